@@ -1,0 +1,15 @@
+#!/bin/sh
+# Installs what building and testing VELKORA needs, when it is missing.
+# Debian 12; runs apt-get as root (directly, or through sudo).
+set -e
+PACKAGES="cmake g++ make libgtest-dev hamradio-files"
+missing=""
+for p in $PACKAGES; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+echo "installing:$missing"
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq $missing

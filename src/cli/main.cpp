@@ -1,0 +1,51 @@
+// velkora-cli: the contest totaliser for scripts and batch use.
+#include "cli/Commands.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+struct Command {
+    const char* name;
+    int (*run)(int argc, char** argv);
+    const char* usage;
+};
+
+const Command kCommands[] = {
+    {"totalize", RunTotalize,
+     "totalize [--folder DIR] [--year YYYY] [--call CALL] [--lang en|ja] [--date YYYY-MM-DD] LOG"},
+    {"correct", RunCorrect, "correct [--folder DIR] LOG CALL MULTI [CONT]"},
+    {"convert", RunConvert, "convert FOREIGN OUT.lgd"},
+    {"classify", RunClassify, "classify [--folder DIR] [CALL...]"},
+    {"dxcc-build", RunDxccBuild, "dxcc-build CTY.DAT"},
+    {"dump", RunDump, "dump LOG"},
+};
+
+void PrintUsage(std::FILE* out)
+{
+    std::fprintf(out, "usage: velkora-cli COMMAND [ARGS]\n\ncommands:\n");
+    for (const Command& c : kCommands)
+        std::fprintf(out, "  velkora-cli %s\n", c.usage);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        PrintUsage(stderr);
+        return kExitUsage;
+    }
+    if (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h") || !std::strcmp(argv[1], "help")) {
+        PrintUsage(stdout);
+        return 0;
+    }
+    for (const Command& c : kCommands) {
+        if (!std::strcmp(argv[1], c.name))
+            return c.run(argc - 1, argv + 1);
+    }
+    std::fprintf(stderr, "velkora-cli: unknown command '%s'\n", argv[1]);
+    PrintUsage(stderr);
+    return kExitUsage;
+}
