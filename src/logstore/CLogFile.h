@@ -1,0 +1,110 @@
+#pragma once
+
+// An open TARNO log file (".lgd"): a 240-byte header, 16 unused bytes, the
+// 256-byte QSOREC records from offset 256, then the 16-byte call index and
+// an opaque trailing block. The maker's logging program shares these files,
+// so every byte follows its format. Operations that can fail return 1 for
+// success and 0 for failure, after telling the user through a message box.
+
+#include "logstore/CIndex.h"
+#include "logstore/LOGSET.h"
+#include "logstore/QSOREC.h"
+
+#include <cstdint>
+#include <cstdio>
+
+constexpr int kLogHeaderSize = 240;
+constexpr int kLogRecordStart = 256;
+constexpr int kLogRecordSize = 256;
+
+// Header fields (offsets within the 240-byte header).
+constexpr int kHeaderMagic = 0;        // 20 bytes
+constexpr int kHeaderTrailingSize = 24; // 2 bytes, unsigned
+constexpr int kHeaderIndexState = 27;   // 1 byte: 0 none, 2 call index, other = older index
+constexpr int kHeaderCount = 28;        // 4 bytes, signed
+constexpr int kHeaderUserModes = 48;    // 192 bytes
+constexpr int kIndexStateCalls = 2;
+
+// "TARNO DATA Ver1.00", 0x1A and a NUL.
+extern const char LogMagic[20];
+
+class CLogFile {
+public:
+    CLogFile();
+    ~CLogFile();
+    CLogFile(const CLogFile&) = delete;
+    CLogFile& operator=(const CLogFile&) = delete;
+
+    // Closes what the object holds, then opens path (null = the current full
+    // path) for reading only, or for update, creating a missing file.
+    int OpenLog(const char* path, bool writable);
+
+    // Writes header, index and trailing block when the log changed, closes
+    // it, and deletes a log opened for update that holds no record. Safe to
+    // call when nothing is open.
+    int CloseLog();
+
+    // Record count of the open log (0 when closed).
+    int RecordCount() const;
+
+    // Copies record n; on failure the record is all zero and the result 0.
+    int ReadRecord(int n, QSOREC& record);
+
+    // Writes record n; n equal to the count appends. Opens the log by its
+    // full path first when it is closed.
+    int WriteRecord(int n, const QSOREC& record);
+
+    // Count 0; the records are cut off at the close.
+    void ClearLog();
+
+    // Sorts records first to last (last is cut to count - 1) into
+    // CompareDateTime order, on the file. 0 when a record could not be read.
+    int SortByDateTime(int first, int last);
+
+    // The call of record n as kept in the index: 16 bytes and a NUL, valid
+    // until the next call. The empty text when n is not a record of the log.
+    const char* IndexCall(int n);
+
+    // The user mode table in the header (192 bytes), for ParseMode.
+    char* UserModeTable() { return reinterpret_cast<char*>(header_ + kHeaderUserModes); }
+
+    const LOGSET& LogSettings() const { return logset_; }
+
+    bool IsOpen() const { return open_; }
+    bool IsReadOnly() const { return readOnly_; }
+    bool IsChanged() const { return changed_; }
+    const char* FullPath() const { return fullPath_; }
+    const char* BareName() const { return bareName_; }
+    const char* Folder() const { return folder_; }
+    const unsigned char* Header() const { return header_; }
+    const CIndex& Index() const { return index_; }
+
+private:
+    void SetFileName(const char* path);
+    int LoadIndex();
+    void RebuildIndex();
+    int SaveIndex();
+    int ReadAt(long long offset, void* data, std::size_t size);
+    int WriteAt(long long offset, const void* data, std::size_t size);
+    bool FileHoldsCount(int count);
+    void CloseHandle();
+
+    int GetCount() const;
+    void SetCount(int count);
+    unsigned TrailingSize() const;
+
+    bool open_ = false;
+    bool readOnly_ = false;
+    bool changed_ = false;
+    std::FILE* file_ = nullptr;
+    CIndex index_;
+    unsigned char header_[kLogHeaderSize] = {};
+    char bareName_[256] = {};
+    char folder_[129] = {};
+    char fullPath_[1024] = {};
+    LOGSET logset_;
+    // Bytes of the trailing block actually held (may be less than the
+    // header says when the file ends early).
+    std::size_t trailingHeld_ = 0;
+    char callBuf_[kIndexKeySize + 1] = {};
+};
