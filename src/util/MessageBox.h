@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+// The five message boxes through which every part of the program talks to
+// the user. Each formats its message printf-style (at most 1023 bytes; a
+// longer one is cut), picks its title by UseEnglish and passes kind, title
+// and text (CP932) to the installed handler. A box asked for while another
+// is showing is not shown: YesNoBox gives IdNo, YesNoCancelBox IdCancel.
+
+enum MessageBoxKind {
+    MbInfo,         // information, OK; title "VELKORA"
+    MbError,        // exclamation, OK; "Error" / "ｴﾗｰ"
+    MbWarning,      // exclamation, OK; "Warning" / "警告"
+    MbYesNo,        // question, Yes and No; "VELKORA"
+    MbYesNoCancel,  // question, Yes, No and Cancel; "VELKORA"
+};
+
+// Buttons, numbered as Win32 numbers them.
+constexpr int IdOk = 1;
+constexpr int IdCancel = 2;
+constexpr int IdYes = 6;
+constexpr int IdNo = 7;
+
+// Shows one box and gives the button pressed. The GUI shows a real box, the
+// CLI prints it (cli/Terminal.h), tests record it.
+using MessageBoxHandler = std::function<int(MessageBoxKind kind, const char* title, const char* text)>;
+// Installs handler (an empty one restores the default: print to stderr and
+// answer No / Cancel) and returns the one it replaces.
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
+
+// The Win32 MessageBoxA style of a kind: icon and buttons, always
+// MB_SETFOREGROUND | MB_TOPMOST, and MB_TASKMODAL when there is no owner.
+uint32_t MessageBoxStyle(MessageBoxKind kind, bool hasOwner);
+
+#if defined(__GNUC__)
+#define VELKORA_PRINTF(f, a) __attribute__((format(printf, f, a)))
+#else
+#define VELKORA_PRINTF(f, a)
+#endif
+
+void InfoBox(const char* format, ...) VELKORA_PRINTF(1, 2);
+void ErrorBox(const char* format, ...) VELKORA_PRINTF(1, 2);
+void WarningBox(const char* format, ...) VELKORA_PRINTF(1, 2);
+// IdYes or IdNo.
+int YesNoBox(const char* format, ...) VELKORA_PRINTF(1, 2);
+// IdYes, IdNo or IdCancel.
+int YesNoCancelBox(const char* format, ...) VELKORA_PRINTF(1, 2);
+// ErrorBox telling that path failed to be updated: the read-only text when
+// the file exists and is read-only (IsReadOnlyFile), else "Could not update".
+void UpdateFailedBox(const char* path);

@@ -1,0 +1,24 @@
+#pragma once
+
+// Where the program's files live (the settings file, the help texts,
+// ARRL.DX, the working and converted logs, the output documents).
+
+// The path of the running executable: /proc/self/exe on Linux,
+// GetModuleFileName on Windows; the empty text when it cannot be had.
+// Returns out.
+char* ExecutablePath(char* out, int size);
+
+// Sets ProgramFolder to the folder of exePath (ending in the separator).
+// When that folder is not writable (write denied, or no write permission
+// bit at all) the per-user folder UserDataFolder() is used instead: it is
+// created when missing and seeded from the executable's folder with ARRL.DX,
+// VELKORA.TXT and EVELKORA.TXT when they are missing there. Returns 1 when
+// ProgramFolder is the executable's folder, 2 when it is the per-user
+// folder, 0 when neither could be had (ProgramFolder is then the empty text,
+// so files are looked for in the current folder).
+int FindProgramFolder(const char* exePath);
+
+// ($XDG_DATA_HOME or $HOME/.local/share)/velkora/ with the separator at its
+// end, into out (size bytes); 0 when neither variable is set or it does not
+// fit. Windows: %APPDATA%\velkora\.
+int UserDataFolder(char* out, int size);

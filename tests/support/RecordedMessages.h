@@ -1,0 +1,80 @@
+#pragma once
+
+// Records every message box shown while it lives and answers questions
+// with scripted buttons; puts the previous handler back when it ends.
+//
+//   RecordedMessages boxes;            // answers IdNo / IdCancel / IdOk
+//   boxes.Answer(IdYes);               // the next question gets Yes
+//   ... code under test ...
+//   ASSERT_EQ(boxes.Count(), 1u);
+//   EXPECT_EQ(boxes[0].kind, MbError);
+//   EXPECT_STREQ(boxes[0].text.c_str(), "Cannot update VELKORA.INI");
+
+#include "util/MessageBox.h"
+
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <vector>
+
+class RecordedMessages {
+public:
+    struct Box {
+        MessageBoxKind kind;
+        std::string title;  // CP932
+        std::string text;   // CP932
+    };
+
+    RecordedMessages()
+    {
+        previous_ = SetMessageBoxHandler(
+            [this](MessageBoxKind kind, const char* title, const char* text) { return Show(kind, title, text); });
+    }
+    ~RecordedMessages() { SetMessageBoxHandler(previous_); }
+    RecordedMessages(const RecordedMessages&) = delete;
+    RecordedMessages& operator=(const RecordedMessages&) = delete;
+
+    // Queues the button for the next box (questions and plain boxes alike
+    // take one from the queue; plain boxes' results are ignored anyway).
+    void Answer(int button) { answers_.push_back(button); }
+    // Button given when the queue is empty; by default No / Cancel / OK.
+    void AnswerAlways(int button) { fallback_ = button; }
+    // Runs inside the handler, while the box is "showing" (e.g. to ask for
+    // another box and see it refused).
+    void OnShow(std::function<void()> action) { onShow_ = std::move(action); }
+
+    std::size_t Count() const { return boxes_.size(); }
+    bool Empty() const { return boxes_.empty(); }
+    const Box& operator[](std::size_t i) const { return boxes_.at(i); }
+    const std::vector<Box>& Boxes() const { return boxes_; }
+    void Clear() { boxes_.clear(); }
+
+private:
+    int Show(MessageBoxKind kind, const char* title, const char* text)
+    {
+        boxes_.push_back(Box{kind, title ? title : "", text ? text : ""});
+        if (onShow_) {
+            auto action = std::move(onShow_);
+            onShow_ = nullptr;
+            action();
+        }
+        if (!answers_.empty()) {
+            int button = answers_.front();
+            answers_.pop_front();
+            return button;
+        }
+        if (fallback_)
+            return fallback_;
+        switch (kind) {
+        case MbYesNo: return IdNo;
+        case MbYesNoCancel: return IdCancel;
+        default: return IdOk;
+        }
+    }
+
+    MessageBoxHandler previous_;
+    std::vector<Box> boxes_;
+    std::deque<int> answers_;
+    int fallback_ = 0;
+    std::function<void()> onShow_;
+};
