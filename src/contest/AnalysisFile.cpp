@@ -1,0 +1,296 @@
+// The analysis file: QSO counts per call sign, JA area, DXCC entity,
+// continent, UTC day and UTC hour, and the days and hours of new
+// multipliers. Only QSOs that score (points text not 0) are counted.
+
+#include "contest/BandColumn.h"
+#include "contest/CDocWriter.h"
+#include "contest/CMULT.h"
+#include "contest/CTotalizer.h"
+#include "logstore/QSOREC.h"
+#include "util/CallSign.h"
+#include "util/MessageBox.h"
+#include "util/SYSSET.h"
+#include "util/TextUtil.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+const char* const kBandHeads = "3.5   7   14   18   21   24   28   50  144  430 1200 2400+ all\n";
+
+constexpr int kDayCells = 32;   // days 1..31, then the column total
+constexpr int kHourCells = 25;  // hours 00..23, then the column total
+constexpr int kCallsPerBlock = 200;
+constexpr int kBlockLines = 50;
+
+using DayArray = uint32_t[kBandColumns][kDayCells];
+using HourArray = uint32_t[kBandColumns][kHourCells];
+
+// Which QSOs a pass over the working log takes.
+enum class Side { All, Dx, Ja };
+
+bool Counted(const QSOREC& record)
+{
+    return ParseDecimal(record.qsl, -1) != 0;
+}
+
+bool OnSide(const QSOREC& record, Side side)
+{
+    if (side == Side::All) return true;
+    bool ja = IsJaCall(record.call);
+    return side == Side::Ja ? ja : !ja;
+}
+
+// One cell: "%4u " or "   - "; adds the value to the row total.
+void WriteCell(CDocWriter& out, uint32_t value, uint32_t& rowTotal)
+{
+    if (value != 0) out.Printf("%4u ", value);
+    else out.Printf("   - ");
+    rowTotal += value;
+}
+
+void WriteRowTotal(CDocWriter& out, uint32_t total)
+{
+    if (total != 0) out.Printf("%4u\n", total);
+    else out.Printf("   -\n");
+}
+
+// The row `label` of a band table over the 12 band-column sets.
+void WriteBandRow(CDocWriter& out, const char* label, const CMULT* columns)
+{
+    out.Printf("%-5s ", label);
+    uint32_t total = 0;
+    for (int k = 0; k < kBandColumns; ++k)
+        WriteCell(out, static_cast<uint32_t>(columns[k].GetCount(label)), total);
+    WriteRowTotal(out, total);
+}
+
+// "all" in each column set holds that column's total; the table's last row
+// shows them.
+void SetColumnTotals(CMULT* columns)
+{
+    for (int k = 0; k < kBandColumns; ++k) columns[k].SetCount("all", columns[k].GetTotal());
+}
+
+// Rows for every entry of `rows` in name order, then "all", then a blank line.
+void WriteBandTable(CDocWriter& out, CMULT& rows, const CMULT* columns)
+{
+    rows.SortByName();
+    for (int32_t i = 0; i < rows.Count(); ++i) WriteBandRow(out, rows.Name(i), columns);
+    WriteBandRow(out, "all", columns);
+    out.Printf("\n");
+}
+
+void ResetColumns(CMULT* columns)
+{
+    for (int k = 0; k < kBandColumns; ++k) columns[k].Reset();
+}
+
+// A day or hour table: `cells` rows of the array, the last one being the
+// column totals, which the earlier rows fill as they are written.
+template <int Cells>
+void WriteTimeTable(CDocWriter& out, const char* heading, const char* firstColumn,
+                    uint32_t (&counts)[kBandColumns][Cells], int firstLabel)
+{
+    out.Printf("%s", heading);
+    out.Printf("%-8s%s", firstColumn, kBandHeads);
+    for (int r = 0; r < Cells; ++r) {
+        if (r < Cells - 1) out.Printf("%02u    ", static_cast<unsigned>(r + firstLabel));
+        else out.Printf("all   ");
+        uint32_t total = 0;
+        for (int k = 0; k < kBandColumns; ++k) {
+            WriteCell(out, counts[k][r], total);
+            if (r < Cells - 1) counts[k][Cells - 1] += counts[k][r];
+        }
+        WriteRowTotal(out, total);
+    }
+    out.Printf("\n");
+}
+
+void WriteDayTable(CDocWriter& out, const char* heading, DayArray& days)
+{
+    WriteTimeTable<kDayCells>(out, heading, "Day", days, 1);
+}
+
+void WriteHourTable(CDocWriter& out, const char* heading, HourArray& hours)
+{
+    WriteTimeTable<kHourCells>(out, heading, "Hour", hours, 0);
+}
+
+// Adds the QSO to its day and hour cells; a day outside 1..31 or an hour
+// outside 00..23 is left out of that table.
+void CountTime(const QSOREC& record, DayArray& days, HourArray& hours)
+{
+    int k = BandColumn(record.band);
+    unsigned d = record.date % 100;
+    unsigned h = record.time_on / 1800;
+    if (d >= 1 && d <= 31) ++days[k][d - 1];
+    if (h <= 23) ++hours[k][h];
+}
+
+// A multiplier text that names an area or entity: not empty, no "?".
+bool KnownMulti(const char* text)
+{
+    return text[0] != '\0' && std::strchr(text, '?') == nullptr;
+}
+
+} // namespace
+
+int BandColumn(int band)
+{
+    switch (band) {
+    case 2:
+    case 3: return 0;
+    case 4: return 1;
+    case 6: return 2;
+    case 7: return 3;
+    case 8: return 4;
+    case 9: return 5;
+    case 10: return 6;
+    case 11: return 7;
+    case 12: return 8;
+    case 13: return 9;
+    case 14: return 10;
+    default: return 11; // 2400 MHz and up, 10 MHz, and codes 0 and 1
+    }
+}
+
+void CTotalizer::WriteAnalysis()
+{
+    CDocWriter out;
+    if (!out.Create(AnalysisPath)) {
+        UpdateFailedBox(AnalysisPath);
+        ++WriteFailures;
+        return;
+    }
+
+    const int32_t records = WorkLog.RecordCount();
+    QSOREC record;
+    CMULT calls; // call signs, later continents
+    CMULT columns[kBandColumns];
+    DayArray days;
+    HourArray hours;
+
+    out.Printf("\nAnalysis of %04u KIRPA SSTV CONTEST\n\n", static_cast<unsigned>(sys.Year));
+
+    // Call signs, most QSOs first; blocks of 200 read down 4 columns of 50.
+    for (int32_t i = 0; i < records; ++i) {
+        WorkLog.ReadRecord(i, record);
+        if (!Counted(record)) continue;
+        calls.Add(TrimRight(record.call));
+    }
+    calls.SortByCount();
+    out.Printf("[Number of QSOs according to a callsign (%u/%u)]\n",
+               static_cast<unsigned>(calls.Count()), static_cast<unsigned>(calls.GetTotal()));
+    for (int32_t b = 0;; b += kCallsPerBlock) {
+        for (int32_t r = 0; r < kBlockLines; ++r) {
+            out.Printf("%-4u ", static_cast<unsigned>(b + r + 1));
+            for (int32_t c = 0; c < 4; ++c) {
+                int32_t e = b + kBlockLines * c + r;
+                if (e < calls.Count())
+                    out.Printf("(%2u) %-13s", static_cast<unsigned>(calls.CountAt(e)), calls.Name(e));
+            }
+            out.Printf("\n");
+        }
+        out.Printf("\n");
+        if (b + kCallsPerBlock >= calls.Count()) break;
+    }
+
+    // JA areas, then DXCC entities, by band.
+    struct MultiTable {
+        CMULT& set;
+        const char* heading;
+        const char* firstColumn;
+    };
+    MultiTable multiTables[] = {
+        {JaAreas, "[Number of QSOs according to a JA's area (%u/%u)]\n", "Area"},
+        {DxEntities, "[Number of QSOs according to a DX entity (%u/%u)]\n", "Entity"},
+    };
+    for (MultiTable& table : multiTables) {
+        for (int32_t i = 0; i < records; ++i) {
+            WorkLog.ReadRecord(i, record);
+            if (!Counted(record) || table.set.GetCount(record.opt1) == 0) continue;
+            columns[BandColumn(record.band)].Add(record.opt1);
+        }
+        SetColumnTotals(columns);
+        out.Printf(table.heading, static_cast<unsigned>(table.set.Count()),
+                   static_cast<unsigned>(table.set.GetTotal()));
+        out.Printf("%-8s%s", table.firstColumn, kBandHeads);
+        WriteBandTable(out, table.set, columns);
+        ResetColumns(columns);
+    }
+    calls.Reset();
+
+    // Continents by band; an unknown continent is the empty text.
+    CMULT& continents = calls;
+    for (int32_t i = 0; i < records; ++i) {
+        WorkLog.ReadRecord(i, record);
+        if (!Counted(record)) continue;
+        continents.Add(record.opt2);
+        columns[BandColumn(record.band)].Add(record.opt2);
+    }
+    SetColumnTotals(columns);
+    out.Printf("[Number of QSOs according to a continent]\n");
+    out.Printf("%-8s%s", "Conti.", kBandHeads);
+    WriteBandTable(out, continents, columns);
+
+    // QSOs per UTC day and hour: all, DX only, JA only.
+    struct TimeTables {
+        Side side;
+        const char* dayHeading;
+        const char* hourHeading;
+    };
+    const TimeTables qsoTables[] = {
+        {Side::All, "[Number of QSOs according to a day(UTC)]\n",
+         "[Number of QSOs according to an hour(UTC)]\n"},
+        {Side::Dx, "[Number of QSOs (DX) according to a day(UTC)]\n",
+         "[Number of QSOs (DX) according to an hour(UTC)]\n"},
+        {Side::Ja, "[Number of QSOs (JA) according to a day(UTC)]\n",
+         "[Number of QSOs (JA) according to an hour(UTC)]\n"},
+    };
+    for (const TimeTables& table : qsoTables) {
+        std::memset(days, 0, sizeof days);
+        std::memset(hours, 0, sizeof hours);
+        for (int32_t i = 0; i < records; ++i) {
+            WorkLog.ReadRecord(i, record);
+            if (!Counted(record) || !OnSide(record, table.side)) continue;
+            CountTime(record, days, hours);
+        }
+        WriteDayTable(out, table.dayHeading, days);
+        WriteHourTable(out, table.hourHeading, hours);
+    }
+
+    // New multipliers per UTC day and hour: the first QSO of each multiplier
+    // text counts in its day table and, separately, in its hour table.
+    const TimeTables newTables[] = {
+        {Side::Dx, "[Number of NEW MULTIs (DX) according to a day(UTC)]\n",
+         "[Number of NEW MULTIs (DX) according to an hour(UTC)]\n"},
+        {Side::Ja, "[Number of NEW MULTIs (JA) according to a day(UTC)]\n",
+         "[Number of NEW MULTIs (JA) according to an hour(UTC)]\n"},
+    };
+    CMULT daySeen;
+    CMULT hourSeen;
+    for (const TimeTables& table : newTables) {
+        std::memset(days, 0, sizeof days);
+        std::memset(hours, 0, sizeof hours);
+        daySeen.Reset();
+        hourSeen.Reset();
+        for (int32_t i = 0; i < records; ++i) {
+            WorkLog.ReadRecord(i, record);
+            if (!Counted(record) || !KnownMulti(record.opt1) || !OnSide(record, table.side)) continue;
+            int k = BandColumn(record.band);
+            unsigned d = record.date % 100;
+            unsigned h = record.time_on / 1800;
+            if (d >= 1 && d <= 31 && daySeen.Add(record.opt1) == 1) ++days[k][d - 1];
+            if (h <= 23 && hourSeen.Add(record.opt1) == 1) ++hours[k][h];
+        }
+        WriteDayTable(out, table.dayHeading, days);
+        WriteHourTable(out, table.hourHeading, hours);
+    }
+
+    if (!out.Close()) {
+        UpdateFailedBox(AnalysisPath);
+        ++WriteFailures;
+    }
+}

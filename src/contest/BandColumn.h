@@ -1,0 +1,8 @@
+#pragma once
+
+// Column of the analysis file's band tables for a band code: 0 "3.5"
+// (3.5 and 3.8 MHz) to 10 "1200"; 11 "2400+" takes 2400 MHz and up, and
+// also 10 MHz and the codes that never reach the working log.
+int BandColumn(int band);
+
+constexpr int kBandColumns = 12;
