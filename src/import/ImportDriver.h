@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+
+class CLogFile;
+
+// Foreign logs are converted into an own-format log before they are loaded.
+// The format follows from the file's extension alone, in any case:
+// ADI (ADIF), L2 (LOG200), DBS (Turbo HAMLOG); anything else is an own log.
+enum ForeignFormat { ForeignNone, ForeignAdif, ForeignLog200, ForeignHamlog };
+
+ForeignFormat ForeignFormatOf(const char* path);
+
+// Figures of one conversion, for callers that report them.
+struct ImportStats {
+    long read = 0;  // records the reader delivered
+    long taken = 0; // SSTV records on 3.5 MHz and up written to the log
+};
+
+// Converts the foreign log `path` into the own-format log `outPath`, which is
+// created when missing and emptied when it exists: every SSTV QSO on 3.5 MHz
+// and up, in file order, with opt1 and opt2 emptied. `modeLog` is the log
+// whose user mode table and LOGSET the readers use (the working log; any
+// CLogFile object, open or not, will do). The foreign file is only read.
+// Result 1 on success, also when no QSO was taken (closing the empty log then
+// deletes `outPath`); 0 after the reader or the log has shown its message.
+int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPath,
+                       CLogFile& modeLog, ImportStats* stats = nullptr);
+
+// The importers of one format each. They first set `logPath` (the caller's
+// LogPath buffer of `logPathSize` bytes) to "VELKORA.LGD" in ProgramFolder;
+// with `convert` false they return it at once without reading anything, else
+// they convert `path` into that log. Result: `logPath`, or nullptr when the
+// import failed (the user has been told). `path` may be `logPath` itself.
+const char* ImportAdif(const char* path, bool convert, char* logPath, size_t logPathSize,
+                       CLogFile& workLog);
+const char* ImportLog200(const char* path, bool convert, char* logPath, size_t logPathSize,
+                         CLogFile& workLog);
+const char* ImportHamlog(const char* path, bool convert, char* logPath, size_t logPathSize,
+                         CLogFile& workLog);
+
+// Step 2 of loading a log. A foreign log goes through its importer; the
+// result is the path to load: `path` itself for an own-format log, `logPath`
+// after an import, or nullptr when loading is to stop.
+const char* ConvertForeignLog(const char* path, bool convert, char* logPath, size_t logPathSize,
+                              CLogFile& workLog);
