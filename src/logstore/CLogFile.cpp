@@ -1,0 +1,471 @@
+#include "logstore/CLogFile.h"
+
+#include "logstore/BandMode.h"
+#include "logstore/DateTime.h"
+#include "util/CWaitCursor.h"
+#include "util/MessageBox.h"
+#include "util/PathUtil.h"
+
+#include <cassert>
+#include <chrono>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <thread>
+
+const char LogMagic[20] = "TARNO DATA Ver1.00\x1A";
+
+namespace {
+
+const char kMsgReadOnly[] = "'%s' is read-only.";
+const char kMsgCannotOpen[] = "Cannot open '%s'.";
+const char kMsgBadFormat[] = "'%s' is not a correct format.";
+// "ログファイルの名前が定義されていません." in CP932.
+const char kMsgNoName[] = "\x83\x8d\x83\x4f\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xcc\x96\xbc\x91\x4f\x82\xaa"
+                          "\x92\xe8\x8b\x60\x82\xb3\x82\xea\x82\xc4\x82\xa2\x82\xdc\x82\xb9\x82\xf1.";
+
+long long RecordOffset(long long n)
+{
+    return kLogRecordStart + n * kLogRecordSize;
+}
+
+unsigned GetU16(const unsigned char* p)
+{
+    return p[0] | (p[1] << 8);
+}
+
+void PutU16(unsigned char* p, unsigned v)
+{
+    p[0] = static_cast<unsigned char>(v);
+    p[1] = static_cast<unsigned char>(v >> 8);
+}
+
+} // namespace
+
+CLogFile::CLogFile()
+{
+    std::strcpy(bareName_, "TEMP.LGD");
+    std::strcpy(fullPath_, "TEMP.LGD");
+}
+
+CLogFile::~CLogFile()
+{
+    CloseLog();
+}
+
+int CLogFile::GetCount() const
+{
+    const unsigned char* p = header_ + kHeaderCount;
+    return static_cast<int>(static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+                            static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+void CLogFile::SetCount(int count)
+{
+    auto v = static_cast<std::uint32_t>(count);
+    unsigned char* p = header_ + kHeaderCount;
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+
+unsigned CLogFile::TrailingSize() const
+{
+    return GetU16(header_ + kHeaderTrailingSize);
+}
+
+int CLogFile::RecordCount() const
+{
+    return open_ ? GetCount() : 0;
+}
+
+int CLogFile::ReadAt(long long offset, void* data, std::size_t size)
+{
+    if (!file_ || offset < 0 || std::fseek(file_, static_cast<long>(offset), SEEK_SET))
+        return 0;
+    return std::fread(data, 1, size, file_) == size;
+}
+
+int CLogFile::WriteAt(long long offset, const void* data, std::size_t size)
+{
+    if (!file_ || offset < 0 || std::fseek(file_, static_cast<long>(offset), SEEK_SET))
+        return 0;
+    return std::fwrite(data, 1, size, file_) == size;
+}
+
+void CLogFile::CloseHandle()
+{
+    if (file_)
+        std::fclose(file_);
+    file_ = nullptr;
+}
+
+void CLogFile::SetFileName(const char* path)
+{
+    std::snprintf(fullPath_, sizeof fullPath_, "%s", path);
+    const char* slash = std::strrchr(path, kPathSeparator);
+    const char* bare = slash ? slash + 1 : path;
+    std::snprintf(bareName_, sizeof bareName_, "%s", bare);
+    std::size_t folderLength = static_cast<std::size_t>(bare - path);
+    if (folderLength > sizeof folder_ - 1)
+        folderLength = sizeof folder_ - 1;
+    std::memcpy(folder_, path, folderLength);
+    folder_[folderLength] = 0;
+}
+
+bool CLogFile::FileHoldsCount(int count)
+{
+    if (count < 0 || std::fseek(file_, 0, SEEK_END))
+        return false;
+    long size = std::ftell(file_);
+    return size >= 0 && static_cast<long long>(size) >= RecordOffset(count);
+}
+
+int CLogFile::OpenLog(const char* path, bool writable)
+{
+    CloseLog();
+    readOnly_ = !writable;
+    // path may be our own fullPath_, which SetFileName overwrites.
+    const std::string name = path ? path : fullPath_;
+    const char* p = name.c_str();
+
+    const bool exists = FileExists(p);
+    if (!exists)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+
+    std::error_code ec;
+    if (std::filesystem::is_directory(p, ec) || name.size() >= sizeof fullPath_) {
+        ErrorBox(kMsgCannotOpen, p);
+        return 0;
+    }
+    // Without a write bit the file is read-only for everyone here, root
+    // included, although root could open it for writing.
+    if (writable && exists && IsReadOnlyFile(p)) {
+        ErrorBox(kMsgReadOnly, p);
+        return 0;
+    }
+
+    bool created = false;
+    if (!writable) {
+        file_ = std::fopen(p, "rb");
+    } else {
+        file_ = std::fopen(p, "r+b");
+        if (!file_ && !exists) {
+            // "x": never truncate a file that appeared meanwhile.
+            file_ = std::fopen(p, "w+bx");
+            created = file_ != nullptr;
+        }
+    }
+    if (!file_) {
+        ErrorBox(exists && IsReadOnlyFile(p) ? kMsgReadOnly : kMsgCannotOpen, p);
+        return 0;
+    }
+
+    std::memset(header_, 0, sizeof header_);
+    const std::size_t got = std::fread(header_, 1, kLogHeaderSize, file_);
+    if (got == kLogHeaderSize) {
+        // A count the file cannot hold would walk records that are not there.
+        if (std::memcmp(header_ + kHeaderMagic, LogMagic, sizeof LogMagic) || !FileHoldsCount(GetCount())) {
+            CloseHandle();
+            std::memset(header_, 0, sizeof header_);
+            ErrorBox(kMsgBadFormat, p);
+            return 0;
+        }
+        if (!LoadIndex())
+            RebuildIndex();
+        open_ = true;
+        SetFileName(p);
+        return 1;
+    }
+
+    if (!created) {
+        // An existing file too short for a header; or, read-only, one that
+        // vanished after the existence test.
+        CloseHandle();
+        std::memset(header_, 0, sizeof header_);
+        ErrorBox(exists ? kMsgBadFormat : kMsgCannotOpen, p);
+        return 0;
+    }
+    std::memset(header_, 0, sizeof header_);
+    std::memcpy(header_ + kHeaderMagic, LogMagic, sizeof LogMagic);
+    if (!WriteAt(0, header_, kLogHeaderSize) || std::fflush(file_)) {
+        CloseHandle();
+        // Leave no headerless file behind: it would read as a foreign one.
+        std::remove(p);
+        ErrorBox(kMsgCannotOpen, p);
+        return 0;
+    }
+    open_ = true;
+    SetFileName(p);
+    index_.Clear();
+    trailingHeld_ = 0;
+    return 1;
+}
+
+int CLogFile::LoadIndex()
+{
+    CWaitCursor wait;
+    const int count = GetCount();
+    const long long indexStart = RecordOffset(count);
+    trailingHeld_ = 0;
+    index_.Clear();
+    if (std::fseek(file_, static_cast<long>(indexStart), SEEK_SET))
+        return 0;
+
+    bool loaded = false;
+    long long trailingStart = indexStart;
+    const int state = header_[kHeaderIndexState];
+    if (state == kIndexStateCalls) {
+        loaded = true;
+        const int perPiece = kIndexChunk / kIndexKeySize;
+        std::vector<char> piece(kIndexChunk);
+        for (int done = 0; done < count;) {
+            const int n = count - done < perPiece ? count - done : perPiece;
+            const std::size_t bytes = static_cast<std::size_t>(n) * kIndexKeySize;
+            if (std::fread(piece.data(), 1, bytes, file_) != bytes) {
+                loaded = false;
+                break;
+            }
+            index_.Append(piece.data(), n);
+            done += n;
+        }
+        trailingStart += static_cast<long long>(count) * kIndexKeySize;
+    } else if (state != 0) {
+        trailingStart += 2LL * count; // an older index of 2 bytes a record
+    }
+
+    // The block is taken from where it belongs even when the index read
+    // short, and kept whole even when it is longer than the usual buffer.
+    const std::size_t size = TrailingSize();
+    index_.AllocTrailing(size);
+    if (size && !std::fseek(file_, static_cast<long>(trailingStart), SEEK_SET))
+        trailingHeld_ = std::fread(index_.Trailing(), 1, size, file_);
+    return loaded;
+}
+
+void CLogFile::RebuildIndex()
+{
+    CWaitCursor wait;
+    const int count = GetCount();
+    index_.Clear();
+    if (std::fseek(file_, kLogRecordStart, SEEK_SET))
+        return;
+
+    // A log opened read-only cannot re-map its records, so its table stays
+    // as it is: records read later must still name the right slots.
+    const bool compact = !readOnly_;
+    char* oldTable = UserModeTable();
+    char newTable[kUserModeTableSize] = {};
+    bool failed = false;
+    std::vector<int> nameless; // records whose user mode slot holds no name
+
+    for (int i = 0; i < count; ++i) {
+        QSOREC record;
+        if (std::fread(&record, 1, sizeof record, file_) != sizeof record)
+            break;
+        index_.Store(i, record.call);
+        if (!compact || record.mode < kModeBuiltIn || record.mode >= kModeCount)
+            continue;
+        const int k = record.mode - kModeBuiltIn;
+        const char* name = oldTable + k * kUserModeWidth;
+        if (!name[0]) {
+            nameless.push_back(i);
+            continue;
+        }
+        int j = 0;
+        for (; j < kUserModeSlots && newTable[j * kUserModeWidth]; ++j) {
+            if (!std::strncmp(newTable + j * kUserModeWidth, name, kUserModeWidth))
+                break;
+        }
+        if (j == kUserModeSlots)
+            continue;
+        if (!newTable[j * kUserModeWidth])
+            std::strncpy(newTable + j * kUserModeWidth, name, kUserModeWidth);
+        if (j == k)
+            continue;
+        record.mode = static_cast<std::uint8_t>(kModeBuiltIn + j);
+        if (!WriteAt(RecordOffset(i), &record, sizeof record))
+            failed = true;
+        changed_ = true;
+        std::fseek(file_, static_cast<long>(RecordOffset(i + 1)), SEEK_SET);
+    }
+
+    if (compact) {
+        int used = 0;
+        while (used < kUserModeSlots && newTable[used * kUserModeWidth])
+            ++used;
+        // A record naming an empty slot must not pick up a name that another
+        // record brought into that slot: it moves to the first slot left
+        // empty, which names nothing as before.
+        for (int i : nameless) {
+            QSOREC record;
+            if (used == kUserModeSlots || !ReadAt(RecordOffset(i), &record, sizeof record))
+                continue;
+            if (record.mode == kModeBuiltIn + used)
+                continue;
+            record.mode = static_cast<std::uint8_t>(kModeBuiltIn + used);
+            if (!WriteAt(RecordOffset(i), &record, sizeof record))
+                failed = true;
+            changed_ = true;
+        }
+        std::memcpy(oldTable, newTable, kUserModeTableSize);
+    }
+    if (failed)
+        UpdateFailedBox(fullPath_);
+    std::fseek(file_, static_cast<long>(RecordOffset(count)), SEEK_SET);
+    header_[kHeaderIndexState] = kIndexStateCalls;
+}
+
+int CLogFile::SaveIndex()
+{
+    CWaitCursor wait;
+    const int count = GetCount();
+    if (std::fseek(file_, static_cast<long>(RecordOffset(count)), SEEK_SET))
+        return 0;
+    header_[kHeaderIndexState] = kIndexStateCalls;
+    const int perPiece = kIndexChunk / kIndexKeySize;
+    for (int done = 0; done < count;) {
+        const int n = count - done < perPiece ? count - done : perPiece;
+        const char* keys = index_.Entry(done);
+        assert(keys && index_.Count() >= done + n && "every record has an index entry");
+        if (!keys || index_.Count() < done + n)
+            return 0;
+        const std::size_t bytes = static_cast<std::size_t>(n) * kIndexKeySize;
+        if (std::fwrite(keys, 1, bytes, file_) != bytes)
+            return 0;
+        done += n;
+    }
+    // Only the bytes actually read are written back, and the header says so,
+    // so that the next reader finds the block it is promised.
+    if (index_.HasTrailing()) {
+        PutU16(header_ + kHeaderTrailingSize, static_cast<unsigned>(trailingHeld_));
+        if (std::fwrite(index_.Trailing(), 1, trailingHeld_, file_) != trailingHeld_)
+            return 0;
+    }
+    return 1;
+}
+
+int CLogFile::CloseLog()
+{
+    int result = 1;
+    if (open_) {
+        int count = GetCount();
+        if (changed_ && !readOnly_) {
+            // An unfinished last record (no date or no time) is dropped; a
+            // record that cannot be read is kept, not taken for an empty one.
+            QSOREC last;
+            if (count > 0 && ReadRecord(count - 1, last) && (last.date == 0 || last.time_on == 0))
+                SetCount(--count);
+            std::fflush(file_);
+            std::error_code ec;
+            std::filesystem::resize_file(fullPath_, static_cast<std::uintmax_t>(RecordOffset(count)), ec);
+            const bool saved = SaveIndex();
+            // An index that did not reach the file in full must not be
+            // trusted by the next reader: it rebuilds one from the records.
+            if (!saved)
+                header_[kHeaderIndexState] = 0;
+            const bool headerWritten = WriteAt(0, header_, kLogHeaderSize);
+            if (ec || !saved || !headerWritten) {
+                UpdateFailedBox(fullPath_);
+                result = 0;
+            }
+        }
+        const bool closed = std::fclose(file_) == 0;
+        file_ = nullptr;
+        if (!closed && result) {
+            UpdateFailedBox(fullPath_);
+            result = 0;
+        }
+        if (count == 0 && !readOnly_)
+            std::remove(fullPath_);
+        open_ = false;
+    }
+    changed_ = false;
+    index_.Clear();
+    return result;
+}
+
+int CLogFile::ReadRecord(int n, QSOREC& record)
+{
+    if (open_ && n >= 0 && n < GetCount() && ReadAt(RecordOffset(n), &record, sizeof record))
+        return 1;
+    std::memset(&record, 0, sizeof record);
+    return 0;
+}
+
+int CLogFile::WriteRecord(int n, const QSOREC& record)
+{
+    if (readOnly_)
+        return 0;
+    if (!open_) {
+        if (!fullPath_[0]) {
+            ErrorBox(kMsgNoName);
+            return 0;
+        }
+        if (!OpenLog(fullPath_, true))
+            return 0;
+    }
+    // n + 1 becomes the count, which must stay a positive 32-bit number.
+    if (n < 0 || n == INT_MAX || !WriteAt(RecordOffset(n), &record, sizeof record)) {
+        UpdateFailedBox(fullPath_);
+        return 0;
+    }
+    changed_ = true;
+    if (n >= GetCount())
+        SetCount(n + 1);
+    index_.Store(n, record.call);
+    return 1;
+}
+
+void CLogFile::ClearLog()
+{
+    SetCount(0);
+    changed_ = true;
+}
+
+int CLogFile::SortByDateTime(int first, int last)
+{
+    const int count = RecordCount();
+    if (last >= count)
+        last = count - 1;
+    CWaitCursor wait;
+    int result = 1;
+    if (last != first && first >= 0) {
+        const int n = last - first;
+        for (int gap = (n + 1) / 2; gap > 0 && result; gap /= 2) {
+            for (int i = gap; i <= n && result; ++i) {
+                for (int j = i - gap; j >= 0; j -= gap) {
+                    QSOREC a;
+                    QSOREC b;
+                    // Never write back a record that could not be read: it
+                    // would come back as zeros.
+                    if (!ReadRecord(first + j, a) || !ReadRecord(first + j + gap, b)) {
+                        result = 0;
+                        break;
+                    }
+                    if (CompareDateTime(a, b) <= 0)
+                        break;
+                    if (!WriteRecord(first + j + gap, a) || !WriteRecord(first + j, b)) {
+                        result = 0;
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    changed_ = true;
+    return result;
+}
+
+const char* CLogFile::IndexCall(int n)
+{
+    callBuf_[0] = 0;
+    if (n < 0 || n >= RecordCount())
+        return callBuf_;
+    if (const char* key = index_.Entry(n)) {
+        std::memcpy(callBuf_, key, kIndexKeySize);
+        callBuf_[kIndexKeySize] = 0;
+    }
+    return callBuf_;
+}
