@@ -31,7 +31,7 @@ public:
     // 1 when the run got as far as Totalize; 0 when it stopped early (the
     // user has been told why), leaving the previous run's state.
     int LoadLog(const char* path, bool convert);
-    // True when `text` (a his/my slot of QSOREC, 21 bytes) is a report
+    // True when `text` (a his/my slot of QSOREC, at least 7 bytes) is a report
     // and serial number; a serial below 1000 is rewritten with three digits.
     static bool CheckExchange(char* text);
     // Points, multiplier and continent texts of one taken QSO; counts the

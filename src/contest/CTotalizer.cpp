@@ -1,0 +1,150 @@
+// Loading a log into the working log and classifying its contest QSOs.
+#include "contest/CTotalizer.h"
+
+#include "contest/ClassifyCall.h"
+#include "contest/QsoTexts.h"
+#include "import/ImportDriver.h"
+#include "logstore/BandMode.h"
+#include "logstore/DateTime.h"
+#include "util/CWaitCursor.h"
+#include "util/CallSign.h"
+#include "util/Globals.h"
+#include "util/SYSSET.h"
+#include "util/TextUtil.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int kContestMonth = 8;
+constexpr int kFirstContestBand = 2;   // 3.5 MHz; 0 and 1 (none, 1.9) do not count
+constexpr int kFirstVuBand = 11;       // 50 MHz: 2 points
+constexpr int kFirstShfBand = 14;      // 1200 MHz: 3 points
+constexpr int kMinGridQsoRows = 8;
+
+const char* PointsText(int band)
+{
+    if (band >= kFirstShfBand) return "3";
+    if (band >= kFirstVuBand) return "2";
+    return "1";
+}
+
+} // namespace
+
+CTotalizer::CTotalizer(TotalizerView& view) : View(view) {}
+
+CTotalizer::~CTotalizer()
+{
+    WorkLog.CloseLog();
+}
+
+int CTotalizer::LoadLog(const char* path, bool convert)
+{
+    Modified = false;
+    CWaitCursor wait;
+
+    const char* loadPath = ConvertForeignLog(path, convert, LogPath, sizeof LogPath, WorkLog);
+    if (loadPath == nullptr)
+        return 0;
+
+    CLogFile log;
+    if (!log.OpenLog(loadPath, false))
+        return 0;
+
+    char workPath[512];
+    std::snprintf(workPath, sizeof workPath, "%sKIRPA.$$$", ProgramFolder);
+    if (!WorkLog.OpenLog(workPath, true)) {
+        log.CloseLog();
+        return 0;
+    }
+
+    WorkLog.ClearLog();
+    DupCount = 0;
+    InvalidCount = 0;
+    NoFaceCount = 0;
+    UnknownCount = 0;
+    Dx2mCount = 0;
+
+    const int count = log.RecordCount();
+    int taken = 0;
+    QSOREC record;
+    for (int j = 0; j < count; ++j) {
+        // A record that cannot be read comes back all zero and is not taken.
+        log.ReadRecord(j, record);
+        TerminateSlots(record);
+        ToUtc(record);
+        if (record.mode != kModeSSTV) continue;
+        if (record.band < kFirstContestBand) continue;
+        if (record.year + 2000 != sys.Year) continue;
+        if (record.date / 100 != kContestMonth) continue;
+        if (!CheckExchange(record.his)) continue;
+        ClassifyQSO(record);
+        if (!WorkLog.WriteRecord(taken, record)) {
+            // The log store has told the user; a working log that cannot
+            // be written would only give wrong totals.
+            log.CloseLog();
+            return 0;
+        }
+        ++taken;
+    }
+    log.CloseLog();
+
+    if (taken > 0)
+        WorkLog.SortByDateTime(0, taken - 1);
+    View.SetGridRowCount(taken < kMinGridQsoRows ? kMinGridQsoRows + 1 : taken + 1);
+
+    char baseName[32];
+    CopyN(baseName, HomeCall(sys.Call.c_str()), sizeof baseName - 1);
+    Totalize(baseName);
+    return 1;
+}
+
+bool CTotalizer::CheckExchange(char* text)
+{
+    const size_t length = std::strlen(text);
+    if (length <= 3)
+        return false;
+    if (!IsAllDigits(text))
+        return false;
+    // The serial number after the report; counting stops at 1000, so a
+    // serial of any length compares truthfully.
+    unsigned serial = 0;
+    for (const char* p = text + 3; *p != '\0' && serial < 1000; ++p)
+        serial = serial * 10 + static_cast<unsigned>(*p - '0');
+    if (serial < 1000 && length != 6)
+        std::snprintf(text + 3, 4, "%03u", serial); // the slot holds 20 characters
+    return true;
+}
+
+void CTotalizer::ClassifyQSO(QSOREC& record)
+{
+    SetSlotText(record.qsl, sizeof record.qsl, PointsText(record.band));
+
+    char multi[kMultiFieldSize];
+    char cont[kMultiFieldSize];
+    const int kind = ClassifyCall(record.call, multi, cont);
+    if (kind == 1) {
+        // The area of a Japanese call is always recomputed, mark or not.
+        SetSlotText(record.opt1, sizeof record.opt1, multi);
+        SetSlotText(record.opt2, sizeof record.opt2, cont);
+    } else if (kind == 2) {
+        // A hand correction (marked text) wins over the entity list.
+        if (multi[0] != '\0' && !HasEditMark(record.opt1))
+            SetSlotText(record.opt1, sizeof record.opt1, multi);
+        if (cont[0] != '\0' && !HasEditMark(record.opt2))
+            SetSlotText(record.opt2, sizeof record.opt2, cont);
+    }
+    TrimRight(record.opt1);
+    TrimRight(record.opt2);
+
+    if (!CheckExchange(record.my)) {
+        SetSlotText(record.qsl, sizeof record.qsl, "0");
+        SetSlotText(record.opt1, sizeof record.opt1, "*INV*");
+        ++InvalidCount;
+    } else if (std::strstr(record.rem, "NOF") != nullptr || std::strstr(record.rem, "nof") != nullptr) {
+        SetSlotText(record.qsl, sizeof record.qsl, "0");
+        SetSlotText(record.opt1, sizeof record.opt1, "*NOF*");
+        ++NoFaceCount;
+    }
+}

@@ -1,0 +1,42 @@
+#include "contest/ClassifyCall.h"
+
+#include "contest/QsoTexts.h"
+#include "util/CallSign.h"
+#include "util/TextUtil.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int kBaseCallMax = 16;
+
+// Copies a text of the entity list unless it is empty or holds a "?".
+void TakeListText(char* field, const char* text)
+{
+    field[0] = '\0';
+    if (text == nullptr || text[0] == '\0' || std::strchr(text, '?') != nullptr)
+        return;
+    CopyN(field, text, static_cast<int>(kMultiFieldSize) - 1);
+}
+
+} // namespace
+
+int ClassifyCall(const char* call, char* multi, char* cont)
+{
+    multi[0] = '\0';
+    cont[0] = '\0';
+    if (IsJaCall(call)) {
+        char base[kBaseCallMax + 1];
+        CopyN(base, BaseCall(call), kBaseCallMax);
+        // 7K to 7N calls all belong to area 1.
+        char area = base[0] != '\0' ? base[1] != '\0' ? base[2] : '\0' : '\0';
+        if (base[0] == '7' && base[1] != 'J')
+            area = '1';
+        std::snprintf(multi, kMultiFieldSize, "JA%c", area);
+        std::snprintf(cont, kMultiFieldSize, "AS");
+        return 1;
+    }
+    // Foreign calls: the DXCC list is not wired in yet.
+    return 0;
+}
