@@ -38,5 +38,6 @@ int ClassifyCall(const char* call, char* multi, char* cont)
         return 1;
     }
     // Foreign calls: the DXCC list is not wired in yet.
+    TakeListText(multi, "");
     return 0;
 }
