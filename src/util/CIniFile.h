@@ -29,7 +29,8 @@ public:
     void WriteInteger(const char* section, const char* key, int32_t value);
 
     // Writes the file image to the path. 1 on success; 0 when the file is
-    // read-only (IsReadOnlyFile) or cannot be written completely. Shows no
+    // read-only (IsReadOnlyFile), was there but could not be read (writing
+    // would lose its contents), or cannot be written completely. Shows no
     // message.
     int UpdateFile();
 
@@ -46,4 +47,5 @@ private:
 
     std::string path_;
     std::vector<std::string> lines_;  // without line ends
+    bool unreadable_ = false;         // there, but could not be read
 };

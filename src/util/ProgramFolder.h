@@ -8,14 +8,16 @@
 // Returns out.
 char* ExecutablePath(char* out, int size);
 
-// Sets ProgramFolder to the folder of exePath (ending in the separator).
-// When that folder is not writable (write denied, or no write permission
-// bit at all) the per-user folder UserDataFolder() is used instead: it is
-// created when missing and seeded from the executable's folder with ARRL.DX,
-// VELKORA.TXT and EVELKORA.TXT when they are missing there. Returns 1 when
-// ProgramFolder is the executable's folder, 2 when it is the per-user
-// folder, 0 when neither could be had (ProgramFolder is then the empty text,
-// so files are looked for in the current folder).
+// Sets ProgramFolder to the folder of exePath (ending in the separator;
+// the empty text, i.e. the current folder, when exePath has no folder
+// part). When that folder is not writable (write denied, or no write
+// permission bit at all) the per-user folder UserDataFolder() is used
+// instead: it is created when missing and seeded from the executable's
+// folder with ARRL.DX, VELKORA.TXT and EVELKORA.TXT when they are missing
+// there. Returns 2 when ProgramFolder is the per-user folder; 1 when it is
+// the executable's folder (also when that is not writable and no per-user
+// folder could be had: reading works, writing reports its failure); 0 when
+// the executable's folder does not fit in ProgramFolder (it is then empty).
 int FindProgramFolder(const char* exePath);
 
 // ($XDG_DATA_HOME or $HOME/.local/share)/velkora/ with the separator at its

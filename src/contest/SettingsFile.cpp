@@ -1,0 +1,101 @@
+#include "contest/SettingsFile.h"
+#include "util/CIniFile.h"
+#include "util/CWaitCursor.h"
+#include "util/MessageBox.h"
+#include "util/SYSSET.h"
+#include "util/TextUtil.h"
+
+#include <cstdio>
+#include <cstring>
+
+const char* const kContestName = "KIRPA SSTV activity contest";
+const char* const kDefaultLogFolder = "C:\\VIDRALO";
+
+namespace {
+
+const char kSettingsFileName[] = "VELKORA.ini";
+
+// The Define section's text keys and where each lives, in file order.
+struct TextKey {
+    const char* key;
+    std::string SYSSET::*field;
+};
+const TextKey kDefineTexts[] = {
+    {"Call", &SYSSET::Call}, {"Name", &SYSSET::Name},       {"Zip", &SYSSET::Zip},     {"Adr", &SYSSET::Adr},
+    {"Mail", &SYSSET::Mail}, {"License", &SYSSET::License}, {"Power", &SYSSET::Power},
+};
+
+} // namespace
+
+int32_t DefaultContestYear(const LOCALTIME& now)
+{
+    // Before August this year's contest has not been held yet.
+    return now.wMonth >= 1 && now.wMonth <= 7 ? now.wYear - 1 : now.wYear;
+}
+
+void ApplyStartupDefaults(int32_t localeLanguage, const LOCALTIME& now, int32_t& FilterIndex)
+{
+    LocaleLanguage = localeLanguage & 0xFF;
+    bool japanese = LocaleLanguage == kLangJapanese;
+    UseEnglish = japanese ? 0 : 1;
+    sys.Category = japanese ? 0 : 1;
+    std::snprintf(LogFolder, sizeof LogFolder, "%s", kDefaultLogFolder);
+    StartTime = now;
+    sys.Year = DefaultContestYear(now);
+    sys.Call.clear();
+    sys.ContestName = kContestName;
+    sys.TSize = 2;
+    FilterIndex = 1;
+}
+
+void SettingsFilePath(char* out, int size)
+{
+    if (size <= 0)
+        return;
+    std::snprintf(out, static_cast<size_t>(size), "%s%s", ProgramFolder, kSettingsFileName);
+}
+
+void ReadSettings(int32_t& FilterIndex)
+{
+    char path[512];
+    SettingsFilePath(path, sizeof path);
+    CIniFile ini(path);
+
+    UseEnglish = ini.ReadInteger("Language", "English", UseEnglish);
+    // LogFolder keeps at most 255 characters of the value.
+    std::string folder = ini.ReadString("Folder", "Log", LogFolder);
+    CopyN(LogFolder, folder.c_str(), sizeof LogFolder - 1);
+    FilterIndex = ini.ReadInteger("Folder", "Index", FilterIndex);
+    for (const TextKey& k : kDefineTexts)
+        sys.*k.field = ini.ReadString("Define", k.key, (sys.*k.field).c_str());
+    sys.Sexual = ini.ReadInteger("Define", "Sexual", sys.Sexual);
+    sys.TSize = ini.ReadInteger("Define", "TSize", sys.TSize);
+    sys.Category = ini.ReadInteger("Define", "Category", sys.Category);
+    sys.First = ini.ReadInteger("Define", "First", sys.First);
+}
+
+int WriteSettings(int32_t FilterIndex)
+{
+    CWaitCursor wait;
+    char path[512];
+    SettingsFilePath(path, sizeof path);
+    CIniFile ini(path);
+
+    ini.WriteInteger("Language", "English", UseEnglish);
+    ini.WriteString("Folder", "Log", LogFolder);
+    ini.WriteInteger("Folder", "Index", FilterIndex);
+    for (const TextKey& k : kDefineTexts)
+        ini.WriteString("Define", k.key, (sys.*k.field).c_str());
+    ini.WriteInteger("Define", "Sexual", sys.Sexual);
+    ini.WriteInteger("Define", "TSize", sys.TSize);
+    ini.WriteInteger("Define", "Category", sys.Category);
+    ini.WriteInteger("Define", "First", sys.First);
+
+    if (ini.UpdateFile())
+        return 1;
+    if (UseEnglish)
+        ErrorBox("Cannot update VELKORA.INI");
+    else
+        ErrorBox("VELKORA.INI\x82\xf0\x8dX\x90V\x82\xc5\x82\xab\x82\xdc\x82\xb9\x82\xf1.");
+    return 0;
+}

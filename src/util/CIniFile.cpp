@@ -1,0 +1,287 @@
+#include "util/CIniFile.h"
+#include "util/PathUtil.h"
+#include "util/TextUtil.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::string Trim(const std::string& s)
+{
+    size_t begin = 0;
+    size_t end = s.size();
+    while (begin < end && IsBlank(s[begin]))
+        ++begin;
+    while (end > begin && IsBlank(s[end - 1]))
+        --end;
+    return s.substr(begin, end - begin);
+}
+
+// Names compare without ASCII case; a double-byte character compares as
+// its two bytes, so a trail byte is never folded.
+bool SameName(const std::string& a, const char* b)
+{
+    size_t n = std::strlen(b);
+    if (a.size() != n)
+        return false;
+    for (size_t i = 0; i < n; ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]);
+        unsigned char y = static_cast<unsigned char>(b[i]);
+        if (IsLeadByte(x) && i + 1 < n) {
+            if (x != y || a[i + 1] != b[i + 1])
+                return false;
+            ++i;
+            continue;
+        }
+        if (x >= 'a' && x <= 'z')
+            x = static_cast<unsigned char>(x - 'a' + 'A');
+        if (y >= 'a' && y <= 'z')
+            y = static_cast<unsigned char>(y - 'a' + 'A');
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+// The name of a "[name]" line, or false when the line is no section line.
+bool SectionName(const std::string& line, std::string& name)
+{
+    std::string t = Trim(line);
+    if (t.empty() || t[0] != '[')
+        return false;
+    size_t close = std::string::npos;
+    for (size_t i = 1; i < t.size(); ++i) {
+        if (IsLeadByte(static_cast<unsigned char>(t[i])) && i + 1 < t.size()) {
+            ++i;
+            continue;
+        }
+        if (t[i] == ']') {
+            close = i;
+            break;
+        }
+    }
+    name = Trim(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+    return true;
+}
+
+// Splits a "key=value" line; false for comments and lines without "=".
+bool KeyLine(const std::string& line, std::string& key, std::string& value)
+{
+    std::string t = Trim(line);
+    if (t.empty() || t[0] == ';' || t[0] == '[')
+        return false;
+    size_t eq = t.find('=');
+    if (eq == std::string::npos)
+        return false;
+    key = Trim(t.substr(0, eq));
+    value = Trim(t.substr(eq + 1));
+    return true;
+}
+
+// Parses a whole text as a 32-bit integer: optional sign, then decimal
+// digits or "0x" / "$" and hexadecimal digits. False when anything else is
+// there or the number does not fit.
+bool ParseInteger(const std::string& text, int32_t& result)
+{
+    size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    unsigned base = 10;
+    if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+        base = 16;
+        i += 2;
+    } else if (i < text.size() && text[i] == '$') {
+        base = 16;
+        ++i;
+    }
+    if (i >= text.size())
+        return false;
+    uint64_t value = 0;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        unsigned digit;
+        if (c >= '0' && c <= '9')
+            digit = static_cast<unsigned>(c - '0');
+        else if (base == 16 && c >= 'a' && c <= 'f')
+            digit = static_cast<unsigned>(c - 'a' + 10);
+        else if (base == 16 && c >= 'A' && c <= 'F')
+            digit = static_cast<unsigned>(c - 'A' + 10);
+        else
+            return false;
+        value = value * base + digit;
+        if (value > 0xFFFFFFFFull)
+            return false;
+    }
+    if (base == 10) {
+        if (value > (negative ? 0x80000000ull : 0x7FFFFFFFull))
+            return false;
+        result = negative ? static_cast<int32_t>(-static_cast<int64_t>(value)) : static_cast<int32_t>(value);
+        return true;
+    }
+    // Hexadecimal takes all 32 bits: $FFFFFFFF is -1.
+    uint32_t bits = static_cast<uint32_t>(value);
+    if (negative)
+        bits = 0u - bits;
+    result = static_cast<int32_t>(bits);
+    return true;
+}
+
+} // namespace
+
+CIniFile::CIniFile(const char* path) : path_(path)
+{
+    std::FILE* f = std::fopen(path, "rb");
+    if (!f) {
+        // A file that is there but cannot be read must not be overwritten
+        // with an image that lacks its contents.
+        unreadable_ = errno != ENOENT;
+        return;
+    }
+    std::string data;
+    char chunk[4096];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+        data.append(chunk, n);
+    if (std::ferror(f))
+        unreadable_ = true;
+    std::fclose(f);
+
+    if (data.compare(0, 3, "\xef\xbb\xbf") == 0)
+        data.erase(0, 3);
+    size_t start = 0;
+    while (start < data.size()) {
+        size_t end = data.find('\n', start);
+        if (end == std::string::npos)
+            end = data.size();
+        size_t cut = end;
+        if (cut > start && data[cut - 1] == '\r')
+            --cut;
+        lines_.push_back(data.substr(start, cut - start));
+        start = end + 1;
+    }
+}
+
+int CIniFile::FindSection(const char* section) const
+{
+    std::string name;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (SectionName(lines_[i], name) && SameName(name, section))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int CIniFile::FindKey(int sectionLine, const char* key) const
+{
+    std::string name;
+    std::string value;
+    for (size_t i = static_cast<size_t>(sectionLine) + 1; i < lines_.size(); ++i) {
+        if (SectionName(lines_[i], name))
+            break;
+        if (KeyLine(lines_[i], name, value) && SameName(name, key))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+const std::string* CIniFile::FindValue(const char* section, const char* key, std::string& value) const
+{
+    int s = FindSection(section);
+    if (s < 0)
+        return nullptr;
+    int k = FindKey(s, key);
+    if (k < 0)
+        return nullptr;
+    std::string name;
+    KeyLine(lines_[static_cast<size_t>(k)], name, value);
+    // One pair of enclosing quotes is no part of the value.
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    return &value;
+}
+
+std::string CIniFile::ReadString(const char* section, const char* key, const char* def) const
+{
+    std::string value;
+    if (!FindValue(section, key, value))
+        return def ? def : "";
+    return value;
+}
+
+void CIniFile::ReadString(const char* section, const char* key, const char* def, char* dst, int size) const
+{
+    if (size <= 0)
+        return;
+    std::string value = ReadString(section, key, def);
+    CopyN(dst, value.c_str(), size - 1);
+}
+
+int32_t CIniFile::ReadInteger(const char* section, const char* key, int32_t def) const
+{
+    std::string value;
+    if (!FindValue(section, key, value))
+        return def;
+    int32_t result;
+    return ParseInteger(value, result) ? result : def;
+}
+
+void CIniFile::WriteString(const char* section, const char* key, const char* value)
+{
+    // A line end inside the value would break the file's structure.
+    std::string line = std::string(key) + "=" + std::string(value, std::strcspn(value, "\r\n"));
+    int s = FindSection(section);
+    if (s < 0) {
+        lines_.push_back(std::string("[") + section + "]");
+        lines_.push_back(line);
+        return;
+    }
+    int k = FindKey(s, key);
+    if (k >= 0) {
+        lines_[static_cast<size_t>(k)] = line;
+        return;
+    }
+    // After the section's last non-blank line, before the next section.
+    size_t insert = static_cast<size_t>(s) + 1;
+    std::string name;
+    for (size_t i = insert; i < lines_.size(); ++i) {
+        if (SectionName(lines_[i], name))
+            break;
+        if (!Trim(lines_[i]).empty())
+            insert = i + 1;
+    }
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insert), line);
+}
+
+void CIniFile::WriteInteger(const char* section, const char* key, int32_t value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", static_cast<int>(value));
+    WriteString(section, key, text);
+}
+
+int CIniFile::UpdateFile()
+{
+    if (unreadable_ || IsReadOnlyFile(path_.c_str()))
+        return 0;
+    std::FILE* f = std::fopen(path_.c_str(), "wb");
+    if (!f)
+        return 0;
+    bool ok = true;
+    for (const std::string& line : lines_) {
+        if (std::fwrite(line.data(), 1, line.size(), f) != line.size() || std::fwrite("\r\n", 1, 2, f) != 2) {
+            ok = false;
+            break;
+        }
+    }
+    if (std::fclose(f) != 0)
+        ok = false;
+    return ok ? 1 : 0;
+}

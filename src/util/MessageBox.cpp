@@ -1,0 +1,138 @@
+#include "util/MessageBox.h"
+#include "util/Globals.h"
+#include "util/PathUtil.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+constexpr int kMessageSize = 1024;
+
+// Non-zero while a box is showing: a box asked for meanwhile (from an
+// event that the showing box lets through) is dropped.
+int Nesting = 0;
+
+MessageBoxHandler Handler;
+
+const char kTitleApp[] = "VELKORA";
+const char kTitleErrorEn[] = "Error";
+const char kTitleErrorJa[] = "\xb4\xd7\xb0"; // ｴﾗｰ
+const char kTitleWarningEn[] = "Warning";
+const char kTitleWarningJa[] = "\x8c\x78\x8d\x90"; // 警告
+
+const char* TitleOf(MessageBoxKind kind)
+{
+    switch (kind) {
+    case MbError: return UseEnglish ? kTitleErrorEn : kTitleErrorJa;
+    case MbWarning: return UseEnglish ? kTitleWarningEn : kTitleWarningJa;
+    default: return kTitleApp;
+    }
+}
+
+// The answer of a box that is not shown.
+int Unanswered(MessageBoxKind kind)
+{
+    switch (kind) {
+    case MbYesNo: return IdNo;
+    case MbYesNoCancel: return IdCancel;
+    default: return IdOk;
+    }
+}
+
+// Without a handler nobody can answer: print the box and take the safe
+// answer (No / Cancel).
+int DefaultHandler(MessageBoxKind kind, const char* title, const char* text)
+{
+    std::fprintf(stderr, "%s: %s\n", title, text);
+    return Unanswered(kind);
+}
+
+int ShowBox(MessageBoxKind kind, const char* format, va_list args)
+{
+    if (Nesting != 0)
+        return Unanswered(kind);
+    struct Guard {
+        Guard() { ++Nesting; }
+        ~Guard() { --Nesting; }
+    } guard;
+    // vsnprintf cuts a longer message at 1023 bytes.
+    char text[kMessageSize];
+    std::vsnprintf(text, sizeof text, format, args);
+    const char* title = TitleOf(kind);
+    return Handler ? Handler(kind, title, text) : DefaultHandler(kind, title, text);
+}
+
+} // namespace
+
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)
+{
+    return std::exchange(Handler, std::move(handler));
+}
+
+uint32_t MessageBoxStyle(MessageBoxKind kind, bool hasOwner)
+{
+    uint32_t style = 0;
+    switch (kind) {
+    case MbInfo: style = 0x40; break;                 // MB_ICONINFORMATION | MB_OK
+    case MbError: case MbWarning: style = 0x30; break; // MB_ICONEXCLAMATION | MB_OK
+    case MbYesNo: style = 0x24; break;                // MB_ICONQUESTION | MB_YESNO
+    case MbYesNoCancel: style = 0x23; break;          // MB_ICONQUESTION | MB_YESNOCANCEL
+    }
+    style |= 0x10000 | 0x40000; // MB_SETFOREGROUND | MB_TOPMOST
+    if (!hasOwner)
+        style |= 0x2000; // MB_TASKMODAL
+    return style;
+}
+
+#define VELKORA_SHOW_BOX(kind)                 \
+    va_list args;                              \
+    va_start(args, format);                    \
+    int result = ShowBox(kind, format, args);  \
+    va_end(args)
+
+void InfoBox(const char* format, ...)
+{
+    VELKORA_SHOW_BOX(MbInfo);
+    (void)result;
+}
+
+void ErrorBox(const char* format, ...)
+{
+    VELKORA_SHOW_BOX(MbError);
+    (void)result;
+}
+
+void WarningBox(const char* format, ...)
+{
+    VELKORA_SHOW_BOX(MbWarning);
+    (void)result;
+}
+
+int YesNoBox(const char* format, ...)
+{
+    VELKORA_SHOW_BOX(MbYesNo);
+    return result;
+}
+
+int YesNoCancelBox(const char* format, ...)
+{
+    VELKORA_SHOW_BOX(MbYesNoCancel);
+    return result;
+}
+
+void UpdateFailedBox(const char* path)
+{
+    if (FileExists(path) && IsReadOnlyFile(path)) {
+        if (UseEnglish)
+            ErrorBox("'%s' is read-only (fail to update).", path);
+        else
+            ErrorBox("'%s'\x82\xaa \x93\xc7\x82\xdd\x8e\xe6\x82\xe8\x90\xea\x97p \x82\xc9\x90\xdd\x92\xe8\x82\xb3"
+                     "\x82\xea\x82\xc4\x82\xa2\x82\xe9\x82\xbd\x82\xdf\x8dX\x90V\x82\xc9\x8e\xb8\x94s\x82\xb5\x82\xdc"
+                     "\x82\xb5\x82\xbd.",
+                     path);
+        return;
+    }
+    ErrorBox("Could not update '%s'", path);
+}
