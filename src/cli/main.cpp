@@ -1,5 +1,6 @@
 // velkora-cli: the contest totaliser for scripts and batch use.
 #include "cli/Commands.h"
+#include "cli/Terminal.h"
 
 #include <cstdio>
 #include <cstring>
@@ -33,6 +34,7 @@ void PrintUsage(std::FILE* out)
 
 int main(int argc, char** argv)
 {
+    InstallTerminalMessageHandler();
     if (argc < 2) {
         PrintUsage(stderr);
         return kExitUsage;
