@@ -1,0 +1,358 @@
+#include "ref/CCountry.h"
+
+#include <cassert>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "util/Globals.h"
+#include "util/MessageBox.h"
+#include "util/TextUtil.h"
+
+CCountry Country;
+
+namespace {
+
+constexpr int kFields = 5;
+constexpr int kFieldEntity = 0;
+constexpr int kFieldPrefixes = 1;
+constexpr int kFieldContinent = 3;
+
+const char kNoEntity[] = "?";
+
+const char kMissingEn[] =
+    "'ARRL.DX' was not found.\r\n\r\nYou cannot use a re-creating DX entity function.\r\n"
+    "This is not a problem if you do not need it";
+// 'ARRL.DX'が見つかりません.\r\n\r\nDXエンティティの再構築機能は使用できません.
+const char kMissingJa[] =
+    "'ARRL.DX'\x82\xaa\x8c\xa9\x82\xc2\x82\xa9\x82\xe8\x82\xdc\x82\xb9\x82\xf1.\r\n\r\n"
+    "DX\x83G\x83\x93\x83\x65\x83\x42\x83\x65\x83\x42\x82\xcc\x8d\xc4\x8d\x5c\x92z\x8b@\x94\x5c"
+    "\x82\xcd\x8eg\x97p\x82\xc5\x82\xab\x82\xdc\x82\xb9\x82\xf1.";
+
+bool IsWildcard(unsigned char c) { return c == '?' || c == '*' || c == '\\'; }
+
+// Walks pattern and call together. `swapAt` / `swapChar` put another
+// character in place of the pattern's character at one position, so that a
+// range member is matched without being built.
+bool MatchPattern(const unsigned char* call, const unsigned char* pattern, int length,
+                  int swapAt, unsigned char swapChar, bool wholeCall)
+{
+    auto at = [&](int i) { return i == swapAt ? swapChar : pattern[i]; };
+    int c = 0;
+    for (int i = 0; i < length; ++i) {
+        const unsigned char p = at(i);
+        if (p == '*') {
+            const int rest = i + 1;
+            const int restLength = length - rest;
+            if (call[c] == 0)
+                return false;
+            if (restLength == 0) {
+                // A "*" at the end of a pattern takes the rest of the call.
+                return true;
+            }
+            // Only the first place at which the rest follows literally is
+            // tried; there is no going back to a later one.
+            int found = -1;
+            for (int j = c; call[j] != 0 && found < 0; ++j) {
+                int t = 0;
+                while (t < restLength && call[j + t] == at(rest + t))
+                    ++t;
+                if (t == restLength)
+                    found = j;
+            }
+            if (found < 0)
+                return false;
+            c = found + 1;
+            i = rest;  // the first character of the rest is matched
+            continue;
+        }
+        if (p == '\\') {
+            if (call[c] != 0)
+                return false;
+            continue;
+        }
+        if (p == '?') {
+            if (call[c] != 0)
+                ++c;
+            continue;
+        }
+        if (call[c] == 0 || call[c] != p)
+            return false;
+        ++c;
+    }
+    return !wholeCall || call[c] == 0;
+}
+
+// True when byte `pos` of text is either byte of a double-byte character.
+bool InsideDoubleByte(const unsigned char* text, int pos)
+{
+    for (int i = 0; text[i] != 0 && i <= pos; ++i) {
+        if (IsLeadByte(text[i]) && text[i + 1] != 0) {
+            if (pos == i || pos == i + 1)
+                return true;
+            ++i;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+struct CCountry::Entry {
+    char* field[kFields];  // nullptr: the line did not reach the field
+};
+
+// One pattern of a prefix list, split out of the list when the file is
+// loaded, so that a search neither copies nor splits anything.
+struct CCountry::Pattern {
+    enum Kind : uint8_t {
+        Literal,       // no wildcard: compared byte for byte
+        Exact,         // literal text and backslashes: the whole call only
+        General,       // wildcards: MatchPattern
+        Range,         // members made from the text, tried with MatchPattern
+        LiteralRange,  // a range whose members are all literal
+    };
+    uint32_t text;     // offset in Compiled::text
+    uint16_t length;   // of the text (Exact: of its literal part)
+    Kind kind;
+    uint16_t swapAt;   // Range: the position that runs through the codes
+    uint8_t low;       // Range: the first code
+    uint8_t high;      // Range: the last code
+};
+
+struct CCountry::Compiled {
+    std::vector<char> text;
+    std::vector<Pattern> patterns;
+    // Patterns of entry n are patterns[first[n]] to patterns[first[n + 1] - 1].
+    std::vector<uint32_t> first;
+    // Per entry, the first bytes of calls that one of its patterns can
+    // match; a call whose first byte is not among them skips the entry.
+    std::vector<uint64_t> firstBytes;  // 4 words per entry
+};
+
+CCountry::CCountry()
+    : entries_(new Entry[kMaxEntries]())
+    , compiled_(new Compiled)
+{
+    compiled_->first.push_back(0);
+}
+
+CCountry::~CCountry()
+{
+    Clear();
+    delete[] entries_;
+    delete compiled_;
+}
+
+void CCountry::Clear()
+{
+    for (int32_t n = 0; n < count_; ++n) {
+        for (char*& f : entries_[n].field) {
+            delete[] f;
+            f = nullptr;
+        }
+    }
+    count_ = 0;
+    compiled_->text.clear();
+    compiled_->patterns.clear();
+    compiled_->first.assign(1, 0);
+    compiled_->firstBytes.clear();
+}
+
+void CCountry::Load(const char* path)
+{
+    Clear();
+    std::FILE* file = std::fopen(path, "r");
+    if (!file) {
+        WarningBox("%s", UseEnglish ? kMissingEn : kMissingJa);
+        return;
+    }
+    char line[kLineSize];
+    char field[kLineSize];
+    while (count_ < kMaxEntries && std::fgets(line, sizeof line, file)) {
+        if (line[0] == '$')
+            break;
+        CutAtLineEnd(line);
+        char* out = line;
+        for (const char* in = line; *in; ++in) {
+            if (*in != '\t')
+                *out++ = *in;
+        }
+        *out = 0;
+        if (line[0] == '!')
+            continue;
+        // A line without a prefix list could match nothing: it makes no
+        // entry and does not count towards the limit.
+        if (!std::strchr(line, ';'))
+            continue;
+        Entry& entry = entries_[count_];
+        const char* next = line;
+        for (int f = 0; f < kFields && next; ++f) {
+            next = CopyBracketed(field, next, ';', kLineSize - 1);
+            entry.field[f] = DuplicateText(TrimRight(field));
+        }
+        Compile(count_);
+        ++count_;
+    }
+    // A read error ends the reading; the entries read until then stay.
+    std::fclose(file);
+}
+
+void CCountry::Compile(int index)
+{
+    Compiled& cc = *compiled_;
+    uint64_t mask[4] = {};
+    auto allow = [&](unsigned c) { mask[c >> 6] |= uint64_t{1} << (c & 63); };
+    auto allowAll = [&] { mask[0] = mask[1] = mask[2] = mask[3] = ~uint64_t{0}; };
+
+    const char* list = entries_[index].field[kFieldPrefixes];
+    assert(list && "an entry is stored only with a prefix list");
+    std::strcpy(scratch_, list);
+    char* rest = scratch_;
+    while (*rest) {
+        char* text;
+        rest = SplitField(text, rest, ',');
+        const auto* s = reinterpret_cast<const unsigned char*>(text);
+        const size_t length = std::strlen(text);
+        Pattern pattern{};
+        pattern.text = static_cast<uint32_t>(cc.text.size());
+        pattern.length = static_cast<uint16_t>(length);
+
+        const char* dash = std::strchr(text, '-');
+        if (dash) {
+            const auto* e = reinterpret_cast<const unsigned char*>(dash + 1);
+            const int startLength = static_cast<int>(dash - text);
+            int k = 0;
+            while (k < startLength && e[k] != 0 && s[k] == e[k])
+                ++k;
+            // S and E agree until one of them ends, or E's code lies below
+            // S's: the range stands for nothing. A code range across half a
+            // double-byte character has no meaning either.
+            if (k == startLength || e[k] == 0 || e[k] < s[k] || InsideDoubleByte(s, k) ||
+                InsideDoubleByte(e, k))
+                continue;
+            const int span = e[k] - s[k] > 25 ? 26 : e[k] - s[k] + 1;
+            pattern.length = static_cast<uint16_t>(startLength);
+            pattern.swapAt = static_cast<uint16_t>(k);
+            pattern.low = s[k];
+            pattern.high = static_cast<uint8_t>(s[k] + span - 1);
+            bool literal = true;
+            for (int i = 0; i < startLength; ++i)
+                literal = literal && (i == k || !IsWildcard(s[i]));
+            for (int c = pattern.low; c <= pattern.high; ++c)
+                literal = literal && !IsWildcard(static_cast<unsigned char>(c));
+            pattern.kind = literal ? Pattern::LiteralRange : Pattern::Range;
+            // A range whose first characters agree is tried only on calls
+            // that begin with that character.
+            if (k > 0)
+                allow(s[0]);
+            else if (literal)
+                for (int c = pattern.low; c <= pattern.high; ++c)
+                    allow(static_cast<unsigned>(c));
+            else
+                allowAll();
+            cc.text.insert(cc.text.end(), text, text + startLength);
+        } else {
+            size_t body = 0;
+            while (body < length && !IsWildcard(s[body]))
+                ++body;
+            size_t tail = body;
+            while (tail < length && s[tail] == '\\')
+                ++tail;
+            if (body == length) {
+                pattern.kind = Pattern::Literal;
+            } else if (tail == length && body > 0) {
+                pattern.kind = Pattern::Exact;
+                pattern.length = static_cast<uint16_t>(body);
+            } else {
+                pattern.kind = Pattern::General;
+            }
+            if (length == 0 || s[0] == '?' || s[0] == '*')
+                allowAll();
+            else if (s[0] != '\\')  // a leading backslash matches no call
+                allow(s[0]);
+            cc.text.insert(cc.text.end(), text, text + length);
+        }
+        cc.text.push_back(0);
+        cc.patterns.push_back(pattern);
+    }
+    cc.first.push_back(static_cast<uint32_t>(cc.patterns.size()));
+    cc.firstBytes.insert(cc.firstBytes.end(), mask, mask + 4);
+}
+
+int CCountry::SearchPass(const char* call, bool wholeCall) const
+{
+    const Compiled& cc = *compiled_;
+    const auto* c = reinterpret_cast<const unsigned char*>(call);
+    const size_t callLength = std::strlen(call);
+    const unsigned first = c[0];
+    const uint64_t bit = uint64_t{1} << (first & 63);
+    for (int32_t n = 0; n < count_; ++n) {
+        if (!(cc.firstBytes[n * 4 + (first >> 6)] & bit))
+            continue;
+        for (uint32_t i = cc.first[n]; i < cc.first[n + 1]; ++i) {
+            const Pattern& p = cc.patterns[i];
+            const auto* s = reinterpret_cast<const unsigned char*>(cc.text.data() + p.text);
+            bool match = false;
+            switch (p.kind) {
+            case Pattern::Literal:
+                match = callLength >= p.length && std::memcmp(c, s, p.length) == 0 &&
+                        (!wholeCall || callLength == p.length);
+                break;
+            case Pattern::Exact:
+                match = callLength == p.length && std::memcmp(c, s, p.length) == 0;
+                break;
+            case Pattern::General:
+                match = MatchPattern(c, s, p.length, -1, 0, wholeCall);
+                break;
+            case Pattern::LiteralRange:
+                if (callLength < p.length || (wholeCall && callLength != p.length))
+                    break;
+                match = c[p.swapAt] >= p.low && c[p.swapAt] <= p.high &&
+                        std::memcmp(c, s, p.swapAt) == 0 &&
+                        std::memcmp(c + p.swapAt + 1, s + p.swapAt + 1, p.length - p.swapAt - 1u) == 0;
+                break;
+            case Pattern::Range:
+                if (p.swapAt > 0 && s[0] != c[0])
+                    break;
+                for (int code = p.low; code <= p.high && !match; ++code)
+                    match = MatchPattern(c, s, p.length, p.swapAt, static_cast<unsigned char>(code), wholeCall);
+                break;
+            }
+            if (match)
+                return n + 1;
+        }
+    }
+    return 0;
+}
+
+int CCountry::Find(const char* call)
+{
+    if (count_ == 0 || !call || !call[0])
+        return 0;
+    const int whole = SearchPass(call, true);
+    return whole ? whole : SearchPass(call, false);
+}
+
+const char* CCountry::CopyOut(const char* text)
+{
+    if (!text)
+        return kNoEntity;
+    std::strncpy(scratch_, text, sizeof scratch_ - 1);
+    scratch_[sizeof scratch_ - 1] = 0;
+    return scratch_;
+}
+
+const char* CCountry::GetEntity(int number)
+{
+    if (number < 1 || number > count_)
+        return kNoEntity;
+    return CopyOut(entries_[number - 1].field[kFieldEntity]);
+}
+
+const char* CCountry::GetContinent(int number)
+{
+    if (number < 1 || number > count_)
+        return kNoEntity;
+    return CopyOut(entries_[number - 1].field[kFieldContinent]);
+}
