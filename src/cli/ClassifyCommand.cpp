@@ -1,9 +1,78 @@
+// velkora-cli classify: the multiplier and continent the loader gives a call.
+#include "cli/CliSession.h"
 #include "cli/Commands.h"
+#include "cli/Terminal.h"
+#include "contest/ClassifyCall.h"
+#include "contest/QsoTexts.h"
+#include "logstore/QSOREC.h"
+#include "util/TextUtil.h"
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 
-int RunClassify(int, char** argv)
+namespace {
+
+int Usage()
 {
-    std::fprintf(stderr, "velkora-cli: '%s' is not available yet\n", argv[0]);
-    return kExitFailed;
+    std::fprintf(stderr, "usage: velkora-cli classify [--folder DIR] [CALL...]\n");
+    return kExitUsage;
+}
+
+void PrintClass(const char* arg)
+{
+    // As a log holds it: at most the 16 characters of the call slot.
+    char call[sizeof(QSOREC::call)];
+    ArgToCp932(call, sizeof call, arg);
+    char multi[kMultiFieldSize];
+    char cont[kMultiFieldSize];
+    ClassifyCall(call, multi, cont);
+    std::printf("%s\t%s\t%s\n", Cp932ToUtf8(call).c_str(), Cp932ToUtf8(multi).c_str(), Cp932ToUtf8(cont).c_str());
+}
+
+} // namespace
+
+int RunClassify(int argc, char** argv)
+{
+    const char* folder = nullptr;
+    int first = 1;
+    for (; first < argc; ++first) {
+        if (!std::strcmp(argv[first], "--folder")) {
+            if (first + 1 >= argc) return Usage();
+            folder = argv[++first];
+            continue;
+        }
+        if (!std::strcmp(argv[first], "--")) {
+            ++first;
+            break;
+        }
+        if (argv[first][0] == '-' && argv[first][1] != '\0') return Usage();
+        break;
+    }
+    InstallTerminalMessageHandler();
+    if (!StartSession(folder, nullptr))
+        return kExitFailed;
+
+    if (first < argc) {
+        for (int k = first; k < argc; ++k)
+            PrintClass(argv[k]);
+        return kExitOk;
+    }
+    // One call a line; line ends (LF or CR LF) and surrounding blanks go,
+    // empty lines are skipped.
+    std::string line;
+    int c;
+    auto flush = [&line]() {
+        size_t begin = line.find_first_not_of(" \t\r");
+        size_t end = line.find_last_not_of(" \t\r");
+        if (begin != std::string::npos)
+            PrintClass(line.substr(begin, end - begin + 1).c_str());
+        line.clear();
+    };
+    while ((c = std::getchar()) != EOF) {
+        if (c == '\n') flush();
+        else line += static_cast<char>(c);
+    }
+    flush();
+    return kExitOk;
 }

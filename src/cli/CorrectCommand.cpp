@@ -1,9 +1,110 @@
+// velkora-cli correct: what OK in the "Edit multi" dialog does for the first
+// contest QSO of a call, followed by re-totalising.
+#include "cli/CliSession.h"
+#include "cli/CliTotalizerView.h"
 #include "cli/Commands.h"
+#include "contest/CTotalizer.h"
+#include "util/TextUtil.h"
 
 #include <cstdio>
+#include <cstring>
 
-int RunCorrect(int, char** argv)
+namespace {
+
+int Usage()
 {
-    std::fprintf(stderr, "velkora-cli: '%s' is not available yet\n", argv[0]);
-    return kExitFailed;
+    std::fprintf(stderr, "usage: velkora-cli correct [--folder DIR] LOG CALL MULTI [CONT]\n");
+    return kExitUsage;
+}
+
+// The first working-log QSO of `call`; -1 when there is none.
+int32_t FindCall(CTotalizer& totalizer, const char* call)
+{
+    const int count = totalizer.WorkLog.RecordCount();
+    QSOREC record;
+    for (int32_t n = 0; n < count; ++n) {
+        if (!totalizer.ReadForEdit(n, record))
+            continue;
+        TrimRight(record.call);
+        if (std::strcmp(record.call, call) == 0)
+            return n;
+    }
+    return -1;
+}
+
+} // namespace
+
+int RunCorrect(int argc, char** argv)
+{
+    const char* folder = nullptr;
+    const char* positional[4] = {};
+    int count = 0;
+    for (int k = 1; k < argc; ++k) {
+        const char* arg = argv[k];
+        if (!std::strcmp(arg, "--folder")) {
+            if (k + 1 >= argc) return Usage();
+            folder = argv[++k];
+            continue;
+        }
+        if (arg[0] == '-' && arg[1] != '\0') return Usage();
+        if (count == 4) return Usage();
+        positional[count++] = arg;
+    }
+    if (count < 3) return Usage();
+    const char* log = positional[0];
+
+    CliTotalizerView view;
+    if (!StartSession(folder, nullptr))
+        return kExitFailed;
+
+    CTotalizer totalizer(view);
+    if (std::strlen(log) >= sizeof totalizer.LogPath) {
+        std::fprintf(stderr, "velkora-cli: log path too long: %s\n", log);
+        return kExitFailed;
+    }
+    std::snprintf(totalizer.LogPath, sizeof totalizer.LogPath, "%s", log);
+
+    // The load before the correction only matters when no new run follows.
+    view.Hold();
+    if (!totalizer.LoadLog(totalizer.LogPath, true)) {
+        view.Release();
+        return kExitFailed;
+    }
+
+    char call[sizeof(QSOREC::call)];
+    ArgToCp932(call, sizeof call, positional[1]);
+    TrimRight(UpperCase(call));
+    const int32_t n = FindCall(totalizer, call);
+    if (n < 0) {
+        view.Release();
+        std::fprintf(stderr, "velkora-cli: no contest QSO of %s in %s\n", positional[1], log);
+        return kExitFailed;
+    }
+
+    QSOREC before;
+    totalizer.ReadForEdit(n, before);
+    QSOREC edited = before;
+    char multi[64];
+    char cont[64];
+    ArgToCp932(multi, sizeof multi, positional[2]);
+    if (count == 4)
+        ArgToCp932(cont, sizeof cont, positional[3]);
+    else
+        std::snprintf(cont, sizeof cont, "%s", before.opt2);
+    CTotalizer::StoreEditTexts(edited, multi, cont);
+
+    const int written = totalizer.WriteCorrection(before, edited);
+    if (written == 0) {
+        view.Release();
+        return kExitFailed;
+    }
+    if (!totalizer.Modified) {
+        // Nothing changed: the load's run is the result.
+        view.Release();
+        return totalizer.WriteFailures == 0 ? kExitOk : kExitFailed;
+    }
+    view.Drop();
+    if (!totalizer.KFRClick())
+        return kExitFailed;  // the new load stopped early; it has said why
+    return totalizer.WriteFailures == 0 ? kExitOk : kExitFailed;
 }

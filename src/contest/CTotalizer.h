@@ -80,7 +80,8 @@ public:
     // update (the user has been told).
     int WriteCorrection(const QSOREC& before, QSOREC& edited);
     // Re-totalise: loads LogPath again, without converting, when Modified.
-    void KFRClick();
+    // The result of that LoadLog; 0 when nothing was to be done.
+    int KFRClick();
     // Text of grid cell (col, row) as the grid shows it; empty where a row
     // has no QSO.
     void GridCellText(int32_t col, int32_t row, char* out, size_t size);

@@ -1,6 +1,8 @@
 #include "contest/ClassifyCall.h"
 
 #include "contest/QsoTexts.h"
+#include "ref/CCountry.h"
+#include "ref/StationLookup.h"
 #include "util/CallSign.h"
 #include "util/TextUtil.h"
 
@@ -37,7 +39,13 @@ int ClassifyCall(const char* call, char* multi, char* cont)
         std::snprintf(cont, kMultiFieldSize, "AS");
         return 1;
     }
-    // Foreign calls: the DXCC list is not wired in yet.
-    TakeListText(multi, "");
-    return 0;
+    if (Country.Count() == 0)
+        return 0;
+    const int entry = FindStation(Country, call);
+    if (entry == 0)
+        return 0;
+    // Each text handed out by the list lasts only until its next call.
+    TakeListText(multi, Country.GetEntity(entry));
+    TakeListText(cont, Country.GetContinent(entry));
+    return 2;
 }

@@ -175,10 +175,11 @@ int CTotalizer::WriteCorrection(const QSOREC& before, QSOREC& edited)
     return result;
 }
 
-void CTotalizer::KFRClick()
+int CTotalizer::KFRClick()
 {
-    if (Modified)
-        LoadLog(LogPath, false);
+    if (!Modified)
+        return 0;
+    return LoadLog(LogPath, false);
 }
 
 void CTotalizer::GridCellText(int32_t col, int32_t row, char* out, size_t size)

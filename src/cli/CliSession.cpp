@@ -1,0 +1,71 @@
+#include "cli/CliSession.h"
+
+#include "cli/Terminal.h"
+#include "contest/SettingsFile.h"
+#include "ref/CCountry.h"
+#include "util/PathUtil.h"
+#include "util/ProgramFolder.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+int StartSession(const char* folder, const LOCALTIME* startDate)
+{
+    LOCALTIME now;
+    if (startDate != nullptr)
+        now = *startDate;
+    else
+        ReadLocalTime(now);
+    int32_t filterIndex = 1;
+    ApplyStartupDefaults(ThreadLocaleLanguage(), now, filterIndex);
+
+    if (folder != nullptr) {
+        // The folder must leave room for the names of the files written there.
+        size_t length = std::strlen(folder);
+        bool separator = length > 0 && folder[length - 1] == kPathSeparator;
+        size_t needed = length + (separator ? 0 : 1);
+        if (length == 0 || needed + kFolderNameRoom >= sizeof ProgramFolder) {
+            std::fprintf(stderr, "velkora-cli: folder name too long or empty: %s\n", folder);
+            return 0;
+        }
+        std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s%s", folder, separator ? "" : "/");
+    } else {
+        char exe[1024];
+        ExecutablePath(exe, sizeof exe);
+        if (!FindProgramFolder(exe) || std::strlen(ProgramFolder) + kFolderNameRoom >= sizeof ProgramFolder) {
+            std::fprintf(stderr, "velkora-cli: cannot find a usable program folder\n");
+            return 0;
+        }
+    }
+
+    ReadSettings(filterIndex);
+    char dxPath[sizeof ProgramFolder + 8];
+    std::snprintf(dxPath, sizeof dxPath, "%sARRL.DX", ProgramFolder);
+    Country.Load(dxPath);
+    return 1;
+}
+
+int ParseDate(const char* text, LOCALTIME& out)
+{
+    unsigned year = 0, month = 0, day = 0;
+    char tail = 0;
+    if (std::strlen(text) != 10 || std::sscanf(text, "%4u-%2u-%2u%c", &year, &month, &day, &tail) != 3)
+        return 0;
+    using namespace std::chrono;
+    const year_month_day date{std::chrono::year(static_cast<int>(year)), std::chrono::month(month),
+                              std::chrono::day(day)};
+    if (!date.ok() || year < 1601 || year > 9999)
+        return 0;
+    out = {};
+    out.wYear = static_cast<uint16_t>(year);
+    out.wMonth = static_cast<uint16_t>(month);
+    out.wDay = static_cast<uint16_t>(day);
+    out.wDayOfWeek = static_cast<uint16_t>(weekday(sys_days(date)).c_encoding());
+    return 1;
+}
+
+void ArgToCp932(char* out, int size, const char* arg)
+{
+    Utf8ToCp932(out, static_cast<size_t>(size), arg);
+}
