@@ -1,0 +1,139 @@
+#include "import/CLog200.h"
+
+#include "import/ImportMessages.h"
+#include "logstore/BandMode.h"
+#include "logstore/CLogFile.h"
+#include "logstore/DateTime.h"
+#include "logstore/QSOREC.h"
+#include "util/MessageBox.h"
+#include "util/TextUtil.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr char kFieldSeparator = 0x1E;
+constexpr int kFieldCount = 17;
+constexpr int kKeywordMax = 255;
+constexpr int kQslLimit = 54;
+
+// The number of the two characters at pair `i`; a missing character ends it.
+int Pair(const char* text, int i)
+{
+    std::size_t len = std::strlen(text);
+    std::size_t at = static_cast<std::size_t>(2 * i);
+    return ParseDecimal(text + (at < len ? at : len), 2);
+}
+
+// HHMM as one number, in units of 2 seconds; 0 is stored as 1.
+uint16_t HhmmTime(const char* text)
+{
+    int v = ParseDecimal(text, 4);
+    auto units = static_cast<uint16_t>((v / 100) * kUnitsPerHour + (v % 100) * 30);
+    return units ? units : 1;
+}
+
+} // namespace
+
+CLog200::CLog200(CLogFile& modeLog) : ModeLog(modeLog) {}
+
+CLog200::~CLog200()
+{
+    if (File)
+        std::fclose(File);
+}
+
+int CLog200::Open(const char* path)
+{
+    Close();
+    File = std::fopen(path, "rb");
+    if (!File) {
+        ErrorBox(kMsgCannotOpenJ, path);
+        return 0;
+    }
+    CopyN(FileName, path, sizeof FileName - 1);
+    return 1;
+}
+
+int CLog200::Close()
+{
+    if (!File)
+        return 1;
+    int failed = std::fclose(File);
+    File = nullptr;
+    if (failed) {
+        ErrorBox(kMsgCloseFailedJ, FileName);
+        return 0;
+    }
+    return 1;
+}
+
+int CLog200::Read(QSOREC& record)
+{
+    if (!File)
+        return 0;
+    if (std::fread(Buffer, 1, kRecordSize, File) != kRecordSize)
+        return 0; // an incomplete last record is ignored
+    Convert(record);
+    return 1;
+}
+
+void CLog200::Convert(QSOREC& record)
+{
+    std::memset(&record, 0, sizeof record);
+
+    // The record's text ends at its first NUL or after its 200 bytes.
+    char text[kRecordSize + 1];
+    std::memcpy(text, Buffer, kRecordSize);
+    text[kRecordSize] = '\0';
+    char* field[kFieldCount];
+    char* rest = text;
+    for (char*& f : field)
+        rest = SplitField(f, rest, kFieldSeparator);
+
+    record.year = static_cast<uint8_t>(Pair(field[0], 0) % 100);
+    record.date = static_cast<uint16_t>(Pair(field[0], 1) * 100 + Pair(field[0], 2));
+    record.time_on = HhmmTime(field[1]);
+    record.time_off = HhmmTime(field[2]);
+    CopyN(record.call, TrimRight(field[3]), 16);
+    if (LastChar(field[4]) == '.')
+        *LastCharPos(field[4]) = '\0';
+    ParseFreq(record, field[4]);
+    ParseMode(ModeLog.UserModeTable(), record, field[5]);
+    CopyN(record.his, TrimRight(field[6]), 20);
+    CopyN(record.my, TrimRight(field[7]), 20);
+    CopyN(record.qth, TrimRight(field[8]), 28);
+    CopyN(record.name, TrimRight(field[9]), 16);
+    const char* rig = TrimRight(field[10]);
+    const char* contest = TrimRight(field[11]);
+
+    // Remarks: values in keyword form come out first.
+    char* remarks = TrimRight(field[12]);
+    char value[kKeywordMax + 1];
+    if (std::strlen(record.call) == 15 && ExtractKeyword(value, remarks, "CALL", kKeywordMax))
+        CopyN(record.call, value, 16);
+    if (ExtractKeyword(value, remarks, "POW", kKeywordMax))
+        CopyN(record.power, value, 4);
+    if (ExtractKeyword(value, remarks, "ENV", kKeywordMax))
+        record.env = static_cast<uint16_t>(ParseDecimal(value));
+    if (ExtractKeyword(value, remarks, "M", kKeywordMax))
+        record.mark = value[0];
+    // The option fields are the totaliser's own; their values are dropped.
+    ExtractKeyword(value, remarks, "OPT1", kKeywordMax);
+    ExtractKeyword(value, remarks, "OPT2", kKeywordMax);
+    if (ExtractKeyword(value, remarks, "USR1", kKeywordMax))
+        SetOptField(record, kUserField1, value);
+    if (ExtractKeyword(value, remarks, "USR2", kKeywordMax))
+        SetOptField(record, kUserField2, value);
+    if (ExtractKeyword(value, remarks, "MQSL", kKeywordMax))
+        CopyN(record.qsl, value, kQslLimit);
+    TrimRight(remarks);
+    CopyN(record.rem, SkipBlanks(remarks), 56);
+
+    AppendKeyword(record.qsl, "MyQTH", field[13], '[', ']', kQslLimit);
+    AppendKeyword(record.qsl, "MyRIG", field[14], '[', ']', kQslLimit);
+    record.qsl_sent = field[15][0];
+    record.qsl_rcvd = field[16][0];
+    AppendKeyword(record.qsl, "RIG", rig, '[', ']', kQslLimit);
+    AppendKeyword(record.qsl, "TEST", contest, '[', ']', kQslLimit);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "import/CLogConv.h"
+
+class CLogFile;
+
+// Reads a LOG200 log (.l2): records of exactly 200 bytes, each a CP932 text
+// up to its first NUL of fields separated by 0x1E. Dates and times are
+// Japan Standard Time already. Messages are in Japanese only.
+class CLog200 : public CLogConv {
+public:
+    static constexpr int kRecordSize = 200;
+
+    // modeLog: the log whose user mode table takes mode names that are not
+    // built in.
+    explicit CLog200(CLogFile& modeLog);
+    ~CLog200() override;
+
+    int Open(const char* path) override;
+    int Close() override;
+    // Clears record, then fills it from the next whole 200-byte record.
+    int Read(QSOREC& record) override;
+
+private:
+    void Convert(QSOREC& record);
+
+    CLogFile& ModeLog;
+    char Buffer[kRecordSize] = {};
+};

@@ -1,0 +1,285 @@
+#include "import/CLogADIF.h"
+
+#include "import/ImportMessages.h"
+#include "logstore/BandMode.h"
+#include "logstore/CLogFile.h"
+#include "logstore/DateTime.h"
+#include "logstore/QSOREC.h"
+#include "util/Globals.h"
+#include "util/MessageBox.h"
+#include "util/TextUtil.h"
+
+#include <cstring>
+
+namespace {
+
+// ADIF band names by band code; the first match wins ("80m" gives 2).
+// Code 26 (SAT) has no ADIF name.
+const char* const kAdifBands[] = {
+    nullptr, "160m", "80m", "80m", "40m", "30m", "20m", "17m", "15m", "12m",
+    "10m", "6m", "2m", "70cm", "23cm", "13cm", "6cm", "3cm", "3cm", "1.25cm",
+    "6mm", "4mm", "2mm", "1mm", "65m", "1.25m",
+};
+
+int AsciiUpper(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
+
+bool SameText(const char* a, const char* b)
+{
+    for (; *a && *b; ++a, ++b) {
+        if (AsciiUpper(static_cast<unsigned char>(*a)) != AsciiUpper(static_cast<unsigned char>(*b)))
+            return false;
+    }
+    return *a == *b;
+}
+
+int AdifBand(const char* name)
+{
+    for (int code = 1; code < static_cast<int>(sizeof kAdifBands / sizeof *kAdifBands); ++code) {
+        if (SameText(name, kAdifBands[code]))
+            return code;
+    }
+    return 0;
+}
+
+// The length of a data-specifier, read like ParseDecimal (each character
+// counts with its low four bits) but saturating, so that a huge length can
+// never wrap round to a small one.
+std::size_t SpecifierLength(const char* text)
+{
+    constexpr std::size_t kHuge = std::size_t(1) << 40;
+    std::size_t value = 0;
+    for (; *text; ++text) {
+        value = value * 10 + (static_cast<unsigned char>(*text) & 0x0F);
+        if (value >= kHuge)
+            return kHuge;
+    }
+    return value;
+}
+
+// HHMM or HHMMSS in units of 2 seconds; the seconds count only beyond four
+// characters; 0 is stored as 1.
+uint16_t AdifTime(const char* data)
+{
+    std::size_t len = std::strlen(data);
+    int hours = ParseDecimal(data, 2);
+    int minutes = ParseDecimal(data + (len < 2 ? len : 2), 2);
+    int seconds = len > 4 ? ParseDecimal(data + 4, 2) : 0;
+    auto units = static_cast<uint16_t>(hours * kUnitsPerHour + minutes * 30 + seconds / 2);
+    return units ? units : 1;
+}
+
+// Puts data (at most 20 characters) in front of a report slot's text.
+void PrependReport(char* slot, const char* data)
+{
+    char former[21];
+    CopyN(former, slot, 20);
+    CopyN(slot, data, 20);
+    std::size_t len = std::strlen(slot);
+    CopyN(slot + len, former, static_cast<int>(20 - len));
+}
+
+void AppendReport(char* slot, const char* data)
+{
+    std::size_t len = std::strlen(slot);
+    if (len < 20)
+        CopyN(slot + len, data, static_cast<int>(20 - len));
+}
+
+char QslMark(const char* data) { return data[0] == ' ' ? 0 : data[0]; }
+
+} // namespace
+
+CLogADIF::CLogADIF(CLogFile& modeLog) : ModeLog(modeLog) {}
+
+CLogADIF::~CLogADIF()
+{
+    if (File)
+        std::fclose(File);
+}
+
+int CLogADIF::Open(const char* path)
+{
+    Close();
+    HaveLine = false;
+    Ended = false;
+    File = std::fopen(path, "rb");
+    if (!File) {
+        ErrorBox(UseEnglish ? kMsgCannotOpenE : kMsgCannotOpenJ, path);
+        return 0;
+    }
+    Lines.Attach(File);
+    CopyN(FileName, path, sizeof FileName - 1);
+    return 1;
+}
+
+int CLogADIF::Close()
+{
+    if (!File)
+        return 1;
+    int failed = std::fclose(File);
+    File = nullptr;
+    Lines.Reset();
+    HaveLine = false;
+    if (failed) {
+        ErrorBox(UseEnglish ? kMsgCloseFailedE : kMsgCloseFailedJ, FileName);
+        return 0;
+    }
+    return 1;
+}
+
+int CLogADIF::Read(QSOREC& record)
+{
+    if (!File || Ended)
+        return 0;
+    for (;;) {
+        if (!HaveLine || Pos >= Lines.Length()) {
+            if (!Lines.NextLine()) {
+                // A last record without EOR still counts when it has a call
+                // and a time.
+                Ended = true;
+                HaveLine = false;
+                if (record.time_on == 0 || record.call[0] == 0)
+                    return 0;
+                CompleteRecord(record);
+                return 1;
+            }
+            HaveLine = true;
+            Pos = 0;
+        }
+        char* line = Lines.Text();
+        std::size_t length = Lines.Length();
+        while (Pos < length && IsBlankChar(line[Pos]))
+            ++Pos;
+        if (Pos >= length)
+            continue;
+        if (line[Pos] != '<') {
+            ++Pos;
+            continue;
+        }
+
+        // "<" name [":" length [":" type]] ">": up to the next ">" outside
+        // double quotes, or to the end of the line. The split writes NULs
+        // into the specifier only, never into its data.
+        char last = line[length - 1];
+        char* spec = nullptr;
+        char* after = SplitField(spec, line + Pos + 1, '>');
+        std::size_t dataAt = static_cast<std::size_t>(after - line);
+        bool closed = dataAt < length || (last == '>' && line[length - 1] == '\0');
+        std::size_t rest = length - dataAt;
+
+        std::size_t dataLength = 0;
+        if (char* colon = std::strchr(spec, ':')) {
+            *colon = '\0';
+            char* lengthText = colon + 1;
+            if (char* type = std::strchr(lengthText, ':'))
+                *type = '\0';
+            dataLength = SpecifierLength(lengthText);
+        }
+
+        if (SameText(spec, "EOR")) {
+            Pos = dataAt;
+            CompleteRecord(record);
+            return 1;
+        }
+        if (SameText(spec, "EOH")) {
+            Pos = dataAt;
+            continue;
+        }
+
+        if (dataLength <= rest) {
+            std::size_t n = dataLength < kDataMax ? dataLength : kDataMax;
+            std::memcpy(Data, line + dataAt, n);
+            Data[n] = '\0';
+            Pos = dataAt + dataLength;
+        } else if (closed && Lines.EndsAtBreak() && TakeSpanningData(dataAt, dataLength)) {
+            HaveLine = false; // the scan goes on where the data end
+        } else {
+            // Data that cannot be had are empty; the rest of the line goes.
+            Data[0] = '\0';
+            Pos = length;
+        }
+        ApplyField(record, spec, Data);
+    }
+}
+
+// Data that run across line ends, as ADIF allows. They are taken only when
+// the file holds them whole and they contain no "<" and no NUL: a length
+// that is simply wrong then never swallows the specifiers that follow it
+// (nor the record's EOR), and such data stay empty as within one line.
+// Each line break in the data becomes one space.
+bool CLogADIF::TakeSpanningData(std::size_t at, std::size_t length)
+{
+    if (length > kSpanMax)
+        return false;
+    const char* raw = Lines.Span(at, length);
+    if (!raw)
+        return false;
+    if (std::memchr(raw, '<', length) || std::memchr(raw, '\0', length))
+        return false;
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < length && n < kDataMax; ++i) {
+        char c = raw[i];
+        if (c == '\r' && i + 1 < length && raw[i + 1] == '\n')
+            ++i;
+        Data[n++] = (c == '\r' || c == '\n') ? ' ' : c;
+    }
+    Data[n] = '\0';
+    Lines.ResumeAt(at + length);
+    return true;
+}
+
+void CLogADIF::ApplyField(QSOREC& record, const char* name, const char* data)
+{
+    if (SameText(name, "CALL")) {
+        CopyN(record.call, data, 16);
+    } else if (SameText(name, "QSO_DATE")) {
+        std::size_t len = std::strlen(data);
+        record.year = static_cast<uint8_t>(ParseDecimal(data, 4) % 100);
+        record.date = static_cast<uint16_t>(ParseDecimal(data + (len < 4 ? len : 4), 4));
+    } else if (SameText(name, "TIME_ON")) {
+        record.time_on = AdifTime(data);
+    } else if (SameText(name, "TIME_OFF")) {
+        record.time_off = AdifTime(data);
+    } else if (SameText(name, "FREQ")) {
+        ParseFreq(record, data);
+    } else if (SameText(name, "BAND")) {
+        if (record.band == 0)
+            record.band = static_cast<uint8_t>(AdifBand(data));
+    } else if (SameText(name, "MODE")) {
+        ParseMode(ModeLog.UserModeTable(), record, data);
+    } else if (SameText(name, "TX_PWR")) {
+        CopyN(record.power, data, 4);
+    } else if (SameText(name, "RST_SENT")) {
+        PrependReport(record.his, data);
+    } else if (SameText(name, "RST_RCVD")) {
+        PrependReport(record.my, data);
+    } else if (SameText(name, "STX")) {
+        AppendReport(record.his, data);
+    } else if (SameText(name, "SRX")) {
+        AppendReport(record.my, data);
+    } else if (SameText(name, "QSL_SENT")) {
+        record.qsl_sent = QslMark(data);
+    } else if (SameText(name, "QSL_RCVD")) {
+        record.qsl_rcvd = QslMark(data);
+    } else if (SameText(name, "NAME")) {
+        CopyN(record.name, data, 16);
+    } else if (SameText(name, "QTH")) {
+        CopyN(record.qth, data, 28);
+    } else if (SameText(name, "COMMENT")) {
+        CopyN(record.rem, data, 56);
+    } else if (SameText(name, "QSLMSG")) {
+        CopyN(record.qsl, data, 54);
+    }
+}
+
+void CLogADIF::CompleteRecord(QSOREC& record)
+{
+    if (record.time_off == 0)
+        record.time_off = record.time_on;
+    ToJst(record);
+    int digits = ReportDigits(record.mode);
+    if (record.his[0] == '\0')
+        CopyN(record.his, "599", digits);
+    if (record.my[0] == '\0')
+        CopyN(record.my, "599", digits);
+}

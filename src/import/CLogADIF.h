@@ -1,0 +1,43 @@
+#pragma once
+
+#include "import/CLineReader.h"
+#include "import/CLogConv.h"
+
+#include <cstddef>
+
+class CLogFile;
+
+// Reads an ADIF file (.adi) and gives one QSOREC per record, in Japan
+// Standard Time. It understands the data-specifiers that map onto a QSOREC
+// and passes over everything else (header text, application fields).
+// Read adds fields to the record it is given; the caller clears it before
+// each Read.
+class CLogADIF : public CLogConv {
+public:
+    // modeLog: the log whose user mode table takes mode names that are not
+    // built in.
+    explicit CLogADIF(CLogFile& modeLog);
+    ~CLogADIF() override;
+
+    int Open(const char* path) override;
+    int Close() override;
+    int Read(QSOREC& record) override;
+
+private:
+    // Data of at most this many bytes are kept; longer data (possible only
+    // in lines beyond 1023 characters) are cut, which no field notices.
+    static constexpr std::size_t kDataMax = 1023;
+    // Data that run across line ends are taken only up to this length.
+    static constexpr std::size_t kSpanMax = 1 << 20;
+
+    bool TakeSpanningData(std::size_t at, std::size_t length);
+    void ApplyField(QSOREC& record, const char* name, const char* data);
+    void CompleteRecord(QSOREC& record);
+
+    CLogFile& ModeLog;
+    CLineReader Lines;
+    bool HaveLine = false; // false: the scan position is "none"
+    bool Ended = false;    // the end of the file has been met
+    std::size_t Pos = 0;   // scan position in the current line
+    char Data[kDataMax + 1] = {};
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdio>
+
+struct QSOREC;
+
+// Reader of one foreign log format. The import driver opens the foreign
+// file, reads it one QSO at a time and closes it:
+//   construct; Open; Read until it gives something other than 1; Close.
+// Readers only ever read the foreign file.
+class CLogConv {
+public:
+    CLogConv() = default;
+    virtual ~CLogConv() = default;
+    CLogConv(const CLogConv&) = delete;
+    CLogConv& operator=(const CLogConv&) = delete;
+
+    bool IsOpen() const { return File != nullptr; }
+
+    // Opens path for reading and prepares the first record; closes a file
+    // still held first. 1 on success; 0 after the reader's own message box,
+    // holding no file.
+    virtual int Open(const char* path) = 0;
+    // Closes the file, if any. 1 unless closing failed (then after a
+    // message box). A closed reader closes again without a word.
+    virtual int Close() = 0;
+    // 1 when the next QSO was read into record; 0 at the end of the file or
+    // on a read error, which ends the reading the same way.
+    virtual int Read(QSOREC& record) = 0;
+
+    // Path of the file last opened, for messages; empty until then.
+    const char* GetFileName() const { return FileName; }
+
+protected:
+    std::FILE* File = nullptr;
+    char FileName[1024] = {};
+};

@@ -1,0 +1,173 @@
+#include "import/ImportDriver.h"
+
+#include "import/CHamLog.h"
+#include "import/CLog200.h"
+#include "import/CLogADIF.h"
+#include "logstore/BandMode.h"
+#include "logstore/CLogFile.h"
+#include "logstore/QSOREC.h"
+#include "util/CWaitCursor.h"
+#include "util/Globals.h"
+#include "util/MessageBox.h"
+#include "util/PathUtil.h"
+#include "util/TextUtil.h"
+
+#include <cassert>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Band codes 0 (none) and 1 (1.9 MHz) are below the contest's bands.
+constexpr int kFirstContestBand = 2;
+
+bool SameExtension(const char* ext, const char* name)
+{
+    for (; *ext && *name; ++ext, ++name) {
+        int c = static_cast<unsigned char>(*ext);
+        if (c >= 'a' && c <= 'z')
+            c -= 'a' - 'A';
+        if (c != *name)
+            return false;
+    }
+    return *ext == *name;
+}
+
+std::unique_ptr<CLogConv> MakeReader(ForeignFormat format, CLogFile& modeLog)
+{
+    switch (format) {
+    case ForeignAdif: return std::make_unique<CLogADIF>(modeLog);
+    case ForeignLog200: return std::make_unique<CLog200>(modeLog);
+    case ForeignHamlog: return std::make_unique<CHamLog>(modeLog);
+    case ForeignNone: break;
+    }
+    return nullptr;
+}
+
+// Turbo HAMLOG keeps the serial numbers, if at all, at the start of its two
+// remark texts (rem and qsl): a report of 3 characters or fewer gets the
+// number that the text begins with, written with at least three digits.
+void CompleteExchange(char* report, const char* remark)
+{
+    std::size_t len = std::strlen(report);
+    if (len > 3)
+        return;
+    char digits[sizeof QSOREC::qsl + 1];
+    LeadingDigits(digits, remark);
+    if (!digits[0])
+        return;
+    std::snprintf(report + len, sizeof QSOREC::his - len, "%03u", static_cast<unsigned>(ParseDecimal(digits)));
+}
+
+const char* Import(ForeignFormat format, const char* path, bool convert, char* logPath,
+                   std::size_t logPathSize, CLogFile& workLog)
+{
+    // path may be logPath itself, which is about to change.
+    std::string source(path);
+    int needed = std::snprintf(logPath, logPathSize, "%sVELKORA.LGD", ProgramFolder);
+    if (needed < 0 || static_cast<std::size_t>(needed) >= logPathSize) {
+        // A cut path would name another file; better not to write at all.
+        ErrorBox("Cannot open '%sVELKORA.LGD'.", ProgramFolder);
+        return nullptr;
+    }
+    if (!convert)
+        return logPath;
+    return ConvertForeignFile(format, source.c_str(), logPath, workLog) ? logPath : nullptr;
+}
+
+} // namespace
+
+ForeignFormat ForeignFormatOf(const char* path)
+{
+    const char* ext = ExtensionOf(path);
+    if (SameExtension(ext, "ADI"))
+        return ForeignAdif;
+    if (SameExtension(ext, "L2"))
+        return ForeignLog200;
+    if (SameExtension(ext, "DBS"))
+        return ForeignHamlog;
+    return ForeignNone;
+}
+
+int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPath, CLogFile& modeLog,
+                       ImportStats* stats)
+{
+    ImportStats counts;
+    if (stats)
+        *stats = counts;
+    std::unique_ptr<CLogConv> reader = MakeReader(format, modeLog);
+    assert(reader && "only a foreign format is converted");
+    if (!reader || !reader->Open(path))
+        return 0;
+
+    CLogFile out;
+    if (!out.OpenLog(outPath, true)) {
+        reader->Close();
+        return 0;
+    }
+    out.ClearLog(); // the records of the previous import go
+
+    int result = 1;
+    {
+        CWaitCursor wait;
+        QSOREC record;
+        std::memset(&record, 0, sizeof record);
+        while (reader->Read(record) == 1) {
+            ++counts.read;
+            if (record.mode == kModeSSTV && record.band >= kFirstContestBand) {
+                // The totaliser makes its own multiplier and continent texts.
+                record.opt1[0] = '\0';
+                record.opt2[0] = '\0';
+                if (format == ForeignHamlog) {
+                    CompleteExchange(record.his, record.rem);
+                    CompleteExchange(record.my, record.qsl);
+                }
+                if (!out.WriteRecord(out.RecordCount(), record)) {
+                    // The log has told the user; a partial log must not
+                    // pass for a converted one.
+                    result = 0;
+                    break;
+                }
+                ++counts.taken;
+            }
+            // The ADIF reader adds fields to what the record holds.
+            if (format == ForeignAdif)
+                std::memset(&record, 0, sizeof record);
+        }
+        reader->Close();
+        if (!out.CloseLog())
+            result = 0; // header or index not written: the log is unusable
+    }
+    if (stats)
+        *stats = counts;
+    return result;
+}
+
+const char* ImportAdif(const char* path, bool convert, char* logPath, std::size_t logPathSize,
+                       CLogFile& workLog)
+{
+    return Import(ForeignAdif, path, convert, logPath, logPathSize, workLog);
+}
+
+const char* ImportLog200(const char* path, bool convert, char* logPath, std::size_t logPathSize,
+                         CLogFile& workLog)
+{
+    return Import(ForeignLog200, path, convert, logPath, logPathSize, workLog);
+}
+
+const char* ImportHamlog(const char* path, bool convert, char* logPath, std::size_t logPathSize,
+                         CLogFile& workLog)
+{
+    return Import(ForeignHamlog, path, convert, logPath, logPathSize, workLog);
+}
+
+const char* ConvertForeignLog(const char* path, bool convert, char* logPath, std::size_t logPathSize,
+                              CLogFile& workLog)
+{
+    ForeignFormat format = ForeignFormatOf(path);
+    if (format == ForeignNone)
+        return path;
+    return Import(format, path, convert, logPath, logPathSize, workLog);
+}
