@@ -1,0 +1,137 @@
+#include "LogFixture.h"
+
+#include "support/RecordedMessages.h"
+#include "util/Globals.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Quoted(const std::string& path, const char* rest)
+{
+    return "'" + path + "'" + rest;
+}
+
+// Opening a bad file tells the user once, leaves the object closed and the
+// file exactly as it was, for a read-only open and an open for update alike.
+TEST_F(LogFileTest, BadFilesAreRefusedAndLeftUntouched)
+{
+    LogImage good;
+    good.records = {MakeRecord("JA1AAA", 26, 801, 100), MakeRecord("JA1BBB", 26, 801, 200)};
+    const Bytes valid = good.Build();
+
+    Bytes noEof = valid;
+    noEof[18] = 0; // "TARNO DATA Ver1.00" without its 0x1A
+    Bytes otherMagic = valid;
+    otherMagic[17] = '1';
+    LogImage negative = good;
+    negative.count = -1 - 0x100;
+    LogImage tooMany = good;
+    tooMany.count = 3;
+    tooMany.indexState = 0;
+    LogImage huge = good;
+    huge.count = 0x7FFFFFFF;
+
+    struct Case {
+        const char* what;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        {"empty file", {}},
+        {"100 bytes", Bytes(100, 'T')},
+        {"239 bytes of a valid log", Bytes(valid.begin(), valid.begin() + 239)},
+        {"magic without 0x1A", noEof},
+        {"another version", otherMagic},
+        {"negative count", negative.Build()},
+        {"count beyond the records", tooMany.Build()},
+        {"huge count", huge.Build()},
+    };
+    const std::string path = PathOf("BAD.LGD");
+    for (const Case& c : cases) {
+        for (bool writable : {false, true}) {
+            WriteBytes(path, c.bytes);
+            RecordedMessages boxes;
+            CLogFile log;
+            EXPECT_EQ(log.OpenLog(path.c_str(), writable), 0) << c.what;
+            EXPECT_FALSE(log.IsOpen());
+            EXPECT_EQ(log.RecordCount(), 0);
+            log.CloseLog();
+            ASSERT_EQ(boxes.Count(), 1u) << c.what;
+            EXPECT_EQ(boxes[0].kind, MbError);
+            EXPECT_EQ(boxes[0].text, Quoted(path, " is not a correct format.")) << c.what;
+            EXPECT_EQ(ReadBytes(path), c.bytes) << c.what << (writable ? " (update)" : "");
+        }
+    }
+}
+
+TEST_F(LogFileTest, FileWithoutWriteBitsIsReadOnly)
+{
+    const std::string path = PathOf("RO.LGD");
+    LogImage good;
+    good.records = {MakeRecord("JA1AAA", 26, 801, 100)};
+    const Bytes valid = good.Build();
+    WriteBytes(path, valid);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    RecordedMessages boxes;
+    CLogFile log;
+    EXPECT_EQ(log.OpenLog(path.c_str(), true), 0);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes[0].text, Quoted(path, " is read-only."));
+
+    boxes.Clear();
+    ASSERT_EQ(log.OpenLog(path.c_str(), false), 1);
+    EXPECT_EQ(log.WriteRecord(1, MakeRecord("JA2BBB", 26, 801, 200)), 0);
+    log.ClearLog();
+    EXPECT_EQ(log.SortByDateTime(0, 0), 1);
+    EXPECT_EQ(log.CloseLog(), 1);
+    EXPECT_TRUE(boxes.Empty()) << "a read-only log refuses writes quietly";
+    EXPECT_EQ(ReadBytes(path), valid);
+}
+
+TEST_F(LogFileTest, MissingFileCannotBeOpenedReadOnly)
+{
+    const std::string path = PathOf("NONE.LGD");
+    RecordedMessages boxes;
+    CLogFile log;
+    EXPECT_EQ(log.OpenLog(path.c_str(), false), 0);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes[0].text, "Cannot open '" + path + "'.");
+    EXPECT_FALSE(fs::exists(path));
+
+    // A folder, or a path in a folder that does not exist, for update.
+    boxes.Clear();
+    EXPECT_EQ(log.OpenLog(dir_.string().c_str(), true), 0);
+    const std::string nowhere = PathOf("NO-SUCH-DIR/X.LGD");
+    EXPECT_EQ(log.OpenLog(nowhere.c_str(), true), 0);
+    ASSERT_EQ(boxes.Count(), 2u);
+    EXPECT_EQ(boxes[0].text, "Cannot open '" + dir_.string() + "'.");
+    EXPECT_EQ(boxes[1].text, "Cannot open '" + nowhere + "'.");
+}
+
+TEST_F(LogFileTest, FileVanishingWhileOpenIsReported)
+{
+    const std::string path = PathOf("GONE.LGD");
+    LogImage good;
+    good.records = {MakeRecord("JA1AAA", 26, 801, 100)};
+    WriteBytes(path, good.Build());
+
+    RecordedMessages boxes;
+    CLogFile log;
+    ASSERT_EQ(log.OpenLog(path.c_str(), true), 1);
+    ASSERT_EQ(log.WriteRecord(1, MakeRecord("JA2BBB", 26, 801, 200)), 1);
+    fs::remove(path);
+    QSOREC r;
+    EXPECT_EQ(log.ReadRecord(0, r), 1) << "the open handle still reads";
+    EXPECT_EQ(log.CloseLog(), 0);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes[0].text, "Could not update '" + path + "'");
+    EXPECT_FALSE(fs::exists(path)) << "nothing is made up in its place";
+
+    boxes.Clear();
+    EXPECT_EQ(log.OpenLog(path.c_str(), false), 0);
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes[0].text, "Cannot open '" + path + "'.");
+}
+
+} // namespace
