@@ -1,9 +1,46 @@
+// velkora-cli convert: only the conversion step of loading a foreign log.
+// The SSTV QSOs on 3.5 MHz and up of an ADIF, LOG200 or Turbo HAMLOG log
+// are written into a TARNO log of the caller's choosing.
 #include "cli/Commands.h"
+#include "cli/Terminal.h"
+#include "import/ImportDriver.h"
+#include "logstore/CLogFile.h"
+#include "util/Globals.h"
 
 #include <cstdio>
 
-int RunConvert(int, char** argv)
+int RunConvert(int argc, char** argv)
 {
-    std::fprintf(stderr, "velkora-cli: '%s' is not available yet\n", argv[0]);
-    return kExitFailed;
+    if (argc != 3 || argv[1][0] == '\0' || argv[2][0] == '\0') {
+        std::fprintf(stderr, "usage: velkora-cli convert FOREIGN OUT.lgd\n"
+                             "  FOREIGN: an ADIF (.adi), LOG200 (.l2) or Turbo HAMLOG (.dbs) log\n");
+        return kExitUsage;
+    }
+    const char* foreign = argv[1];
+    const char* out = argv[2];
+    ForeignFormat format = ForeignFormatOf(foreign);
+    if (format == ForeignNone) {
+        std::fprintf(stderr, "velkora-cli: '%s' is not an ADIF (.adi), LOG200 (.l2) or Turbo HAMLOG (.dbs) log\n",
+                     foreign);
+        return kExitUsage;
+    }
+
+    InstallTerminalMessageHandler();
+    LocaleLanguage = ThreadLocaleLanguage();
+    UseEnglish = LocaleLanguage == kLangJapanese ? 0 : 1;
+
+    // Mode names that are not built in go into this log's user mode table,
+    // as they would into the working log's.
+    CLogFile modeLog;
+    ImportStats stats;
+    if (!ConvertForeignFile(format, foreign, out, modeLog, &stats))
+        return kExitFailed;
+    if (stats.taken == 0) {
+        // Closing a log without records deletes it.
+        std::fprintf(stderr, "velkora-cli: no SSTV QSO on 3.5 MHz and up among %ld records; '%s' not written\n",
+                     stats.read, out);
+        return kExitOk;
+    }
+    std::printf("%ld of %ld records written to '%s'\n", stats.taken, stats.read, out);
+    return kExitOk;
 }
