@@ -1,0 +1,154 @@
+#include "util/CIniFile.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+
+void WriteFile(const std::string& path, const std::string& data)
+{
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr) << path;
+    std::fwrite(data.data(), 1, data.size(), f);
+    std::fclose(f);
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::string data;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return data;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        data.append(buffer, n);
+    std::fclose(f);
+    return data;
+}
+
+class CIniFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.Ok()); }
+    std::string Path() const { return dir / "test.ini"; }
+    TempDir dir;
+};
+
+TEST_F(CIniFileTest, ReadsAFileWrittenOnWindows)
+{
+    // CR LF, mixed case names, a Shift-JIS value whose trail byte is 0x5C.
+    WriteFile(Path(), "; comment\r\n"
+                      "[language]\r\n"
+                      "ENGLISH=0\r\n"
+                      "\r\n"
+                      "[Folder]\r\n"
+                      "log=D:\\\x83\x5c\x83\x74\x83\x67\\\r\n"
+                      "Index=3\r\n"
+                      "[DEFINE]\r\n"
+                      "  Name =  \x8e\x52\x93\x63 \x91\xbe\x98\x59  \r\n"
+                      "Zip=\"100-0001\"\r\n"
+                      "Mail=\r\n");
+    CIniFile ini(Path().c_str());
+    EXPECT_EQ(ini.ReadInteger("Language", "English", 1), 0);
+    EXPECT_EQ(ini.ReadString("Folder", "Log", ""), "D:\\\x83\x5c\x83\x74\x83\x67\\");
+    EXPECT_EQ(ini.ReadInteger("FOLDER", "index", 1), 3);
+    EXPECT_EQ(ini.ReadString("Define", "Name", ""), "\x8e\x52\x93\x63 \x91\xbe\x98\x59");
+    EXPECT_EQ(ini.ReadString("Define", "Zip", ""), "100-0001");
+    // A key that is there with an empty value is empty, not the default.
+    EXPECT_EQ(ini.ReadString("Define", "Mail", "def"), "");
+    EXPECT_EQ(ini.ReadString("Define", "Call", "def"), "def");
+    EXPECT_EQ(ini.ReadString("Missing", "Call", "def"), "def");
+}
+
+TEST_F(CIniFileTest, IntegerKeysWithoutAnIntegerKeepTheDefault)
+{
+    WriteFile(Path(), "[S]\nA=12\nB=abc\nC=\nD=-7\nE=0x1F\nF=12abc\nG=99999999999\nH= 5 \nI=$FFFFFFFF\n");
+    CIniFile ini(Path().c_str());
+    struct Case {
+        const char* key;
+        int32_t value;
+    };
+    const Case cases[] = {
+        {"A", 12}, {"B", 42}, {"C", 42}, {"D", -7}, {"E", 31}, {"F", 42}, {"G", 42}, {"H", 5}, {"I", -1}, {"Z", 42},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ini.ReadInteger("S", c.key, 42), c.value) << c.key;
+}
+
+TEST_F(CIniFileTest, MissingFileReadsDefaultsAndIsCreatedOnWrite)
+{
+    CIniFile ini(Path().c_str());
+    EXPECT_EQ(ini.ReadInteger("A", "B", 9), 9);
+    ini.WriteString("Define", "Call", "JA1ABC");
+    ini.WriteInteger("Define", "TSize", -1);
+    ini.WriteInteger("Language", "English", 1);
+    ASSERT_EQ(ini.UpdateFile(), 1);
+    EXPECT_EQ(ReadFile(Path()), "[Define]\r\nCall=JA1ABC\r\nTSize=-1\r\n[Language]\r\nEnglish=1\r\n");
+
+    CIniFile again(Path().c_str());
+    EXPECT_EQ(again.ReadString("define", "call", ""), "JA1ABC");
+    EXPECT_EQ(again.ReadInteger("Define", "TSize", 2), -1);
+}
+
+TEST_F(CIniFileTest, WritingKeepsOtherSectionsKeysAndComments)
+{
+    WriteFile(Path(), "; kept\n[Other]\nX=1\n[Define]\nname=old\nKeep=\x88\xa4\n\n[Last]\nY=2\n");
+    CIniFile ini(Path().c_str());
+    ini.WriteString("Define", "Name", "\x90\x56");
+    ini.WriteString("Define", "Zip", "123");
+    ini.WriteString("New", "K", "v");
+    ASSERT_EQ(ini.UpdateFile(), 1);
+    EXPECT_EQ(ReadFile(Path()), "; kept\r\n[Other]\r\nX=1\r\n[Define]\r\nName=\x90\x56\r\nKeep=\x88\xa4\r\nZip=123\r\n\r\n"
+                                "[Last]\r\nY=2\r\n[New]\r\nK=v\r\n");
+}
+
+TEST_F(CIniFileTest, ValuesCannotBreakTheFile)
+{
+    CIniFile ini(Path().c_str());
+    ini.WriteString("S", "K", "one\r\n[Injected]\r\nX=1");
+    ASSERT_EQ(ini.UpdateFile(), 1);
+    CIniFile again(Path().c_str());
+    EXPECT_EQ(again.ReadString("S", "K", ""), "one");
+    EXPECT_EQ(again.ReadString("Injected", "X", "none"), "none");
+}
+
+TEST_F(CIniFileTest, ReadOnlyFileIsAFailureAndStaysUnchanged)
+{
+    WriteFile(Path(), "[S]\r\nK=old\r\n");
+    chmod(Path().c_str(), 0444);
+    CIniFile ini(Path().c_str());
+    ini.WriteString("S", "K", "new");
+    EXPECT_EQ(ini.UpdateFile(), 0);
+    EXPECT_EQ(ReadFile(Path()), "[S]\r\nK=old\r\n");
+}
+
+TEST_F(CIniFileTest, UnwritableFolderIsAFailure)
+{
+    CIniFile ini((dir / "no-such-folder/test.ini").c_str());
+    ini.WriteString("S", "K", "v");
+    EXPECT_EQ(ini.UpdateFile(), 0);
+}
+
+TEST_F(CIniFileTest, FirstOfDuplicateSectionsAndKeysWins)
+{
+    WriteFile(Path(), "[S]\nK=1\nK=2\n[S]\nK=3\nL=4\n");
+    CIniFile ini(Path().c_str());
+    EXPECT_EQ(ini.ReadInteger("S", "K", 0), 1);
+    EXPECT_EQ(ini.ReadInteger("S", "L", 0), 0);
+}
+
+TEST_F(CIniFileTest, ReadIntoAFixedBufferIsCut)
+{
+    WriteFile(Path(), "[S]\nK=abcdefgh\n");
+    CIniFile ini(Path().c_str());
+    char out[5] = "####";
+    ini.ReadString("S", "K", "", out, sizeof out);
+    EXPECT_STREQ(out, "abcd");
+}
+
+} // namespace

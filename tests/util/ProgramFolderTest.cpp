@@ -1,0 +1,175 @@
+#include "util/Globals.h"
+#include "util/ProgramFolder.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+
+void WriteFile(const std::string& path, const char* text)
+{
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr) << path;
+    std::fputs(text, f);
+    std::fclose(f);
+}
+
+std::string ReadFile(const std::string& path)
+{
+    char buffer[256] = {};
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return "<missing>";
+    size_t n = std::fread(buffer, 1, sizeof buffer - 1, f);
+    std::fclose(f);
+    return std::string(buffer, n);
+}
+
+// Sets an environment variable for the length of a test.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name)
+    {
+        const char* old = std::getenv(name);
+        had_ = old != nullptr;
+        if (had_)
+            old_ = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv()
+    {
+        if (had_)
+            setenv(name_, old_.c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_;
+    std::string old_;
+};
+
+class ProgramFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.Ok());
+        exeFolder = dir / "bin/";
+        dataHome = dir / "data";
+        ASSERT_EQ(mkdir(exeFolder.c_str(), 0755), 0);
+        WriteFile(exeFolder + "ARRL.DX", "dx list");
+        WriteFile(exeFolder + "VELKORA.TXT", "help ja");
+        WriteFile(exeFolder + "EVELKORA.TXT", "help en");
+    }
+    void TearDown() override { ProgramFolder[0] = 0; }
+
+    TempDir dir;
+    std::string exeFolder;
+    std::string dataHome;
+};
+
+TEST_F(ProgramFolderTest, WritableExecutableFolderIsTheProgramFolder)
+{
+    EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str()), 1);
+    EXPECT_EQ(std::string(ProgramFolder), exeFolder);
+}
+
+TEST_F(ProgramFolderTest, ReadOnlyInstallationUsesASeededUserFolder)
+{
+    ScopedEnv xdg("XDG_DATA_HOME", dataHome.c_str());
+    std::string user = dataHome + "/velkora/";
+    // A help text the user already has is not replaced.
+    ASSERT_EQ(mkdir(dataHome.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(user.c_str(), 0755), 0);
+    WriteFile(user + "VELKORA.TXT", "my own");
+    ASSERT_EQ(chmod(exeFolder.c_str(), 0555), 0);
+
+    EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str()), 2);
+    EXPECT_EQ(std::string(ProgramFolder), user);
+    EXPECT_EQ(ReadFile(user + "ARRL.DX"), "dx list");
+    EXPECT_EQ(ReadFile(user + "EVELKORA.TXT"), "help en");
+    EXPECT_EQ(ReadFile(user + "VELKORA.TXT"), "my own");
+}
+
+TEST_F(ProgramFolderTest, UserFolderFallsBackToHome)
+{
+    ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    ScopedEnv home("HOME", (dir / "home").c_str());
+    ASSERT_EQ(chmod(exeFolder.c_str(), 0555), 0);
+
+    EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str()), 2);
+    EXPECT_EQ(std::string(ProgramFolder), dir / "home/.local/share/velkora/");
+    EXPECT_EQ(ReadFile(std::string(ProgramFolder) + "ARRL.DX"), "dx list");
+}
+
+TEST_F(ProgramFolderTest, NoUserFolderKeepsTheExecutableFolder)
+{
+    ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    ScopedEnv home("HOME", nullptr);
+    ASSERT_EQ(chmod(exeFolder.c_str(), 0555), 0);
+    EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str()), 1);
+    EXPECT_EQ(std::string(ProgramFolder), exeFolder);
+}
+
+TEST_F(ProgramFolderTest, FolderTooLongForProgramFolderIsNotCut)
+{
+    std::string longPath = "/" + std::string(300, 'd') + "/velkora-cli";
+    ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    ScopedEnv home("HOME", nullptr);
+    EXPECT_EQ(FindProgramFolder(longPath.c_str()), 0);
+    EXPECT_STREQ(ProgramFolder, "");
+}
+
+TEST(ExecutablePathTest, NamesTheTestProgram)
+{
+    char path[512];
+    ExecutablePath(path, sizeof path);
+    EXPECT_NE(std::string(path).find("test_util"), std::string::npos) << path;
+}
+
+TEST(ThreadLocaleLanguageTest, JapaneseLocaleNames)
+{
+    struct Case {
+        const char* all;
+        const char* messages;
+        const char* lang;
+        int32_t language;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "ja_JP.UTF-8", 0x11},
+        {nullptr, nullptr, "en_US.UTF-8", 0x09},
+        {"en_GB.UTF-8", nullptr, "ja_JP.UTF-8", 0x09}, // LC_ALL first
+        {nullptr, "ja_JP.eucJP", "C", 0x11},
+        {"", "", "ja", 0x11},                          // empty ones are skipped
+        {nullptr, nullptr, nullptr, 0x09},
+    };
+    for (const Case& c : cases) {
+        ScopedEnv all("LC_ALL", c.all);
+        ScopedEnv messages("LC_MESSAGES", c.messages);
+        ScopedEnv lang("LANG", c.lang);
+        EXPECT_EQ(ThreadLocaleLanguage(), c.language) << (c.lang ? c.lang : "-");
+    }
+}
+
+TEST(ReadLocalTimeTest, GivesAPlausibleDate)
+{
+    LOCALTIME now{};
+    ReadLocalTime(now);
+    EXPECT_GE(now.wYear, 2020);
+    EXPECT_GE(now.wMonth, 1);
+    EXPECT_LE(now.wMonth, 12);
+    EXPECT_LE(now.wDayOfWeek, 6);
+    EXPECT_LE(now.wMilliseconds, 999);
+}
+
+} // namespace
