@@ -1,0 +1,111 @@
+#pragma once
+
+// A totaliser with an empty view, a working log in a temporary program
+// folder, and the settings and run totals the documents print. Tests fill
+// the state directly, without the loader.
+
+#include "contest/CTotalizer.h"
+#include "contest/TotalizerView.h"
+#include "logstore/CLogFile.h"
+#include "logstore/QSOREC.h"
+#include "util/Globals.h"
+#include "util/SYSSET.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+class QuietView : public TotalizerView {
+public:
+    void SetStatusText(const char*) override {}
+    void SetGridRowCount(int32_t) override {}
+    void SelectGridRow(int32_t) override {}
+    void RedrawGrid() override {}
+    void OpenDocument(const char*) override {}
+};
+
+class DocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedSettings_ = sys;
+        savedTime_ = StartTime;
+        savedEnglish_ = UseEnglish;
+        std::memcpy(savedFolder_, ProgramFolder, sizeof savedFolder_);
+
+        char pattern[] = "/tmp/velkora-docs-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder_ = std::string(pattern) + "/";
+        std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s", folder_.c_str());
+        std::snprintf(run_.SummaryPath, sizeof run_.SummaryPath, "%sJA1ABC.sum", ProgramFolder);
+        std::snprintf(run_.AnalysisPath, sizeof run_.AnalysisPath, "%sJA1ABC.ana", ProgramFolder);
+        // An empty log made beforehand: opening a missing one waits a second.
+        std::string workLog = folder_ + "KIRPA.$$$";
+        {
+            char header[kLogRecordStart] = {};
+            std::memcpy(header, LogMagic, sizeof LogMagic);
+            std::ofstream(workLog, std::ios::binary).write(header, sizeof header);
+        }
+        ASSERT_EQ(run_.WorkLog.OpenLog(workLog.c_str(), true), 1);
+
+        sys.Year = 2009;
+        sys.ContestName = "KIRPA SSTV activity contest";
+    }
+
+    void TearDown() override
+    {
+        run_.WorkLog.CloseLog();
+        std::filesystem::remove_all(folder_);
+        sys = savedSettings_;
+        StartTime = savedTime_;
+        UseEnglish = savedEnglish_;
+        std::memcpy(ProgramFolder, savedFolder_, sizeof savedFolder_);
+    }
+
+    // Appends one QSO to the working log; date is month * 100 + day, the
+    // time hours and minutes (UTC).
+    void AddQso(unsigned date, unsigned hour, unsigned minute, const char* call, int band, const char* points,
+                const char* multi, const char* continent)
+    {
+        QSOREC record{};
+        record.year = 9;
+        record.date = static_cast<uint16_t>(date);
+        record.time_on = static_cast<uint16_t>(hour * 1800 + minute * 30);
+        if (record.time_on == 0) record.time_on = 1; // 00:00:02, a time that is set
+        std::snprintf(record.call, sizeof record.call, "%s", call);
+        record.band = static_cast<uint8_t>(band);
+        record.mode = 8;
+        std::snprintf(record.qsl, sizeof record.qsl, "%s", points);
+        std::snprintf(record.opt1, sizeof record.opt1, "%s", multi);
+        std::snprintf(record.opt2, sizeof record.opt2, "%s", continent);
+        ASSERT_EQ(run_.WorkLog.WriteRecord(run_.WorkLog.RecordCount(), record), 1);
+    }
+
+    static std::string ReadFile(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    static std::string Golden(const char* relative)
+    {
+        std::string text = ReadFile(std::string(VELKORA_TEST_DATA) + "/" + relative);
+        EXPECT_FALSE(text.empty()) << "missing golden file " << relative;
+        return text;
+    }
+
+    QuietView view_;
+    CTotalizer run_{view_};
+    std::string folder_;
+
+private:
+    SYSSET savedSettings_;
+    LOCALTIME savedTime_{};
+    int32_t savedEnglish_ = 0;
+    char savedFolder_[256] = {};
+};

@@ -1,0 +1,153 @@
+#include "contest/DocumentTestSupport.h"
+#include "support/RecordedMessages.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+class SummarySheetTest : public DocumentTest {
+protected:
+    // 10 QSOs at 1 point, 4 at 2, 1 at 3; 3 JA areas, 2 entities, 11 days.
+    void SetEnglishEntry()
+    {
+        UseEnglish = 1;
+        sys.Call = "JA1ABC";
+        sys.First = 1;
+        sys.Category = 1;
+        sys.Sexual = 0;
+        sys.TSize = 3;
+        sys.Name = "Taro Yamada";
+        sys.Zip = "123-4567";
+        sys.Adr = "1-2-3 Chiyoda, Tokyo";
+        sys.Mail = "ja1abc@example.jp";
+        sys.License = "1st class";
+        sys.Power = "50W";
+        StartTime = LOCALTIME{2009, 9, 4, 3, 23, 59, 0, 0};
+        run_.HfCount = 10;
+        run_.VuCount = 4;
+        run_.ShfCount = 1;
+        run_.TotalPoints = 21;
+        run_.JaTotal = 3;
+        run_.DxTotal = 2;
+        run_.DayCount = 11;
+        run_.DaysCounted = 10;
+        run_.Multiplier = 15;
+        run_.Score = 315;
+    }
+
+    // The line of the written sheet that begins with `prefix`.
+    std::string LineStarting(const std::string& prefix)
+    {
+        std::string sheet = ReadFile(run_.SummaryPath);
+        size_t at = sheet.find("\r\n" + prefix);
+        if (at == std::string::npos) return "";
+        at += 2;
+        return sheet.substr(at, sheet.find("\r\n", at) - at);
+    }
+};
+
+TEST_F(SummarySheetTest, EnglishSheetMatchesTheFormatsAndReplacesAnOldFile)
+{
+    SetEnglishEntry();
+    {
+        std::ofstream old(run_.SummaryPath, std::ios::binary);
+        old << std::string(5000, 'x');
+    }
+    RecordedMessages boxes;
+    run_.WriteSummary();
+    EXPECT_EQ(ReadFile(run_.SummaryPath), Golden("summary-en/JA1ABC.sum"));
+    EXPECT_TRUE(boxes.Empty());
+    EXPECT_EQ(run_.WriteFailures, 0);
+}
+
+// Japanese sheet in CP932: entered before, section J, YL, a size with no
+// name, Japanese settings texts, a five-digit count and the start date.
+TEST_F(SummarySheetTest, JapaneseSheetMatchesTheFormats)
+{
+    UseEnglish = 0;
+    sys.Call = "JR2XYZ";
+    sys.First = 0;
+    sys.Category = 0;
+    sys.Sexual = 1;
+    sys.TSize = 4;
+    sys.Zip = "460-0001";
+    sys.Adr = "\x96\xBC\x8C\xC3\x89\xAE\x8E\x73\x92\x86\x8B\xE6";
+    sys.Mail = "jr2xyz@example.jp";
+    sys.Name = "\x8E\x52\x93\x63\x89\xD4\x8E\x71";
+    sys.License = "\x91\xE6\x93\xF1\x8B\x89";
+    sys.Power = "100W";
+    StartTime = LOCALTIME{2010, 1, 5, 15, 0, 10, 0, 0};
+    run_.HfCount = 7;
+    run_.VuCount = 0;
+    run_.ShfCount = 12345;
+    run_.TotalPoints = 37042;
+    run_.JaTotal = 5;
+    run_.DxTotal = 0;
+    run_.DayCount = 1;
+    run_.DaysCounted = 1;
+    run_.Multiplier = 6;
+    run_.Score = 222252;
+    std::snprintf(run_.SummaryPath, sizeof run_.SummaryPath, "%sJR2XYZ.sum", ProgramFolder);
+
+    run_.WriteSummary();
+    EXPECT_EQ(ReadFile(run_.SummaryPath), Golden("summary-ja/JR2XYZ.sum"));
+}
+
+TEST_F(SummarySheetTest, TShirtSizeOutsideTheTablePrintsQuestionMark)
+{
+    SetEnglishEntry();
+    const struct {
+        int32_t size;
+        const char* text;
+    } cases[] = {{0, "S"}, {1, "M"}, {2, "L"}, {3, "LL"}, {4, "?"}, {5, "?"}, {6, "?"}, {-1, "?"}, {1000, "?"}};
+    for (const auto& c : cases) {
+        sys.TSize = c.size;
+        run_.WriteSummary();
+        EXPECT_EQ(LineStarting("5. Size"), std::string("5. Size of T-shirts  : ") + c.text + " (for an Activity Premium)")
+            << "TSize " << c.size;
+    }
+}
+
+// The choices the two golden sheets do not show.
+TEST_F(SummarySheetTest, OtherChoicesOfEntrySexAndFirstEntry)
+{
+    SetEnglishEntry();
+    sys.First = 0;
+    sys.Category = 0;
+    sys.Sexual = 1;
+    run_.WriteSummary();
+    EXPECT_EQ(LineStarting("2. "), "2. Entry Section     : J");
+    EXPECT_EQ(LineStarting("3. "), "3. First time entry  : No");
+    EXPECT_EQ(LineStarting("4. "), "4. OM or YL(XYL)     : YL/XYL");
+
+    UseEnglish = 0;
+    sys.First = 1;
+    sys.Category = 1;
+    sys.Sexual = 0;
+    run_.WriteSummary();
+    // "２．参加部門" etc. in CP932; a first entry reads "初参加".
+    EXPECT_EQ(LineStarting("\x82\x51"), "\x82\x51\x81\x44\x8E\x51\x89\xC1\x95\x94\x96\xE5         : S");
+    EXPECT_EQ(LineStarting("\x82\x52"),
+              "\x82\x52\x81\x44\x8F\x89\x8E\x51\x89\xC1\x82\xCC\x8B\xE6\x95\xCA     : \x8F\x89\x8E\x51\x89\xC1");
+    EXPECT_EQ(LineStarting("\x82\x53"), "\x82\x53\x81\x44\x90\xAB\x95\xCA             : OM");
+}
+
+// A summary that cannot be created is reported by path and counted; the
+// analysis file is still written.
+TEST_F(SummarySheetTest, UncreatableSheetIsReportedAndTheRunGoesOn)
+{
+    SetEnglishEntry();
+    ASSERT_EQ(mkdir(run_.SummaryPath, 0755), 0); // a folder in the way
+    RecordedMessages boxes;
+
+    run_.WriteSummary();
+    run_.WriteAnalysis();
+
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes[0].kind, MbError);
+    EXPECT_NE(boxes[0].text.find(run_.SummaryPath), std::string::npos) << boxes[0].text;
+    EXPECT_EQ(run_.WriteFailures, 1);
+    EXPECT_FALSE(ReadFile(run_.AnalysisPath).empty());
+}
+
+} // namespace
