@@ -129,10 +129,14 @@ void CountTime(const QSOREC& record, DayArray& days, HourArray& hours)
     if (h <= 23) ++hours[k][h];
 }
 
-// A multiplier text that names an area or entity: not empty, no "?".
-bool KnownMulti(const char* text)
+// A multiplier text that names an area or entity: not empty, no "?", and
+// counted as a multiplier by the scoring pass. The last test keeps out the
+// other texts the scoring pass treats as unknown ("JA" alone, digits only),
+// which would otherwise show as new multipliers that the score never had.
+bool KnownMulti(const char* text, const CMULT& jaAreas, const CMULT& dxEntities)
 {
-    return text[0] != '\0' && std::strchr(text, '?') == nullptr;
+    if (text[0] == '\0' || std::strchr(text, '?') != nullptr) return false;
+    return jaAreas.GetCount(text) != 0 || dxEntities.GetCount(text) != 0;
 }
 
 } // namespace
@@ -278,7 +282,8 @@ void CTotalizer::WriteAnalysis()
         hourSeen.Reset();
         for (int32_t i = 0; i < records; ++i) {
             WorkLog.ReadRecord(i, record);
-            if (!Counted(record) || !KnownMulti(record.opt1) || !OnSide(record, table.side)) continue;
+            if (!Counted(record) || !OnSide(record, table.side)) continue;
+            if (!KnownMulti(record.opt1, JaAreas, DxEntities)) continue;
             int k = BandColumn(record.band);
             unsigned d = record.date % 100;
             unsigned h = record.time_on / 1800;

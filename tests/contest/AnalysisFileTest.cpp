@@ -23,6 +23,17 @@ protected:
         }
         return lines;
     }
+
+    // Line `label` of the table under `heading`; empty when absent.
+    std::string TableLine(const std::string& heading, const std::string& label)
+    {
+        std::vector<std::string> lines = Lines();
+        size_t at = 0;
+        while (at < lines.size() && lines[at] != heading) ++at;
+        for (++at; at < lines.size() && !lines[at].empty(); ++at)
+            if (lines[at].compare(0, label.size(), label) == 0) return lines[at];
+        return "";
+    }
 };
 
 TEST(BandColumnTest, EveryBandCodeHasItsColumn)
@@ -111,6 +122,28 @@ TEST_F(AnalysisFileTest, CallSignsBeyond200StartASecondBlock)
     EXPECT_EQ(lines[104], "250  ");
     EXPECT_EQ(lines[105], "");
     EXPECT_EQ(lines[106], "[Number of QSOs according to a JA's area (0/0)]");
+}
+
+// Texts the scoring pass found no multiplier in ("JA" alone, digits only)
+// are QSOs of their day but no new multiplier.
+TEST_F(AnalysisFileTest, UnknownMultiplierTextsAreNoNewMultipliers)
+{
+    AddQso(810, 5, 0, "JA2ZZZ", 4, "1", "JA", "AS");
+    AddQso(810, 5, 10, "K1ZZ", 4, "1", "12", "NA");
+    AddQso(810, 6, 0, "W1AW", 4, "1", "W", "NA");
+    run_.DxEntities.Add("W");
+
+    run_.WriteAnalysis();
+    const std::string one7 = "   -    1    -    -    -    -    -    -    -    -    -    -    1";
+    const std::string two7 = "   -    2    -    -    -    -    -    -    -    -    -    -    2";
+    EXPECT_EQ(TableLine("[Number of QSOs (JA) according to a day(UTC)]", "10"), "10    " + one7);
+    EXPECT_EQ(TableLine("[Number of QSOs (DX) according to a day(UTC)]", "10"), "10    " + two7);
+    EXPECT_EQ(TableLine("[Number of NEW MULTIs (JA) according to a day(UTC)]", "10"),
+              "10       -    -    -    -    -    -    -    -    -    -    -    -    -");
+    EXPECT_EQ(TableLine("[Number of NEW MULTIs (DX) according to a day(UTC)]", "10"), "10    " + one7);
+    EXPECT_EQ(TableLine("[Number of NEW MULTIs (DX) according to an hour(UTC)]", "05"),
+              "05       -    -    -    -    -    -    -    -    -    -    -    -    -");
+    EXPECT_EQ(TableLine("[Number of NEW MULTIs (DX) according to an hour(UTC)]", "06"), "06    " + one7);
 }
 
 TEST_F(AnalysisFileTest, UncreatableFileIsReportedAndNothingIsWritten)
