@@ -1,9 +1,99 @@
+// velkora-cli dump: every record of a TARNO log as one tab-separated line,
+// for looking into logs and comparing them in tests.
 #include "cli/Commands.h"
+#include "cli/Terminal.h"
+#include "logstore/CLogFile.h"
+#include "logstore/QSOREC.h"
+#include "util/Globals.h"
 
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
-int RunDump(int, char** argv)
+namespace {
+
+const char kColumns[] =
+    "year\tdate\ttime_on\ttime_off\tcall\this\tmy\tband\tfreq\tmode\tpower\tname\tqth\tqsl\t"
+    "qsl_sent\tqsl_rcvd\tmark\tenv\trem\topt1\topt2\tusr1\tusr2\topt1_edited\topt2_edited\n";
+
+// A text slot as UTF-8, with tab, line feed and backslash escaped so that
+// one record stays one line. A slot that a foreign file left without a NUL
+// ends at the slot's end.
+std::string Text(const char* slot, std::size_t width)
 {
-    std::fprintf(stderr, "velkora-cli: '%s' is not available yet\n", argv[0]);
-    return kExitFailed;
+    const std::string cp932(slot, strnlen(slot, width));
+    std::string out;
+    for (char c : Cp932ToUtf8(cp932.c_str())) {
+        switch (c) {
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\\': out += "\\\\"; break;
+        default: out += c; break;
+        }
+    }
+    return out;
+}
+
+template <std::size_t N>
+std::string Text(const char (&slot)[N])
+{
+    return Text(slot, N);
+}
+
+std::string Char(char c)
+{
+    const char text[2] = {c, 0};
+    return Text(text, 1);
+}
+
+// The edit mark of a hand correction: a byte 1 right after the text's NUL,
+// or in the third byte when the text is empty; an 8-character text has no
+// room for it.
+int EditMark(const char (&field)[9])
+{
+    const std::size_t length = strnlen(field, sizeof field);
+    const std::size_t at = length == 0 ? 2 : length + 1;
+    return at < sizeof field && field[at] == 1 ? 1 : 0;
+}
+
+} // namespace
+
+int RunDump(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: velkora-cli dump LOG\n");
+        return kExitUsage;
+    }
+    InstallTerminalMessageHandler();
+    UseEnglish = 1;
+
+    CLogFile log;
+    if (!log.OpenLog(argv[1], false))
+        return kExitFailed;
+
+    std::fputs(kColumns, stdout);
+    const int count = log.RecordCount();
+    for (int n = 0; n < count; ++n) {
+        QSOREC r;
+        if (!log.ReadRecord(n, r)) {
+            std::fprintf(stderr, "velkora-cli: cannot read record %d of '%s'\n", n, argv[1]);
+            return kExitFailed;
+        }
+        const std::string line =
+            std::to_string(r.year) + '\t' + std::to_string(r.date) + '\t' + std::to_string(r.time_on) + '\t' +
+            std::to_string(r.time_off) + '\t' + Text(r.call) + '\t' + Text(r.his) + '\t' + Text(r.my) + '\t' +
+            std::to_string(r.band) + '\t' + std::to_string(r.freq) + '\t' + std::to_string(r.mode) + '\t' +
+            Text(r.power) + '\t' + Text(r.name) + '\t' + Text(r.qth) + '\t' + Text(r.qsl) + '\t' +
+            Char(r.qsl_sent) + '\t' + Char(r.qsl_rcvd) + '\t' + Char(r.mark) + '\t' + std::to_string(r.env) +
+            '\t' + Text(r.rem) + '\t' + Text(r.opt1) + '\t' + Text(r.opt2) + '\t' +
+            Text(UserField(r, 0), kUserFieldWidth) + '\t' + Text(UserField(r, 1), kUserFieldWidth) + '\t' +
+            std::to_string(EditMark(r.opt1)) + '\t' + std::to_string(EditMark(r.opt2)) + '\n';
+        std::fputs(line.c_str(), stdout);
+    }
+    if (std::fflush(stdout)) {
+        std::fprintf(stderr, "velkora-cli: cannot write the dump\n");
+        return kExitFailed;
+    }
+    return kExitOk;
 }
