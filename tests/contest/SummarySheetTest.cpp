@@ -2,6 +2,7 @@
 #include "support/RecordedMessages.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -148,6 +149,22 @@ TEST_F(SummarySheetTest, UncreatableSheetIsReportedAndTheRunGoesOn)
     EXPECT_NE(boxes[0].text.find(run_.SummaryPath), std::string::npos) << boxes[0].text;
     EXPECT_EQ(run_.WriteFailures, 1);
     EXPECT_FALSE(ReadFile(run_.AnalysisPath).empty());
+}
+
+// A sheet whose bytes do not all reach the disk (here: a full device) is
+// reported too, not taken for written.
+TEST_F(SummarySheetTest, IncompleteSheetIsReported)
+{
+    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    SetEnglishEntry();
+    std::snprintf(run_.SummaryPath, sizeof run_.SummaryPath, "/dev/full");
+    RecordedMessages boxes;
+
+    run_.WriteSummary();
+
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_NE(boxes[0].text.find("/dev/full"), std::string::npos) << boxes[0].text;
+    EXPECT_EQ(run_.WriteFailures, 1);
 }
 
 } // namespace
