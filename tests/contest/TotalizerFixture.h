@@ -1,0 +1,226 @@
+#pragma once
+
+// A totaliser in a scratch program folder with a small DXCC list, logs
+// built from a few fields (in Japan time, as logging programs keep them),
+// a view that records what the totaliser asks of the window, and golden
+// file comparison.
+
+#include "contest/CTotalizer.h"
+#include "contest/TotalizerView.h"
+#include "logstore/CLogFile.h"
+#include "logstore/QSOREC.h"
+#include "ref/CCountry.h"
+#include "support/RecordedMessages.h"
+#include "support/TempDir.h"
+#include "util/Globals.h"
+#include "util/SYSSET.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+class RecordingView : public TotalizerView {
+public:
+    void SetStatusText(const char* text) override { Status = text; ++StatusSets; }
+    void SetGridRowCount(int32_t rows) override { Rows = rows; }
+    void SelectGridRow(int32_t row) override { Selected.push_back(row); }
+    void RedrawGrid() override { ++Redraws; }
+    void OpenDocument(const char* path) override { Opened.push_back(path); }
+
+    std::string Status;
+    int StatusSets = 0;
+    int32_t Rows = 0;
+    std::vector<int32_t> Selected;
+    int Redraws = 0;
+    std::vector<std::string> Opened;
+};
+
+// A QSO in Japan time: year 2009 unless changed, SSTV, 14 MHz, reports
+// 595001 / 595001.
+struct Qso {
+    QSOREC r{};
+
+    Qso(unsigned month, unsigned day, unsigned hour, unsigned minute, const char* call)
+    {
+        r.year = 9;
+        r.date = static_cast<uint16_t>(month * 100 + day);
+        r.time_on = static_cast<uint16_t>(hour * 1800 + minute * 30);
+        if (r.time_on == 0) r.time_on = 1;
+        std::snprintf(r.call, sizeof r.call, "%s", call);
+        r.band = 6;
+        r.mode = 8;
+        std::snprintf(r.his, sizeof r.his, "595001");
+        std::snprintf(r.my, sizeof r.my, "595001");
+    }
+    Qso& Band(int band) { r.band = static_cast<uint8_t>(band); return *this; }
+    Qso& Mode(int mode) { r.mode = static_cast<uint8_t>(mode); return *this; }
+    Qso& Year(int year) { r.year = static_cast<uint8_t>(year); return *this; }
+    Qso& His(const char* text) { std::snprintf(r.his, sizeof r.his, "%s", text); return *this; }
+    Qso& My(const char* text) { std::snprintf(r.my, sizeof r.my, "%s", text); return *this; }
+    Qso& Rem(const char* text) { std::snprintf(r.rem, sizeof r.rem, "%s", text); return *this; }
+    Qso& Multi(const char* text) { std::snprintf(r.opt1, sizeof r.opt1, "%s", text); return *this; }
+    Qso& Cont(const char* text) { std::snprintf(r.opt2, sizeof r.opt2, "%s", text); return *this; }
+    operator const QSOREC&() const { return r; }
+};
+
+// A small entity list: enough for JA-free calls of each continent, one
+// entity whose code holds "?" and one call nothing matches (ZZ...).
+inline const char* const kTestArrlDx =
+    "! test list\n"
+    "W;K,W,N,AA-AK;United States;NA;05\n"
+    "VE;VE,VA,VO,VY;Canada;NA;05\n"
+    "DL;DA-DR;Germany;EU;14\n"
+    "VK;VK;Australia;OC;30\n"
+    "KH6;KH6,KH7;Hawaii;OC;31\n"
+    "BY;BY,BT;China;AS;24\n"
+    "VP2?;VP2;Leeward Islands;NA;08\n"
+    "ZS;ZS,ZR;South Africa;AF;38\n";
+
+inline std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void WriteFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Compares `actual` with tests/data/<folder>/<name>, byte for byte. With
+// VELKORA_UPDATE_GOLDEN set the golden file is written instead (to be
+// checked by hand before it is committed).
+inline void ExpectGolden(const std::string& folder, const std::string& name, const std::string& actual)
+{
+    const std::string path = std::string(VELKORA_TEST_DATA) + "/" + folder + "/" + name;
+    if (std::getenv("VELKORA_UPDATE_GOLDEN") != nullptr) {
+        std::filesystem::create_directories(std::string(VELKORA_TEST_DATA) + "/" + folder);
+        WriteFile(path, actual);
+        return;
+    }
+    ASSERT_TRUE(std::filesystem::exists(path)) << path;
+    EXPECT_EQ(ReadFile(path), actual) << "differs from " << path;
+}
+
+// A valid log file with one record, made once per process. Opening a log
+// that does not exist waits a second (the log store's rule), so the tests
+// start their logs from a copy of this one.
+inline const std::string& TemplateLog()
+{
+    static TempDir folder;
+    static std::string path;
+    if (path.empty()) {
+        path = folder / "template.lgd";
+        CLogFile log;
+        QSOREC record{};
+        record.date = 101;
+        record.time_on = 1;
+        std::snprintf(record.call, sizeof record.call, "TEMPLATE");
+        if (!log.OpenLog(path.c_str(), true) || !log.WriteRecord(0, record) || !log.CloseLog())
+            ADD_FAILURE() << "cannot make the template log";
+    }
+    return path;
+}
+
+// Writes the records into the log file at path, replacing what it held.
+inline void WriteLog(const std::string& path, const std::vector<QSOREC>& records)
+{
+    std::filesystem::copy_file(TemplateLog(), path, std::filesystem::copy_options::overwrite_existing);
+    CLogFile log;
+    ASSERT_EQ(log.OpenLog(path.c_str(), true), 1);
+    log.ClearLog();
+    for (size_t k = 0; k < records.size(); ++k)
+        ASSERT_EQ(log.WriteRecord(static_cast<int>(k), records[k]), 1);
+    ASSERT_EQ(log.CloseLog(), 1);
+}
+
+class TotalizerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedSettings_ = sys;
+        savedEnglish_ = UseEnglish;
+        savedTime_ = StartTime;
+        std::memcpy(savedFolder_, ProgramFolder, sizeof savedFolder_);
+
+        ASSERT_TRUE(dir_.Ok());
+        std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s", dir_.Path().c_str());
+        sys = SYSSET{};
+        sys.Year = 2009;
+        sys.ContestName = "KIRPA SSTV activity contest";
+        sys.Call = "JA1ZZZ";
+        sys.TSize = 2;
+        UseEnglish = 1;
+        StartTime = LOCALTIME{2009, 9, 2, 1, 10, 0, 0, 0};
+        WriteFile(dir_ / "ARRL.DX", kTestArrlDx);
+        Country.Load((dir_ / "ARRL.DX").c_str());
+        // A working log left by an earlier run, as after any first load.
+        std::filesystem::copy_file(TemplateLog(), dir_ / "KIRPA.$$$");
+    }
+
+    void TearDown() override
+    {
+        run_.WorkLog.CloseLog();
+        Country.Clear();
+        sys = savedSettings_;
+        UseEnglish = savedEnglish_;
+        StartTime = savedTime_;
+        std::memcpy(ProgramFolder, savedFolder_, sizeof savedFolder_);
+    }
+
+    // Writes the records into a log file in the scratch folder (no records:
+    // the log store deletes the file).
+    std::string MakeLog(const std::string& name, const std::vector<QSOREC>& records)
+    {
+        const std::string path = dir_ / name;
+        WriteLog(path, records);
+        return path;
+    }
+
+    // What the load-log command does with a chosen file.
+    int Load(const std::string& path)
+    {
+        std::snprintf(run_.LogPath, sizeof run_.LogPath, "%s", path.c_str());
+        return run_.LoadLog(run_.LogPath, true);
+    }
+
+    QSOREC Work(int n)
+    {
+        QSOREC record{};
+        EXPECT_EQ(run_.WorkLog.ReadRecord(n, record), 1);
+        return record;
+    }
+
+    std::vector<QSOREC> ReadAll(const std::string& path)
+    {
+        CLogFile log;
+        std::vector<QSOREC> records;
+        if (!log.OpenLog(path.c_str(), false)) return records;
+        QSOREC record;
+        for (int n = 0; n < log.RecordCount(); ++n) {
+            log.ReadRecord(n, record);
+            records.push_back(record);
+        }
+        return records;
+    }
+
+    TempDir dir_;
+    RecordedMessages boxes_;
+    RecordingView view_;
+    CTotalizer run_{view_};
+
+private:
+    SYSSET savedSettings_;
+    int32_t savedEnglish_ = 0;
+    LOCALTIME savedTime_{};
+    char savedFolder_[256] = {};
+};
