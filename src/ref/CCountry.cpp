@@ -31,6 +31,16 @@ const char kMissingJa[] =
 
 bool IsWildcard(unsigned char c) { return c == '?' || c == '*' || c == '\\'; }
 
+// Length of the part of text before its first wildcard; trail bytes of
+// double-byte characters are no wildcards.
+size_t LiteralLength(const unsigned char* text, size_t length)
+{
+    size_t i = 0;
+    while (i < length && !IsWildcard(text[i]))
+        i += IsLeadByte(text[i]) && i + 1 < length ? 2 : 1;
+    return i < length ? i : length;
+}
+
 // Walks pattern and call together. `swapAt` / `swapChar` put another
 // character in place of the pattern's character at one position, so that a
 // range member is matched without being built.
@@ -79,6 +89,14 @@ bool MatchPattern(const unsigned char* call, const unsigned char* pattern, int l
         if (call[c] == 0 || call[c] != p)
             return false;
         ++c;
+        // The trail byte of a double-byte character is part of it, never a
+        // wildcard (0x5C is the backslash).
+        if (IsLeadByte(p) && i + 1 < length) {
+            if (call[c] == 0 || call[c] != at(i + 1))
+                return false;
+            ++c;
+            ++i;
+        }
     }
     return !wholeCall || call[c] == 0;
 }
@@ -167,6 +185,13 @@ void CCountry::Load(const char* path)
         WarningBox("%s", UseEnglish ? kMissingEn : kMissingJa);
         return;
     }
+    LoadFrom(file);
+    std::fclose(file);
+}
+
+void CCountry::LoadFrom(std::FILE* file)
+{
+    Clear();
     char line[kLineSize];
     char field[kLineSize];
     while (count_ < kMaxEntries && std::fgets(line, sizeof line, file)) {
@@ -195,7 +220,6 @@ void CCountry::Load(const char* path)
         ++count_;
     }
     // A read error ends the reading; the entries read until then stay.
-    std::fclose(file);
 }
 
 void CCountry::Compile(int index)
@@ -236,9 +260,10 @@ void CCountry::Compile(int index)
             pattern.swapAt = static_cast<uint16_t>(k);
             pattern.low = s[k];
             pattern.high = static_cast<uint8_t>(s[k] + span - 1);
-            bool literal = true;
-            for (int i = 0; i < startLength; ++i)
-                literal = literal && (i == k || !IsWildcard(s[i]));
+            // k lies on a single-byte character, so the parts before and
+            // after it split no double-byte character.
+            bool literal = LiteralLength(s, k) == static_cast<size_t>(k) &&
+                           LiteralLength(s + k + 1, startLength - k - 1u) == startLength - k - 1u;
             for (int c = pattern.low; c <= pattern.high; ++c)
                 literal = literal && !IsWildcard(static_cast<unsigned char>(c));
             pattern.kind = literal ? Pattern::LiteralRange : Pattern::Range;
@@ -253,9 +278,7 @@ void CCountry::Compile(int index)
                 allowAll();
             cc.text.insert(cc.text.end(), text, text + startLength);
         } else {
-            size_t body = 0;
-            while (body < length && !IsWildcard(s[body]))
-                ++body;
+            const size_t body = LiteralLength(s, length);
             size_t tail = body;
             while (tail < length && s[tail] == '\\')
                 ++tail;

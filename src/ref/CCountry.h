@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 // The DXCC entity list read from ARRL.DX: which entity and continent a
 // non-Japanese call belongs to. One global instance (Country), loaded once
@@ -27,6 +28,9 @@ public:
     // Clears the list and reads the file at path. A file that cannot be
     // opened leaves the list empty after a warning box.
     void Load(const char* path);
+    // Clears the list and reads an open file from its current position to
+    // its end (the caller closes it): what Load does once the file is open.
+    void LoadFrom(std::FILE* file);
     // Frees every entry.
     void Clear();
     // Number (from 1) of the entry the call belongs to; 0 when the list or
