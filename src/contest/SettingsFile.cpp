@@ -2,6 +2,7 @@
 #include "util/CIniFile.h"
 #include "util/CWaitCursor.h"
 #include "util/MessageBox.h"
+#include "util/ProgramFolder.h"
 #include "util/SYSSET.h"
 #include "util/TextUtil.h"
 
@@ -98,4 +99,14 @@ int WriteSettings(int32_t FilterIndex)
     else
         ErrorBox("VELKORA.INI\x82\xf0\x8dX\x90V\x82\xc5\x82\xab\x82\xdc\x82\xb9\x82\xf1.");
     return 0;
+}
+
+void StartUpSettings(const char* exePath, int32_t& FilterIndex)
+{
+    LOCALTIME now;
+    ReadLocalTime(now);
+    ApplyStartupDefaults(ThreadLocaleLanguage(), now, FilterIndex);
+    char path[1024];
+    FindProgramFolder(exePath ? exePath : ExecutablePath(path, sizeof path));
+    ReadSettings(FilterIndex);
 }

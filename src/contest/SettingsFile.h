@@ -34,3 +34,9 @@ void ReadSettings(int32_t& FilterIndex);
 // Writes every key. On failure shows "Cannot update VELKORA.INI" (in the
 // interface language) once and gives 0; 1 on success.
 int WriteSettings(int32_t FilterIndex);
+
+// The whole start-up sequence for a program without windows of its own:
+// ApplyStartupDefaults with the process's locale and the local time,
+// FindProgramFolder(exePath, or the running executable's path when
+// nullptr), then ReadSettings.
+void StartUpSettings(const char* exePath, int32_t& FilterIndex);

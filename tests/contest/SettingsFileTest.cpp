@@ -236,4 +236,17 @@ TEST_F(SettingsFileTest, ReadOnlyFileGivesOneErrorBox)
     }
 }
 
+TEST_F(SettingsFileTest, StartUpReadsTheFileBesideTheProgram)
+{
+    WriteFile(IniPath(), "[Define]\r\nCall=JA1ABC\r\nTSize=1\r\n");
+    ProgramFolder[0] = 0;
+    StartUpSettings((dir / "velkora-cli").c_str(), filterIndex);
+    EXPECT_EQ(std::string(ProgramFolder), dir.Path());
+    EXPECT_EQ(sys.Call, "JA1ABC");
+    EXPECT_EQ(sys.TSize, 1);
+    EXPECT_EQ(sys.ContestName, "KIRPA SSTV activity contest");
+    EXPECT_NE(sys.Year, 0);
+    EXPECT_EQ(filterIndex, 1);
+}
+
 } // namespace

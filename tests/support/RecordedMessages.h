@@ -5,6 +5,7 @@
 //
 //   RecordedMessages boxes;            // answers IdNo / IdCancel / IdOk
 //   boxes.Answer(IdYes);               // the next question gets Yes
+//   boxes.AnswerAlways(IdYes);         // every question after the queue
 //   ... code under test ...
 //   ASSERT_EQ(boxes.Count(), 1u);
 //   EXPECT_EQ(boxes[0].kind, MbError);
@@ -36,10 +37,11 @@ public:
     RecordedMessages(const RecordedMessages&) = delete;
     RecordedMessages& operator=(const RecordedMessages&) = delete;
 
-    // Queues the button for the next box (questions and plain boxes alike
-    // take one from the queue; plain boxes' results are ignored anyway).
+    // Queues the button for the next question (YesNoBox, YesNoCancelBox);
+    // plain boxes in between do not take from the queue.
     void Answer(int button) { answers_.push_back(button); }
-    // Button given when the queue is empty; by default No / Cancel / OK.
+    // Button for questions when the queue is empty; by default No (YesNoBox)
+    // and Cancel (YesNoCancelBox).
     void AnswerAlways(int button) { fallback_ = button; }
     // Runs inside the handler, while the box is "showing" (e.g. to ask for
     // another box and see it refused).
@@ -60,6 +62,8 @@ private:
             onShow_ = nullptr;
             action();
         }
+        if (kind != MbYesNo && kind != MbYesNoCancel)
+            return IdOk;
         if (!answers_.empty()) {
             int button = answers_.front();
             answers_.pop_front();
@@ -67,11 +71,7 @@ private:
         }
         if (fallback_)
             return fallback_;
-        switch (kind) {
-        case MbYesNo: return IdNo;
-        case MbYesNoCancel: return IdCancel;
-        default: return IdOk;
-        }
+        return kind == MbYesNo ? IdNo : IdCancel;
     }
 
     MessageBoxHandler previous_;
