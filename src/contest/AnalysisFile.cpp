@@ -6,6 +6,7 @@
 #include "contest/CDocWriter.h"
 #include "contest/CMULT.h"
 #include "contest/CTotalizer.h"
+#include "contest/QsoTexts.h"
 #include "logstore/QSOREC.h"
 #include "util/CallSign.h"
 #include "util/MessageBox.h"
@@ -171,6 +172,12 @@ void CTotalizer::WriteAnalysis()
 
     const int32_t records = WorkLog.RecordCount();
     QSOREC record;
+    // A record that cannot be read comes back empty and is not counted; no
+    // text of a record may run past its slot, whatever the file holds.
+    auto ReadQso = [this](int32_t i, QSOREC& qso) {
+        WorkLog.ReadRecord(i, qso);
+        TerminateSlots(qso);
+    };
     CMULT calls; // call signs, later continents
     CMULT columns[kBandColumns];
     DayArray days;
@@ -180,7 +187,7 @@ void CTotalizer::WriteAnalysis()
 
     // Call signs, most QSOs first; blocks of 200 read down 4 columns of 50.
     for (int32_t i = 0; i < records; ++i) {
-        WorkLog.ReadRecord(i, record);
+        ReadQso(i, record);
         if (!Counted(record)) continue;
         calls.Add(TrimRight(record.call));
     }
@@ -213,7 +220,7 @@ void CTotalizer::WriteAnalysis()
     };
     for (MultiTable& table : multiTables) {
         for (int32_t i = 0; i < records; ++i) {
-            WorkLog.ReadRecord(i, record);
+            ReadQso(i, record);
             if (!Counted(record) || table.set.GetCount(record.opt1) == 0) continue;
             columns[BandColumn(record.band)].Add(record.opt1);
         }
@@ -229,7 +236,7 @@ void CTotalizer::WriteAnalysis()
     // Continents by band; an unknown continent is the empty text.
     CMULT& continents = calls;
     for (int32_t i = 0; i < records; ++i) {
-        WorkLog.ReadRecord(i, record);
+        ReadQso(i, record);
         if (!Counted(record)) continue;
         continents.Add(record.opt2);
         columns[BandColumn(record.band)].Add(record.opt2);
@@ -257,7 +264,7 @@ void CTotalizer::WriteAnalysis()
         std::memset(days, 0, sizeof days);
         std::memset(hours, 0, sizeof hours);
         for (int32_t i = 0; i < records; ++i) {
-            WorkLog.ReadRecord(i, record);
+            ReadQso(i, record);
             if (!Counted(record) || !OnSide(record, table.side)) continue;
             CountTime(record, days, hours);
         }
@@ -281,7 +288,7 @@ void CTotalizer::WriteAnalysis()
         daySeen.Reset();
         hourSeen.Reset();
         for (int32_t i = 0; i < records; ++i) {
-            WorkLog.ReadRecord(i, record);
+            ReadQso(i, record);
             if (!Counted(record) || !OnSide(record, table.side)) continue;
             if (!KnownMulti(record.opt1, JaAreas, DxEntities)) continue;
             int k = BandColumn(record.band);

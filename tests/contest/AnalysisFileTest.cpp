@@ -146,6 +146,22 @@ TEST_F(AnalysisFileTest, UnknownMultiplierTextsAreNoNewMultipliers)
     EXPECT_EQ(TableLine("[Number of NEW MULTIs (DX) according to an hour(UTC)]", "06"), "06    " + one7);
 }
 
+// A call that fills its slot to the last byte shows its first 16
+// characters and nothing of the slot after it.
+TEST_F(AnalysisFileTest, CallFillingItsSlotStaysInIt)
+{
+    QSOREC record{};
+    record.date = 805;
+    record.time_on = 1800;
+    std::memset(record.call, 'K', sizeof record.call);
+    std::snprintf(record.his, sizeof record.his, "595001");
+    std::snprintf(record.qsl, sizeof record.qsl, "1");
+    ASSERT_EQ(run_.WorkLog.WriteRecord(0, record), 1);
+
+    run_.WriteAnalysis();
+    EXPECT_EQ(Lines()[4], "1    ( 1) KKKKKKKKKKKKKKKK");
+}
+
 TEST_F(AnalysisFileTest, UncreatableFileIsReportedAndNothingIsWritten)
 {
     ASSERT_EQ(mkdir(run_.AnalysisPath, 0755), 0);
