@@ -126,7 +126,7 @@ inline std::string Log200Record(const std::vector<std::string>& fields)
 struct HamRecord {
     std::string call = "JA1ABC";   // 7 bytes, space padded
     std::string designator;        // 3 bytes
-    uint8_t freq[4] = {0x91, 0x23, 0x02, 0x82}; // 140225, point 2: 14.225
+    uint8_t freq[4] = {0xC1, 0x23, 0x02, 0x82}; // 140225, point 2: 14.225
     std::string mode = "SST";      // 3 bytes
     std::string name;              // 12 bytes
     std::string qsl = "J  ";       // route, sent, received
