@@ -1,0 +1,218 @@
+// The scoring pass: the log sheet and status text of whole runs (golden
+// files), duplicates, warnings and the grid, documents that cannot be
+// written, and the closing step.
+#include "contest/TotalizerFixture.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+// The status text names the scratch folder; the golden files say FOLDER/.
+std::string Portable(std::string text, const std::string& folder)
+{
+    for (size_t at; (at = text.find(folder)) != std::string::npos;)
+        text.replace(at, folder.size(), "FOLDER/");
+    return text;
+}
+
+// Every kind of warning, JA areas and DX entities, 11 UTC days, both month
+// ends, and QSOs that do not count for the contest. Times in Japan time.
+std::vector<QSOREC> MixedLog()
+{
+    return {
+        Qso(8, 1, 8, 30, "JA1OUT"),                          // 31 July UTC: not taken
+        Qso(8, 1, 10, 5, "JA1ABC").Band(4),                  // day 1
+        Qso(8, 1, 10, 20, "7K1XYZ").Band(12).His("59902"),   // JA1 again
+        Qso(8, 1, 11, 0, "JA1ABC").Band(12),                 // same UTC day: *DUP*
+        Qso(8, 1, 11, 30, "JA1ABC/2").Band(13),              // another call: JA2
+        Qso(8, 2, 9, 15, "JA1ABC").Band(6),                  // next day: counts again
+        Qso(8, 2, 21, 40, "K1ABC").Band(12),                 // DX on 144 MHz
+        Qso(8, 3, 22, 0, "DL1AA").Band(8).My("59905"),
+        Qso(8, 4, 23, 59, "VK2AB").Band(10).Rem("nice pic, NOF"),  // *NOF*
+        Qso(8, 5, 12, 0, "ZS6AB").Band(11),                  // DX on 50 MHz: no warning
+        Qso(8, 6, 13, 0, "VP2MAA").Band(6),                  // entity unknown (empty)
+        Qso(8, 7, 14, 0, "ZZ9ZZ").Band(6).Multi("12"),       // entity unknown (digits)
+        Qso(8, 8, 15, 0, "JA").Band(6),                      // area unknown: bare JA
+        Qso(8, 9, 16, 0, "JH3XYZ").Band(14).My("595"),       // *INV*
+        Qso(8, 10, 17, 0, "JR6AAA").Band(2),
+        Qso(8, 10, 18, 0, "JA0BBB").Band(25),                // 220 MHz: 3 points
+        Qso(8, 12, 8, 0, "JF2CCC").Band(26).Mode(2),         // SSB: not taken
+        Qso(8, 12, 9, 0, "JF2DDD").Band(1),                  // 1.9 MHz: not taken
+        Qso(8, 12, 10, 0, "JF2EEE").Year(8),                 // 2008: not taken
+        Qso(9, 1, 5, 0, "W6XYZ").Band(15),                   // 31 August 20:00 UTC
+        Qso(9, 1, 9, 0, "W7XYZ"),                            // 1 September UTC: not taken
+    };
+}
+
+TEST_F(TotalizerTest, MixedLogSheetAndStatusText)
+{
+    ASSERT_EQ(Load(MakeLog("mixed.lgd", MixedLog())), 1);
+    ExpectGolden("totalize-mixed", "JA1ZZZ.txt", ReadFile(dir_ / "JA1ZZZ.txt"));
+    ExpectGolden("totalize-mixed", "status.txt", Portable(view_.Status, dir_.Path()));
+    EXPECT_EQ(run_.DayCount, 11u);
+    EXPECT_EQ(run_.DaysCounted, 10u);
+    EXPECT_EQ(run_.Score, run_.TotalPoints * run_.Multiplier);
+    // The first unknown-entity or 144 MHz warning chose its grid row.
+    ASSERT_EQ(view_.Selected.size(), 1u);
+    EXPECT_EQ(view_.Selected[0], 6);
+}
+
+TEST_F(TotalizerTest, EmptyLogSheetAndStatusText)
+{
+    // Only QSOs that do not count: the working log stays empty.
+    ASSERT_EQ(Load(MakeLog("empty.lgd", {Qso(8, 10, 12, 0, "JA1ABC").Mode(2)})), 1);
+    EXPECT_EQ(run_.WorkLog.RecordCount(), 0);
+    ExpectGolden("totalize-empty", "JA1ZZZ.txt", ReadFile(dir_ / "JA1ZZZ.txt"));
+    ExpectGolden("totalize-empty", "status.txt", Portable(view_.Status, dir_.Path()));
+    EXPECT_TRUE(view_.Selected.empty());
+}
+
+TEST_F(TotalizerTest, MoreThan99WarningsAreCountedButNotListed)
+{
+    // 150 problem QSOs of each kind in turn, one UTC day each hour.
+    std::vector<QSOREC> records;
+    for (int k = 0; k < 150; ++k) {
+        char call[16];
+        std::snprintf(call, sizeof call, "K%dA%c%c", k % 10, 'A' + k / 26 % 26, 'A' + k % 26);
+        Qso q(8, 2 + k / 24, k % 24, k % 60, call);
+        switch (k % 5) {
+        case 0: q.Band(12); break;                   // DX on 144 MHz
+        case 1: q.My("59"); break;                   // *INV*
+        case 2: q.Rem("NOF"); break;                 // *NOF*
+        case 3: q.Multi("9").r.call[0] = 'Z'; break; // unknown entity
+        default: break;                              // a fine QSO...
+        }
+        records.push_back(q);
+        if (k % 5 == 4) records.push_back(q);        // ...worked twice: *DUP*
+    }
+    ASSERT_EQ(Load(MakeLog("many.lgd", records)), 1);
+    ExpectGolden("totalize-many-warnings", "status.txt", Portable(view_.Status, dir_.Path()));
+    EXPECT_EQ(run_.WarningLines, 150u);
+    EXPECT_EQ(run_.Dx2mCount + run_.InvalidCount + run_.NoFaceCount + run_.UnknownCount + run_.DupCount, 150u);
+
+    // 99 warning lines, each starting with its QSO number, then the limit.
+    int warningLines = 0;
+    size_t start = 0;
+    std::string lastListed;
+    while (start < view_.Status.size()) {
+        size_t end = view_.Status.find("\r\n", start);
+        std::string line = view_.Status.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!line.empty() && line[0] >= '0' && line[0] <= '9') {
+            ++warningLines;
+            lastListed = line;
+        }
+        if (end == std::string::npos) break;
+        start = end + 2;
+    }
+    EXPECT_EQ(warningLines, 99);
+    EXPECT_NE(view_.Status.find("Too many Warnings\r\n"), std::string::npos);
+}
+
+TEST_F(TotalizerTest, DuplicatesAreMarkedPerUtcDayAndWrittenBack)
+{
+    ASSERT_EQ(Load(MakeLog("dups.lgd", {
+        Qso(8, 10, 12, 0, "JA1ABC ").Band(4),
+        Qso(8, 10, 13, 0, "JA1ABC").Band(12),       // trailing blank ignored: dup
+        Qso(8, 10, 14, 0, "ja1abc").Band(4),        // case differs: not a dup
+        Qso(8, 10, 15, 0, "JA1ABC/P").Band(4),      // suffix differs: not a dup
+        Qso(8, 11, 12, 0, "JA1ABC").Band(4),        // next UTC day: counts
+    })), 1);
+    const QSOREC dup = Work(1);
+    EXPECT_STREQ(dup.qsl, "0");
+    EXPECT_STREQ(dup.opt1, "*DUP*");
+    EXPECT_STREQ(Work(2).opt1, "");   // lower case is no JA call
+    EXPECT_STREQ(Work(4).opt1, "JA1");
+    EXPECT_EQ(run_.DupCount, 1u);
+    EXPECT_EQ(run_.HfCount, 4u);
+    EXPECT_EQ(run_.VuCount, 0u);
+    // The unknown entity of ja1abc moved the grid; nothing else did.
+    EXPECT_EQ(view_.Selected, std::vector<int32_t>{3});
+}
+
+TEST_F(TotalizerTest, MarksAloneDoNotMoveTheGrid)
+{
+    ASSERT_EQ(Load(MakeLog("marks.lgd", {
+        Qso(8, 10, 12, 0, "JA1ABC").My("5"),
+        Qso(8, 10, 13, 0, "JA2ABC").Rem("NOF"),
+        Qso(8, 10, 14, 0, "JA2ABC"),
+        Qso(8, 10, 15, 0, "JA2ABC"),
+    })), 1);
+    EXPECT_TRUE(view_.Selected.empty());
+    EXPECT_EQ(run_.WarningLines, 3u);
+}
+
+TEST_F(TotalizerTest, OnlyQsoMarkedNoFace)
+{
+    ASSERT_EQ(Load(MakeLog("nof.lgd", {Qso(8, 10, 12, 0, "JA1ABC").Rem("NOF")})), 1);
+    EXPECT_EQ(run_.TotalPoints, 0u);
+    EXPECT_EQ(run_.Multiplier, 1u);
+    EXPECT_EQ(run_.Score, 0u);
+    const std::string sheet = ReadFile(dir_ / "JA1ZZZ.txt");
+    EXPECT_NE(sheet.find("\r\n[Note]\r\n*NOF* : Nothing his/her face in the received PIC\r\n"), std::string::npos);
+    EXPECT_EQ(sheet.find("*DUP* :"), std::string::npos);
+}
+
+TEST_F(TotalizerTest, ClosingStepOpensDocumentsOrAsksForCorrection)
+{
+    ASSERT_EQ(Load(MakeLog("fine.lgd", {Qso(8, 10, 12, 0, "JA1ABC")})), 1);
+    const std::vector<std::string> opened{dir_ / "JA1ZZZ.ana", dir_ / "JA1ZZZ.txt", dir_ / "JA1ZZZ.sum"};
+    EXPECT_EQ(view_.Opened, opened);
+
+    view_.Opened.clear();
+    boxes_.Clear();
+    UseEnglish = 0;
+    ASSERT_EQ(Load(MakeLog("unknown.lgd", {Qso(8, 10, 12, 0, "ZZ1ABC"), Qso(8, 10, 13, 0, "ZZ2ABC")})), 1);
+    EXPECT_TRUE(view_.Opened.empty());
+    ASSERT_EQ(boxes_.Count(), 1u);
+    EXPECT_EQ(boxes_[0].kind, MbWarning);
+    EXPECT_EQ(boxes_[0].text.substr(0, 8), "\x96\xa2\x8am\x92\xe8\x82\xcc");
+}
+
+TEST_F(TotalizerTest, DocumentsThatCannotBeWrittenAreReportedAndTheRunGoesOn)
+{
+    const std::string log = MakeLog("fine.lgd", {Qso(8, 10, 12, 0, "JA1ABC")});
+    // A directory where the log sheet and the analysis file should go.
+    std::filesystem::create_directory(dir_ / "JA1ZZZ.txt");
+    std::filesystem::create_directory(dir_ / "JA1ZZZ.ana");
+    boxes_.Clear();
+    ASSERT_EQ(Load(log), 1);
+    EXPECT_EQ(run_.WriteFailures, 2);
+    ASSERT_EQ(boxes_.Count(), 2u);
+    EXPECT_NE(boxes_[0].text.find("JA1ZZZ.txt"), std::string::npos);
+    EXPECT_NE(boxes_[1].text.find("JA1ZZZ.ana"), std::string::npos);
+    EXPECT_NE(view_.Status.find("Total\t1 x 2 = 2\r\n"), std::string::npos);
+    EXPECT_FALSE(ReadFile(dir_ / "JA1ZZZ.sum").empty());
+}
+
+TEST_F(TotalizerTest, ReadOnlyProgramFolderIsReportedWithoutCrash)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+    const std::string log = MakeLog("fine.lgd", {Qso(8, 10, 12, 0, "JA1ABC")});
+    ASSERT_EQ(Load(log), 1);
+    boxes_.Clear();
+    // The working log stays writable (it is open); the documents are new.
+    std::filesystem::remove(dir_ / "JA1ZZZ.txt");
+    std::filesystem::remove(dir_ / "JA1ZZZ.sum");
+    std::filesystem::remove(dir_ / "JA1ZZZ.ana");
+    chmod(dir_.Path().c_str(), 0555);
+    run_.Totalize("JA1ZZZ");
+    chmod(dir_.Path().c_str(), 0755);
+    EXPECT_EQ(run_.WriteFailures, 3);
+    EXPECT_EQ(boxes_.Count(), 3u);
+    EXPECT_FALSE(view_.Status.empty());
+}
+
+TEST_F(TotalizerTest, BandOutsideTheTablePrintsEmpty)
+{
+    Qso odd(8, 10, 12, 0, "JA1ABC");
+    odd.Band(200);
+    ASSERT_EQ(Load(MakeLog("band.lgd", {odd})), 1);
+    EXPECT_STREQ(Work(0).qsl, "3");
+    const std::string sheet = ReadFile(dir_ / "JA1ZZZ.txt");
+    EXPECT_NE(sheet.find("8/10 03:00U              JA1ABC"), std::string::npos) << sheet;
+    char cell[32];
+    run_.GridCellText(3, 1, cell, sizeof cell);
+    EXPECT_STREQ(cell, "");
+}
+
+} // namespace
