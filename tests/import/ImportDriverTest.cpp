@@ -1,0 +1,237 @@
+// The import driver: choice of importer, the converted log, what is taken
+// over, the Turbo HAMLOG exchange completion and the failure paths.
+#include "import/ImportDriver.h"
+#include "import/ImportFixture.h"
+#include "support/RecordedMessages.h"
+#include "util/Globals.h"
+
+#include <filesystem>
+
+namespace {
+
+class ImportDriverTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.Ok());
+        std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s", dir.Path().c_str());
+        converted = dir / "VELKORA.LGD";
+    }
+    void TearDown() override { ProgramFolder[0] = '\0'; }
+
+    const char* Load(const std::string& path, bool convert = true)
+    {
+        std::snprintf(logPath, sizeof logPath, "%s", path.c_str());
+        return ConvertForeignLog(logPath, convert, logPath, sizeof logPath, workLog);
+    }
+
+    TempDir dir;
+    std::string converted;
+    CLogFile workLog;
+    char logPath[256] = {};
+};
+
+std::string Adif(const char* call, const char* mode, const char* freq, const std::string& extra = "")
+{
+    return std::string("<CALL:") + std::to_string(std::strlen(call)) + ">" + call + " <QSO_DATE:8>20250815 "
+           "<TIME_ON:4>1230 <MODE:" + std::to_string(std::strlen(mode)) + ">" + mode + " <FREQ:" +
+           std::to_string(std::strlen(freq)) + ">" + freq + " " + extra + "<EOR>\r\n";
+}
+
+} // namespace
+
+TEST(ForeignFormat, ChosenByExtensionInAnyCase)
+{
+    struct Case {
+        const char* path;
+        ForeignFormat format;
+    };
+    const Case cases[] = {
+        {"/logs/2025.adi", ForeignAdif}, {"/logs/2025.Adi", ForeignAdif}, {"LOG.ADI", ForeignAdif},
+        {"log.l2", ForeignLog200},       {"LOG.L2", ForeignLog200},       {"hamlog.dbs", ForeignHamlog},
+        {"HAMLOG.DBS", ForeignHamlog},   {"log.lgd", ForeignNone},        {"log", ForeignNone},
+        {".adi", ForeignNone},           {"/logs.adi/log", ForeignNone},  {"log.adif", ForeignNone},
+        {"log.", ForeignNone},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ForeignFormatOf(c.path), c.format) << c.path;
+}
+
+TEST_F(ImportDriverTest, OwnLogsPassUnchanged)
+{
+    RecordedMessages boxes;
+    for (const char* path : {"/logs/2025.lgd", "/logs/NOEXT", ".adi"}) {
+        char before[256];
+        std::snprintf(logPath, sizeof logPath, "%s", "previous");
+        std::snprintf(before, sizeof before, "%s", path);
+        EXPECT_EQ(ConvertForeignLog(before, true, logPath, sizeof logPath, workLog), before);
+        EXPECT_STREQ(logPath, "previous");
+    }
+    EXPECT_TRUE(boxes.Empty());
+}
+
+TEST_F(ImportDriverTest, WithoutConvertTheConvertedLogIsNamedOnly)
+{
+    RecordedMessages boxes;
+    const char* result = Load(dir / "missing.adi", false);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result, logPath);
+    EXPECT_EQ(std::string(result), converted);
+    EXPECT_FALSE(std::filesystem::exists(converted));
+    EXPECT_TRUE(boxes.Empty());
+}
+
+TEST_F(ImportDriverTest, AdifTakesSstvFrom35MHzUp)
+{
+    std::string adi = dir / "log.adi";
+    WriteFile(adi, "header <EOH>\r\n" + Adif("JA1AAA", "SSTV", "14.230", "<COMMENT:5>first ") +
+                       Adif("JA1BBB", "SSTV", "1.910") + Adif("JA1CCC", "SSB", "14.230") +
+                       Adif("JA1DDD", "SSTV", "0.475") + Adif("JA1EEE", "sstv", "3.525", "<STX:3>007 ") +
+                       Adif("JA1FFF", "SSTV", "433.500"));
+    RecordedMessages boxes;
+    const char* result = Load(adi);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(std::string(result), converted);
+    EXPECT_TRUE(boxes.Empty());
+    std::vector<QSOREC> records = LogRecords(converted);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_STREQ(records[0].call, "JA1AAA");
+    EXPECT_STREQ(records[0].rem, "first");
+    EXPECT_STREQ(records[1].call, "JA1EEE");
+    EXPECT_EQ(records[1].band, 2);
+    // The buffer is cleared between ADIF records: nothing of one record
+    // reaches the next.
+    EXPECT_STREQ(records[1].rem, "");
+    EXPECT_STREQ(records[1].his, "007");
+    EXPECT_STREQ(records[2].call, "JA1FFF");
+    EXPECT_STREQ(records[2].his, "599");
+    EXPECT_EQ(records[2].date, 815);
+    EXPECT_EQ(records[2].time_on, 21 * 1800 + 30 * 30);
+}
+
+TEST_F(ImportDriverTest, Log200Import)
+{
+    std::string l2 = dir / "log.L2";
+    WriteFile(l2, Log200Record({"250815", "2130", "2135", "JA1ABC", "14.230", "SSTV", "595001", "595002", "", "",
+                                "", "", "OPT1[JA9] nice"}) +
+                      Log200Record({"250815", "2140", "2145", "JA1XYZ", "1.910", "SSTV", "595003", "595004"}));
+    RecordedMessages boxes;
+    ASSERT_NE(Load(l2), nullptr);
+    std::vector<QSOREC> records = LogRecords(converted);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_STREQ(records[0].call, "JA1ABC");
+    EXPECT_STREQ(records[0].opt1, "");
+    EXPECT_STREQ(records[0].rem, "nice");
+    EXPECT_TRUE(boxes.Empty());
+}
+
+TEST_F(ImportDriverTest, HamlogExchangesAreCompletedFromTheRemarks)
+{
+    struct Case {
+        const char* what;
+        std::string sent, rcvd, remark1, remark2;
+        const char* his;
+        const char* my;
+    };
+    const std::vector<Case> cases = {
+        {"two-digit report and a digit", "59", "57", "7 nice pictures", "12", "59007", "57012"},
+        {"leading blanks before the digits", "595", "595", " \t12 x", "3456", "595012", "5953456"},
+        {"remarks that do not begin with a digit", "595", "595", "x12", "", "595", "595"},
+        {"a serial number from the SN keyword already makes six characters", "595", "595", "SN[001] 22", "",
+         "595001", "595"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HamTexts texts;
+        HamRecord rec;
+        rec.sent = c.sent;
+        rec.rcvd = c.rcvd;
+        rec.textOffset = texts.Add("", c.remark1, c.remark2);
+        HamRecord other = rec;
+        other.mode = "SSB";
+        WriteFile(dir / "log.dbs", HamTable({rec, other}));
+        WriteFile(dir / "log.DBR", texts.file);
+        RecordedMessages boxes;
+        ASSERT_NE(Load(dir / "log.dbs"), nullptr);
+        std::vector<QSOREC> records = LogRecords(converted);
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_STREQ(records[0].his, c.his);
+        EXPECT_STREQ(records[0].my, c.my);
+        EXPECT_TRUE(boxes.Empty());
+    }
+}
+
+TEST_F(ImportDriverTest, EachImportReplacesThePreviousOne)
+{
+    std::string a = dir / "a.adi";
+    std::string b = dir / "b.adi";
+    WriteFile(a, Adif("JA1AAA", "SSTV", "14.230") + Adif("JA1BBB", "SSTV", "21.340"));
+    WriteFile(b, Adif("JA2CCC", "SSTV", "7.040"));
+    ASSERT_NE(Load(a), nullptr);
+    std::string first = ReadFile(converted);
+    ASSERT_NE(Load(a), nullptr);
+    EXPECT_EQ(ReadFile(converted), first) << "the same file gives the same converted log";
+    ASSERT_NE(Load(b), nullptr);
+    std::vector<QSOREC> records = LogRecords(converted);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_STREQ(records[0].call, "JA2CCC");
+}
+
+TEST_F(ImportDriverTest, NoContestQsoLeavesNoConvertedLog)
+{
+    std::string adi = dir / "log.adi";
+    WriteFile(adi, Adif("JA1AAA", "SSTV", "1.910") + Adif("JA1BBB", "CW", "14.030"));
+    RecordedMessages boxes;
+    const char* result = Load(adi);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(std::string(result), converted);
+    EXPECT_FALSE(std::filesystem::exists(converted));
+    EXPECT_TRUE(boxes.Empty());
+}
+
+TEST_F(ImportDriverTest, FailuresReturnNothingButNameTheConvertedLog)
+{
+    // The foreign file cannot be opened: the reader's message.
+    {
+        RecordedMessages boxes;
+        EXPECT_EQ(Load(dir / "missing.l2"), nullptr);
+        EXPECT_EQ(std::string(logPath), converted);
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(Utf8(boxes[0].text), "'" + (dir / "missing.l2") + "'がオープンできません.");
+    }
+    // The converted log exists but is not a TARNO log: the log's message,
+    // and the file is left as it was.
+    {
+        std::string adi = dir / "log.adi";
+        WriteFile(adi, Adif("JA1AAA", "SSTV", "14.230"));
+        WriteFile(converted, "not a log");
+        RecordedMessages boxes;
+        EXPECT_EQ(Load(adi), nullptr);
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(boxes[0].text, "'" + converted + "' is not a correct format.");
+        EXPECT_EQ(ReadFile(converted), "not a log");
+    }
+}
+
+TEST_F(ImportDriverTest, ForeignFileIsOnlyRead)
+{
+    std::string adi = dir / "log.adi";
+    WriteFile(adi, Adif("JA1AAA", "SSTV", "14.230"));
+    std::filesystem::permissions(adi, std::filesystem::perms::owner_read, std::filesystem::perm_options::replace);
+    RecordedMessages boxes;
+    ASSERT_NE(Load(adi), nullptr);
+    EXPECT_EQ(LogRecords(converted).size(), 1u);
+    EXPECT_EQ(ReadFile(adi), Adif("JA1AAA", "SSTV", "14.230"));
+    EXPECT_TRUE(boxes.Empty());
+}
+
+TEST_F(ImportDriverTest, ConvertIntoAnyLogWithFigures)
+{
+    std::string adi = dir / "log.adi";
+    WriteFile(adi, Adif("JA1AAA", "SSTV", "14.230") + Adif("JA1BBB", "CW", "14.030"));
+    ImportStats stats;
+    EXPECT_EQ(ConvertForeignFile(ForeignAdif, adi.c_str(), (dir / "out.lgd").c_str(), workLog, &stats), 1);
+    EXPECT_EQ(stats.read, 2);
+    EXPECT_EQ(stats.taken, 1);
+    EXPECT_EQ(LogRecords(dir / "out.lgd").size(), 1u);
+}
