@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <limits>
 #include <cstdio>
 #include <cctype>
 #include <map>
@@ -153,8 +152,8 @@ private:
 
 namespace {
 
-// Patterns of one block of lines: depth (deeper first), then entity.
-using Blocks = std::map<int, std::map<Group, std::vector<std::string>>, std::greater<int>>;
+// Patterns of one block of lines: by depth (shallow first), then entity.
+using Blocks = std::map<int, std::map<Group, std::vector<std::string>>>;
 
 std::string Header()
 {
@@ -185,7 +184,7 @@ bool BuildArrlDx(const CtyDat& cty, std::string& out, ArrlDxStats& stats, std::s
     out.clear();
 
     // Prefix order: depth(p) is the number of changes of outcome along the
-    // longest chain of longer prefixes that extend p. Writing deeper
+    // longest chain of longer prefixes that extend p. Writing shallow
     // prefixes first puts every prefix before the shorter prefixes of other
     // entities that it extends, so the first match is the longest.
     std::map<std::string, int> depth;
@@ -220,26 +219,37 @@ bool BuildArrlDx(const CtyDat& cty, std::string& out, ArrlDxStats& stats, std::s
     // the designator in front (KH6/JA1ABC, W6/JA1ABC, F/G3ABC) by that
     // designator, before a designator at the end could claim it.
     Blocks blocks;
-    std::map<Group, int> deepest;
+    std::map<Group, int> earliest;
     for (const auto& [prefix, target] : cty.prefixes) {
         const Group g{target.entity, target.continent};
         std::vector<std::string>& list = blocks[depth[prefix]][g];
         list.push_back(prefix);
         stats.prefixes++;
-        if (prefix.size() <= 2 || primaries.count(prefix))
+        // A three-character prefix that a "P?/*" of another entity would
+        // claim gets its own "/*" (AM8/ is the Canaries, not Spain's AM?/).
+        bool claimed = false;
+        if (prefix.size() == 3) {
+            auto shorter = cty.prefixes.find(prefix.substr(0, 2));
+            claimed = shorter != cty.prefixes.end() && !SameOutcome(cty, &shorter->second, &target) &&
+                      std::all_of(prefix.begin(), prefix.begin() + 2, [](char c) { return std::isupper(static_cast<unsigned char>(c)); });
+            auto single = cty.prefixes.find(prefix.substr(0, 1));
+            claimed = claimed || (single != cty.prefixes.end() && !SameOutcome(cty, &single->second, &target) &&
+                                  std::isupper(static_cast<unsigned char>(prefix[0])));
+        }
+        if (prefix.size() <= 2 || primaries.count(prefix) || claimed)
             list.push_back(prefix + "/*");
         const bool letters = std::all_of(prefix.begin(), prefix.end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)); });
         if (letters && prefix.size() <= 2)
             list.push_back(prefix + "?/*");
-        auto [it, added] = deepest.emplace(g, depth[prefix]);
+        auto [it, added] = earliest.emplace(g, depth[prefix]);
         if (!added)
-            it->second = std::max(it->second, depth[prefix]);
+            it->second = std::min(it->second, depth[prefix]);
     }
     // Designators at the end of a call, on the entity's first line.
     const std::map<std::string, Target> designators = Designators(cty, primaries);
     for (const auto& [d, target] : designators) {
         const Group g{target.entity, target.continent};
-        blocks[deepest.at(g)][g].push_back("*/" + d);
+        blocks[earliest.at(g)][g].push_back("*/" + d);
     }
     for (auto& [d, groups] : blocks)
         for (auto& [g, list] : groups)
@@ -295,7 +305,7 @@ bool BuildArrlDx(const CtyDat& cty, std::string& out, ArrlDxStats& stats, std::s
     // into the block in front of everything, ahead of the designator
     // patterns that would claim it. A call that fits into a line already
     // written costs nothing; new lines are taken while the limit allows.
-    constexpr int kExactBlock = std::numeric_limits<int>::max();
+    constexpr int kExactBlock = -1;  // written before depth 0
     struct Fill {
         int lines = 0;
         size_t room = 0;
@@ -331,16 +341,20 @@ bool BuildArrlDx(const CtyDat& cty, std::string& out, ArrlDxStats& stats, std::s
         if (call.find('/') == std::string::npos)
             depths = depthsOf[g];
         depths.push_back(kExactBlock);
-        int chosen = -1;
+        int chosen = 0;
+        bool found = false;
         for (int d : depths) {
             if (!place(fill[{d, g}], g, pattern, true)) {
                 chosen = d;
+                found = true;
                 break;
             }
         }
-        if (chosen < 0 && total < CCountry::kMaxEntries)
+        if (!found && total < CCountry::kMaxEntries) {
             chosen = kExactBlock;
-        if (chosen < 0)
+            found = true;
+        }
+        if (!found)
             continue;
         place(fill[{chosen, g}], g, pattern, false);
         blocks[chosen][g].push_back(pattern);

@@ -1,0 +1,171 @@
+// The ARRL.DX shipped in data/: its limits, the portable designators that
+// entrants log, and its agreement with the Country Files it is built from.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "ref/ArrlDxBuilder.h"
+#include "ref/CCountry.h"
+#include "ref/CtyDat.h"
+#include "ref/StationLookup.h"
+
+namespace {
+
+const std::string kShipped = std::string(VELKORA_SOURCE_DIR) + "/data/ARRL.DX";
+const char kCtyDat[] = "/usr/share/hamradio-files/cty.dat";
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ShippedList : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        list = new CCountry;
+        list->Load(kShipped.c_str());
+    }
+    static void TearDownTestSuite()
+    {
+        delete list;
+        list = nullptr;
+    }
+    static std::string Lookup(const char* call)
+    {
+        const int n = FindStation(*list, call);
+        // Each accessor's text lives only until the next call.
+        std::string text = list->GetEntity(n);
+        text += " ";
+        return text + list->GetContinent(n);
+    }
+    static CCountry* list;
+};
+CCountry* ShippedList::list = nullptr;
+
+TEST_F(ShippedList, FitsTheListLimits)
+{
+    EXPECT_GT(list->Count(), 300);
+    EXPECT_LE(list->Count(), CCountry::kMaxEntries);
+    std::istringstream text(ReadAll(kShipped));
+    std::string line;
+    int entries = 0;
+    while (std::getline(text, line)) {
+        EXPECT_LE(line.size(), 510u) << line.substr(0, 40);
+        entries += !line.empty() && line[0] != '!';
+    }
+    // Every line was read as one entry: none was cut, none lost.
+    EXPECT_EQ(entries, list->Count());
+}
+
+TEST_F(ShippedList, PortableDesignatorsThroughTheTwoStepLookup)
+{
+    const struct {
+        const char* call;
+        const char* expected;
+    } cases[] = {
+        {"JA1ABC/KH6", "KH6 OC"}, {"JA1ABC/W6", "K NA"}, {"W6/JA1ABC", "K NA"},  {"KH6/JA1ABC", "KH6 OC"},
+        {"DL/JA1ABC", "DL EU"},   {"K1ABC/KH6", "KH6 OC"}, {"F/G3ABC", "F EU"},  {"VE3ABC/W4", "K NA"},
+        {"W1AW/P", "K NA"},       {"W1AW/7", "K NA"},     {"VE3ABC", "VE NA"},   {"G3ABC/P", "G EU"},
+        {"3D2/W1AW", "3D2 OC"},   {"W1AW/KP4", "KP4 NA"}, {"KP4/W1AW", "KP4 NA"}, {"JA1ABC/VK2", "VK OC"},
+        // Maritime and aeronautical mobile: the operator's own entity.
+        {"W1AW/MM", "K NA"},      {"DL1ABC/AM", "DL EU"}, {"G3ABC/MM", "G EU"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Lookup(c.call), c.expected) << c.call;
+}
+
+// Agreement with cty.dat's own resolution (an exact call first, otherwise
+// the longest prefix), measured on every prefix and every exact call.
+TEST_F(ShippedList, AgreesWithTheCountryFiles)
+{
+    if (!std::ifstream(kCtyDat))
+        GTEST_SKIP() << kCtyDat << " is not installed (hamradio-files)";
+    CtyDat cty;
+    std::string error;
+    ASSERT_TRUE(cty.Parse(ReadAll(kCtyDat), error)) << error;
+
+    auto agrees = [&](const std::string& call) {
+        const CtyDat::Target* t = cty.Resolve(call);
+        const int n = list->Find(call.c_str());
+        if (!t)
+            return n == 0;
+        if (n == 0 || list->GetEntity(n) != cty.Code(t->entity))
+            return false;
+        return list->GetContinent(n) == t->continent;
+    };
+    // Each prefix as a call, and calls made from it (area digit, suffix);
+    // a made call that cty.dat lists as an exact call counts with those.
+    int probes = 0;
+    int prefixAgree = 0;
+    int prefixes = 0;
+    int prefixCallsAgree = 0;
+    for (const auto& [prefix, target] : cty.prefixes) {
+        ++prefixes;
+        prefixAgree += cty.exactCalls.count(prefix) || agrees(prefix);
+        bool all = true;
+        for (const char* tail : {"", "0", "1ZZ", "9AA", "A", "Z", "/P"}) {
+            if (cty.exactCalls.count(prefix + tail))
+                continue;
+            ++probes;
+            const bool ok = agrees(prefix + tail);
+            all = all && ok;
+            EXPECT_TRUE(ok) << prefix + tail;
+        }
+        prefixCallsAgree += all;
+    }
+    int exactAgree = 0;
+    for (const auto& [call, target] : cty.exactCalls)
+        exactAgree += agrees(call);
+    const int exacts = static_cast<int>(cty.exactCalls.size());
+    std::printf("prefixes: %d of %d agree as calls, %d of %d with all %d made calls\n"
+                "exact calls: %d of %d agree (%.1f %%)\n",
+                prefixAgree, prefixes, prefixCallsAgree, prefixes, probes, exactAgree, exacts,
+                100.0 * exactAgree / exacts);
+    RecordProperty("exact_calls_agreeing", exactAgree);
+    RecordProperty("exact_calls", exacts);
+    EXPECT_EQ(prefixAgree, prefixes);
+    EXPECT_EQ(prefixCallsAgree, prefixes);
+    EXPECT_GT(exactAgree, exacts * 8 / 10);
+}
+
+// data/ARRL.DX is what scripts/make-arrl-dx.sh makes of the installed cty.dat.
+TEST(ArrlDxBuilder, RebuildsTheShippedList)
+{
+    if (!std::ifstream(kCtyDat))
+        GTEST_SKIP() << kCtyDat << " is not installed (hamradio-files)";
+    CtyDat cty;
+    std::string error;
+    ASSERT_TRUE(cty.Parse(ReadAll(kCtyDat), error)) << error;
+    std::string built;
+    ArrlDxStats stats;
+    ASSERT_TRUE(BuildArrlDx(cty, built, stats, error)) << error;
+    EXPECT_EQ(built, ReadAll(kShipped));
+    EXPECT_EQ(stats.prefixes, static_cast<int>(cty.prefixes.size()));
+}
+
+TEST(CtyDatParse, FoldsWaeEntitiesAndReadsOverrides)
+{
+    CtyDat cty;
+    std::string error;
+    ASSERT_TRUE(cty.Parse("Italy: 15: 28: EU: 42.82: -12.58: -1.0: I:\n    I,=II0XX{AF};\n"
+                          "Sicily: 15: 28: EU: 37.50: -14.00: -1.0: *IT9:\n    IT9,=IT9ZZ(15);\n"
+                          "Turkey: 20: 39: AS: 39.18: -35.65: -2.0: TA:\n    TA;\n"
+                          "European Turkey: 20: 39: EU: 41.02: -28.97: -2.0: *TA1:\n    TA1;\n",
+                          error))
+        << error;
+    EXPECT_EQ(cty.Code(cty.Resolve("IT9ABC")->entity), "I");
+    EXPECT_EQ(cty.Resolve("IT9ZZ")->continent, "EU");
+    EXPECT_EQ(cty.Resolve("II0XX")->continent, "AF");
+    EXPECT_EQ(cty.Code(cty.Resolve("TA1ABC")->entity), "TA");
+    EXPECT_EQ(cty.Resolve("TA1ABC")->continent, "EU");
+    EXPECT_FALSE(cty.Parse("no header here;", error));
+}
+
+} // namespace
