@@ -40,6 +40,40 @@ const SampleQso kQsos[] = {
     {8, 3, 12, 45, 0, "JH2KLM", "145.500", "SSTV", "595006", "595003", "Ken", "Nagoya", ""},
     {8, 3, 22, 10, 0, "DL1NOP", "14.227", "SSTV", "595007", "595044", "Klaus", "Berlin", ""},
     {8, 4, 9, 30, 0, "7K4QRS", "433.500", "SSTV", "595008", "595015", "Jiro", "Chiba", ""},
+
+    // The night of 31 July / 1 August: before 09:00 Japan time on 1 August
+    // it is still July in UTC, so the first two do not count.
+    {7, 31, 23, 10, 0, "JA1AAA", "14.230", "SSTV", "595001", "595010", "Ichiro", "Yokohama", ""},
+    {8, 1, 8, 30, 0, "JA2BBB", "14.232", "SSTV", "595002", "595004", "Saburo", "Shizuoka", ""},
+    {8, 1, 9, 5, 0, "JA3CCC", "7.172", "SSTV", "595009", "595020", "Shiro", "Kobe", ""},
+    // Worked again on 144 MHz the same UTC day: a duplicate.
+    {8, 1, 11, 0, 0, "JA1ABC", "145.000", "SSTV", "595010", "595013", "Taro", "\x93\x8c\x8b\x9e\x93\x73", ""},
+    // A foreign station on 144 MHz.
+    {8, 2, 20, 15, 0, "HL2XYZ", "144.500", "SSTV", "595011", "595008", "Kim", "Busan", "Es"},
+    {8, 3, 21, 0, 0, "BV2ABC", "14.230", "SSTV", "595012", "595017", "Chen", "Taipei", ""},
+    {8, 5, 19, 30, 0, "UA9ABC", "14.230", "SSTV", "595013", "595066", "Ivan", "Omsk", ""},
+    {8, 6, 18, 0, 0, "YB0ABC", "21.340", "SSTV", "595014", "595009", "Budi", "Jakarta", "pic ok but NOF"},
+    {8, 7, 12, 0, 0, "JA6DEF", "50.300", "SSTV", "595015", "595011", "Goro", "Fukuoka", ""},
+    {8, 8, 13, 0, 0, "JA8GHI", "1294.500", "SSTV", "595016", "595002", "Rokuro", "Sapporo", ""},
+    // Received exchange without a serial number: invalid.
+    {8, 9, 14, 0, 0, "JE7JKL", "14.230", "SSTV", "595017", "59", "Shichi", "Sendai", ""},
+    {8, 10, 20, 0, 0, "ZL1ABC", "14.230", "SSTV", "595018", "595031", "Kiri", "Auckland", ""},
+    {8, 11, 10, 0, 0, "JA9MNO", "433.500", "SSTV", "595019", "595005", "Kuro", "Kanazawa", ""},
+    {8, 12, 10, 0, 0, "JA0PQR", "7.171", "SSTV", "595020", "595012", "Juro", "Niigata", ""},
+    {8, 15, 21, 0, 0, "VE7ABC", "14.230", "SSTV", "595021", "595040", "Bob", "Vancouver", ""},
+    {8, 20, 22, 0, 0, "JA4STU", "144.500", "SSTV", "595022", "595006", "Yoshi", "Okayama", ""},
+    {8, 25, 10, 0, 0, "JA5VWX", "28.680", "SSTV", "595023", "595003", "Hiro", "Matsuyama", ""},
+    {8, 30, 20, 0, 0, "KH6ABC", "21.340", "SSTV", "595024", "595077", "Kai", "Honolulu", ""},
+    // The night of 31 August / 1 September: before 09:00 Japan time on
+    // 1 September it is still August in UTC, so only the last does not count.
+    {8, 31, 23, 30, 0, "JA1YZA", "14.230", "SSTV", "595025", "595014", "Yuki", "Chiba", ""},
+    {9, 1, 5, 0, 0, "VK2GHI", "14.230", "SSTV", "595026", "595052", "Mate", "Sydney", ""},
+    {9, 1, 9, 30, 0, "JA2JKL", "14.230", "SSTV", "595027", "595018", "Jun", "Gifu", ""},
+    // Not for the contest: other modes and 1.9 MHz.
+    {8, 10, 21, 0, 0, "JA1NON", "7.050", "SSB", "59", "59", "Nobu", "Tokyo", ""},
+    {8, 11, 21, 0, 0, "JA3CWA", "7.010", "CW", "599", "599", "Kazu", "Nara", ""},
+    {8, 12, 21, 0, 0, "JA2FTA", "14.074", "FT8", "-10", "-12", "", "", ""},
+    {8, 13, 21, 0, 0, "JA1LOW", "1.910", "SSTV", "595028", "595001", "Tetsu", "Tokyo", ""},
 };
 
 QSOREC MakeRecord(CLogFile& log, const SampleQso& q)
