@@ -13,6 +13,12 @@
 
 namespace {
 
+enum AdifField {
+    FieldOther, FieldCall, FieldQsoDate, FieldTimeOn, FieldTimeOff, FieldFreq, FieldBand, FieldMode,
+    FieldTxPwr, FieldRstSent, FieldRstRcvd, FieldStx, FieldSrx, FieldQslSent, FieldQslRcvd, FieldName,
+    FieldQth, FieldComment, FieldQslMsg, FieldEor, FieldEoh,
+};
+
 // ADIF band names by band code; the first match wins ("80m" gives 2).
 // Code 26 (SAT) has no ADIF name.
 const char* const kAdifBands[] = {
@@ -86,6 +92,39 @@ void AppendReport(char* slot, const char* data)
 }
 
 char QslMark(const char* data) { return data[0] == ' ' ? 0 : data[0]; }
+
+struct FieldEntry {
+    const char* name;
+    AdifField field;
+};
+
+const FieldEntry kFields[] = {
+    {"CALL", FieldCall},         {"QSO_DATE", FieldQsoDate}, {"TIME_ON", FieldTimeOn},
+    {"TIME_OFF", FieldTimeOff},  {"FREQ", FieldFreq},        {"BAND", FieldBand},
+    {"MODE", FieldMode},         {"TX_PWR", FieldTxPwr},     {"RST_SENT", FieldRstSent},
+    {"RST_RCVD", FieldRstRcvd},  {"STX", FieldStx},          {"SRX", FieldSrx},
+    {"QSL_SENT", FieldQslSent},  {"QSL_RCVD", FieldQslRcvd}, {"NAME", FieldName},
+    {"QTH", FieldQth},           {"COMMENT", FieldComment},  {"QSLMSG", FieldQslMsg},
+    {"EOR", FieldEor},           {"EOH", FieldEoh},
+};
+
+// The field a specifier's name stands for, compared without regard to case.
+AdifField FieldOf(const char* name)
+{
+    char key[12];
+    std::size_t i = 0;
+    for (; name[i]; ++i) {
+        if (i + 1 >= sizeof key)
+            return FieldOther; // longer than every name of the table
+        key[i] = static_cast<char>(AsciiUpper(static_cast<unsigned char>(name[i])));
+    }
+    key[i] = '\0';
+    for (const FieldEntry& f : kFields) {
+        if (!std::strcmp(key, f.name))
+            return f.field;
+    }
+    return FieldOther;
+}
 
 } // namespace
 
@@ -176,12 +215,13 @@ int CLogADIF::Read(QSOREC& record)
             dataLength = SpecifierLength(lengthText);
         }
 
-        if (SameText(spec, "EOR")) {
+        AdifField field = FieldOf(spec);
+        if (field == FieldEor) {
             Pos = dataAt;
             CompleteRecord(record);
             return 1;
         }
-        if (SameText(spec, "EOH")) {
+        if (field == FieldEoh) {
             Pos = dataAt;
             continue;
         }
@@ -198,7 +238,7 @@ int CLogADIF::Read(QSOREC& record)
             Data[0] = '\0';
             Pos = length;
         }
-        ApplyField(record, spec, Data);
+        ApplyField(record, field, Data);
     }
 }
 
@@ -228,47 +268,38 @@ bool CLogADIF::TakeSpanningData(std::size_t at, std::size_t length)
     return true;
 }
 
-void CLogADIF::ApplyField(QSOREC& record, const char* name, const char* data)
+void CLogADIF::ApplyField(QSOREC& record, int field, const char* data)
 {
-    if (SameText(name, "CALL")) {
-        CopyN(record.call, data, 16);
-    } else if (SameText(name, "QSO_DATE")) {
+    switch (static_cast<AdifField>(field)) {
+    case FieldCall: CopyN(record.call, data, 16); break;
+    case FieldQsoDate: {
         std::size_t len = std::strlen(data);
         record.year = static_cast<uint8_t>(ParseDecimal(data, 4) % 100);
         record.date = static_cast<uint16_t>(ParseDecimal(data + (len < 4 ? len : 4), 4));
-    } else if (SameText(name, "TIME_ON")) {
-        record.time_on = AdifTime(data);
-    } else if (SameText(name, "TIME_OFF")) {
-        record.time_off = AdifTime(data);
-    } else if (SameText(name, "FREQ")) {
-        ParseFreq(record, data);
-    } else if (SameText(name, "BAND")) {
+        break;
+    }
+    case FieldTimeOn: record.time_on = AdifTime(data); break;
+    case FieldTimeOff: record.time_off = AdifTime(data); break;
+    case FieldFreq: ParseFreq(record, data); break;
+    case FieldBand:
         if (record.band == 0)
             record.band = static_cast<uint8_t>(AdifBand(data));
-    } else if (SameText(name, "MODE")) {
-        ParseMode(ModeLog.UserModeTable(), record, data);
-    } else if (SameText(name, "TX_PWR")) {
-        CopyN(record.power, data, 4);
-    } else if (SameText(name, "RST_SENT")) {
-        PrependReport(record.his, data);
-    } else if (SameText(name, "RST_RCVD")) {
-        PrependReport(record.my, data);
-    } else if (SameText(name, "STX")) {
-        AppendReport(record.his, data);
-    } else if (SameText(name, "SRX")) {
-        AppendReport(record.my, data);
-    } else if (SameText(name, "QSL_SENT")) {
-        record.qsl_sent = QslMark(data);
-    } else if (SameText(name, "QSL_RCVD")) {
-        record.qsl_rcvd = QslMark(data);
-    } else if (SameText(name, "NAME")) {
-        CopyN(record.name, data, 16);
-    } else if (SameText(name, "QTH")) {
-        CopyN(record.qth, data, 28);
-    } else if (SameText(name, "COMMENT")) {
-        CopyN(record.rem, data, 56);
-    } else if (SameText(name, "QSLMSG")) {
-        CopyN(record.qsl, data, 54);
+        break;
+    case FieldMode: ParseMode(ModeLog.UserModeTable(), record, data); break;
+    case FieldTxPwr: CopyN(record.power, data, 4); break;
+    case FieldRstSent: PrependReport(record.his, data); break;
+    case FieldRstRcvd: PrependReport(record.my, data); break;
+    case FieldStx: AppendReport(record.his, data); break;
+    case FieldSrx: AppendReport(record.my, data); break;
+    case FieldQslSent: record.qsl_sent = QslMark(data); break;
+    case FieldQslRcvd: record.qsl_rcvd = QslMark(data); break;
+    case FieldName: CopyN(record.name, data, 16); break;
+    case FieldQth: CopyN(record.qth, data, 28); break;
+    case FieldComment: CopyN(record.rem, data, 56); break;
+    case FieldQslMsg: CopyN(record.qsl, data, 54); break;
+    case FieldOther:
+    case FieldEor:
+    case FieldEoh: break;
     }
 }
 

@@ -31,7 +31,8 @@ private:
     static constexpr std::size_t kSpanMax = 1 << 20;
 
     bool TakeSpanningData(std::size_t at, std::size_t length);
-    void ApplyField(QSOREC& record, const char* name, const char* data);
+    // field: the code of the specifier's name (CLogADIF.cpp).
+    void ApplyField(QSOREC& record, int field, const char* data);
     void CompleteRecord(QSOREC& record);
 
     CLogFile& ModeLog;
