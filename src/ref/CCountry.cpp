@@ -127,6 +127,7 @@ struct CCountry::Pattern {
         Literal,       // no wildcard: compared byte for byte
         Exact,         // literal text and backslashes: the whole call only
         General,       // wildcards: MatchPattern
+        StarLiteral,   // "*" and a literal rest: a search for the rest
         Range,         // members made from the text, tried with MatchPattern
         LiteralRange,  // a range whose members are all literal
     };
@@ -287,6 +288,8 @@ void CCountry::Compile(int index)
             } else if (tail == length && body > 0) {
                 pattern.kind = Pattern::Exact;
                 pattern.length = static_cast<uint16_t>(body);
+            } else if (length > 1 && s[0] == '*' && LiteralLength(s + 1, length - 1) == length - 1) {
+                pattern.kind = Pattern::StarLiteral;
             } else {
                 pattern.kind = Pattern::General;
             }
@@ -325,6 +328,13 @@ int CCountry::SearchPass(const char* call, bool wholeCall) const
             case Pattern::Exact:
                 match = callLength == p.length && std::memcmp(c, s, p.length) == 0;
                 break;
+            case Pattern::StarLiteral: {
+                // The first place at which the rest follows; the whole call
+                // must end right there in the whole-call pass.
+                const char* at = std::strstr(call, reinterpret_cast<const char*>(s + 1));
+                match = at && (!wholeCall || at + (p.length - 1) == call + callLength);
+                break;
+            }
             case Pattern::General:
                 match = MatchPattern(c, s, p.length, -1, 0, wholeCall);
                 break;
