@@ -147,6 +147,9 @@ struct CCountry::Compiled {
     // Per entry, the first bytes of calls that one of its patterns can
     // match; a call whose first byte is not among them skips the entry.
     std::vector<uint64_t> firstBytes;  // 4 words per entry
+    // Per entry, the bytes that one of its "*" + literal patterns needs
+    // somewhere in the call; a call holding none of them skips those.
+    std::vector<uint64_t> innerBytes;  // 4 words per entry
 };
 
 CCountry::CCountry()
@@ -176,6 +179,7 @@ void CCountry::Clear()
     compiled_->patterns.clear();
     compiled_->first.assign(1, 0);
     compiled_->firstBytes.clear();
+    compiled_->innerBytes.clear();
 }
 
 void CCountry::Load(const char* path)
@@ -227,6 +231,7 @@ void CCountry::Compile(int index)
 {
     Compiled& cc = *compiled_;
     uint64_t mask[4] = {};
+    uint64_t inner[4] = {};
     auto allow = [&](unsigned c) { mask[c >> 6] |= uint64_t{1} << (c & 63); };
     auto allowAll = [&] { mask[0] = mask[1] = mask[2] = mask[3] = ~uint64_t{0}; };
 
@@ -293,7 +298,9 @@ void CCountry::Compile(int index)
             } else {
                 pattern.kind = Pattern::General;
             }
-            if (length == 0 || s[0] == '?' || s[0] == '*')
+            if (pattern.kind == Pattern::StarLiteral)
+                inner[s[1] >> 6] |= uint64_t{1} << (s[1] & 63);
+            else if (length == 0 || s[0] == '?' || s[0] == '*')
                 allowAll();
             else if (s[0] != '\\')  // a leading backslash matches no call
                 allow(s[0]);
@@ -304,6 +311,7 @@ void CCountry::Compile(int index)
     }
     cc.first.push_back(static_cast<uint32_t>(cc.patterns.size()));
     cc.firstBytes.insert(cc.firstBytes.end(), mask, mask + 4);
+    cc.innerBytes.insert(cc.innerBytes.end(), inner, inner + 4);
 }
 
 int CCountry::SearchPass(const char* call, bool wholeCall) const
@@ -313,12 +321,22 @@ int CCountry::SearchPass(const char* call, bool wholeCall) const
     const size_t callLength = std::strlen(call);
     const unsigned first = c[0];
     const uint64_t bit = uint64_t{1} << (first & 63);
+    uint64_t present[4] = {};
+    for (const unsigned char* b = c; *b; ++b)
+        present[*b >> 6] |= uint64_t{1} << (*b & 63);
+    auto contains = [&](unsigned char b) { return (present[b >> 6] >> (b & 63)) & 1; };
     for (int32_t n = 0; n < count_; ++n) {
-        if (!(cc.firstBytes[n * 4 + (first >> 6)] & bit))
+        const uint64_t* inner = &cc.innerBytes[n * 4];
+        const bool starPatterns = (inner[0] & present[0]) | (inner[1] & present[1]) | (inner[2] & present[2]) |
+                                  (inner[3] & present[3]);
+        if (!(cc.firstBytes[n * 4 + (first >> 6)] & bit) && !starPatterns)
             continue;
         for (uint32_t i = cc.first[n]; i < cc.first[n + 1]; ++i) {
             const Pattern& p = cc.patterns[i];
             const auto* s = reinterpret_cast<const unsigned char*>(cc.text.data() + p.text);
+            // Cheap rejections before any comparison.
+            if ((p.kind == Pattern::Literal || p.kind == Pattern::Exact) && p.length && s[0] != first)
+                continue;
             bool match = false;
             switch (p.kind) {
             case Pattern::Literal:
@@ -331,8 +349,13 @@ int CCountry::SearchPass(const char* call, bool wholeCall) const
             case Pattern::StarLiteral: {
                 // The first place at which the rest follows; the whole call
                 // must end right there in the whole-call pass.
+                const size_t restLength = p.length - 1u;
+                if (!contains(s[1]) || callLength < restLength)
+                    break;
+                if (wholeCall && std::memcmp(call + callLength - restLength, s + 1, restLength) != 0)
+                    break;
                 const char* at = std::strstr(call, reinterpret_cast<const char*>(s + 1));
-                match = at && (!wholeCall || at + (p.length - 1) == call + callLength);
+                match = at && (!wholeCall || at + restLength == call + callLength);
                 break;
             }
             case Pattern::General:
