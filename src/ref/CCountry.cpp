@@ -137,6 +137,7 @@ struct CCountry::Pattern {
     uint16_t swapAt;   // Range: the position that runs through the codes
     uint8_t low;       // Range: the first code
     uint8_t high;      // Range: the last code
+    uint8_t head;      // first byte of the text
 };
 
 struct CCountry::Compiled {
@@ -307,6 +308,7 @@ void CCountry::Compile(int index)
             cc.text.insert(cc.text.end(), text, text + length);
         }
         cc.text.push_back(0);
+        pattern.head = static_cast<uint8_t>(cc.text[pattern.text]);  // NUL when empty
         cc.patterns.push_back(pattern);
     }
     cc.first.push_back(static_cast<uint32_t>(cc.patterns.size()));
@@ -333,10 +335,12 @@ int CCountry::SearchPass(const char* call, bool wholeCall) const
             continue;
         for (uint32_t i = cc.first[n]; i < cc.first[n + 1]; ++i) {
             const Pattern& p = cc.patterns[i];
-            const auto* s = reinterpret_cast<const unsigned char*>(cc.text.data() + p.text);
-            // Cheap rejections before any comparison.
-            if ((p.kind == Pattern::Literal || p.kind == Pattern::Exact) && p.length && s[0] != first)
+            // Cheap rejections before the text is touched.
+            if (p.kind == Pattern::Exact && (p.length != callLength || p.head != first))
                 continue;
+            if (p.kind == Pattern::Literal && p.length && p.head != first)
+                continue;
+            const auto* s = reinterpret_cast<const unsigned char*>(cc.text.data() + p.text);
             bool match = false;
             switch (p.kind) {
             case Pattern::Literal:
