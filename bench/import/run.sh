@@ -49,7 +49,7 @@ measure() {
         fi
         i=$((i + 1))
     done
-    printf '%-28s %9s s  %12s QSOs/s  %8s MB peak   (%s)\n' "$label" "$SECONDS_BEST" \
+    printf '%-32s %9s s  %9s QSOs/s  %7s MB peak   (%s)\n' "$label" "$SECONDS_BEST" \
         "$(awk -v n="$N" -v s="$SECONDS_BEST" 'BEGIN { printf "%.0f", n / s }')" \
         "$(awk -v k="$RSS_KB" 'BEGIN { printf "%.1f", k / 1024 }')" "$(tail -n 1 "$OUT/last.txt")"
 }
