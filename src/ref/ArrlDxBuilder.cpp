@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
+#include <limits>
 #include <cstdio>
 #include <cctype>
 #include <map>
@@ -205,6 +207,29 @@ bool BuildArrlDx(const CtyDat& cty, std::string& out, ArrlDxStats& stats, std::s
             depth[it->first] = std::max(depth[it->first], depth[q] + (change ? 1 : 0));
         }
     }
+    // That is the earliest block a prefix may take; it may also take any
+    // later one that still comes before the shorter prefixes of other
+    // entities that it extends. Shorter prefixes first, each joins a block
+    // its entity already has where it can, so entities spread over fewer
+    // lines. (A longer prefix always still finds room: its depth lies below
+    // every block its shorter prefixes took.)
+    std::map<Group, std::set<int>> used;
+    for (auto it = byLength.rbegin(); it != byLength.rend(); ++it) {
+        const std::string& p = *it;
+        const Target& tp = cty.prefixes.at(p);
+        int cap = std::numeric_limits<int>::max();
+        for (size_t n = 1; n < p.size(); ++n) {
+            auto r = cty.prefixes.find(p.substr(0, n));
+            if (r != cty.prefixes.end() && !SameOutcome(cty, &r->second, &tp))
+                cap = std::min(cap, depth[r->first] - 1);
+        }
+        assert(cap >= depth[p] && "a prefix always fits below the shorter ones it extends");
+        std::set<int>& levels = used[Group{tp.entity, tp.continent}];
+        auto fit = levels.upper_bound(cap);
+        if (fit != levels.begin() && *std::prev(fit) >= depth[p])
+            depth[p] = *std::prev(fit);
+        levels.insert(depth[p]);
+    }
 
     std::set<std::string> primaries;
     for (const CtyDat::Entity& e : cty.entities) {
@@ -300,11 +325,11 @@ bool BuildArrlDx(const CtyDat& cty, std::string& out, ArrlDxStats& stats, std::s
         return a.first.size() < b.first.size();
     });
 
-    // Place them in that order. A call without "/" can share any line of
-    // its entity (nothing else matches it as a whole); one with "/" goes
-    // into the block in front of everything, ahead of the designator
-    // patterns that would claim it. A call that fits into a line already
-    // written costs nothing; new lines are taken while the limit allows.
+    // Place them in that order, into any line of the entity that comes
+    // before the first pattern that would match the call as a whole (a
+    // prefix equal to it, "P/*", "P?/*" or "*/D"), or into the block in
+    // front of everything. A call that fits into a line already written
+    // costs nothing; new lines are taken while the limit allows.
     constexpr int kExactBlock = -1;  // written before depth 0
     struct Fill {
         int lines = 0;
@@ -334,12 +359,44 @@ bool BuildArrlDx(const CtyDat& cty, std::string& out, ArrlDxStats& stats, std::s
             depthsOf[g].push_back(d);
         }
     }
+    // The block of the first pattern that matches a call as a whole; an
+    // exact call must stand in a block before it.
+    std::map<std::string, std::pair<int, Group>> blockOf;
+    for (const auto& [d, groups] : blocks)
+        for (const auto& [g, list] : groups)
+            for (const std::string& p : list)
+                blockOf.emplace(p, std::make_pair(d, g));
+    auto firstWholeMatch = [&](const std::string& call) {
+        std::pair<int, Group> first{std::numeric_limits<int>::max(), Group{0, ""}};
+        auto consider = [&](const std::string& p) {
+            auto it = blockOf.find(p);
+            if (it != blockOf.end() && it->second < first)
+                first = it->second;
+        };
+        consider(cty.prefixes.count(call) ? call : std::string());
+        const size_t slash = call.find('/');
+        if (slash != std::string::npos) {
+            const std::string head = call.substr(0, slash);
+            consider(head + "/*");
+            if (head.size() >= 2)
+                consider(head.substr(0, head.size() - 1) + "?/*");
+            const size_t last = call.rfind('/');
+            const std::string d = call.substr(last + 1);
+            if (call.find("/" + d) == last)
+                consider("*/" + d);
+        }
+        return first;
+    };
+
     for (const auto& [call, target] : needed) {
         const Group g{target->entity, target->continent};
         const std::string pattern = call + "\\";
+        const std::pair<int, Group> limit = firstWholeMatch(call);
         std::vector<int> depths;
-        if (call.find('/') == std::string::npos)
-            depths = depthsOf[g];
+        for (int d : depthsOf[g]) {
+            if (std::make_pair(d, g) < limit)
+                depths.push_back(d);
+        }
         depths.push_back(kExactBlock);
         int chosen = 0;
         bool found = false;

@@ -121,13 +121,21 @@ TEST_F(ShippedList, AgreesWithTheCountryFiles)
         prefixCallsAgree += all;
     }
     int exactAgree = 0;
-    for (const auto& [call, target] : cty.exactCalls)
-        exactAgree += agrees(call);
+    int plain = 0;
+    int plainAgree = 0;
+    for (const auto& [call, target] : cty.exactCalls) {
+        const bool ok = agrees(call);
+        exactAgree += ok;
+        if (call.find('/') == std::string::npos) {
+            ++plain;
+            plainAgree += ok;
+        }
+    }
     const int exacts = static_cast<int>(cty.exactCalls.size());
     std::printf("prefixes: %d of %d agree as calls, %d of %d with all %d made calls\n"
-                "exact calls: %d of %d agree (%.1f %%)\n",
+                "exact calls: %d of %d agree (%.1f %%); without \"/\" %d of %d, with \"/\" %d of %d\n",
                 prefixAgree, prefixes, prefixCallsAgree, prefixes, probes, exactAgree, exacts,
-                100.0 * exactAgree / exacts);
+                100.0 * exactAgree / exacts, plainAgree, plain, exactAgree - plainAgree, exacts - plain);
     RecordProperty("exact_calls_agreeing", exactAgree);
     RecordProperty("exact_calls", exacts);
     EXPECT_EQ(prefixAgree, prefixes);
