@@ -55,9 +55,9 @@ TEST(AdifReader, LowerCaseRecordIsMovedToJapanTime)
     EXPECT_EQ(r.band, 6);
     EXPECT_EQ(r.mode, 8);
     EXPECT_EQ(r.year, 8);
-    EXPECT_EQ(r.date, 815);
-    EXPECT_EQ(r.time_on, 38700);
-    EXPECT_EQ(r.time_off, 38700);
+    EXPECT_EQ(+r.date, 815);
+    EXPECT_EQ(+r.time_on, 38700);
+    EXPECT_EQ(+r.time_off, 38700);
     EXPECT_STREQ(r.his, "599");
     EXPECT_STREQ(r.my, "599");
     EXPECT_TRUE(run.boxes.empty());
@@ -72,21 +72,21 @@ TEST(AdifReader, FieldMapping)
     };
     const std::vector<Case> cases = {
         {"seconds count beyond four characters", Record("<TIME_OFF:6>123059 "),
-         [](const QSOREC& r) { EXPECT_EQ(r.time_off, 22529 + 16200); }},
+         [](const QSOREC& r) { EXPECT_EQ(+r.time_off, 22529 + 16200); }},
         {"midnight is stored as 1 before the shift",
          "<CALL:6>JA1ABC <QSO_DATE:8>20250815 <TIME_ON:6>000000 <MODE:4>SSTV <EOR>",
-         [](const QSOREC& r) { EXPECT_EQ(r.time_on, 1 + 9 * 1800); }},
+         [](const QSOREC& r) { EXPECT_EQ(+r.time_on, 1 + 9 * 1800); }},
         {"time off of its own", "<CALL:6>JA1ABC <QSO_DATE:8>20250815 <TIME_ON:4>1200 <TIME_OFF:4>1205 <EOR>",
          [](const QSOREC& r) {
-             EXPECT_EQ(r.time_on, 21 * 1800);
-             EXPECT_EQ(r.time_off, 21 * 1800 + 5 * 30);
+             EXPECT_EQ(+r.time_on, 21 * 1800);
+             EXPECT_EQ(+r.time_off, 21 * 1800 + 5 * 30);
          }},
         {"the shift carries into the next day and year",
          "<CALL:6>JA1ABC <QSO_DATE:8>20251231 <TIME_ON:4>2000 <MODE:4>SSTV <EOR>",
          [](const QSOREC& r) {
              EXPECT_EQ(r.year, 26);
-             EXPECT_EQ(r.date, 101);
-             EXPECT_EQ(r.time_on, 5 * 1800);
+             EXPECT_EQ(+r.date, 101);
+             EXPECT_EQ(+r.time_on, 5 * 1800);
          }},
         {"report before serial", Record("<RST_SENT:3>595 <STX:3>012 <RST_RCVD:2>57 <SRX:1>7 "),
          [](const QSOREC& r) {
@@ -103,7 +103,7 @@ TEST(AdifReader, FieldMapping)
         {"FREQ writes the band even after BAND", Record("<BAND:2>2M <FREQ:6>14.230 "),
          [](const QSOREC& r) {
              EXPECT_EQ(r.band, 6);
-             EXPECT_EQ(r.freq, 230);
+             EXPECT_EQ(+r.freq, 230);
          }},
         {"BAND does not overwrite a band from FREQ", Record("<FREQ:9>14.230000 <BAND:2>2M "),
          [](const QSOREC& r) { EXPECT_EQ(r.band, 6); }},
@@ -139,7 +139,7 @@ TEST(AdifReader, FieldMapping)
                                         "<FREQ:9:N>14.230000 <eor>",
          [](const QSOREC& r) {
              EXPECT_STREQ(r.call, "JA1ABC");
-             EXPECT_EQ(r.time_on, kJst1230);
+             EXPECT_EQ(+r.time_on, kJst1230);
              EXPECT_EQ(r.band, 6);
          }},
         {"text copied as it is, Japanese included", Record("<NAME:4>" + Cp932("太郎") + " <QTH:5>tokyo "),
@@ -183,11 +183,11 @@ TEST(AdifReader, AdifThreeFileFromALoggingProgram)
     EXPECT_STREQ(run.records[0].call, "JA1ABC");
     EXPECT_STREQ(run.records[0].his, "595001");
     EXPECT_STREQ(run.records[0].my, "575010");
-    EXPECT_EQ(run.records[0].time_on, kJst1230);
+    EXPECT_EQ(+run.records[0].time_on, kJst1230);
     EXPECT_STREQ(run.records[1].call, "W1AW");
     EXPECT_EQ(run.records[1].band, 4);
-    EXPECT_EQ(run.records[1].date, 816);
-    EXPECT_EQ(run.records[1].time_on, 10 * 1800);
+    EXPECT_EQ(+run.records[1].date, 816);
+    EXPECT_EQ(+run.records[1].time_on, 10 * 1800);
     EXPECT_STREQ(run.records[2].call, "K1ABC");
     EXPECT_EQ(run.records[2].band, 8);
 }

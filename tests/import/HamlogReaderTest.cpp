@@ -55,13 +55,13 @@ TEST(HamlogReader, RecordWithTexts)
     const QSOREC& r = run.records[0];
     EXPECT_STREQ(r.call, "JA1ABC");
     EXPECT_EQ(r.band, 6);
-    EXPECT_EQ(r.freq, 225);
+    EXPECT_EQ(+r.freq, 225);
     EXPECT_EQ(r.mode, 8);
     EXPECT_STREQ(r.name, "Taro");
     EXPECT_EQ(r.year, 25);
-    EXPECT_EQ(r.date, 815);
-    EXPECT_EQ(r.time_on, 21 * 1800 + 30 * 30);
-    EXPECT_EQ(r.time_off, 12 * 1800 + 45 * 30);
+    EXPECT_EQ(+r.date, 815);
+    EXPECT_EQ(+r.time_on, 21 * 1800 + 30 * 30);
+    EXPECT_EQ(+r.time_off, 12 * 1800 + 45 * 30);
     EXPECT_STREQ(r.qth, "Tokyo");
     EXPECT_STREQ(r.rem, "nice pictures");
     // Leading blanks of the second remark text stay (only the first loses them).
@@ -86,7 +86,7 @@ TEST(HamlogReader, TableFields)
         {"7.05 MHz packed", [](HamRecord& h) { h.freq[0] = 0xA2, h.freq[1] = 0x11, h.freq[2] = 0x01, h.freq[3] = 0x81; },
          [](const QSOREC& r) {
              EXPECT_EQ(r.band, 4);
-             EXPECT_EQ(r.freq, 50);
+             EXPECT_EQ(+r.freq, 50);
          }},
         {"frequency as characters", [](HamRecord& h) { h.freq[0] = '4', h.freq[1] = '3', h.freq[2] = '0', h.freq[3] = 0; },
          [](const QSOREC& r) { EXPECT_EQ(r.band, 13); }},
@@ -94,7 +94,7 @@ TEST(HamlogReader, TableFields)
          [](HamRecord& h) { h.freq[0] = 0xA2, h.freq[1] = 0x11, h.freq[2] = 0x01, h.freq[3] = 0x80 | (6 << 3) | 1; },
          [](const QSOREC& r) {
              EXPECT_EQ(r.band, 4);
-             EXPECT_EQ(r.freq, 50);
+             EXPECT_EQ(+r.freq, 50);
          }},
         {"mode STV", [](HamRecord& h) { h.mode = "STV"; }, [](const QSOREC& r) { EXPECT_EQ(r.mode, 8); }},
         {"mode FTV", [](HamRecord& h) { h.mode = "FTV"; }, [](const QSOREC& r) { EXPECT_EQ(r.mode, 11); }},
@@ -104,18 +104,18 @@ TEST(HamlogReader, TableFields)
          [](HamRecord& h) { h.utc = true, h.year = 25, h.month = 12, h.day = 31, h.hour = 20, h.minute = 15; },
          [](const QSOREC& r) {
              EXPECT_EQ(r.year, 26);
-             EXPECT_EQ(r.date, 101);
-             EXPECT_EQ(r.time_on, 5 * 1800 + 15 * 30);
+             EXPECT_EQ(+r.date, 101);
+             EXPECT_EQ(+r.time_on, 5 * 1800 + 15 * 30);
          }},
         {"local time is taken as it is", [](HamRecord& h) { h.month = 12, h.day = 31, h.hour = 20, h.minute = 0; },
          [](const QSOREC& r) {
-             EXPECT_EQ(r.date, 1231);
-             EXPECT_EQ(r.time_on, 20 * 1800);
+             EXPECT_EQ(+r.date, 1231);
+             EXPECT_EQ(+r.time_on, 20 * 1800);
          }},
         {"midnight is stored as 1", [](HamRecord& h) { h.hour = 0, h.minute = 0; },
          [](const QSOREC& r) {
-             EXPECT_EQ(r.time_on, 1);
-             EXPECT_EQ(r.time_off, 1);
+             EXPECT_EQ(+r.time_on, 1);
+             EXPECT_EQ(+r.time_off, 1);
          }},
         {"designator after the call", [](HamRecord& h) { h.designator = "KH6"; },
          [](const QSOREC& r) { EXPECT_STREQ(r.call, "JA1ABC/KH6"); }},

@@ -105,8 +105,8 @@ TEST_F(ImportDriverTest, AdifTakesSstvFrom35MHzUp)
     EXPECT_STREQ(records[1].his, "007");
     EXPECT_STREQ(records[2].call, "JA1FFF");
     EXPECT_STREQ(records[2].his, "599");
-    EXPECT_EQ(records[2].date, 815);
-    EXPECT_EQ(records[2].time_on, 21 * 1800 + 30 * 30);
+    EXPECT_EQ(+records[2].date, 815);
+    EXPECT_EQ(+records[2].time_on, 21 * 1800 + 30 * 30);
 }
 
 TEST_F(ImportDriverTest, Log200Import)

@@ -40,12 +40,12 @@ TEST(Log200Reader, FullRecord)
     ASSERT_EQ(records.size(), 1u);
     const QSOREC& r = records[0];
     EXPECT_EQ(r.year, 8);
-    EXPECT_EQ(r.date, 815);
-    EXPECT_EQ(r.time_on, 22500);
-    EXPECT_EQ(r.time_off, 1);
+    EXPECT_EQ(+r.date, 815);
+    EXPECT_EQ(+r.time_on, 22500);
+    EXPECT_EQ(+r.time_off, 1);
     EXPECT_STREQ(r.call, "JA1ABC");
     EXPECT_EQ(r.band, 6);
-    EXPECT_EQ(r.freq, 230);
+    EXPECT_EQ(+r.freq, 230);
     EXPECT_EQ(r.mode, 8);
     EXPECT_STREQ(r.his, "595001");
     EXPECT_STREQ(r.my, "595002");
@@ -69,7 +69,7 @@ TEST(Log200Reader, Fields)
         {"a final dot of the frequency goes", Fields({{5, "14.230."}}),
          [](const QSOREC& r) {
              EXPECT_EQ(r.band, 6);
-             EXPECT_EQ(r.freq, 230);
+             EXPECT_EQ(+r.freq, 230);
          }},
         {"CALL keyword when the call has 15 characters",
          Fields({{4, "JA1ABC/123456XY"}, {13, "CALL[JA1XYZ] hi"}}),
@@ -84,7 +84,7 @@ TEST(Log200Reader, Fields)
          }},
         {"the other keywords", Fields({{13, "  ENV(3) M[x] OPT1[JA1] OPT2[AS] USR1[abc] USR2{de} MQSL[TNX]"}}),
          [](const QSOREC& r) {
-             EXPECT_EQ(r.env, 3);
+             EXPECT_EQ(+r.env, 3);
              EXPECT_EQ(r.mark, 'x');
              EXPECT_STREQ(UserField(r, 0), "ABC");
              EXPECT_STREQ(UserField(r, 1), "DE");
@@ -101,9 +101,9 @@ TEST(Log200Reader, Fields)
          [](const QSOREC& r) { EXPECT_STREQ(r.qsl, "0123456789012345678901234567890123456789 MyRIG[FT8]"); }},
         {"missing fields are empty, missing times are 1", {"250815"},
          [](const QSOREC& r) {
-             EXPECT_EQ(r.date, 815);
-             EXPECT_EQ(r.time_on, 1);
-             EXPECT_EQ(r.time_off, 1);
+             EXPECT_EQ(+r.date, 815);
+             EXPECT_EQ(+r.time_on, 1);
+             EXPECT_EQ(+r.time_off, 1);
              EXPECT_STREQ(r.call, "");
              EXPECT_EQ(r.mode, 0);
          }},
@@ -154,7 +154,7 @@ TEST(Log200Reader, RecordWithoutNulOrSeparators)
     std::vector<QSOREC> records = ReadLog200(digits + std::string(200, '\xFF'));
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].year, 1);
-    EXPECT_EQ(records[0].date, 2345);
+    EXPECT_EQ(+records[0].date, 2345);
     EXPECT_STREQ(records[0].call, "");
     EXPECT_STREQ(records[1].rem, "");
 }
