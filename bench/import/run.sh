@@ -40,12 +40,12 @@ measure() {
     i=0
     while [ $i -lt "$RUNS" ]; do
         start=$(date +%s%N)
-        /usr/bin/time -f "%M" -o "$OUT/time.txt" "$@" >"$OUT/last.txt" 2>&1
+        /usr/bin/time -v -o "$OUT/time.txt" "$@" >"$OUT/last.txt" 2>&1
         end=$(date +%s%N)
         s=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.4f", (b - a) / 1e9 }')
         if [ -z "$SECONDS_BEST" ] || awk -v a="$s" -v b="$SECONDS_BEST" 'BEGIN { exit !(a < b) }'; then
             SECONDS_BEST=$s
-            RSS_KB=$(tail -n 1 "$OUT/time.txt")
+            RSS_KB=$(sed -n 's/.*Maximum resident set size (kbytes): *//p' "$OUT/time.txt")
         fi
         i=$((i + 1))
     done
