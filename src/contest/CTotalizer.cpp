@@ -69,6 +69,11 @@ int CTotalizer::LoadLog(const char* path, bool convert)
     const int count = log.RecordCount();
     int taken = 0;
     QSOREC record;
+    // Logging programs append in time order, so the working log usually
+    // comes out sorted; the sort on the file is then skipped. (On sorted
+    // records it would move nothing, equal times included.)
+    QSOREC previous{};
+    bool inOrder = true;
     for (int j = 0; j < count; ++j) {
         // A record that cannot be read comes back all zero and is not taken.
         log.ReadRecord(j, record);
@@ -80,6 +85,9 @@ int CTotalizer::LoadLog(const char* path, bool convert)
         if (record.date / 100 != kContestMonth) continue;
         if (!CheckExchange(record.his)) continue;
         ClassifyQSO(record);
+        if (taken > 0 && CompareDateTime(previous, record) > 0)
+            inOrder = false;
+        previous = record;
         if (!WorkLog.WriteRecord(taken, record)) {
             // The log store has told the user; a working log that cannot
             // be written would only give wrong totals.
@@ -90,7 +98,7 @@ int CTotalizer::LoadLog(const char* path, bool convert)
     }
     log.CloseLog();
 
-    if (taken > 0)
+    if (!inOrder)
         WorkLog.SortByDateTime(0, taken - 1);
     View.SetGridRowCount(taken < kMinGridQsoRows ? kMinGridQsoRows + 1 : taken + 1);
 
