@@ -31,8 +31,9 @@ int ClassifyCall(const char* call, char* multi, char* cont)
     if (IsJaCall(call)) {
         char base[kBaseCallMax + 1];
         CopyN(base, BaseCall(call), kBaseCallMax);
+        // A base call shorter than three characters has no area: "JA".
+        char area = std::strlen(base) >= 3 ? base[2] : '\0';
         // 7K to 7N calls all belong to area 1.
-        char area = base[0] != '\0' ? base[1] != '\0' ? base[2] : '\0' : '\0';
         if (base[0] == '7' && base[1] != 'J')
             area = '1';
         std::snprintf(multi, kMultiFieldSize, "JA%c", area);
