@@ -146,9 +146,12 @@ void CTotalizer::StoreEditTexts(QSOREC& record, const char* multi, const char* c
 
 int CTotalizer::WriteCorrection(const QSOREC& before, QSOREC& edited)
 {
+    edited.opt1[sizeof edited.opt1 - 1] = '\0';
+    edited.opt2[sizeof edited.opt2 - 1] = '\0';
     TrimRight(edited.opt1);
     TrimRight(edited.opt2);
-    if (std::strcmp(edited.opt1, before.opt1) == 0 && std::strcmp(edited.opt2, before.opt2) == 0) {
+    if (std::strncmp(edited.opt1, before.opt1, sizeof edited.opt1) == 0
+        && std::strncmp(edited.opt2, before.opt2, sizeof edited.opt2) == 0) {
         View.RedrawGrid();
         return 2;
     }
