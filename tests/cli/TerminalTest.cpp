@@ -1,6 +1,4 @@
-// The terminal edge is part of velkora-cli, not of the core that this test
-// program links, so its one source file is compiled in here.
-#include "cli/Terminal.cpp"
+#include "cli/Terminal.h"
 
 #include "util/Globals.h"
 #include "util/MessageBox.h"
