@@ -104,7 +104,10 @@ void ApplyAreaSuffix(char* call)
     if (!digit)
         return;
     char* slash = digit - 1;
-    for (char* p = slash - 1; p >= call + 1; --p) {
+    // From the character before the "/" down to the second one; a call that
+    // is only "/" and a digit has none to look at.
+    for (char* p = slash; p > call + 1;) {
+        --p;
         if (IsDigitChar(*p)) {
             *p = *digit;
             *slash = 0;

@@ -143,7 +143,7 @@ int UserDataFolder(char* out, int size)
 #else
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
-    // The base directory specification ignores a relative XDG_DATA_HOME.
+    // XDG's base directory rules ignore a relative XDG_DATA_HOME.
     if (dataHome && dataHome[0] == '/') {
         folder = dataHome;
     } else if (home && *home) {

@@ -29,6 +29,8 @@ TEST(IsJaCallTest, PrefixBlocksAndCompoundCalls)
         // A J prefix outside the blocks passes the decision on.
         {"JT1/JA1ABC", false}, {"JT1/W1AW", false},
         {"", false}, {"J", false},
+        // Only the first 16 characters are split into parts: W6 lies beyond.
+        {"JA1ABCDEFGHIJKLM/W6", true},
     };
     for (const CallCase& c : cases)
         EXPECT_EQ(IsJaCall(c.call), c.expected) << c.call;
@@ -62,6 +64,8 @@ TEST(ApplyAreaSuffixTest, DigitSuffixReplacesAreaDigit)
         {"JA1ABC/P", "JA1ABC/P"},
         {"JA1ABC/33", "JA1ABC/33"},
         {"JA1ABC", "JA1ABC"},
+        {"/3", "/3"},
+        {"1/3", "1/3"},
     };
     for (const TextCase& c : cases) {
         char call[32];
@@ -92,6 +96,11 @@ TEST(HomeCallTest, OperatorsOwnCall)
         {"KH6/P/JA1ABCD", "JA1ABCD"}, // C long enough and longer than A
         {"JA1ABC/P/W1AWX", "JA1ABC"}, // C long enough but not longer than A
         {"JA1ABCDEFGHIJKLMNOP/P", "JA1ABCDEFGHIJKLM"}, // A is cut to 16
+        // The length tests at their boundaries.
+        {"JA1ABC/JA2XYZ", "JA1ABC"},  // one "/": B must be longer than A
+        {"W6/PP/JA1A", "JA1A"},       // C is exactly 2 longer than B
+        {"JA1AB/W1AW/P", "W1AW"},     // B plus 1 is as long as A
+        {"JA1ABC/W1AW/P", "JA1ABC"},  // B plus 1 is shorter than A
     };
     for (const TextCase& c : cases)
         EXPECT_STREQ(HomeCall(c.in), c.out) << c.in;
