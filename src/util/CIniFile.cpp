@@ -5,6 +5,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <vector>
 
 namespace {
 
@@ -267,15 +270,12 @@ void CIniFile::WriteInteger(const char* section, const char* key, int32_t value)
     WriteString(section, key, text);
 }
 
-int CIniFile::UpdateFile()
+namespace {
+
+bool WriteLines(std::FILE* f, const std::vector<std::string>& lines)
 {
-    if (unreadable_ || IsReadOnlyFile(path_.c_str()))
-        return 0;
-    std::FILE* f = std::fopen(path_.c_str(), "wb");
-    if (!f)
-        return 0;
     bool ok = true;
-    for (const std::string& line : lines_) {
+    for (const std::string& line : lines) {
         if (std::fwrite(line.data(), 1, line.size(), f) != line.size() || std::fwrite("\r\n", 1, 2, f) != 2) {
             ok = false;
             break;
@@ -283,5 +283,32 @@ int CIniFile::UpdateFile()
     }
     if (std::fclose(f) != 0)
         ok = false;
-    return ok ? 1 : 0;
+    return ok;
+}
+
+} // namespace
+
+int CIniFile::UpdateFile()
+{
+    if (unreadable_ || IsReadOnlyFile(path_.c_str()))
+        return 0;
+    // Write a new file beside the old one and swap it in, so that a full
+    // disk or an I/O error leaves the old settings as they were.
+    const std::string temp = path_ + ".new";
+    if (std::FILE* f = std::fopen(temp.c_str(), "wb")) {
+        std::error_code ec;
+        if (WriteLines(f, lines_)) {
+            std::filesystem::rename(temp, path_, ec);
+            if (!ec)
+                return 1;
+        }
+        std::filesystem::remove(temp, ec);
+        return 0;
+    }
+    // A folder we may not create files in, with a settings file we may
+    // write: update the file in place.
+    std::FILE* f = std::fopen(path_.c_str(), "wb");
+    if (!f)
+        return 0;
+    return WriteLines(f, lines_) ? 1 : 0;
 }

@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -125,6 +130,29 @@ TEST_F(CIniFileTest, ReadOnlyFileIsAFailureAndStaysUnchanged)
     ini.WriteString("S", "K", "new");
     EXPECT_EQ(ini.UpdateFile(), 0);
     EXPECT_EQ(ReadFile(Path()), "[S]\r\nK=old\r\n");
+}
+
+TEST_F(CIniFileTest, WriteFailingPartWayKeepsTheOldFile)
+{
+    WriteFile(Path(), "[S]\r\nK=old\r\n");
+    // A child process whose files may not grow past 64 bytes stands in for
+    // a full disk.
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{64, 64};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        CIniFile ini(Path().c_str());
+        ini.WriteString("S", "K", std::string(200, 'x').c_str());
+        _exit(ini.UpdateFile() == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed write was reported as success";
+    EXPECT_EQ(ReadFile(Path()), "[S]\r\nK=old\r\n");
+    EXPECT_FALSE(std::filesystem::exists(Path() + ".new"));
 }
 
 TEST_F(CIniFileTest, UnwritableFolderIsAFailure)
