@@ -72,8 +72,11 @@ bool MatchPattern(const unsigned char* call, const unsigned char* pattern, int l
             }
             if (found < 0)
                 return false;
-            c = found + 1;
-            i = rest;  // the first character of the rest is matched
+            // The first character of the rest, both bytes of a double-byte
+            // one, is matched there; the walk goes on after it.
+            const int width = IsLeadByte(at(rest)) && restLength > 1 ? 2 : 1;
+            c = found + width;
+            i = rest + width - 1;
             continue;
         }
         if (p == '\\') {
@@ -271,8 +274,12 @@ void CCountry::Compile(int index)
             // after it split no double-byte character.
             bool literal = LiteralLength(s, k) == static_cast<size_t>(k) &&
                            LiteralLength(s + k + 1, startLength - k - 1u) == startLength - k - 1u;
+            // A code that is a lead byte makes a double-byte character of
+            // itself and the byte after it, and the bytes after that may be
+            // wildcards again: such members are walked one by one.
             for (int c = pattern.low; c <= pattern.high; ++c)
-                literal = literal && !IsWildcard(static_cast<unsigned char>(c));
+                literal = literal && !IsWildcard(static_cast<unsigned char>(c)) &&
+                          !IsLeadByte(static_cast<unsigned char>(c));
             pattern.kind = literal ? Pattern::LiteralRange : Pattern::Range;
             // A range whose first characters agree is tried only on calls
             // that begin with that character.
