@@ -31,21 +31,26 @@ bool SameOutcome(const CtyDat& cty, const Target* a, const Target* b)
     return cty.Code(a->entity) == cty.Code(b->entity) && a->continent == b->continent;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Designators that BaseCall would pick from the end of a compound call
-// (first or last character a digit) and that the Country Files locate.
+// Designators that stand at the end of a compound call (JA1ABC/KH6,
+// VE3ABC/W4, W1AW/VP2E, DL1ABC/JW) and that the Country Files locate:
+// prefixes of two or three characters with a digit, primary prefixes of two
+// or more characters, and the call areas of one-letter prefixes and of
+// two-letter primary prefixes. A one-letter designator is left out: /P,
+// /M, /A are no places.
 std::map<std::string, Target> Designators(const CtyDat& cty, const std::set<std::string>& primaries)
 {
     std::map<std::string, Target> result;
     auto add = [&](const std::string& d) {
-        if (d.size() < 2 || !(IsDigit(d.front()) || IsDigit(d.back())))
+        if (d.size() < 2 || d.find('/') != std::string::npos || d[0] == '*')
             return;
         if (const Target* t = cty.ResolvePrefix(d))
             result.emplace(d, *t);
     };
+    for (const std::string& p : primaries)
+        add(p);
     for (const auto& [prefix, target] : cty.prefixes) {
-        if (prefix.size() <= 3)
+        if (prefix.size() <= 3 && prefix.find_first_of("0123456789") != std::string::npos)
             add(prefix);
         // W6, VE3, VK2: a one-letter prefix, or an entity's two-letter
         // primary prefix, and the call area.
@@ -62,28 +67,43 @@ std::map<std::string, Target> Designators(const CtyDat& cty, const std::set<std:
 // by consecutive codes (3H2A, 3H2B, ... 3H2P), become one range 3H2A-3H2P,
 // which stands for exactly those prefixes. The order of patterns inside one
 // line does not matter: any of them gives the line.
+//
+// Front designators "P/*", "P?/*", "P??/*" are packed the same way: a range
+// keeps the characters of its start after the place that varies, so
+// 3G0/*-3G9 stands for 3G0/* to 3G9/*.
 void Compress(std::vector<std::string>& patterns)
 {
-    std::vector<std::string> plain;
+    // Plain part and tail: "3G0" and "/*"; plain patterns have no tail.
+    std::map<std::string, std::vector<std::string>> byTail;
     std::vector<std::string> result;
-    for (std::string& p : patterns)
-        (p.find_first_of("/*?\\") == std::string::npos ? plain : result).push_back(std::move(p));
-    std::sort(plain.begin(), plain.end(), [](const std::string& a, const std::string& b) {
-        return a.size() != b.size() ? a.size() < b.size() : a < b;
-    });
-    for (size_t i = 0; i < plain.size();) {
-        size_t j = i + 1;
-        auto follows = [&](const std::string& a, const std::string& b) {
-            return a.size() == b.size() && a.size() >= 2 && a.compare(0, a.size() - 1, b, 0, b.size() - 1) == 0 &&
-                   b.back() == a.back() + 1;
-        };
-        while (j < plain.size() && j - i < 26 && follows(plain[j - 1], plain[j]))
-            ++j;
-        if (j - i >= 3)
-            result.push_back(plain[i] + "-" + plain[j - 1]);
+    for (std::string& p : patterns) {
+        const size_t wild = p.find_first_of("/*?\\");
+        const std::string tail = wild == std::string::npos ? std::string() : p.substr(wild);
+        if (wild == 0 || !(tail.empty() || tail == "/*" || tail == "?/*" || tail == "?\?/*"))
+            result.push_back(std::move(p));
         else
-            result.insert(result.end(), plain.begin() + static_cast<long>(i), plain.begin() + static_cast<long>(j));
-        i = j;
+            byTail[tail].push_back(p.substr(0, wild));
+    }
+    for (auto& [tail, plain] : byTail) {
+        std::sort(plain.begin(), plain.end(), [](const std::string& a, const std::string& b) {
+            return a.size() != b.size() ? a.size() < b.size() : a < b;
+        });
+        for (size_t i = 0; i < plain.size();) {
+            size_t j = i + 1;
+            auto follows = [&](const std::string& a, const std::string& b) {
+                return a.size() == b.size() && a.size() >= 2 && a.compare(0, a.size() - 1, b, 0, b.size() - 1) == 0 &&
+                       b.back() == a.back() + 1;
+            };
+            while (j < plain.size() && j - i < 26 && follows(plain[j - 1], plain[j]))
+                ++j;
+            if (j - i >= 3) {
+                result.push_back(plain[i] + tail + "-" + plain[j - 1]);
+            } else {
+                for (size_t k = i; k < j; ++k)
+                    result.push_back(plain[k] + tail);
+            }
+            i = j;
+        }
     }
     patterns = std::move(result);
 }
@@ -239,10 +259,13 @@ bool BuildArrlDx(const CtyDat& cty, std::string& out, ArrlDxStats& stats, std::s
         primaries.insert(p);
     }
 
-    // Beside each prefix P of one or two characters and each primary prefix:
-    // "P/*" (and "P?/*" for one or two letters, as in W6/ or VE3/), which in the whole-call pass place a call written with
-    // the designator in front (KH6/JA1ABC, W6/JA1ABC, F/G3ABC) by that
-    // designator, before a designator at the end could claim it.
+    // Beside each prefix P of up to three characters and each primary
+    // prefix: "P/*", and "P?/*" for one or two characters, "P??/*" for one
+    // (W6/, VE3/, NS9/), which in the whole-call pass place a call written
+    // with the designator in front (KH6/JA1ABC, W6/JA1ABC, F/G3ABC, 3G0/W1AW)
+    // by that designator, as its longest prefix does. A call that got past
+    // the whole-call pass would meet in the prefix pass the designators
+    // "*/D" of the entity of its home call (DL1 in 3G0/DL1ABC).
     Blocks blocks;
     std::map<Group, int> earliest;
     for (const auto& [prefix, target] : cty.prefixes) {
@@ -250,25 +273,29 @@ bool BuildArrlDx(const CtyDat& cty, std::string& out, ArrlDxStats& stats, std::s
         std::vector<std::string>& list = blocks[depth[prefix]][g];
         list.push_back(prefix);
         stats.prefixes++;
-        // A three-character prefix that a "P?/*" of another entity would
-        // claim gets its own "/*" (AM8/ is the Canaries, not Spain's AM?/).
-        bool claimed = false;
-        if (prefix.size() == 3) {
-            auto shorter = cty.prefixes.find(prefix.substr(0, 2));
-            claimed = shorter != cty.prefixes.end() && !SameOutcome(cty, &shorter->second, &target) &&
-                      std::all_of(prefix.begin(), prefix.begin() + 2, [](char c) { return std::isupper(static_cast<unsigned char>(c)); });
-            auto single = cty.prefixes.find(prefix.substr(0, 1));
-            claimed = claimed || (single != cty.prefixes.end() && !SameOutcome(cty, &single->second, &target) &&
-                                  std::isupper(static_cast<unsigned char>(prefix[0])));
-        }
-        if (prefix.size() <= 2 || primaries.count(prefix) || claimed)
+        if (prefix.size() <= 3 || primaries.count(prefix))
             list.push_back(prefix + "/*");
-        const bool letters = std::all_of(prefix.begin(), prefix.end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)); });
-        if (letters && prefix.size() <= 2)
+        if (prefix.size() <= 2)
             list.push_back(prefix + "?/*");
+        if (prefix.size() == 1)
+            list.push_back(prefix + "?\?/*");
         auto [it, added] = earliest.emplace(g, depth[prefix]);
         if (!added)
             it->second = std::min(it->second, depth[prefix]);
+    }
+    // A primary prefix that is no prefix of the list itself (VK9N) goes with
+    // its longest prefix (VK9).
+    for (const std::string& primary : primaries) {
+        if (primary.empty() || primary[0] == '*' || primary.find('/') != std::string::npos ||
+            cty.prefixes.count(primary))
+            continue;
+        for (size_t n = primary.size() - 1; n > 0; --n) {
+            auto it = cty.prefixes.find(primary.substr(0, n));
+            if (it == cty.prefixes.end())
+                continue;
+            blocks[depth[it->first]][Group{it->second.entity, it->second.continent}].push_back(primary + "/*");
+            break;
+        }
     }
     // Designators at the end of a call, on the entity's first line.
     const std::map<std::string, Target> designators = Designators(cty, primaries);
@@ -276,6 +303,14 @@ bool BuildArrlDx(const CtyDat& cty, std::string& out, ArrlDxStats& stats, std::s
         const Group g{target.entity, target.continent};
         blocks[earliest.at(g)][g].push_back("*/" + d);
     }
+    // The block of each pattern, before runs become ranges: an exact call
+    // must stand in a block before the first pattern that matches it as a
+    // whole.
+    std::map<std::string, std::pair<int, Group>> blockOf;
+    for (const auto& [d, groups] : blocks)
+        for (const auto& [g, list] : groups)
+            for (const std::string& p : list)
+                blockOf.emplace(p, std::make_pair(d, g));
     for (auto& [d, groups] : blocks)
         for (auto& [g, list] : groups)
             Compress(list);
@@ -359,13 +394,6 @@ bool BuildArrlDx(const CtyDat& cty, std::string& out, ArrlDxStats& stats, std::s
             depthsOf[g].push_back(d);
         }
     }
-    // The block of the first pattern that matches a call as a whole; an
-    // exact call must stand in a block before it.
-    std::map<std::string, std::pair<int, Group>> blockOf;
-    for (const auto& [d, groups] : blocks)
-        for (const auto& [g, list] : groups)
-            for (const std::string& p : list)
-                blockOf.emplace(p, std::make_pair(d, g));
     auto firstWholeMatch = [&](const std::string& call) {
         std::pair<int, Group> first{std::numeric_limits<int>::max(), Group{0, ""}};
         auto consider = [&](const std::string& p) {
@@ -380,6 +408,8 @@ bool BuildArrlDx(const CtyDat& cty, std::string& out, ArrlDxStats& stats, std::s
             consider(head + "/*");
             if (head.size() >= 2)
                 consider(head.substr(0, head.size() - 1) + "?/*");
+            if (head.size() == 3)
+                consider(head.substr(0, 1) + "?\?/*");
             const size_t last = call.rfind('/');
             const std::string d = call.substr(last + 1);
             if (call.find("/" + d) == last)

@@ -25,9 +25,15 @@ struct ArrlDxStats {
 //  - then the prefixes, ordered so that a prefix comes before every shorter
 //    prefix of another entity that it extends: the first match is then the
 //    longest, as in cty.dat;
-//  - last the portable designators "*/D" (a prefix such as KH6 or 3D2, or a
-//    one- or two-letter prefix and a digit such as W6 or VE3), which match
-//    in the whole-call pass a call that ends in "/D": JA1ABC/KH6 and
+//  - beside the prefixes, designators in front of a call: "P/*" for every
+//    prefix of up to three characters and every primary prefix, "P?/*" and
+//    "P??/*" for shorter ones (KH6/JA1ABC, W6/JA1ABC, 3G0/W1AW), which
+//    decide such calls in the whole-call pass by the designator's longest
+//    prefix;
+//  - on each entity's first line the designators at the end of a call,
+//    "*/D" (a prefix of two or three characters with a digit, a primary
+//    prefix such as VP2E or JW, or a call area such as W6 or VE3), which
+//    match in the whole-call pass a call that ends in "/D": JA1ABC/KH6 and
 //    VE3ABC/W4 go to the designator's entity, not the operator's.
 // Lines hold at most kArrlDxLineLimit characters before their LF, so each
 // is read in one piece; at most CCountry::kMaxEntries entries.

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -76,6 +77,12 @@ TEST_F(ShippedList, PortableDesignatorsThroughTheTwoStepLookup)
         {"3D2/W1AW", "3D2 OC"},   {"W1AW/KP4", "KP4 NA"}, {"KP4/W1AW", "KP4 NA"}, {"JA1ABC/VK2", "VK OC"},
         // Maritime and aeronautical mobile: the operator's own entity.
         {"W1AW/MM", "K NA"},      {"DL1ABC/AM", "DL EU"}, {"G3ABC/MM", "G EU"},
+        // Designators of three or four characters in front, and primary
+        // prefixes at the end, beside home calls whose own beginning (DL1,
+        // W1) is a designator too.
+        {"VK9N/DL1ABC", "VK9N OC"}, {"3G0/DL1ABC", "CE0Y SA"}, {"NS9/DL1ABC", "K NA"}, {"5J0/W1AW", "HK0/A NA"},
+        {"W1AW/VP2E", "VP2E NA"},   {"DL1ABC/JW", "JW EU"},    {"JA1ABC/DL", "DL EU"}, {"W1AW/VK9N", "VK9N OC"},
+        {"EA8/DL1ABC", "EA8 AF"},   {"W1AW/QRP", "K NA"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Lookup(c.call), c.expected) << c.call;
@@ -141,6 +148,54 @@ TEST_F(ShippedList, AgreesWithTheCountryFiles)
     EXPECT_EQ(prefixAgree, prefixes);
     EXPECT_EQ(prefixCallsAgree, prefixes);
     EXPECT_GT(exactAgree, exacts * 8 / 10);
+}
+
+// A designator before or after a home call places the call where the
+// Country Files place the designator (its longest prefix): every prefix of
+// up to three characters in front, and at the end every such prefix with a
+// digit and every primary prefix, beside home calls of several entities.
+TEST_F(ShippedList, PortableFormsAgreeWithTheCountryFiles)
+{
+    if (!std::ifstream(kCtyDat))
+        GTEST_SKIP() << kCtyDat << " is not installed (hamradio-files)";
+    CtyDat cty;
+    std::string error;
+    ASSERT_TRUE(cty.Parse(ReadAll(kCtyDat), error)) << error;
+    std::set<std::string> front;
+    std::set<std::string> back;
+    for (const auto& [prefix, target] : cty.prefixes) {
+        if (prefix.size() <= 3)
+            front.insert(prefix);
+        if (prefix.size() >= 2 && prefix.size() <= 3 && prefix.find_first_of("0123456789") != std::string::npos)
+            back.insert(prefix);
+    }
+    for (const CtyDat::Entity& e : cty.entities) {
+        // The Vienna International Centre (*4U1V) is placed by exact calls only.
+        if (e.primary.size() >= 2 && e.primary.find_first_of("*/") == std::string::npos) {
+            front.insert(e.primary);
+            back.insert(e.primary);
+        }
+    }
+    int calls = 0;
+    int wrong = 0;
+    auto check = [&](const std::string& call, const std::string& designator) {
+        const CtyDat::Target* t = cty.ResolvePrefix(designator);
+        if (!t)
+            return;
+        ++calls;
+        const std::string want = cty.Code(t->entity) + " " + t->continent;
+        const std::string got = Lookup(call.c_str());
+        if (got != want && ++wrong <= 20)
+            ADD_FAILURE() << call << ": " << got << ", the Country Files: " << want;
+    };
+    for (const char* home : {"DL1ABC", "W1AW", "G3ABC", "VK2ABC", "UA3ABC", "LU1ABC"}) {
+        for (const std::string& d : front)
+            check(d + "/" + home, d);
+        for (const std::string& d : back)
+            check(home + ("/" + d), d);
+    }
+    EXPECT_EQ(wrong, 0) << "of " << calls;
+    EXPECT_GT(calls, 20000);
 }
 
 // data/ARRL.DX is what scripts/make-arrl-dx.sh makes of the installed cty.dat.
