@@ -149,6 +149,36 @@ TEST_F(TotalizerTest, HandCorrectionSurvivesForDxButNotForJa)
     EXPECT_STREQ(Work(2).opt1, "W");
 }
 
+TEST_F(TotalizerTest, WorkingLogIsInUtcOrder)
+{
+    struct Case {
+        const char* what;
+        std::vector<QSOREC> log;
+        std::vector<const char*> calls;   // the working log, record by record
+    };
+    const Case cases[] = {
+        {"merged logs, Japan time across the UTC day",
+         {Qso(8, 12, 12, 0, "JA1CCC"), Qso(9, 1, 5, 0, "JA1DDD"), Qso(8, 10, 12, 0, "JA1AAA"),
+          Qso(8, 11, 8, 0, "JA1BBB"), Qso(8, 10, 11, 59, "JA1ZZZ").Mode(2)},
+         {"JA1AAA", "JA1BBB", "JA1CCC", "JA1DDD"}},
+        // Already in order, equal times included: nothing moves.
+        {"in order with equal times",
+         {Qso(8, 10, 12, 0, "JA1AAA"), Qso(8, 10, 12, 0, "JA1BBB"), Qso(8, 10, 12, 0, "JA1CCC"),
+          Qso(8, 10, 12, 1, "JA1DDD")},
+         {"JA1AAA", "JA1BBB", "JA1CCC", "JA1DDD"}},
+        {"one QSO out of place at the end",
+         {Qso(8, 10, 12, 0, "JA1BBB"), Qso(8, 10, 12, 1, "JA1CCC"), Qso(8, 10, 12, 2, "JA1DDD"),
+          Qso(8, 10, 11, 0, "JA1AAA")},
+         {"JA1AAA", "JA1BBB", "JA1CCC", "JA1DDD"}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Load(MakeLog("order.lgd", c.log)), 1) << c.what;
+        ASSERT_EQ(run_.WorkLog.RecordCount(), static_cast<int>(c.calls.size())) << c.what;
+        for (int n = 0; n < run_.WorkLog.RecordCount(); ++n)
+            EXPECT_STREQ(Work(n).call, c.calls[n]) << c.what << ", record " << n;
+    }
+}
+
 TEST_F(TotalizerTest, GridRowsFollowTheTakenQsos)
 {
     const int counts[][2] = {{0, 9}, {7, 9}, {8, 9}, {20, 21}};
