@@ -15,7 +15,11 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: velkora-cli classify [--folder DIR] [CALL...]\n");
+    std::fprintf(stderr,
+                 "usage: velkora-cli classify [--folder DIR] [CALL...]\n"
+                 "Prints CALL, its multiplier and its continent, TAB-separated, as loading a log gives\n"
+                 "them, for each CALL or each line of standard input. Calls count as logged: give them\n"
+                 "in upper case, as logs hold them.\n");
     return kExitUsage;
 }
 

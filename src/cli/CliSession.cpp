@@ -1,10 +1,13 @@
 #include "cli/CliSession.h"
 
 #include "cli/Terminal.h"
+#include "contest/CTotalizer.h"
 #include "contest/SettingsFile.h"
 #include "ref/CCountry.h"
 #include "util/PathUtil.h"
 #include "util/ProgramFolder.h"
+#include "util/SYSSET.h"
+#include "util/TextUtil.h"
 
 #include <chrono>
 #include <cstdio>
@@ -68,4 +71,63 @@ int ParseDate(const char* text, LOCALTIME& out)
 void ArgToCp932(char* out, int size, const char* arg)
 {
     Utf8ToCp932(out, static_cast<size_t>(size), arg);
+}
+
+int TakeRunOption(RunOptions& options, int argc, char** argv, int& k)
+{
+    const char* arg = argv[k];
+    const char** value = nullptr;
+    if (!std::strcmp(arg, "--folder")) value = &options.folder;
+    else if (!std::strcmp(arg, "--year")) value = &options.year;
+    else if (!std::strcmp(arg, "--call")) value = &options.call;
+    else if (!std::strcmp(arg, "--lang")) value = &options.lang;
+    else if (!std::strcmp(arg, "--date")) value = &options.date;
+    if (value == nullptr)
+        return 0;
+    if (k + 1 >= argc)
+        return -1;
+    *value = argv[++k];
+    return 1;
+}
+
+int StartRun(const RunOptions& options)
+{
+    int32_t year = 0;
+    if (options.year != nullptr) {
+        if (std::strlen(options.year) != 4 || !IsAllDigits(options.year))
+            return 2;
+        year = ParseDecimal(options.year);
+    }
+    if (options.lang != nullptr && std::strcmp(options.lang, "en") != 0 && std::strcmp(options.lang, "ja") != 0)
+        return 2;
+    LOCALTIME date{};
+    if (options.date != nullptr && !ParseDate(options.date, date))
+        return 2;
+
+    if (!StartSession(options.folder, options.date != nullptr ? &date : nullptr))
+        return 0;
+    if (options.year != nullptr) sys.Year = year;
+    if (options.lang != nullptr) UseEnglish = std::strcmp(options.lang, "en") == 0 ? 1 : 0;
+    if (options.call != nullptr) {
+        char call[64];
+        ArgToCp932(call, sizeof call, options.call);
+        sys.Call = UpperCase(call);
+    }
+    // The program loads no log before a call sign is set: the documents
+    // are named after it.
+    if (sys.Call.empty()) {
+        std::fprintf(stderr, "velkora-cli: no call sign: give --call CALL or set Call in %sVELKORA.ini\n",
+                     ProgramFolder);
+        return 2;
+    }
+    return 1;
+}
+
+void HintUnknownEntities(const CTotalizer& totalizer)
+{
+    if (totalizer.UnknownCount == 0)
+        return;
+    std::fprintf(stderr,
+                 "velkora-cli: set the entity of each \"DXCC Unknown\" QSO with: "
+                 "velkora-cli correct [options] LOG CALL MULTI [CONT]\n");
 }

@@ -2,6 +2,10 @@
 
 #include "util/Globals.h"
 
+#include <cstdint>
+
+class CTotalizer;
+
 // Start-up of a velkora-cli command that works like the program: defaults,
 // ProgramFolder (the given folder, or the program's own as the GUI finds
 // it), the settings file and the DXCC list of that folder.
@@ -21,3 +25,31 @@ int ParseDate(const char* text, LOCALTIME& out);
 
 // Command-line text (UTF-8) to a CP932 text of at most size - 1 bytes.
 void ArgToCp932(char* out, int size, const char* arg);
+
+// The options of the commands that totalise (totalize, correct). They stand
+// for this run only: the settings file is never written.
+struct RunOptions {
+    const char* folder = nullptr;   // --folder DIR: the program folder
+    const char* year = nullptr;     // --year YYYY: the contest year
+    const char* call = nullptr;     // --call CALL: the entrant's call sign
+    const char* lang = nullptr;     // --lang en|ja: the documents' language
+    const char* date = nullptr;     // --date YYYY-MM-DD: the summary sheet's date
+};
+
+// How the options read in a usage line.
+constexpr const char* kRunOptionsUsage =
+    "[--folder DIR] [--year YYYY] [--call CALL] [--lang en|ja] [--date YYYY-MM-DD]";
+
+// Takes the option at argv[k] and its value, moving k to the value.
+// 1 taken; 0 when argv[k] is no run option; -1 when its value is missing.
+int TakeRunOption(RunOptions& options, int argc, char** argv, int& k);
+
+// StartSession in the options' folder, then the options over the settings.
+// 2 when a value is malformed or no call sign is set (as the program, it
+// loads no log without one; told on stderr), 0 when the folder cannot be
+// used (told on stderr), 1 on success.
+int StartRun(const RunOptions& options);
+
+// After a run whose unknown entities were reported: the status pane's
+// double click does not exist here, so tell how to correct them instead.
+void HintUnknownEntities(const CTotalizer& totalizer);

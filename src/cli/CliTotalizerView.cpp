@@ -53,6 +53,16 @@ void CliTotalizerView::Drop()
     held.clear();
 }
 
+void CliTotalizerView::ReleaseMessages()
+{
+    holding = false;
+    std::vector<Event> events;
+    events.swap(held);
+    for (const Event& event : events)
+        if (event.kind == MessageEvent)
+            Emit(event);
+}
+
 void CliTotalizerView::Emit(const Event& event)
 {
     if (holding) {

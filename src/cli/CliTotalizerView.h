@@ -31,6 +31,10 @@ public:
     void Release();
     // Forget what was kept back, and print directly again.
     void Drop();
+    // Print the messages kept back, forget the status texts and documents,
+    // and print directly again (a run that ended in an error of the
+    // command's own: what the user was told still counts).
+    void ReleaseMessages();
 
     int32_t GridRows = 0;
     int32_t SelectedRow = 0;

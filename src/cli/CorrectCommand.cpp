@@ -3,6 +3,7 @@
 #include "cli/CliSession.h"
 #include "cli/CliTotalizerView.h"
 #include "cli/Commands.h"
+#include "cli/Terminal.h"
 #include "contest/CTotalizer.h"
 #include "util/TextUtil.h"
 
@@ -13,7 +14,13 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: velkora-cli correct [--folder DIR] LOG CALL MULTI [CONT]\n");
+    std::fprintf(stderr,
+                 "usage: velkora-cli correct %s LOG CALL MULTI [CONT]\n"
+                 "Sets the multiplier MULTI (and the continent CONT) of every QSO of CALL in LOG and in\n"
+                 "the working log, marked as a hand correction that later loads keep for foreign calls,\n"
+                 "then totalises again. LOG itself is changed. For a foreign log the correction goes into\n"
+                 "VELKORA.LGD in the folder: totalise and correct that file to keep it.\n",
+                 kRunOptionsUsage);
     return kExitUsage;
 }
 
@@ -36,16 +43,14 @@ int32_t FindCall(CTotalizer& totalizer, const char* call)
 
 int RunCorrect(int argc, char** argv)
 {
-    const char* folder = nullptr;
+    RunOptions options;
     const char* positional[4] = {};
     int count = 0;
     for (int k = 1; k < argc; ++k) {
+        const int taken = TakeRunOption(options, argc, argv, k);
+        if (taken < 0) return Usage();
+        if (taken > 0) continue;
         const char* arg = argv[k];
-        if (!std::strcmp(arg, "--folder")) {
-            if (k + 1 >= argc) return Usage();
-            folder = argv[++k];
-            continue;
-        }
         if (arg[0] == '-' && arg[1] != '\0') return Usage();
         if (count == 4) return Usage();
         positional[count++] = arg;
@@ -54,8 +59,9 @@ int RunCorrect(int argc, char** argv)
     const char* log = positional[0];
 
     CliTotalizerView view;
-    if (!StartSession(folder, nullptr))
-        return kExitFailed;
+    const int started = StartRun(options);
+    if (started == 2) return Usage();
+    if (started == 0) return kExitFailed;
 
     CTotalizer totalizer(view);
     if (std::strlen(log) >= sizeof totalizer.LogPath) {
@@ -76,7 +82,7 @@ int RunCorrect(int argc, char** argv)
     TrimRight(UpperCase(call));
     const int32_t n = FindCall(totalizer, call);
     if (n < 0) {
-        view.Release();
+        view.ReleaseMessages();
         std::fprintf(stderr, "velkora-cli: no contest QSO of %s in %s\n", positional[1], log);
         return kExitFailed;
     }
@@ -95,16 +101,22 @@ int RunCorrect(int argc, char** argv)
 
     const int written = totalizer.WriteCorrection(before, edited);
     if (written == 0) {
-        view.Release();
+        // Not written (the log store has said why): the load's run is no
+        // answer to the command.
+        view.ReleaseMessages();
         return kExitFailed;
     }
-    if (!totalizer.Modified) {
+    if (written == 2) {
         // Nothing changed: the load's run is the result.
         view.Release();
+        std::fprintf(stderr, "velkora-cli: %s already has %s %s: nothing written\n",
+                     Cp932ToUtf8(call).c_str(), Cp932ToUtf8(before.opt1).c_str(), Cp932ToUtf8(before.opt2).c_str());
+        HintUnknownEntities(totalizer);
         return totalizer.WriteFailures == 0 ? kExitOk : kExitFailed;
     }
     view.Drop();
     if (!totalizer.KFRClick())
         return kExitFailed;  // the new load stopped early; it has said why
+    HintUnknownEntities(totalizer);
     return totalizer.WriteFailures == 0 ? kExitOk : kExitFailed;
 }

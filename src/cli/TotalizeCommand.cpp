@@ -4,77 +4,44 @@
 #include "cli/CliTotalizerView.h"
 #include "cli/Commands.h"
 #include "contest/CTotalizer.h"
-#include "util/SYSSET.h"
-#include "util/TextUtil.h"
 
 #include <cstdio>
 #include <cstring>
-#include <cstdlib>
 
 namespace {
 
 int Usage()
 {
     std::fprintf(stderr,
-                 "usage: velkora-cli totalize [--folder DIR] [--year YYYY] [--call CALL] [--lang en|ja] "
-                 "[--date YYYY-MM-DD] LOG\n");
+                 "usage: velkora-cli totalize %s LOG\n"
+                 "Totalises the contest QSOs of LOG (.lgd, or .adi/.l2/.dbs converted first) and writes\n"
+                 "CALL.txt, CALL.sum and CALL.ana into the folder (default: the program's folder).\n"
+                 "Settings not given come from VELKORA.ini in that folder; options are not saved.\n",
+                 kRunOptionsUsage);
     return kExitUsage;
-}
-
-bool ParseYear(const char* text, int32_t& year)
-{
-    if (std::strlen(text) != 4 || !IsAllDigits(text))
-        return false;
-    year = ParseDecimal(text);
-    return true;
 }
 
 } // namespace
 
 int RunTotalize(int argc, char** argv)
 {
-    const char* folder = nullptr;
-    const char* yearArg = nullptr;
-    const char* callArg = nullptr;
-    const char* langArg = nullptr;
-    const char* dateArg = nullptr;
+    RunOptions options;
     const char* log = nullptr;
     for (int k = 1; k < argc; ++k) {
+        const int taken = TakeRunOption(options, argc, argv, k);
+        if (taken < 0) return Usage();
+        if (taken > 0) continue;
         const char* arg = argv[k];
-        const char** option = nullptr;
-        if (!std::strcmp(arg, "--folder")) option = &folder;
-        else if (!std::strcmp(arg, "--year")) option = &yearArg;
-        else if (!std::strcmp(arg, "--call")) option = &callArg;
-        else if (!std::strcmp(arg, "--lang")) option = &langArg;
-        else if (!std::strcmp(arg, "--date")) option = &dateArg;
-        if (option != nullptr) {
-            if (k + 1 >= argc) return Usage();
-            *option = argv[++k];
-            continue;
-        }
         if (arg[0] == '-' && arg[1] != '\0') return Usage();
         if (log != nullptr) return Usage();
         log = arg;
     }
     if (log == nullptr) return Usage();
 
-    int32_t year = 0;
-    if (yearArg != nullptr && !ParseYear(yearArg, year)) return Usage();
-    if (langArg != nullptr && std::strcmp(langArg, "en") != 0 && std::strcmp(langArg, "ja") != 0) return Usage();
-    LOCALTIME date{};
-    if (dateArg != nullptr && !ParseDate(dateArg, date)) return Usage();
-
     CliTotalizerView view;
-    if (!StartSession(folder, dateArg != nullptr ? &date : nullptr))
-        return kExitFailed;
-    // Options stand for this run only; the settings file is not written.
-    if (yearArg != nullptr) sys.Year = year;
-    if (langArg != nullptr) UseEnglish = std::strcmp(langArg, "en") == 0 ? 1 : 0;
-    if (callArg != nullptr) {
-        char call[64];
-        ArgToCp932(call, sizeof call, callArg);
-        sys.Call = UpperCase(call);
-    }
+    const int started = StartRun(options);
+    if (started == 2) return Usage();
+    if (started == 0) return kExitFailed;
 
     CTotalizer totalizer(view);
     // As the load-log command does: LogPath names the chosen file. Paths
@@ -86,5 +53,6 @@ int RunTotalize(int argc, char** argv)
     std::snprintf(totalizer.LogPath, sizeof totalizer.LogPath, "%s", log);
     if (!totalizer.LoadLog(totalizer.LogPath, true))
         return kExitFailed;
+    HintUnknownEntities(totalizer);
     return totalizer.WriteFailures == 0 ? kExitOk : kExitFailed;
 }

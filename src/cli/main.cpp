@@ -16,7 +16,8 @@ struct Command {
 const Command kCommands[] = {
     {"totalize", RunTotalize,
      "totalize [--folder DIR] [--year YYYY] [--call CALL] [--lang en|ja] [--date YYYY-MM-DD] LOG"},
-    {"correct", RunCorrect, "correct [--folder DIR] LOG CALL MULTI [CONT]"},
+    {"correct", RunCorrect,
+     "correct [--folder DIR] [--year YYYY] [--call CALL] [--lang en|ja] [--date YYYY-MM-DD] LOG CALL MULTI [CONT]"},
     {"convert", RunConvert, "convert FOREIGN OUT.lgd"},
     {"classify", RunClassify, "classify [--folder DIR] [CALL...]"},
     {"dxcc-build", RunDxccBuild, "dxcc-build CTY.DAT"},

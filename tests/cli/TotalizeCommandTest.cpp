@@ -56,6 +56,13 @@ protected:
                    log_ + "'");
     }
 
+    // velkora-cli correct on the sample log with the run's settings given.
+    CliRun Correct(const std::string& args)
+    {
+        return Cli("correct --folder '" + dir_.Path() + "' --year 2026 --call JA1ZZZ --lang en '" + log_ + "' " +
+                   args);
+    }
+
     TempDir dir_;
     std::string log_;
 };
@@ -84,7 +91,7 @@ TEST_F(CliTest, TotalizePrintsStatusAndDocuments)
 
 TEST_F(CliTest, TotalizeFailures)
 {
-    CliRun run = Cli("totalize --folder '" + dir_.Path() + "' '" + (dir_ / "missing.lgd") + "'");
+    CliRun run = Cli("totalize --folder '" + dir_.Path() + "' --call JA1ZZZ '" + (dir_ / "missing.lgd") + "'");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("missing.lgd"), std::string::npos) << run.err;
 
@@ -98,8 +105,28 @@ TEST_F(CliTest, TotalizeFailures)
     EXPECT_FALSE(Slurp(dir_ / "JA1ZZZ.ana").empty());
 
     // No such folder: the working log cannot be made.
-    run = Cli("totalize --folder '" + (dir_ / "nowhere/") + "' '" + log_ + "'");
+    run = Cli("totalize --folder '" + (dir_ / "nowhere/") + "' --call JA1ZZZ '" + log_ + "'");
     EXPECT_EQ(run.exitCode, 1);
+}
+
+TEST_F(CliTest, NoLogIsLoadedWithoutACallSign)
+{
+    // Nothing sets a call: neither an option nor the settings file.
+    for (const std::string& command : {std::string("totalize --folder '") + dir_.Path() + "' '" + log_ + "'",
+                                       std::string("correct --folder '") + dir_.Path() + "' '" + log_ + "' W6GHI W"}) {
+        CliRun run = Cli(command);
+        EXPECT_EQ(run.exitCode, 2) << command;
+        EXPECT_NE(run.err.find("no call sign"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir_ / ".txt"));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "KIRPA.$$$"));
+
+    // The settings file's call sign is enough.
+    std::ofstream(dir_ / "VELKORA.ini") << "[Define]\r\nCall=JA1ZZZ\r\n";
+    CliRun run = Cli("totalize --folder '" + dir_.Path() + "' --year 2026 '" + log_ + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_FALSE(Slurp(dir_ / "JA1ZZZ.txt").empty());
 }
 
 TEST_F(CliTest, UsageErrors)
@@ -114,6 +141,8 @@ TEST_F(CliTest, UsageErrors)
         "totalize --folder",
         "correct LOG CALL",
         "correct LOG CALL MULTI CONT EXTRA",
+        "correct --year 26 LOG CALL MULTI",
+        "correct --call",
         "classify --bogus",
     };
     for (const char* args : cases)
@@ -123,11 +152,13 @@ TEST_F(CliTest, UsageErrors)
 TEST_F(CliTest, CorrectionRoundTrip)
 {
     ASSERT_EQ(Totalize().exitCode, 0);
-    CliRun run = Cli("correct --folder '" + dir_.Path() + "' '" + log_ + "' w6ghi kh6 oc");
+    CliRun run = Correct("w6ghi kh6 oc");
     ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
     // The printed run is the one after the correction: K is gone, KH6 stays.
     EXPECT_NE(run.out.find("JAs(9) + DX(8) + DAYs(10/17)"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("DX(9)"), std::string::npos) << "the run before the correction is not printed";
+    EXPECT_NE(run.out.find(dir_.Path() + "JA1ZZZ.sum\n"), std::string::npos) << "documents named after --call";
 
     // The loaded log carries the marked texts; the next load keeps them.
     CLogFile log;
@@ -150,21 +181,35 @@ TEST_F(CliTest, CorrectionRoundTrip)
 
     // The same texts again: nothing is written.
     const std::string before = Slurp(log_);
-    run = Cli("correct --folder '" + dir_.Path() + "' '" + log_ + "' W6GHI KH6");
+    run = Correct("W6GHI KH6");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Slurp(log_), before);
+    EXPECT_EQ(run.err, "velkora-cli: W6GHI already has KH6 OC: nothing written\n");
+    EXPECT_NE(run.out.find("JAs(9) + DX(8)"), std::string::npos) << run.out;
 
-    // A call the working log does not hold.
-    run = Cli("correct --folder '" + dir_.Path() + "' '" + log_ + "' JA1NON JA1");
+    // A call the working log does not hold: the error alone, no run.
+    run = Correct("JA1NON JA1");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("JA1NON"), std::string::npos);
+    EXPECT_EQ(run.out, "");
+
+    // A log that cannot be written: the log store's message alone.
+    std::filesystem::permissions(log_, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    run = Correct("W6GHI W NA");
+    std::filesystem::permissions(log_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("read-only"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(Slurp(log_), before);
 }
 
 TEST_F(CliTest, CorrectionToAnEmptyEntityAsksForAnother)
 {
-    CliRun run = Cli("correct --folder '" + dir_.Path() + "' '" + log_ + "' VK2GHI ''");
+    CliRun run = Correct("VK2GHI ''");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("There are unknown DXCC entities."), std::string::npos) << run.err;
+    // The status pane's double click does not exist here: the command does.
+    EXPECT_NE(run.err.find("velkora-cli correct"), std::string::npos) << run.err;
     EXPECT_NE(run.out.find("DXCC Unknown []"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find(dir_.Path() + "JA1ZZZ.ana\n"), std::string::npos) << "no documents opened";
 }
