@@ -139,11 +139,14 @@ TEST_F(CountryTest, MissingFileWarnsOnceInTheInterfaceLanguage)
         EXPECT_EQ(list.Count(), 0);
         ASSERT_EQ(boxes.Count(), 1u);
         EXPECT_EQ(boxes[0].kind, MbWarning);
-        EXPECT_EQ(boxes[0].text.rfind("'ARRL.DX'", 0), 0u);
         if (english)
-            EXPECT_NE(boxes[0].text.find("You cannot use a re-creating DX entity function."), std::string::npos);
-        else  // 見つかりません in CP932
-            EXPECT_NE(boxes[0].text.find("\x8c\xa9\x82\xc2\x82\xa9\x82\xe8"), std::string::npos);
+            EXPECT_EQ(boxes[0].text, "'ARRL.DX' was not found.\r\n\r\nYou cannot use a re-creating DX entity function.\r\n"
+                                     "This is not a problem if you do not need it");
+        else  // 'ARRL.DX'が見つかりません.\r\n\r\nDXエンティティの再構築機能は使用できません. in CP932
+            EXPECT_EQ(boxes[0].text,
+                      "'ARRL.DX'\x82\xaa\x8c\xa9\x82\xc2\x82\xa9\x82\xe8\x82\xdc\x82\xb9\x82\xf1.\r\n\r\n"
+                      "DX\x83\x47\x83\x93\x83\x65\x83\x42\x83\x65\x83\x42\x82\xcc\x8d\xc4\x8d\x5c\x92\x7a\x8b\x40"
+                      "\x94\x5c\x82\xcd\x8e\x67\x97\x70\x82\xc5\x82\xab\x82\xdc\x82\xb9\x82\xf1.");
     }
     UseEnglish = saved;
 }
