@@ -158,14 +158,26 @@ TEST_F(TotalizerTest, ClosingStepOpensDocumentsOrAsksForCorrection)
     const std::vector<std::string> opened{dir_ / "JA1ZZZ.ana", dir_ / "JA1ZZZ.txt", dir_ / "JA1ZZZ.sum"};
     EXPECT_EQ(view_.Opened, opened);
 
-    view_.Opened.clear();
-    boxes_.Clear();
-    UseEnglish = 0;
-    ASSERT_EQ(Load(MakeLog("unknown.lgd", {Qso(8, 10, 12, 0, "ZZ1ABC"), Qso(8, 10, 13, 0, "ZZ2ABC")})), 1);
-    EXPECT_TRUE(view_.Opened.empty());
-    ASSERT_EQ(boxes_.Count(), 1u);
-    EXPECT_EQ(boxes_[0].kind, MbWarning);
-    EXPECT_EQ(boxes_[0].text.substr(0, 8), "\x96\xa2\x8am\x92\xe8\x82\xcc");
+    // Unknown entities: the message in the language of the moment, no viewer.
+    const std::string unknownLog = MakeLog("unknown.lgd", {Qso(8, 10, 12, 0, "ZZ1ABC"), Qso(8, 10, 13, 0, "ZZ2ABC")});
+    const char* const messages[] = {
+        // "未確定のDXCCエンティティが存在します.\r\n「DXCC Unknown」をダブルクリックし修正して下さい."
+        "\x96\xa2\x8am\x92\xe8\x82\xcc" "DXCC\x83G\x83\x93\x83" "e\x83" "B\x83" "e\x83" "B\x82\xaa\x91\xb6\x8d\xdd\x82"
+        "\xb5\x82\xdc\x82\xb7.\r\n\x81uDXCC Unknown\x81v\x82\xf0\x83_\x83u\x83\x8b\x83N\x83\x8a\x83" "b\x83N\x82\xb5\x8f"
+        "C\x90\xb3\x82\xb5\x82\xc4\x89\xba\x82\xb3\x82\xa2.",
+        "There are unknown DXCC entities.\r\nDouble click on [DXCC Unknown] in the status window, and then edit the "
+        "multi.",
+    };
+    for (int english : {0, 1}) {
+        view_.Opened.clear();
+        boxes_.Clear();
+        UseEnglish = english;
+        ASSERT_EQ(Load(unknownLog), 1);
+        EXPECT_TRUE(view_.Opened.empty());
+        ASSERT_EQ(boxes_.Count(), 1u);
+        EXPECT_EQ(boxes_[0].kind, MbWarning);
+        EXPECT_EQ(boxes_[0].text, messages[english]);
+    }
 }
 
 TEST_F(TotalizerTest, DocumentsThatCannotBeWrittenAreReportedAndTheRunGoesOn)
