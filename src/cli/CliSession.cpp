@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 int StartSession(const char* folder, const LOCALTIME* startDate)
 {
@@ -121,6 +122,16 @@ int StartRun(const RunOptions& options)
         return 2;
     }
     return 1;
+}
+
+WorkLogShutDown::~WorkLogShutDown()
+{
+    // A log never opened still names a default file: only an open one is ours.
+    if (!totalizer.WorkLog.IsOpen())
+        return;
+    const std::string path = totalizer.WorkLog.FullPath();
+    totalizer.WorkLog.CloseLog();
+    std::remove(path.c_str());  // already gone when it held no QSO
 }
 
 void HintUnknownEntities(const CTotalizer& totalizer)

@@ -50,6 +50,14 @@ int TakeRunOption(RunOptions& options, int argc, char** argv, int& k);
 // used (told on stderr), 1 on success.
 int StartRun(const RunOptions& options);
 
+// What the program's shut-down does with the working log: closes it and
+// deletes its file, so a command leaves only the documents behind. Runs
+// when the command's totaliser is done, on every way out.
+struct WorkLogShutDown {
+    CTotalizer& totalizer;
+    ~WorkLogShutDown();
+};
+
 // After a run whose unknown entities were reported: the status pane's
 // double click does not exist here, so tell how to correct them instead.
 void HintUnknownEntities(const CTotalizer& totalizer);

@@ -64,6 +64,7 @@ int RunCorrect(int argc, char** argv)
     if (started == 0) return kExitFailed;
 
     CTotalizer totalizer(view);
+    WorkLogShutDown shutDown{totalizer};
     if (std::strlen(log) >= sizeof totalizer.LogPath) {
         std::fprintf(stderr, "velkora-cli: log path too long: %s\n", log);
         return kExitFailed;

@@ -44,6 +44,7 @@ int RunTotalize(int argc, char** argv)
     if (started == 0) return kExitFailed;
 
     CTotalizer totalizer(view);
+    WorkLogShutDown shutDown{totalizer};
     // As the load-log command does: LogPath names the chosen file. Paths
     // stay in the system's own bytes.
     if (std::strlen(log) >= sizeof totalizer.LogPath) {

@@ -82,6 +82,8 @@ TEST_F(CliTest, TotalizePrintsStatusAndDocuments)
     EXPECT_NE(Slurp(dir_ / "JA1ZZZ.ana").find("Analysis of 2026 KIRPA SSTV CONTEST"), std::string::npos);
     // Options stand for this run only.
     EXPECT_FALSE(std::filesystem::exists(dir_ / "VELKORA.ini"));
+    // As at the program's end, the working log is gone.
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "KIRPA.$$$"));
 
     // The year decides which QSOs count.
     run = Cli("totalize --folder '" + dir_.Path() + "' --year 2025 --call JA1ZZZ --lang ja '" + log_ + "'");
@@ -159,6 +161,7 @@ TEST_F(CliTest, CorrectionRoundTrip)
     EXPECT_NE(run.out.find("JAs(9) + DX(8) + DAYs(10/17)"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("DX(9)"), std::string::npos) << "the run before the correction is not printed";
     EXPECT_NE(run.out.find(dir_.Path() + "JA1ZZZ.sum\n"), std::string::npos) << "documents named after --call";
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "KIRPA.$$$"));
 
     // The loaded log carries the marked texts; the next load keeps them.
     CLogFile log;
