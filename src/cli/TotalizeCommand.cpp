@@ -4,6 +4,7 @@
 #include "cli/CliTotalizerView.h"
 #include "cli/Commands.h"
 #include "contest/CTotalizer.h"
+#include "util/SYSSET.h"
 
 #include <cstdio>
 #include <cstring>
@@ -16,7 +17,8 @@ int Usage()
                  "usage: velkora-cli totalize %s LOG\n"
                  "Totalises the contest QSOs of LOG (.lgd, or .adi/.l2/.dbs converted first) and writes\n"
                  "CALL.txt, CALL.sum and CALL.ana into the folder (default: the program's folder).\n"
-                 "Settings not given come from VELKORA.ini in that folder; options are not saved.\n",
+                 "Settings not given come from VELKORA.ini in that folder; options are not saved.\n"
+                 "--date is the summary sheet's date (default: today).\n",
                  kRunOptionsUsage);
     return kExitUsage;
 }
@@ -54,6 +56,11 @@ int RunTotalize(int argc, char** argv)
     std::snprintf(totalizer.LogPath, sizeof totalizer.LogPath, "%s", log);
     if (!totalizer.LoadLog(totalizer.LogPath, true))
         return kExitFailed;
+    if (totalizer.WorkLog.RecordCount() == 0) {
+        // Most often the wrong contest year; the documents are written all the same.
+        std::fprintf(stderr, "velkora-cli: no contest QSO (SSTV, 3.5 MHz and up, August %d UTC) in %s\n",
+                     static_cast<int>(sys.Year), log);
+    }
     HintUnknownEntities(totalizer);
     return totalizer.WriteFailures == 0 ? kExitOk : kExitFailed;
 }

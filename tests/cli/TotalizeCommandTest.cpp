@@ -89,6 +89,7 @@ TEST_F(CliTest, TotalizePrintsStatusAndDocuments)
     run = Cli("totalize --folder '" + dir_.Path() + "' --year 2025 --call JA1ZZZ --lang ja '" + log_ + "'");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("Total\t0 x 0 = 0\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("no contest QSO (SSTV, 3.5 MHz and up, August 2025 UTC)"), std::string::npos) << run.err;
 }
 
 TEST_F(CliTest, TotalizeFailures)
