@@ -356,7 +356,8 @@ void CHamLog::TakeRemarkKeywords(QSOREC& record, char* text)
     if (ExtractKeyword(value, text, "ENV", kKeywordMax))
         record.env = static_cast<uint16_t>(ParseDecimal(value));
     if (ExtractKeyword(value, text, "END", kKeywordMax)) {
-        int v = ParseDecimal(value);
+        // Unsigned: a long value wraps instead of overflowing.
+        auto v = static_cast<unsigned>(ParseDecimal(value));
         record.time_off = static_cast<uint16_t>((v / 100) * kUnitsPerHour + (v % 100) * 30);
         if (record.time_off == 0)
             record.time_off = 1;

@@ -200,14 +200,14 @@ int CLogADIF::Read(QSOREC& record)
         // double quotes, or to the end of the line. The split writes NULs
         // into the specifier only, never into its data.
         char last = line[length - 1];
-        char* spec = nullptr;
-        char* after = SplitField(spec, line + Pos + 1, '>');
+        char* tag = nullptr;
+        char* after = SplitField(tag, line + Pos + 1, '>');
         std::size_t dataAt = static_cast<std::size_t>(after - line);
         bool closed = dataAt < length || (last == '>' && line[length - 1] == '\0');
         std::size_t rest = length - dataAt;
 
         std::size_t dataLength = 0;
-        if (char* colon = std::strchr(spec, ':')) {
+        if (char* colon = std::strchr(tag, ':')) {
             *colon = '\0';
             char* lengthText = colon + 1;
             if (char* type = std::strchr(lengthText, ':'))
@@ -215,7 +215,7 @@ int CLogADIF::Read(QSOREC& record)
             dataLength = SpecifierLength(lengthText);
         }
 
-        AdifField field = FieldOf(spec);
+        AdifField field = FieldOf(tag);
         if (field == FieldEor) {
             Pos = dataAt;
             CompleteRecord(record);

@@ -49,16 +49,20 @@ std::unique_ptr<CLogConv> MakeReader(ForeignFormat format, CLogFile& modeLog)
 // Turbo HAMLOG keeps the serial numbers, if at all, at the start of its two
 // remark texts (rem and qsl): a report of 3 characters or fewer gets the
 // number that the text begins with, written with at least three digits.
+// The digits are counted in place: a remark may be digits from end to end.
 void CompleteExchange(char* report, const char* remark)
 {
     std::size_t len = std::strlen(report);
     if (len > 3)
         return;
-    char digits[sizeof QSOREC::qsl + 1];
-    LeadingDigits(digits, remark);
-    if (!digits[0])
+    const char* digits = SkipBlanks(remark);
+    int count = 0;
+    while (IsDigitChar(digits[count]))
+        ++count;
+    if (count == 0)
         return;
-    std::snprintf(report + len, sizeof QSOREC::his - len, "%03u", static_cast<unsigned>(ParseDecimal(digits)));
+    std::snprintf(report + len, sizeof QSOREC::his - len, "%03u",
+                  static_cast<unsigned>(ParseDecimal(digits, count)));
 }
 
 const char* Import(ForeignFormat format, const char* path, bool convert, char* logPath,

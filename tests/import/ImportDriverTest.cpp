@@ -139,6 +139,8 @@ TEST_F(ImportDriverTest, HamlogExchangesAreCompletedFromTheRemarks)
         {"remarks that do not begin with a digit", "595", "595", "x12", "", "595", "595"},
         {"a serial number from the SN keyword already makes six characters", "595", "595", "SN[001] 22", "",
          "595001", "595"},
+        {"remarks that are digits from end to end", "59", "57", std::string(55, '0') + "7",
+         std::string(52, '0') + "12", "59007", "57012"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
