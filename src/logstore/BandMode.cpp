@@ -30,10 +30,6 @@ void SlotName(const char* userModes, int j, char* out)
     out[kUserModeWidth] = 0;
 }
 
-// The longest integer part that cannot overflow ParseDecimal; anything
-// longer names no band anyway.
-constexpr std::size_t kMaxIntegerDigits = 9;
-
 } // namespace
 
 const char* BandText(int band)
@@ -95,8 +91,8 @@ void ParseFreq(QSOREC& record, const char* text)
     } else {
         integer = text;
     }
-    if (integer.size() > kMaxIntegerDigits)
-        return;
+    // Leading zeros count for nothing here ("0050.1" is 50 MHz); a number
+    // too long for an int wraps and names no band.
     const int m = ParseDecimal(integer.c_str());
 
     int band = 0;

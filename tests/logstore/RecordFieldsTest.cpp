@@ -33,6 +33,8 @@ TEST(ParseFreq, FrequencyAndBandTexts)
         {"144/430", 12, -13}, {"144/999", 0, 0}, {"/430", 0, 0},
         {"SAT", 26, 0}, {"10.1G", 17, 0}, {"5600", 16, 0}, {"5650.0", 0, 0}, {"4630", 24, 0},
         {"", 0, 0}, {"sat", 0, 0},
+        // The number counts, not its length; the 7-to-24 MHz bands go by text.
+        {"0000000028.5", 10, 500}, {"000000000145.0", 12, 1000}, {"0014.230", 0, 0},
         // Far too long for any band; must not overflow the number.
         {"99999999999999999999.5", 0, 0},
     };
