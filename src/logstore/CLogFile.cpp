@@ -82,23 +82,12 @@ int CLogFile::RecordCount() const
 
 int CLogFile::ReadAt(long long offset, void* data, std::size_t size)
 {
-    if (!file_ || offset < 0 || std::fseek(file_, static_cast<long>(offset), SEEK_SET))
-        return 0;
-    return std::fread(data, 1, size, file_) == size;
+    return file_.Read(offset, data, size);
 }
 
 int CLogFile::WriteAt(long long offset, const void* data, std::size_t size)
 {
-    if (!file_ || offset < 0 || std::fseek(file_, static_cast<long>(offset), SEEK_SET))
-        return 0;
-    return std::fwrite(data, 1, size, file_) == size;
-}
-
-void CLogFile::CloseHandle()
-{
-    if (file_)
-        std::fclose(file_);
-    file_ = nullptr;
+    return file_.Write(offset, data, size);
 }
 
 void CLogFile::SetFileName(const char* path)
@@ -114,12 +103,9 @@ void CLogFile::SetFileName(const char* path)
     folder_[folderLength] = 0;
 }
 
-bool CLogFile::FileHoldsCount(int count)
+bool CLogFile::FileHoldsCount(int count) const
 {
-    if (count < 0 || std::fseek(file_, 0, SEEK_END))
-        return false;
-    long size = std::ftell(file_);
-    return size >= 0 && static_cast<long long>(size) >= RecordOffset(count);
+    return count >= 0 && file_.Size() >= RecordOffset(count);
 }
 
 int CLogFile::OpenLog(const char* path, bool writable)
@@ -146,33 +132,36 @@ int CLogFile::OpenLog(const char* path, bool writable)
         return 0;
     }
 
+    bool opened = false;
     bool created = false;
     if (!writable) {
-        file_ = std::fopen(p, "rb");
+        opened = file_.Open(p, "rb");
     } else {
-        file_ = std::fopen(p, "r+b");
-        if (!file_ && !exists) {
+        opened = file_.Open(p, "r+b");
+        if (!opened && !exists) {
             // "x": never truncate a file that appeared meanwhile.
-            file_ = std::fopen(p, "w+bx");
-            created = file_ != nullptr;
+            opened = created = file_.Open(p, "w+bx");
         }
     }
-    if (!file_) {
+    if (!opened) {
         ErrorBox(exists && IsReadOnlyFile(p) ? kMsgReadOnly : kMsgCannotOpen, p);
         return 0;
     }
 
     std::memset(header_, 0, sizeof header_);
-    const std::size_t got = std::fread(header_, 1, kLogHeaderSize, file_);
+    const std::size_t got = file_.ReadSome(0, header_, kLogHeaderSize);
     if (got == kLogHeaderSize) {
         // A count the file cannot hold would walk records that are not there.
         if (std::memcmp(header_ + kHeaderMagic, LogMagic, sizeof LogMagic) || !FileHoldsCount(GetCount())) {
-            CloseHandle();
+            file_.Close();
             std::memset(header_, 0, sizeof header_);
             ErrorBox(kMsgBadFormat, p);
             return 0;
         }
-        if (!LoadIndex())
+        // A log opened read-only is mostly read through once and never
+        // written back: its index waits for the first IndexCall.
+        indexPending_ = readOnly_;
+        if (!indexPending_ && !LoadIndex())
             RebuildIndex();
         open_ = true;
         SetFileName(p);
@@ -182,15 +171,15 @@ int CLogFile::OpenLog(const char* path, bool writable)
     if (!created) {
         // An existing file too short for a header; or, read-only, one that
         // vanished after the existence test.
-        CloseHandle();
+        file_.Close();
         std::memset(header_, 0, sizeof header_);
         ErrorBox(exists ? kMsgBadFormat : kMsgCannotOpen, p);
         return 0;
     }
     std::memset(header_, 0, sizeof header_);
     std::memcpy(header_ + kHeaderMagic, LogMagic, sizeof LogMagic);
-    if (!WriteAt(0, header_, kLogHeaderSize) || std::fflush(file_)) {
-        CloseHandle();
+    if (!WriteAt(0, header_, kLogHeaderSize) || !file_.Flush()) {
+        file_.Close();
         // Leave no headerless file behind: it would read as a foreign one.
         std::remove(p);
         ErrorBox(kMsgCannotOpen, p);
@@ -210,8 +199,6 @@ int CLogFile::LoadIndex()
     const long long indexStart = RecordOffset(count);
     trailingHeld_ = 0;
     index_.Clear();
-    if (std::fseek(file_, static_cast<long>(indexStart), SEEK_SET))
-        return 0;
 
     bool loaded = false;
     long long trailingStart = indexStart;
@@ -223,7 +210,7 @@ int CLogFile::LoadIndex()
         for (int done = 0; done < count;) {
             const int n = count - done < perPiece ? count - done : perPiece;
             const std::size_t bytes = static_cast<std::size_t>(n) * kIndexKeySize;
-            if (std::fread(piece.data(), 1, bytes, file_) != bytes) {
+            if (!ReadAt(indexStart + static_cast<long long>(done) * kIndexKeySize, piece.data(), bytes)) {
                 loaded = false;
                 break;
             }
@@ -237,10 +224,12 @@ int CLogFile::LoadIndex()
 
     // The block is taken from where it belongs even when the index read
     // short, and kept whole even when it is longer than the usual buffer.
+    // A log opened read-only never writes it back and does without.
     const std::size_t size = TrailingSize();
-    index_.AllocTrailing(size);
-    if (size && !std::fseek(file_, static_cast<long>(trailingStart), SEEK_SET))
-        trailingHeld_ = std::fread(index_.Trailing(), 1, size, file_);
+    if (!readOnly_) {
+        index_.AllocTrailing(size);
+        trailingHeld_ = file_.ReadSome(trailingStart, index_.Trailing(), size);
+    }
     return loaded;
 }
 
@@ -249,8 +238,6 @@ void CLogFile::RebuildIndex()
     CWaitCursor wait;
     const int count = GetCount();
     index_.Clear();
-    if (std::fseek(file_, kLogRecordStart, SEEK_SET))
-        return;
 
     // A log opened read-only cannot re-map its records, so its table stays
     // as it is: records read later must still name the right slots.
@@ -262,7 +249,7 @@ void CLogFile::RebuildIndex()
 
     for (int i = 0; i < count; ++i) {
         QSOREC record;
-        if (std::fread(&record, 1, sizeof record, file_) != sizeof record)
+        if (!ReadAt(RecordOffset(i), &record, sizeof record))
             break;
         index_.Store(i, record.call);
         if (!compact || record.mode < kModeBuiltIn || record.mode >= kModeCount)
@@ -288,7 +275,6 @@ void CLogFile::RebuildIndex()
         if (!WriteAt(RecordOffset(i), &record, sizeof record))
             failed = true;
         changed_ = true;
-        std::fseek(file_, static_cast<long>(RecordOffset(i + 1)), SEEK_SET);
     }
 
     if (compact) {
@@ -313,7 +299,6 @@ void CLogFile::RebuildIndex()
     }
     if (failed)
         UpdateFailedBox(fullPath_);
-    std::fseek(file_, static_cast<long>(RecordOffset(count)), SEEK_SET);
     header_[kHeaderIndexState] = kIndexStateCalls;
 }
 
@@ -321,8 +306,7 @@ int CLogFile::SaveIndex()
 {
     CWaitCursor wait;
     const int count = GetCount();
-    if (std::fseek(file_, static_cast<long>(RecordOffset(count)), SEEK_SET))
-        return 0;
+    long long at = RecordOffset(count);
     header_[kHeaderIndexState] = kIndexStateCalls;
     const int perPiece = kIndexChunk / kIndexKeySize;
     for (int done = 0; done < count;) {
@@ -332,15 +316,16 @@ int CLogFile::SaveIndex()
         if (!keys || index_.Count() < done + n)
             return 0;
         const std::size_t bytes = static_cast<std::size_t>(n) * kIndexKeySize;
-        if (std::fwrite(keys, 1, bytes, file_) != bytes)
+        if (!WriteAt(at, keys, bytes))
             return 0;
+        at += static_cast<long long>(bytes);
         done += n;
     }
     // Only the bytes actually read are written back, and the header says so,
     // so that the next reader finds the block it is promised.
     if (index_.HasTrailing()) {
         PutU16(header_ + kHeaderTrailingSize, static_cast<unsigned>(trailingHeld_));
-        if (std::fwrite(index_.Trailing(), 1, trailingHeld_, file_) != trailingHeld_)
+        if (!WriteAt(at, index_.Trailing(), trailingHeld_))
             return 0;
     }
     return 1;
@@ -357,22 +342,26 @@ int CLogFile::CloseLog()
             QSOREC last;
             if (count > 0 && ReadRecord(count - 1, last) && (last.date == 0 || last.time_on == 0))
                 SetCount(--count);
-            std::fflush(file_);
+            // Every record reaches the file before it is cut.
+            const bool flushed = file_.Flush();
             std::error_code ec;
             std::filesystem::resize_file(fullPath_, static_cast<std::uintmax_t>(RecordOffset(count)), ec);
-            const bool saved = SaveIndex();
+            if (!ec)
+                file_.Resized(RecordOffset(count));
+            // Index and trailing block are on the disk before the header
+            // that announces them.
+            const bool saved = SaveIndex() && file_.Flush();
             // An index that did not reach the file in full must not be
             // trusted by the next reader: it rebuilds one from the records.
             if (!saved)
                 header_[kHeaderIndexState] = 0;
             const bool headerWritten = WriteAt(0, header_, kLogHeaderSize);
-            if (ec || !saved || !headerWritten) {
+            if (!flushed || ec || !saved || !headerWritten) {
                 UpdateFailedBox(fullPath_);
                 result = 0;
             }
         }
-        const bool closed = std::fclose(file_) == 0;
-        file_ = nullptr;
+        const bool closed = file_.Close();
         if (!closed && result) {
             UpdateFailedBox(fullPath_);
             result = 0;
@@ -382,6 +371,7 @@ int CLogFile::CloseLog()
         open_ = false;
     }
     changed_ = false;
+    indexPending_ = false;
     index_.Clear();
     return result;
 }
@@ -458,11 +448,21 @@ int CLogFile::SortByDateTime(int first, int last)
     return result;
 }
 
+void CLogFile::LoadIndexOnce()
+{
+    if (!indexPending_)
+        return;
+    indexPending_ = false;
+    if (!LoadIndex())
+        RebuildIndex();
+}
+
 const char* CLogFile::IndexCall(int n)
 {
     callBuf_[0] = 0;
     if (n < 0 || n >= RecordCount())
         return callBuf_;
+    LoadIndexOnce();
     if (const char* key = index_.Entry(n)) {
         std::memcpy(callBuf_, key, kIndexKeySize);
         callBuf_[kIndexKeySize] = 0;

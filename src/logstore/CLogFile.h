@@ -7,11 +7,12 @@
 // success and 0 for failure, after telling the user through a message box.
 
 #include "logstore/CIndex.h"
+#include "logstore/CLogStream.h"
 #include "logstore/LOGSET.h"
 #include "logstore/QSOREC.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
 
 constexpr int kLogHeaderSize = 240;
 constexpr int kLogRecordStart = 256;
@@ -77,7 +78,6 @@ public:
     const char* BareName() const { return bareName_; }
     const char* Folder() const { return folder_; }
     const unsigned char* Header() const { return header_; }
-    const CIndex& Index() const { return index_; }
 
 private:
     void SetFileName(const char* path);
@@ -86,8 +86,8 @@ private:
     int SaveIndex();
     int ReadAt(long long offset, void* data, std::size_t size);
     int WriteAt(long long offset, const void* data, std::size_t size);
-    bool FileHoldsCount(int count);
-    void CloseHandle();
+    bool FileHoldsCount(int count) const;
+    void LoadIndexOnce();
 
     int GetCount() const;
     void SetCount(int count);
@@ -96,7 +96,10 @@ private:
     bool open_ = false;
     bool readOnly_ = false;
     bool changed_ = false;
-    std::FILE* file_ = nullptr;
+    // A log opened read-only loads its index at the first IndexCall: a log
+    // that is only read through gets by without one.
+    bool indexPending_ = false;
+    CLogStream file_;
     CIndex index_;
     unsigned char header_[kLogHeaderSize] = {};
     char bareName_[256] = {};

@@ -1,7 +1,10 @@
 #include "LogFixture.h"
 
 #include "logstore/BandMode.h"
+#include "logstore/DateTime.h"
 #include "support/RecordedMessages.h"
+
+#include <random>
 
 namespace {
 
@@ -225,6 +228,43 @@ TEST_F(LogFileTest, SortPutsRecordsInDateTimeOrder)
     EXPECT_STREQ(r.call, "LATE");
     log.ReadRecord(4, r);
     EXPECT_STREQ(r.call, "D0802");
+}
+
+// The sort is not stable, so the order of records with equal times is the
+// one that this Shell sort (its gaps, its compare, its swaps) gives; files
+// sorted elsewhere by the same rule must come out the same, byte for byte.
+TEST_F(LogFileTest, SortLeavesEqualTimesInTheShellSortOrder)
+{
+    const std::string path = PathOf("SHELL.LGD");
+    std::mt19937 random(11);
+    LogImage image;
+    // More records than the file cache holds, and few distinct times.
+    for (int i = 0; i < 3000; ++i) {
+        const int year = random() % 3 ? 26 : 99;
+        const int date = 801 + static_cast<int>(random() % 4);
+        const int timeOn = 1 + static_cast<int>(random() % 5) * 1800;
+        char call[17];
+        std::snprintf(call, sizeof call, "C%d", i);
+        image.records.push_back(MakeRecord(call, year, date, timeOn));
+    }
+    WriteBytes(path, image.Build());
+
+    std::vector<QSOREC> expected = image.records;
+    const int n = static_cast<int>(expected.size()) - 1;
+    for (int gap = (n + 1) / 2; gap > 0; gap /= 2) {
+        for (int i = gap; i <= n; ++i) {
+            for (int j = i - gap; j >= 0 && CompareDateTime(expected[j], expected[j + gap]) > 0; j -= gap)
+                std::swap(expected[j], expected[j + gap]);
+        }
+    }
+
+    CLogFile log;
+    ASSERT_EQ(log.OpenLog(path.c_str(), true), 1);
+    ASSERT_EQ(log.SortByDateTime(0, log.RecordCount()), 1);
+    ASSERT_EQ(log.CloseLog(), 1);
+    LogImage sorted;
+    sorted.records = expected;
+    EXPECT_TRUE(ReadBytes(path) == sorted.Build());
 }
 
 TEST_F(LogFileTest, RebuildCompactsTheUserModeTable)
