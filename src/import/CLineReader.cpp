@@ -57,49 +57,80 @@ bool CLineReader::NextLine()
     if (!Fill(1))
         return false;
 
-    // Offsets from Begin stay valid when Fill moves the bytes.
+    // The text: up to a line break, a NUL or kLineMax bytes. Offsets from
+    // Begin stay valid when Fill moves the bytes.
     std::size_t off = 0;
     for (;;) {
         const char* p = Win.data() + Begin;
-        std::size_t avail = End - Begin;
+        std::size_t avail = std::min(End - Begin, kLineMax);
         while (off < avail && p[off] != '\r' && p[off] != '\n' && p[off] != '\0')
             ++off;
-        if (off < avail || !Fill(off + 1))
+        if (off < avail || off >= kLineMax || !Fill(off + 1))
             break;
     }
-    std::size_t textEnd = off;
     BreakEnd = false;
-    bool nulCut = off < End - Begin && Win[Begin + off] == '\0';
-    if (nulCut) {
-        // Text ends at the NUL; the rest of the line is passed over.
+    LineLength = off;
+    if (off >= kLineMax) {
+        // Cut before the last "<", unless that would leave nothing.
+        const char* p = Win.data() + Begin;
+        for (std::size_t i = off - 1; i > 0; --i) {
+            if (p[i] == '<') {
+                LineLength = i;
+                break;
+            }
+        }
+        SetLine();
+        Next = Begin + LineLength;
+        return true;
+    }
+    SetLine();
+    if (off < End - Begin && Win[Begin + off] == '\0') {
+        // The rest of the line is passed over; its bytes are dropped as
+        // they go, so a long run of NULs costs no memory.
         for (;;) {
             const char* p = Win.data() + Begin;
             std::size_t avail = End - Begin;
             while (off < avail && !IsBreak(p[off]))
                 ++off;
-            if (off < avail || !Fill(off + 1))
+            if (off < avail)
+                break;
+            Begin += off;
+            off = 0;
+            if (!Fill(1))
                 break;
         }
+        if (off < End - Begin)
+            SkipBreak(off);
+        Next = Begin + off;
+        return true;
     }
     if (off < End - Begin) {
-        // At a line break: CR LF counts as one.
-        bool cr = Win[Begin + off] == '\r';
-        ++off;
-        if (cr && Fill(off + 1) && Win[Begin + off] == '\n')
-            ++off;
-        BreakEnd = !nulCut;
+        SkipBreak(off);
+        BreakEnd = true;
     }
     Next = Begin + off;
-
-    Line.assign(Win.data() + Begin, Win.data() + Begin + textEnd);
-    Line.push_back('\0');
-    LineLength = textEnd;
     return true;
+}
+
+// The line's text, NUL-terminated, from the first LineLength raw bytes.
+void CLineReader::SetLine()
+{
+    Line.assign(Win.data() + Begin, Win.data() + Begin + LineLength);
+    Line.push_back('\0');
+}
+
+// Moves off over the line break there; CR LF counts as one.
+void CLineReader::SkipBreak(std::size_t& off)
+{
+    bool cr = Win[Begin + off] == '\r';
+    ++off;
+    if (cr && Fill(off + 1) && Win[Begin + off] == '\n')
+        ++off;
 }
 
 const char* CLineReader::Span(std::size_t at, std::size_t count)
 {
-    if (!Fill(at + count))
+    if (!BreakEnd || !Fill(at + count))
         return nullptr;
     return Win.data() + Begin + at;
 }

@@ -363,6 +363,20 @@ TEST(AdifReader, TenMegabyteSingleLine)
     EXPECT_LT(seconds, 10.0) << "reading one long line must not be quadratic";
 }
 
+TEST(AdifReader, JunkRunsDoNotLoseTheRecordsAround)
+{
+    // Megabytes without a line break, and a run of NULs, between records.
+    std::string junk(3 * CLineReader::kLineMax, 'x');
+    std::string nuls(3 * CLineReader::kLineMax, '\0');
+    AdifRun run = ReadAdif(Record("") + "<COMMENT:4>" + junk + "<CALL:4>W1AW <QSO_DATE:8>20250815 <TIME_ON:4>1230 <EOR>"
+                           + nuls + "\r\n<CALL:5>K1ABC <QSO_DATE:8>20250815 <TIME_ON:4>1230 <EOR>");
+    ASSERT_EQ(run.records.size(), 3u);
+    EXPECT_STREQ(run.records[0].call, "JA1ABC");
+    EXPECT_STREQ(run.records[1].call, "W1AW");
+    EXPECT_STREQ(run.records[1].rem, "xxxx");
+    EXPECT_STREQ(run.records[2].call, "K1ABC");
+}
+
 TEST(AdifReader, OpenFailureMessageByLanguage)
 {
     TempDir dir;
