@@ -72,7 +72,10 @@ const char* Import(ForeignFormat format, const char* path, bool convert, char* l
     std::string source(path);
     int needed = std::snprintf(logPath, logPathSize, "%sVELKORA.LGD", ProgramFolder);
     if (needed < 0 || static_cast<std::size_t>(needed) >= logPathSize) {
-        // A cut path would name another file; better not to write at all.
+        // A cut path would name another file; better not to write at all,
+        // and LogPath names no log then, so that no later load or
+        // correction reaches the file that the cut path names.
+        logPath[0] = '\0';
         ErrorBox("Cannot open '%sVELKORA.LGD'.", ProgramFolder);
         return nullptr;
     }

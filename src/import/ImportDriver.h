@@ -32,6 +32,8 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
 // with `convert` false they return it at once without reading anything, else
 // they convert `path` into that log. Result: `logPath`, or nullptr when the
 // import failed (the user has been told). `path` may be `logPath` itself.
+// When the converted log's path does not fit into `logPath`, `logPath`
+// becomes empty and nothing is read or written.
 const char* ImportAdif(const char* path, bool convert, char* logPath, size_t logPathSize,
                        CLogFile& workLog);
 const char* ImportLog200(const char* path, bool convert, char* logPath, size_t logPathSize,

@@ -215,6 +215,25 @@ TEST_F(ImportDriverTest, FailuresReturnNothingButNameTheConvertedLog)
     }
 }
 
+TEST_F(ImportDriverTest, ConvertedLogPathTooLongForLogPath)
+{
+    // A cut path would name another file: nothing is written and LogPath
+    // names no log, whether or not the conversion was asked for.
+    std::string adi = dir / "log.adi";
+    WriteFile(adi, Adif("JA1AAA", "SSTV", "14.230"));
+    for (bool convert : {true, false}) {
+        SCOPED_TRACE(convert);
+        char small[16];
+        std::snprintf(small, sizeof small, "%s", "previous");
+        RecordedMessages boxes;
+        EXPECT_EQ(ConvertForeignLog(adi.c_str(), convert, small, sizeof small, workLog), nullptr);
+        EXPECT_STREQ(small, "");
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(boxes[0].text, "Cannot open '" + converted + "'.");
+        EXPECT_FALSE(std::filesystem::exists(converted));
+    }
+}
+
 TEST_F(ImportDriverTest, ForeignFileIsOnlyRead)
 {
     std::string adi = dir / "log.adi";
