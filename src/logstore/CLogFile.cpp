@@ -135,7 +135,7 @@ int CLogFile::OpenLog(const char* path, bool writable)
     bool opened = false;
     bool created = false;
     if (!writable) {
-        opened = file_.Open(p, "rb");
+        opened = file_.Open(p, "rb", CLogStream::kReadingBlocks);
     } else {
         opened = file_.Open(p, "r+b");
         if (!opened && !exists) {

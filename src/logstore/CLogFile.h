@@ -52,14 +52,17 @@ public:
     int ReadRecord(int n, QSOREC& record);
 
     // Writes record n; n equal to the count appends. Opens the log by its
-    // full path first when it is closed.
+    // full path first when it is closed. Records pass through a cache: a
+    // write that fails when it reaches the disk makes later writes fail,
+    // and CloseLog reports it.
     int WriteRecord(int n, const QSOREC& record);
 
     // Count 0; the records are cut off at the close.
     void ClearLog();
 
     // Sorts records first to last (last is cut to count - 1) into
-    // CompareDateTime order, on the file. 0 when a record could not be read.
+    // CompareDateTime order, on the file. 0 when a record could not be read
+    // or written (the sort stops there).
     int SortByDateTime(int first, int last);
 
     // The call of record n as kept in the index: 16 bytes and a NUL, valid

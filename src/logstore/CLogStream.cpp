@@ -4,8 +4,9 @@
 #include <cassert>
 #include <cstring>
 
-bool CLogStream::Open(const char* path, const char* mode)
+bool CLogStream::Open(const char* path, const char* mode, int blocks)
 {
+    assert(blocks > 0 && "the cache holds a block at least");
     Close();
     std::FILE* file = std::fopen(path, mode);
     if (!file)
@@ -25,7 +26,7 @@ bool CLogStream::Open(const char* path, const char* mode)
     pos_ = size;
     last_ = Op::None;
     failed_ = false;
-    blocks_.resize(kBlocks);
+    blocks_.resize(static_cast<std::size_t>(blocks));
     return true;
 }
 

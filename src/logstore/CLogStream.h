@@ -19,15 +19,18 @@ class CLogStream {
 public:
     static constexpr std::size_t kBlockSize = 32768; // 128 records
     static constexpr int kBlocks = 16;
+    // A file opened only to be read is read through from the front.
+    static constexpr int kReadingBlocks = 2;
 
     CLogStream() = default;
     ~CLogStream() { Close(); }
     CLogStream(const CLogStream&) = delete;
     CLogStream& operator=(const CLogStream&) = delete;
 
-    // Opens path with an fopen mode of the "b" kind. False when the file
-    // cannot be opened or its size cannot be had.
-    bool Open(const char* path, const char* mode);
+    // Opens path with an fopen mode of the "b" kind and a cache of the given
+    // number of blocks. False when the file cannot be opened or its size
+    // cannot be had.
+    bool Open(const char* path, const char* mode, int blocks = kBlocks);
     bool IsOpen() const { return file_ != nullptr; }
 
     // Length of the file, writes still in the cache included.
