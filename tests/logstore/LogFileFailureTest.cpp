@@ -3,6 +3,11 @@
 #include "support/RecordedMessages.h"
 #include "util/Globals.h"
 
+#ifndef _WIN32
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -133,5 +138,38 @@ TEST_F(LogFileTest, FileVanishingWhileOpenIsReported)
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes[0].text, "Cannot open '" + path + "'.");
 }
+
+#ifndef _WIN32
+// Records reach the disk some time after WriteRecord took them; a write that
+// fails then (here: past the file size limit) still stops the writer and is
+// reported again at the close, which gives 0.
+TEST_F(LogFileTest, WriteFailingOnTheWayToTheDiskIsReported)
+{
+    const std::string path = PathOf("LIMIT.LGD");
+    RecordedMessages boxes;
+    CLogFile log;
+    ASSERT_EQ(log.OpenLog(path.c_str(), true), 1);
+
+    rlimit before {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = before;
+    limited.rlim_cur = 300 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+
+    int written = 0;
+    while (written < 10000 && log.WriteRecord(written, MakeRecord("JA1AAA", 26, 801, 100)))
+        ++written;
+    const int closed = log.CloseLog();
+
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_LT(written, 10000) << "the writer learns of the failure";
+    EXPECT_EQ(closed, 0);
+    ASSERT_GE(boxes.Count(), 1u);
+    EXPECT_EQ(boxes[0].text, "Could not update '" + path + "'");
+}
+#endif
 
 } // namespace
