@@ -59,10 +59,10 @@ echo "$N QSOs per file, best of $RUNS runs (process start included)"
 # The first conversion creates each output log; later ones replace its
 # records (a missing log costs its creation a fixed wait of one second).
 for f in qso.adi qso.l2 qso.dbs; do
-    "$CLI" convert "$OUT/$f" "$OUT/$f.lgd" >/dev/null
+    "$CLI" convert --force "$OUT/$f" "$OUT/$f.lgd" >/dev/null
 done
 
-measure "velkora-cli convert ADIF" "$CLI" convert "$OUT/qso.adi" "$OUT/qso.adi.lgd"
+measure "velkora-cli convert ADIF" "$CLI" convert --force "$OUT/qso.adi" "$OUT/qso.adi.lgd"
 ours=$SECONDS_BEST
 best_npm=""
 best_name=""
@@ -73,8 +73,8 @@ for parser in adif-parser-ts tcadif; do
         best_name=$parser
     fi
 done
-measure "velkora-cli convert LOG200" "$CLI" convert "$OUT/qso.l2" "$OUT/qso.l2.lgd"
-measure "velkora-cli convert HAMLOG" "$CLI" convert "$OUT/qso.dbs" "$OUT/qso.dbs.lgd"
+measure "velkora-cli convert LOG200" "$CLI" convert --force "$OUT/qso.l2" "$OUT/qso.l2.lgd"
+measure "velkora-cli convert HAMLOG" "$CLI" convert --force "$OUT/qso.dbs" "$OUT/qso.dbs.lgd"
 
 echo
 awk -v a="$ours" -v b="$best_npm" -v name="$best_name" 'BEGIN {

@@ -8,16 +8,33 @@
 #include "util/Globals.h"
 
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
 
 int RunConvert(int argc, char** argv)
 {
+    // Converting empties the output log first: an existing file is only
+    // replaced when the user says so, so a mistyped name cannot wipe a log.
+    bool force = false;
+    if (argc > 1 && !std::strcmp(argv[1], "--force")) {
+        force = true;
+        --argc;
+        ++argv;
+    }
     if (argc != 3 || argv[1][0] == '\0' || argv[2][0] == '\0') {
-        std::fprintf(stderr, "usage: velkora-cli convert FOREIGN OUT.lgd\n"
-                             "  FOREIGN: an ADIF (.adi), LOG200 (.l2) or Turbo HAMLOG (.dbs) log\n");
+        std::fprintf(stderr, "usage: velkora-cli convert [--force] FOREIGN OUT.lgd\n"
+                             "  FOREIGN: an ADIF (.adi), LOG200 (.l2) or Turbo HAMLOG (.dbs) log\n"
+                             "  --force: replace OUT.lgd when it exists\n");
         return kExitUsage;
     }
     const char* foreign = argv[1];
     const char* out = argv[2];
+    std::error_code ec;
+    if (!force && std::filesystem::exists(out, ec)) {
+        std::fprintf(stderr, "velkora-cli: '%s' exists; give --force to replace it\n", out);
+        return kExitFailed;
+    }
     ForeignFormat format = ForeignFormatOf(foreign);
     if (format == ForeignNone) {
         std::fprintf(stderr, "velkora-cli: '%s' is not an ADIF (.adi), LOG200 (.l2) or Turbo HAMLOG (.dbs) log\n",

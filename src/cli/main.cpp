@@ -18,7 +18,7 @@ const Command kCommands[] = {
      "totalize [--folder DIR] [--year YYYY] [--call CALL] [--lang en|ja] [--date YYYY-MM-DD] LOG"},
     {"correct", RunCorrect,
      "correct [--folder DIR] [--year YYYY] [--call CALL] [--lang en|ja] [--date YYYY-MM-DD] LOG CALL MULTI [CONT]"},
-    {"convert", RunConvert, "convert FOREIGN OUT.lgd"},
+    {"convert", RunConvert, "convert [--force] FOREIGN OUT.lgd"},
     {"classify", RunClassify, "classify [--folder DIR] [CALL...]"},
     {"dxcc-build", RunDxccBuild, "dxcc-build CTY.DAT"},
     {"dump", RunDump, "dump LOG"},

@@ -52,7 +52,7 @@ TEST(ConvertCommand, EveryFormatByItsExtension)
     WriteFile(dir / "log.DBR", texts.file);
     for (const char* name : {"log.L2", "log.Dbs"}) {
         SCOPED_TRACE(name);
-        CliRun run = RunCli(dir, "convert '" + (dir / name) + "' '" + (dir / "out.lgd") + "'");
+        CliRun run = RunCli(dir, "convert --force '" + (dir / name) + "' '" + (dir / "out.lgd") + "'");
         EXPECT_EQ(run.exitCode, 0) << run.err;
         std::vector<QSOREC> records = LogRecords(dir / "out.lgd");
         ASSERT_EQ(records.size(), 1u);
@@ -79,7 +79,9 @@ TEST(ConvertCommand, FailuresAndUsage)
         {"not a foreign log", "convert '" + (dir / "text.lgd") + "' '" + (dir / "out.lgd") + "'", 2, "is not an ADIF"},
         {"foreign file missing", "convert '" + (dir / "missing.adi") + "' '" + (dir / "out.lgd") + "'", 1,
          "missing.adi'"},
-        {"output is no TARNO log", "convert '" + (dir / "log.adi") + "' '" + (dir / "text.lgd") + "'", 1,
+        {"output exists", "convert '" + (dir / "log.adi") + "' '" + (dir / "text.lgd") + "'", 1,
+         "exists; give --force"},
+        {"output is no TARNO log", "convert --force '" + (dir / "log.adi") + "' '" + (dir / "text.lgd") + "'", 1,
          "is not a correct format."},
     };
     for (const Case& c : cases) {
