@@ -10,6 +10,7 @@
 #include "logstore/QSOREC.h"
 #include "util/Globals.h"
 #include "util/SYSSET.h"
+#include "support/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -84,12 +85,6 @@ protected:
         std::snprintf(record.opt1, sizeof record.opt1, "%s", multi);
         std::snprintf(record.opt2, sizeof record.opt2, "%s", continent);
         ASSERT_EQ(run_.WorkLog.WriteRecord(run_.WorkLog.RecordCount(), record), 1);
-    }
-
-    static std::string ReadFile(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
     static std::string Golden(const char* relative)

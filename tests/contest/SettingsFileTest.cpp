@@ -4,6 +4,7 @@
 
 #include "support/RecordedMessages.h"
 #include "support/TempDir.h"
+#include "support/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -17,28 +18,6 @@ namespace {
 LOCALTIME Date(int year, int month, int day)
 {
     return LOCALTIME{static_cast<uint16_t>(year), static_cast<uint16_t>(month), 0, static_cast<uint16_t>(day), 12, 0, 0, 0};
-}
-
-void WriteFile(const std::string& path, const std::string& data)
-{
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr) << path;
-    std::fwrite(data.data(), 1, data.size(), f);
-    std::fclose(f);
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::string data;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return data;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        data.append(buffer, n);
-    std::fclose(f);
-    return data;
 }
 
 // A fresh process's globals with ProgramFolder in a temporary folder.

@@ -14,6 +14,7 @@
 #include "support/TempDir.h"
 #include "util/Globals.h"
 #include "util/SYSSET.h"
+#include "support/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -83,18 +84,6 @@ inline const char* const kTestArrlDx =
     "BY;BY,BT;China;AS;24\n"
     "VP2?;VP2;Leeward Islands;NA;08\n"
     "ZS;ZS,ZR;South Africa;AF;38\n";
-
-inline std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void WriteFile(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 // Compares `actual` with tests/data/<folder>/<name>, byte for byte. With
 // VELKORA_UPDATE_GOLDEN set the golden file is written instead (to be

@@ -9,6 +9,7 @@
 #include "logstore/CLogFile.h"
 #include "logstore/QSOREC.h"
 #include "support/TempDir.h"
+#include "support/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -19,18 +20,6 @@
 #include <iterator>
 #include <string>
 #include <vector>
-
-inline void WriteFile(const std::string& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-inline std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // CP932 to UTF-8; "<not CP932>" when the bytes are no valid CP932.
 inline std::string Utf8(const std::string& cp932)

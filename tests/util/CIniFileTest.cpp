@@ -1,6 +1,7 @@
 #include "util/CIniFile.h"
 
 #include "support/TempDir.h"
+#include "support/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -14,28 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-void WriteFile(const std::string& path, const std::string& data)
-{
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr) << path;
-    std::fwrite(data.data(), 1, data.size(), f);
-    std::fclose(f);
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::string data;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return data;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        data.append(buffer, n);
-    std::fclose(f);
-    return data;
-}
 
 class CIniFileTest : public ::testing::Test {
 protected:

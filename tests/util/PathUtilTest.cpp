@@ -1,6 +1,7 @@
 #include "util/PathUtil.h"
 
 #include "support/TempDir.h"
+#include "support/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-void WriteFile(const std::string& path, const char* text)
-{
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr) << path;
-    std::fputs(text, f);
-    std::fclose(f);
-}
 
 TEST(ExtensionOfTest, Table)
 {

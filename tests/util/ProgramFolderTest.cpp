@@ -2,6 +2,7 @@
 #include "util/ProgramFolder.h"
 
 #include "support/TempDir.h"
+#include "support/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,7 @@
 
 namespace {
 
-void WriteFile(const std::string& path, const char* text)
-{
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr) << path;
-    std::fputs(text, f);
-    std::fclose(f);
-}
-
-std::string ReadFile(const std::string& path)
+std::string ReadOrMissing(const std::string& path)
 {
     char buffer[256] = {};
     std::FILE* f = std::fopen(path.c_str(), "rb");
@@ -96,9 +89,9 @@ TEST_F(ProgramFolderTest, ReadOnlyInstallationUsesASeededUserFolder)
 
     EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str()), 2);
     EXPECT_EQ(std::string(ProgramFolder), user);
-    EXPECT_EQ(ReadFile(user + "ARRL.DX"), "dx list");
-    EXPECT_EQ(ReadFile(user + "EVELKORA.TXT"), "help en");
-    EXPECT_EQ(ReadFile(user + "VELKORA.TXT"), "my own");
+    EXPECT_EQ(ReadOrMissing(user + "ARRL.DX"), "dx list");
+    EXPECT_EQ(ReadOrMissing(user + "EVELKORA.TXT"), "help en");
+    EXPECT_EQ(ReadOrMissing(user + "VELKORA.TXT"), "my own");
 }
 
 TEST_F(ProgramFolderTest, UserFolderFallsBackToHome)
@@ -109,7 +102,7 @@ TEST_F(ProgramFolderTest, UserFolderFallsBackToHome)
 
     EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str()), 2);
     EXPECT_EQ(std::string(ProgramFolder), dir / "home/.local/share/velkora/");
-    EXPECT_EQ(ReadFile(std::string(ProgramFolder) + "ARRL.DX"), "dx list");
+    EXPECT_EQ(ReadOrMissing(std::string(ProgramFolder) + "ARRL.DX"), "dx list");
 }
 
 TEST_F(ProgramFolderTest, NoUserFolderKeepsTheExecutableFolder)
