@@ -61,6 +61,8 @@ TEST(NineHourShifts, MonthsOutsideTheYearStayInBounds)
     EXPECT_EQ(d, 31);
 }
 
+// The record's words are checked by value (+r.date): a reference to a
+// member of the packed record would be misaligned.
 QSOREC At(int year, int date, int timeOn, int timeOff = 0)
 {
     QSOREC r;
@@ -77,21 +79,21 @@ TEST(ToUtc, ShiftsDateAndTimesKeepingMinutesAndSeconds)
     QSOREC r = At(26, 801, 8 * 1800 + 30 * 30 + 7); // 08:30:14
     ToUtc(r);
     EXPECT_EQ(r.year, 26);
-    EXPECT_EQ(r.date, 731);
-    EXPECT_EQ(r.time_on, 23 * 1800 + 30 * 30 + 7);
+    EXPECT_EQ(+r.date, 731);
+    EXPECT_EQ(+r.time_on, 23 * 1800 + 30 * 30 + 7);
 
     r = At(0, 101, 5 * 1800);
     ToUtc(r);
     EXPECT_EQ(r.year, 99);
-    EXPECT_EQ(r.date, 1231);
-    EXPECT_EQ(r.time_on, 20 * 1800);
+    EXPECT_EQ(+r.date, 1231);
+    EXPECT_EQ(+r.time_on, 20 * 1800);
 
     r = At(24, 301, 3 * 1800);
     ToUtc(r);
-    EXPECT_EQ(r.date, 229);
+    EXPECT_EQ(+r.date, 229);
     r = At(25, 301, 3 * 1800);
     ToUtc(r);
-    EXPECT_EQ(r.date, 228);
+    EXPECT_EQ(+r.date, 228);
 }
 
 TEST(ToUtc, EndTimeTurnsWithinTheDay)
@@ -108,11 +110,11 @@ TEST(ToUtc, EndTimeTurnsWithinTheDay)
     for (const auto& c : cases) {
         QSOREC r = At(0, 0, 0, c.in);
         ToUtc(r);
-        EXPECT_EQ(r.time_off, c.utc) << c.in;
-        EXPECT_EQ(r.date, 0) << "no date and no time: the date is not shifted";
+        EXPECT_EQ(+r.time_off, c.utc) << c.in;
+        EXPECT_EQ(+r.date, 0) << "no date and no time: the date is not shifted";
         r = At(0, 0, 0, c.in);
         ToJst(r);
-        EXPECT_EQ(r.time_off, c.jst) << c.in;
+        EXPECT_EQ(+r.time_off, c.jst) << c.in;
     }
 }
 
@@ -121,8 +123,8 @@ TEST(ToJst, UndoesToUtc)
     QSOREC r = At(99, 1231, 20 * 1800);
     ToJst(r);
     EXPECT_EQ(r.year, 0);
-    EXPECT_EQ(r.date, 101);
-    EXPECT_EQ(r.time_on, 5 * 1800);
+    EXPECT_EQ(+r.date, 101);
+    EXPECT_EQ(+r.time_on, 5 * 1800);
 
     for (int date : {101, 301, 801, 1231}) {
         for (int hour : {0, 8, 9, 23}) {

@@ -187,7 +187,7 @@ TEST_F(LogFileTest, ReadPastTheEndGivesZeroRecordAndWriteAtCountAppends)
     QSOREC r = MakeRecord("GARBAGE", 1, 1, 1);
     EXPECT_EQ(log.ReadRecord(1, r), 0);
     EXPECT_EQ(r.call[0], 0);
-    EXPECT_EQ(r.date, 0);
+    EXPECT_EQ(+r.date, 0);
     EXPECT_EQ(log.ReadRecord(-1, r), 0);
     ASSERT_EQ(log.WriteRecord(log.RecordCount(), MakeRecord("JA2BBB", 26, 801, 200)), 1);
     EXPECT_EQ(log.RecordCount(), 2);

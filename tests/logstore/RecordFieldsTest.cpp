@@ -44,7 +44,7 @@ TEST(ParseFreq, FrequencyAndBandTexts)
         r.freq = 77;
         ParseFreq(r, c.text);
         EXPECT_EQ(r.band, c.band) << c.text;
-        EXPECT_EQ(r.freq, c.freq) << c.text;
+        EXPECT_EQ(+r.freq, c.freq) << c.text;
     }
 }
 
