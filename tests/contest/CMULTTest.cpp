@@ -40,12 +40,13 @@ TEST(CMULT, GrowsByDoublingAndKeepsEntries)
 {
     CMULT set;
     EXPECT_EQ(set.Capacity(), 0);
+    auto name = [](int i) { return std::string("C").append(std::to_string(i)); };
     for (int i = 0; i < 257; ++i)
-        set.SetCount(("C" + std::to_string(i)).c_str(), i);
+        set.SetCount(name(i).c_str(), i);
     EXPECT_EQ(set.Count(), 257);
     EXPECT_EQ(set.Capacity(), 512);
     for (int i = 0; i < 257; ++i) {
-        EXPECT_STREQ(set.Name(i), ("C" + std::to_string(i)).c_str());
+        EXPECT_STREQ(set.Name(i), name(i).c_str());
         EXPECT_EQ(set.CountAt(i), i);
     }
 }

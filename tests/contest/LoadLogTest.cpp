@@ -78,12 +78,12 @@ TEST_F(TotalizerTest, TakesOnlyContestQsosInUtc)
     QSOREC first = Work(0);
     EXPECT_STREQ(first.call, "JA8HHH");
     EXPECT_STREQ(first.his, "599012");
-    EXPECT_EQ(first.date, 810);
-    EXPECT_EQ(first.time_on, 3 * 1800);
+    EXPECT_EQ(+first.date, 810);
+    EXPECT_EQ(+first.time_on, 3 * 1800);
     QSOREC last = Work(1);
     EXPECT_STREQ(last.call, "JA2BBB");
-    EXPECT_EQ(last.date, 831);
-    EXPECT_EQ(last.time_on, 20 * 1800);
+    EXPECT_EQ(+last.date, 831);
+    EXPECT_EQ(+last.time_on, 20 * 1800);
     EXPECT_EQ(view_.Rows, 9);
 }
 
