@@ -134,6 +134,16 @@ WorkLogShutDown::~WorkLogShutDown()
     std::remove(path.c_str());  // already gone when it held no QSO
 }
 
+int SetLogPath(CTotalizer& totalizer, const char* log)
+{
+    if (std::strlen(log) >= sizeof totalizer.LogPath) {
+        std::fprintf(stderr, "velkora-cli: log path too long: %s\n", log);
+        return 0;
+    }
+    std::snprintf(totalizer.LogPath, sizeof totalizer.LogPath, "%s", log);
+    return 1;
+}
+
 void HintUnknownEntities(const CTotalizer& totalizer)
 {
     if (totalizer.UnknownCount == 0)

@@ -58,6 +58,10 @@ struct WorkLogShutDown {
     ~WorkLogShutDown();
 };
 
+// As the load-log command does: LogPath names the chosen file, kept in the
+// system's own bytes. 0 (told on stderr) when it does not fit.
+int SetLogPath(CTotalizer& totalizer, const char* log);
+
 // After a run whose unknown entities were reported: the status pane's
 // double click does not exist here, so tell how to correct them instead.
 void HintUnknownEntities(const CTotalizer& totalizer);

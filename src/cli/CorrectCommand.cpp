@@ -65,11 +65,8 @@ int RunCorrect(int argc, char** argv)
 
     CTotalizer totalizer(view);
     WorkLogShutDown shutDown{totalizer};
-    if (std::strlen(log) >= sizeof totalizer.LogPath) {
-        std::fprintf(stderr, "velkora-cli: log path too long: %s\n", log);
+    if (!SetLogPath(totalizer, log))
         return kExitFailed;
-    }
-    std::snprintf(totalizer.LogPath, sizeof totalizer.LogPath, "%s", log);
 
     // The load before the correction only matters when no new run follows.
     view.Hold();

@@ -47,13 +47,8 @@ int RunTotalize(int argc, char** argv)
 
     CTotalizer totalizer(view);
     WorkLogShutDown shutDown{totalizer};
-    // As the load-log command does: LogPath names the chosen file. Paths
-    // stay in the system's own bytes.
-    if (std::strlen(log) >= sizeof totalizer.LogPath) {
-        std::fprintf(stderr, "velkora-cli: log path too long: %s\n", log);
+    if (!SetLogPath(totalizer, log))
         return kExitFailed;
-    }
-    std::snprintf(totalizer.LogPath, sizeof totalizer.LogPath, "%s", log);
     if (!totalizer.LoadLog(totalizer.LogPath, true))
         return kExitFailed;
     if (totalizer.WorkLog.RecordCount() == 0) {
