@@ -4,6 +4,8 @@
 #include "contest/TotalizerFixture.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -198,7 +200,6 @@ TEST_F(TotalizerTest, DocumentsThatCannotBeWrittenAreReportedAndTheRunGoesOn)
 
 TEST_F(TotalizerTest, ReadOnlyProgramFolderIsReportedWithoutCrash)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
     const std::string log = MakeLog("fine.lgd", {Qso(8, 10, 12, 0, "JA1ABC")});
     ASSERT_EQ(Load(log), 1);
     boxes_.Clear();
@@ -207,11 +208,28 @@ TEST_F(TotalizerTest, ReadOnlyProgramFolderIsReportedWithoutCrash)
     std::filesystem::remove(dir_ / "JA1ZZZ.sum");
     std::filesystem::remove(dir_ / "JA1ZZZ.ana");
     chmod(dir_.Path().c_str(), 0555);
-    run_.Totalize("JA1ZZZ");
+    // Root writes anywhere, so as root the run happens in a child process
+    // that has become an ordinary user; its exit code carries the checks.
+    const bool root = geteuid() == 0;
+    const pid_t child = root ? fork() : 0;
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (root && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(2);
+        run_.Totalize("JA1ZZZ");
+        const bool ok = run_.WriteFailures == 3 && boxes_.Count() == 3u && !view_.Status.empty();
+        if (root)
+            _exit(ok ? 0 : 1);
+        EXPECT_EQ(run_.WriteFailures, 3);
+        EXPECT_EQ(boxes_.Count(), 3u);
+        EXPECT_FALSE(view_.Status.empty());
+    } else {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "2: could not become an ordinary user; 1: the checks failed";
+    }
     chmod(dir_.Path().c_str(), 0755);
-    EXPECT_EQ(run_.WriteFailures, 3);
-    EXPECT_EQ(boxes_.Count(), 3u);
-    EXPECT_FALSE(view_.Status.empty());
 }
 
 TEST_F(TotalizerTest, BandOutsideTheTablePrintsEmpty)
