@@ -11,6 +11,8 @@
 #include "util/Globals.h"
 #include "util/SYSSET.h"
 #include "support/Files.h"
+#include "support/SavedGlobals.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -34,19 +36,12 @@ class DocumentTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        savedSettings_ = sys;
-        savedTime_ = StartTime;
-        savedEnglish_ = UseEnglish;
-        std::memcpy(savedFolder_, ProgramFolder, sizeof savedFolder_);
-
-        char pattern[] = "/tmp/velkora-docs-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = std::string(pattern) + "/";
-        std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s", folder_.c_str());
+        ASSERT_TRUE(dir_.Ok());
+        std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s", dir_.Path().c_str());
         std::snprintf(run_.SummaryPath, sizeof run_.SummaryPath, "%sJA1ABC.sum", ProgramFolder);
         std::snprintf(run_.AnalysisPath, sizeof run_.AnalysisPath, "%sJA1ABC.ana", ProgramFolder);
         // An empty log made beforehand: opening a missing one waits a second.
-        std::string workLog = folder_ + "KIRPA.$$$";
+        std::string workLog = dir_ / "KIRPA.$$$";
         {
             char header[kLogRecordStart] = {};
             std::memcpy(header, LogMagic, sizeof LogMagic);
@@ -61,11 +56,6 @@ protected:
     void TearDown() override
     {
         run_.WorkLog.CloseLog();
-        std::filesystem::remove_all(folder_);
-        sys = savedSettings_;
-        StartTime = savedTime_;
-        UseEnglish = savedEnglish_;
-        std::memcpy(ProgramFolder, savedFolder_, sizeof savedFolder_);
     }
 
     // Appends one QSO to the working log; date is month * 100 + day, the
@@ -94,13 +84,8 @@ protected:
         return text;
     }
 
+    SavedGlobals saved_;
+    TempDir dir_;
     QuietView view_;
     CTotalizer run_{view_};
-    std::string folder_;
-
-private:
-    SYSSET savedSettings_;
-    LOCALTIME savedTime_{};
-    int32_t savedEnglish_ = 0;
-    char savedFolder_[256] = {};
 };

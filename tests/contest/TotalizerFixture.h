@@ -15,6 +15,7 @@
 #include "util/Globals.h"
 #include "util/SYSSET.h"
 #include "support/Files.h"
+#include "support/SavedGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -136,11 +137,6 @@ class TotalizerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        savedSettings_ = sys;
-        savedEnglish_ = UseEnglish;
-        savedTime_ = StartTime;
-        std::memcpy(savedFolder_, ProgramFolder, sizeof savedFolder_);
-
         ASSERT_TRUE(dir_.Ok());
         std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s", dir_.Path().c_str());
         sys = SYSSET{};
@@ -160,10 +156,6 @@ protected:
     {
         run_.WorkLog.CloseLog();
         Country.Clear();
-        sys = savedSettings_;
-        UseEnglish = savedEnglish_;
-        StartTime = savedTime_;
-        std::memcpy(ProgramFolder, savedFolder_, sizeof savedFolder_);
     }
 
     // Writes the records into a log file in the scratch folder (no records:
@@ -202,14 +194,9 @@ protected:
         return records;
     }
 
+    SavedGlobals saved_;
     TempDir dir_;
     RecordedMessages boxes_;
     RecordingView view_;
     CTotalizer run_{view_};
-
-private:
-    SYSSET savedSettings_;
-    int32_t savedEnglish_ = 0;
-    LOCALTIME savedTime_{};
-    char savedFolder_[256] = {};
 };
