@@ -2,6 +2,7 @@
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/Terminal.h"
+#include "util/Cp932.h"
 #include "contest/ClassifyCall.h"
 #include "contest/QsoTexts.h"
 #include "logstore/QSOREC.h"

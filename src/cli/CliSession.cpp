@@ -1,6 +1,6 @@
 #include "cli/CliSession.h"
 
-#include "cli/Terminal.h"
+#include "util/Cp932.h"
 #include "contest/CTotalizer.h"
 #include "contest/SettingsFile.h"
 #include "ref/CCountry.h"

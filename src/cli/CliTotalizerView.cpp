@@ -1,6 +1,7 @@
 #include "cli/CliTotalizerView.h"
 
 #include "cli/Terminal.h"
+#include "util/Cp932.h"
 
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 #include "cli/CliSession.h"
 #include "cli/CliTotalizerView.h"
 #include "cli/Commands.h"
-#include "cli/Terminal.h"
+#include "util/Cp932.h"
 #include "contest/CTotalizer.h"
 #include "util/TextUtil.h"
 

@@ -2,6 +2,7 @@
 // for looking into logs and comparing them in tests.
 #include "cli/Commands.h"
 #include "cli/Terminal.h"
+#include "util/Cp932.h"
 #include "logstore/CLogFile.h"
 #include "logstore/QSOREC.h"
 #include "util/Globals.h"

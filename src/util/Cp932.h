@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// The one place where the program's CP932 texts meet Unicode (the terminal,
+// the windows). Conversions never fail: a byte sequence that cannot be
+// converted becomes U+FFFD (towards UTF-8) or '?' (towards CP932).
+
+std::string Cp932ToUtf8(const char* text);
+std::string Utf8ToCp932(const char* text);
+// Bounded forms: at most size - 1 bytes and a NUL (size > 0), cut at a
+// character boundary. Return the length written.
+size_t Cp932ToUtf8(char* out, size_t size, const char* text);
+size_t Utf8ToCp932(char* out, size_t size, const char* text);
