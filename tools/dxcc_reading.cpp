@@ -11,13 +11,15 @@
 //     than a digit (/P, /M, /A, /B, /R, /J ...), QRP, QRPP, LH, and /MM and
 //     /AM, which count for the operator's own entity; an exact call left
 //     after the dropping counts as in 1;
-//  3. a one-digit suffix replaces the last digit of the part before it:
+//  3. a one-digit part replaces the last digit of the part before it:
 //     RA3ABC/9 reads as RA9ABC, located as in 1 and by the longest prefix;
+//     when no prefix locates the new call (VO1ABC/7), the call as it was;
 //  4. of two or more parts left, the shortest is the designator (of equally
 //     short ones, one that cty.dat lists as a prefix, an exact call or a
 //     primary prefix, else the first), located by its longest cty.dat prefix; a designator that
 //     no prefix locates leaves the longest part to locate the call.
 #include <cstdio>
+#include <cstddef>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -77,20 +79,26 @@ Reading Read(const CtyDat& cty, const std::string& call)
             return {&it->second, "exact"};
     }
 
-    bool area = false;
-    if (parts.size() >= 2 && parts.back().size() == 1 && IsDigit(parts.back()[0])) {
-        const char digit = parts.back()[0];
-        parts.pop_back();
-        std::string& before = parts.back();
+    std::string home;
+    for (size_t i = 1; i < parts.size();) {
+        if (parts[i].size() != 1 || !IsDigit(parts[i][0])) {
+            ++i;
+            continue;
+        }
+        std::string& before = parts[i - 1];
+        home = before;
         const size_t last = before.find_last_of("0123456789");
         if (last != std::string::npos)
-            before[last] = digit;
-        area = true;
+            before[last] = parts[i][0];
+        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(i));
     }
     if (parts.size() == 1) {
         Reading r = Locate(cty, parts[0]);
-        if (area)
-            r.rule = "area";
+        if (home.empty())
+            return r;
+        if (!r.target)
+            return Locate(cty, home);
+        r.rule = "area";
         return r;
     }
     size_t shortest = 0;

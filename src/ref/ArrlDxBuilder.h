@@ -11,7 +11,7 @@ struct ArrlDxStats {
     int prefixLines = 0;
     int prefixes = 0;       // prefixes of cty.dat written
     int exactTotal = 0;     // exact calls in cty.dat
-    int exactNeeded = 0;    // of them, those the prefixes would place wrongly
+    int exactNeeded = 0;    // of them, those the list would place wrongly without them
     int exactWritten = 0;   // of those, the ones that fit
     int longestLine = 0;
 };

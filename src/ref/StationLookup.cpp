@@ -86,13 +86,26 @@ int ReadCompound(CCountry& list, const char* call)
         }
     }
     // A one-digit suffix is the call area: RA3ABC/9 is located as RA9ABC.
-    char* last = parts.part[parts.count - 1];
-    if (parts.count >= 2 && last[1] == 0 && IsDigitChar(last[0])) {
+    // Where the new area is no prefix at all (VO1ABC/7), the call keeps
+    // its own.
+    // The digit may stand before a designator too (JA1ABC/1/KH6).
+    char home[kCallMax + 1] = "";
+    for (int i = 1; i < parts.count;) {
+        const char* digit = parts.part[i];
+        if (digit[1] != 0 || !IsDigitChar(digit[0])) {
+            ++i;
+            continue;
+        }
+        std::strcpy(home, parts.part[i - 1]);
+        ApplyAreaDigit(parts.part[i - 1], digit[0]);
+        for (int k = i + 1; k < parts.count; ++k)
+            parts.part[k - 1] = parts.part[k];
         --parts.count;
-        ApplyAreaDigit(parts.part[parts.count - 1], last[0]);
     }
-    if (parts.count == 1)
-        return list.Find(parts.part[0]);
+    if (parts.count == 1) {
+        const int n = list.Find(parts.part[0]);
+        return n || !home[0] ? n : list.Find(home);
+    }
     // Otherwise the shortest part is the designator (DV5, LT, KH6, F); of
     // equally short ones, one the list knows as a whole, a prefix or a
     // primary prefix (W1AW/VP2E, W1AW/CE0Y), else the first.

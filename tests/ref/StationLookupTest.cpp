@@ -54,8 +54,10 @@ TEST_F(StationLookupTest, ReadsCompoundCallsAsContestLoggersDo)
         {"R9OM/6", "UA EU"},
         {"R0AI/3", "UA EU"},
         {"W1AW/6", "K NA"},
+        {"CE0ABC/7", "CE0Y SA"},  // CE7 is no prefix: the call keeps its own
         // Suffixes that name no place go first, whatever follows them.
         {"UA9QCP/3/P", "UA EU"},
+        {"UA9QCP/3/DV5", "DU OC"},
         {"W1AW/M", "K NA"},
         {"W1AW/MM", "K NA"},
         {"W1AW/LH", "K NA"},
