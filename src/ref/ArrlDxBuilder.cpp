@@ -4,14 +4,15 @@
 #include <cassert>
 #include <iterator>
 #include <limits>
-#include <cstdio>
 #include <cctype>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <tuple>
 #include <vector>
 
 #include "ref/CCountry.h"
+#include "ref/StationLookup.h"
 
 namespace {
 
@@ -32,80 +33,33 @@ bool SameOutcome(const CtyDat& cty, const Target* a, const Target* b)
 }
 
 
-// Designators that stand at the end of a compound call (JA1ABC/KH6,
-// VE3ABC/W4, W1AW/VP2E, DL1ABC/JW) and that the Country Files locate:
-// prefixes of two or three characters with a digit, primary prefixes of two
-// or more characters, and the call areas of one-letter prefixes and of
-// two-letter primary prefixes. A one-letter designator is left out: /P,
-// /M, /A are no places.
-std::map<std::string, Target> Designators(const CtyDat& cty, const std::set<std::string>& primaries)
-{
-    std::map<std::string, Target> result;
-    auto add = [&](const std::string& d) {
-        if (d.size() < 2 || d.find('/') != std::string::npos || d[0] == '*')
-            return;
-        if (const Target* t = cty.ResolvePrefix(d))
-            result.emplace(d, *t);
-    };
-    for (const std::string& p : primaries)
-        add(p);
-    for (const auto& [prefix, target] : cty.prefixes) {
-        if (prefix.size() <= 3 && prefix.find_first_of("0123456789") != std::string::npos)
-            add(prefix);
-        // W6, VE3, VK2: a one-letter prefix, or an entity's two-letter
-        // primary prefix, and the call area.
-        const bool letters = std::all_of(prefix.begin(), prefix.end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)); });
-        if (letters && (prefix.size() == 1 || (prefix.size() == 2 && primaries.count(prefix)))) {
-            for (char d = '0'; d <= '9'; ++d)
-                add(prefix + d);
-        }
-    }
-    return result;
-}
-
 // Runs of three or more prefixes that differ only in their last character,
 // by consecutive codes (3H2A, 3H2B, ... 3H2P), become one range 3H2A-3H2P,
 // which stands for exactly those prefixes. The order of patterns inside one
 // line does not matter: any of them gives the line.
-//
-// Front designators "P/*", "P?/*", "P??/*" are packed the same way: a range
-// keeps the characters of its start after the place that varies, so
-// 3G0/*-3G9 stands for 3G0/* to 3G9/*.
-void Compress(std::vector<std::string>& patterns)
+void Compress(std::vector<std::string>& plain)
 {
-    // Plain part and tail: "3G0" and "/*"; plain patterns have no tail.
-    std::map<std::string, std::vector<std::string>> byTail;
+    std::sort(plain.begin(), plain.end(), [](const std::string& a, const std::string& b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
     std::vector<std::string> result;
-    for (std::string& p : patterns) {
-        const size_t wild = p.find_first_of("/*?\\");
-        const std::string tail = wild == std::string::npos ? std::string() : p.substr(wild);
-        if (wild == 0 || !(tail.empty() || tail == "/*" || tail == "?/*" || tail == "?\?/*"))
-            result.push_back(std::move(p));
-        else
-            byTail[tail].push_back(p.substr(0, wild));
-    }
-    for (auto& [tail, plain] : byTail) {
-        std::sort(plain.begin(), plain.end(), [](const std::string& a, const std::string& b) {
-            return a.size() != b.size() ? a.size() < b.size() : a < b;
-        });
-        for (size_t i = 0; i < plain.size();) {
-            size_t j = i + 1;
-            auto follows = [&](const std::string& a, const std::string& b) {
-                return a.size() == b.size() && a.size() >= 2 && a.compare(0, a.size() - 1, b, 0, b.size() - 1) == 0 &&
-                       b.back() == a.back() + 1;
-            };
-            while (j < plain.size() && j - i < 26 && follows(plain[j - 1], plain[j]))
-                ++j;
-            if (j - i >= 3) {
-                result.push_back(plain[i] + tail + "-" + plain[j - 1]);
-            } else {
-                for (size_t k = i; k < j; ++k)
-                    result.push_back(plain[k] + tail);
-            }
-            i = j;
+    auto follows = [](const std::string& a, const std::string& b) {
+        return a.size() == b.size() && a.size() >= 2 && a.compare(0, a.size() - 1, b, 0, b.size() - 1) == 0 &&
+               b.back() == a.back() + 1;
+    };
+    for (size_t i = 0; i < plain.size();) {
+        size_t j = i + 1;
+        while (j < plain.size() && j - i < 26 && follows(plain[j - 1], plain[j]))
+            ++j;
+        if (j - i >= 3) {
+            result.push_back(plain[i] + "-" + plain[j - 1]);
+        } else {
+            for (size_t k = i; k < j; ++k)
+                result.push_back(plain[k]);
         }
+        i = j;
     }
-    patterns = std::move(result);
+    plain = std::move(result);
 }
 
 class Packer {
@@ -251,61 +205,36 @@ bool BuildArrlDx(const CtyDat& cty, std::string& out, ArrlDxStats& stats, std::s
         levels.insert(depth[p]);
     }
 
-    std::set<std::string> primaries;
-    for (const CtyDat::Entity& e : cty.entities) {
-        std::string p = e.primary;
-        for (char& c : p)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        primaries.insert(p);
-    }
-
-    // Beside each prefix P of up to three characters and each primary
-    // prefix: "P/*", and "P?/*" for one or two characters, "P??/*" for one
-    // (W6/, VE3/, NS9/), which in the whole-call pass place a call written
-    // with the designator in front (KH6/JA1ABC, W6/JA1ABC, F/G3ABC, 3G0/W1AW)
-    // by that designator, as its longest prefix does. A call that got past
-    // the whole-call pass would meet in the prefix pass the designators
-    // "*/D" of the entity of its home call (DL1 in 3G0/DL1ABC).
+    // Compound calls (KH6/JA1ABC, KG5EVS/DV5, RA3ABC/9) need no patterns of
+    // their own: the station lookup takes them apart and looks up the part
+    // that locates the station like any call.
     Blocks blocks;
-    std::map<Group, int> earliest;
     for (const auto& [prefix, target] : cty.prefixes) {
-        const Group g{target.entity, target.continent};
-        std::vector<std::string>& list = blocks[depth[prefix]][g];
-        list.push_back(prefix);
+        blocks[depth[prefix]][Group{target.entity, target.continent}].push_back(prefix);
         stats.prefixes++;
-        if (prefix.size() <= 3 || primaries.count(prefix))
-            list.push_back(prefix + "/*");
-        if (prefix.size() <= 2)
-            list.push_back(prefix + "?/*");
-        if (prefix.size() == 1)
-            list.push_back(prefix + "?\?/*");
-        auto [it, added] = earliest.emplace(g, depth[prefix]);
-        if (!added)
-            it->second = std::min(it->second, depth[prefix]);
     }
-    // A primary prefix that is no prefix of the list itself (VK9N) goes with
-    // its longest prefix (VK9).
-    for (const std::string& primary : primaries) {
-        if (primary.empty() || primary[0] == '*' || primary.find('/') != std::string::npos ||
-            cty.prefixes.count(primary))
+    // A primary prefix that is no prefix of the list (CE0Y, R1FJ) is known
+    // as a whole, beside its longest prefix, so that the lookup takes it
+    // for the designator of W1AW/CE0Y; as a prefix it places calls as that
+    // longest prefix does anyway.
+    for (const CtyDat::Entity& e : cty.entities) {
+        std::string primary = e.primary;
+        for (char& c : primary)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (primary.empty() || primary.find_first_of("*/") != std::string::npos || cty.prefixes.count(primary))
             continue;
         for (size_t n = primary.size() - 1; n > 0; --n) {
             auto it = cty.prefixes.find(primary.substr(0, n));
             if (it == cty.prefixes.end())
                 continue;
-            blocks[depth[it->first]][Group{it->second.entity, it->second.continent}].push_back(primary + "/*");
+            std::vector<std::string>& list = blocks[depth[it->first]][Group{it->second.entity, it->second.continent}];
+            if (std::find(list.begin(), list.end(), primary + "\\") == list.end())
+                list.push_back(primary + "\\");
             break;
         }
     }
-    // Designators at the end of a call, on the entity's first line.
-    const std::map<std::string, Target> designators = Designators(cty, primaries);
-    for (const auto& [d, target] : designators) {
-        const Group g{target.entity, target.continent};
-        blocks[earliest.at(g)][g].push_back("*/" + d);
-    }
     // The block of each pattern, before runs become ranges: an exact call
-    // must stand in a block before the first pattern that matches it as a
-    // whole.
+    // must stand in a block before a pattern that equals it.
     std::map<std::string, std::pair<int, Group>> blockOf;
     for (const auto& [d, groups] : blocks)
         for (const auto& [g, list] : groups)
@@ -314,7 +243,6 @@ bool BuildArrlDx(const CtyDat& cty, std::string& out, ArrlDxStats& stats, std::s
     for (auto& [d, groups] : blocks)
         for (auto& [g, list] : groups)
             Compress(list);
-    stats.designators = static_cast<int>(designators.size());
 
     std::string unused;
     ArrlDxStats scratch;
@@ -328,7 +256,8 @@ bool BuildArrlDx(const CtyDat& cty, std::string& out, ArrlDxStats& stats, std::s
         return false;
     }
 
-    // Exact calls that the list without them places elsewhere. When they
+    // Exact calls that the list without them, through the station lookup,
+    // places elsewhere (R8FF/8 needs none: its area digit places it). When they
     // cannot all be written, calls without "/" go first (a station's home
     // call is worked more often than one portable operation), then the
     // shorter ones.
@@ -345,7 +274,7 @@ bool BuildArrlDx(const CtyDat& cty, std::string& out, ArrlDxStats& stats, std::s
     std::vector<std::pair<std::string, const Target*>> needed;
     stats.exactTotal = static_cast<int>(cty.exactCalls.size());
     for (const auto& [call, target] : cty.exactCalls) {
-        const int n = draftList.Find(call.c_str());
+        const int n = FindStation(draftList, call.c_str());
         const std::string code = draftList.GetEntity(n);
         const std::string continent = draftList.GetContinent(n);
         if (!n || code != cty.Code(target.entity) || continent != target.continent)
@@ -361,9 +290,8 @@ bool BuildArrlDx(const CtyDat& cty, std::string& out, ArrlDxStats& stats, std::s
     });
 
     // Place them in that order, into any line of the entity that comes
-    // before the first pattern that would match the call as a whole (a
-    // prefix equal to it, "P/*", "P?/*" or "*/D"), or into the block in
-    // front of everything. A call that fits into a line already written
+    // before a prefix equal to the call, or into the block in front of
+    // everything. A call that fits into a line already written
     // costs nothing; new lines are taken while the limit allows.
     constexpr int kExactBlock = -1;  // written before depth 0
     struct Fill {
@@ -396,24 +324,10 @@ bool BuildArrlDx(const CtyDat& cty, std::string& out, ArrlDxStats& stats, std::s
     }
     auto firstWholeMatch = [&](const std::string& call) {
         std::pair<int, Group> first{std::numeric_limits<int>::max(), Group{0, ""}};
-        auto consider = [&](const std::string& p) {
+        for (const std::string& p : {call, call + "\\"}) {
             auto it = blockOf.find(p);
             if (it != blockOf.end() && it->second < first)
                 first = it->second;
-        };
-        consider(cty.prefixes.count(call) ? call : std::string());
-        const size_t slash = call.find('/');
-        if (slash != std::string::npos) {
-            const std::string head = call.substr(0, slash);
-            consider(head + "/*");
-            if (head.size() >= 2)
-                consider(head.substr(0, head.size() - 1) + "?/*");
-            if (head.size() == 3)
-                consider(head.substr(0, 1) + "?\?/*");
-            const size_t last = call.rfind('/');
-            const std::string d = call.substr(last + 1);
-            if (call.find("/" + d) == last)
-                consider("*/" + d);
         }
         return first;
     };

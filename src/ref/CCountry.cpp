@@ -401,6 +401,13 @@ int CCountry::Find(const char* call)
     return whole ? whole : SearchPass(call, false);
 }
 
+int CCountry::FindWholeCall(const char* call)
+{
+    if (count_ == 0 || !call || !call[0])
+        return 0;
+    return SearchPass(call, true);
+}
+
 const char* CCountry::CopyOut(const char* text)
 {
     if (!text)

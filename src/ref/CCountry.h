@@ -36,6 +36,9 @@ public:
     // Number (from 1) of the entry the call belongs to; 0 when the list or
     // the call is empty or no entry matches.
     int Find(const char* call);
+    // The first half of Find alone: the entry with a pattern that matches
+    // the call as a whole (an exact call), 0 when none does.
+    int FindWholeCall(const char* call);
     // Entity code of entry `number` (a number Find gave), "?" for 0. The
     // text stays valid until the next call of any operation of the list.
     const char* GetEntity(int number);

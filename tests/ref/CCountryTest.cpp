@@ -107,6 +107,9 @@ TEST_F(CountryTest, WholeCallOnlyPatterns)
     Load("J;JA;;AS\nK;*/W6;;NA\n");
     EXPECT_EQ(Entity("JA1ABC/W6"), "K");
     EXPECT_EQ(Entity("JA1ABC/W6/P"), "J");
+    // The whole-call pass alone: no prefix match.
+    EXPECT_EQ(list.FindWholeCall("JA1ABC/W6"), 2);
+    EXPECT_EQ(list.FindWholeCall("JA1ABC/W6/P"), 0);
 }
 
 TEST_F(CountryTest, KeepsTheFirst512Entries)

@@ -7,9 +7,11 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "ref/ArrlDxBuilder.h"
 #include "ref/CCountry.h"
+#include "ref/CountryFixture.h"
 #include "ref/CtyDat.h"
 #include "ref/StationLookup.h"
 
@@ -65,7 +67,7 @@ TEST_F(ShippedList, FitsTheListLimits)
     EXPECT_EQ(entries, list->Count());
 }
 
-TEST_F(ShippedList, PortableDesignatorsThroughTheTwoStepLookup)
+TEST_F(ShippedList, PortableDesignatorsThroughTheStationLookup)
 {
     const struct {
         const char* call;
@@ -83,6 +85,12 @@ TEST_F(ShippedList, PortableDesignatorsThroughTheTwoStepLookup)
         {"VK9N/DL1ABC", "VK9N OC"}, {"3G0/DL1ABC", "CE0Y SA"}, {"NS9/DL1ABC", "K NA"}, {"5J0/W1AW", "HK0/A NA"},
         {"W1AW/VP2E", "VP2E NA"},   {"DL1ABC/JW", "JW EU"},    {"JA1ABC/DL", "DL EU"}, {"W1AW/VK9N", "VK9N OC"},
         {"EA8/DL1ABC", "EA8 AF"},   {"W1AW/QRP", "K NA"},
+        // Russian area digits, which move a station between continents.
+        {"R8FF/8", "UA9 AS"},       {"UA3TT/8", "UA9 AS"},     {"RQ1A/9", "UA9 AS"},   {"RV1CC/0", "UA9 AS"},
+        {"UC7T/9", "UA9 AS"},       {"R9OM/6", "UA EU"},       {"RM8W/3", "UA EU"},    {"UA9QCP/3", "UA EU"},
+        {"R0AI/3", "UA EU"},        {"UA1OMX/2", "UA2 EU"},    {"UA3TT/2", "UA2 EU"},  {"VE3ABC/9", "VE NA"},
+        // Designators at the end that are prefixes, not primary prefixes.
+        {"KG5EVS/DV5", "DU OC"},    {"N8PPQ/LT", "LU SA"},     {"IT9JCB/PP1", "PY SA"}, {"KH7K/W7", "K NA"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Lookup(c.call), c.expected) << c.call;
@@ -211,6 +219,31 @@ TEST(ArrlDxBuilder, RebuildsTheShippedList)
     ASSERT_TRUE(BuildArrlDx(cty, built, stats, error)) << error;
     EXPECT_EQ(built, ReadAll(kShipped));
     EXPECT_EQ(stats.prefixes, static_cast<int>(cty.prefixes.size()));
+}
+
+// An exact call goes into the list only when the list and the lookup
+// would place it wrongly without it: R8FF/8 is placed by its area digit,
+// RU4SS/9 and R35NP are not.
+TEST_F(CountryTest, BuilderWritesTheExactCallsTheLookupMisplaces)
+{
+    CtyDat cty;
+    std::string error;
+    ASSERT_TRUE(cty.Parse("European Russia: 16: 29: EU: 53.65: -41.37: -4.0: UA:\n    R,U,=RU4SS/9;\n"
+                          "Asiatic Russia: 17: 30: AS: 55.88: -84.08: -7.0: UA9:\n    R8,R9,RU9,=R8FF/8,=R35NP;\n",
+                          error))
+        << error;
+    std::string built;
+    ArrlDxStats stats;
+    ASSERT_TRUE(BuildArrlDx(cty, built, stats, error)) << error;
+    EXPECT_NE(built.find("RU4SS/9\\"), std::string::npos) << built;
+    EXPECT_NE(built.find("R35NP\\"), std::string::npos) << built;
+    EXPECT_EQ(built.find("R8FF"), std::string::npos) << built;
+    EXPECT_EQ(stats.exactWritten, 2);
+
+    Load(built);
+    for (const auto& [call, entity] : {std::pair{"RU4SS/9", "UA"}, {"R8FF/8", "UA9"}, {"R35NP", "UA9"},
+                                       {"R3ABC/9", "UA9"}, {"R9ABC/3", "UA"}})
+        EXPECT_STREQ(list.GetEntity(FindStation(list, call)), entity) << call;
 }
 
 TEST(CtyDatParse, FoldsWaeEntitiesAndReadsOverrides)
