@@ -14,7 +14,6 @@ const char* const kDefaultLogFolder = "C:\\VIDRALO";
 
 namespace {
 
-const char kSettingsFileName[] = "VELKORA.ini";
 
 // The Define section's text keys and where each lives, in file order.
 struct TextKey {
@@ -49,18 +48,9 @@ void ApplyStartupDefaults(int32_t localeLanguage, const LOCALTIME& now, int32_t&
     FilterIndex = 1;
 }
 
-void SettingsFilePath(char* out, int size)
-{
-    if (size <= 0)
-        return;
-    std::snprintf(out, static_cast<size_t>(size), "%s%s", ProgramFolder, kSettingsFileName);
-}
-
 void ReadSettings(int32_t& FilterIndex)
 {
-    char path[512];
-    SettingsFilePath(path, sizeof path);
-    CIniFile ini(path);
+    CIniFile ini(ProgramFile(kSettingsFile).c_str());
 
     UseEnglish = ini.ReadInteger("Language", "English", UseEnglish);
     // LogFolder keeps at most 255 characters of the value.
@@ -78,9 +68,7 @@ void ReadSettings(int32_t& FilterIndex)
 int WriteSettings(int32_t FilterIndex)
 {
     CWaitCursor wait;
-    char path[512];
-    SettingsFilePath(path, sizeof path);
-    CIniFile ini(path);
+    CIniFile ini(ProgramFile(kSettingsFile).c_str());
 
     ini.WriteInteger("Language", "English", UseEnglish);
     ini.WriteString("Folder", "Log", LogFolder);

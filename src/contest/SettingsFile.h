@@ -25,9 +25,6 @@ int32_t DefaultContestYear(const LOCALTIME& now);
 // (FindProgramFolder). Sexual and First are left as they are (0 at start).
 void ApplyStartupDefaults(int32_t localeLanguage, const LOCALTIME& now, int32_t& FilterIndex);
 
-// The settings file's path: ProgramFolder + "VELKORA.ini".
-void SettingsFilePath(char* out, int size);
-
 // Reads every key of the settings file into its global, each with the
 // current value as its default. A missing file keeps every default.
 void ReadSettings(int32_t& FilterIndex);
