@@ -18,13 +18,9 @@ public:
 
     const char* Text() const { return start; }
     size_t Length() const { return static_cast<size_t>(end - start); }
-    size_t Capacity() const { return capacity; }
-    // True once an append had to be cut.
-    bool Truncated() const { return truncated; }
 
 private:
     char* start;
     char* end;
     size_t capacity;
-    bool truncated = false;
 };

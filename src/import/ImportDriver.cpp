@@ -151,24 +151,6 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
     return result;
 }
 
-const char* ImportAdif(const char* path, bool convert, char* logPath, std::size_t logPathSize,
-                       CLogFile& workLog)
-{
-    return Import(ForeignAdif, path, convert, logPath, logPathSize, workLog);
-}
-
-const char* ImportLog200(const char* path, bool convert, char* logPath, std::size_t logPathSize,
-                         CLogFile& workLog)
-{
-    return Import(ForeignLog200, path, convert, logPath, logPathSize, workLog);
-}
-
-const char* ImportHamlog(const char* path, bool convert, char* logPath, std::size_t logPathSize,
-                         CLogFile& workLog)
-{
-    return Import(ForeignHamlog, path, convert, logPath, logPathSize, workLog);
-}
-
 const char* ConvertForeignLog(const char* path, bool convert, char* logPath, std::size_t logPathSize,
                               CLogFile& workLog)
 {

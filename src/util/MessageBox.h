@@ -30,10 +30,6 @@ using MessageBoxHandler = std::function<int(MessageBoxKind kind, const char* tit
 // answer No / Cancel) and returns the one it replaces.
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 
-// The Win32 MessageBoxA style of a kind: icon and buttons, always
-// MB_SETFOREGROUND | MB_TOPMOST, and MB_TASKMODAL when there is no owner.
-uint32_t MessageBoxStyle(MessageBoxKind kind, bool hasOwner);
-
 #if defined(__GNUC__)
 #define VELKORA_PRINTF(f, a) __attribute__((format(printf, f, a)))
 #else

@@ -143,15 +143,6 @@ TEST_F(MessageBoxTest, UpdateFailedBoxTellsReadOnlyFromOtherFailures)
     }
 }
 
-TEST_F(MessageBoxTest, WindowsStyleFlags)
-{
-    EXPECT_EQ(MessageBoxStyle(MbInfo, true), 0x50040u);
-    EXPECT_EQ(MessageBoxStyle(MbError, false), 0x52030u);
-    EXPECT_EQ(MessageBoxStyle(MbWarning, true), 0x50030u);
-    EXPECT_EQ(MessageBoxStyle(MbYesNo, true), 0x50024u);
-    EXPECT_EQ(MessageBoxStyle(MbYesNoCancel, false), 0x52023u);
-}
-
 TEST_F(MessageBoxTest, DefaultHandlerAnswersNoAndCancel)
 {
     MessageBoxHandler saved = SetMessageBoxHandler(nullptr);
