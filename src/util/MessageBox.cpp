@@ -49,6 +49,8 @@ int DefaultHandler(MessageBoxKind kind, const char* title, const char* text)
     return Unanswered(kind);
 }
 
+int ShowBox(MessageBoxKind kind, const char* format, va_list args) VELKORA_PRINTF(2, 0);
+
 int ShowBox(MessageBoxKind kind, const char* format, va_list args)
 {
     if (Nesting != 0)
