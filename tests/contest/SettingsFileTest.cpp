@@ -5,6 +5,7 @@
 #include "support/RecordedMessages.h"
 #include "support/TempDir.h"
 #include "support/Files.h"
+#include "support/SavedGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -32,13 +33,6 @@ protected:
         LocaleLanguage = 0;
         std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s", dir.Path().c_str());
     }
-    void TearDown() override
-    {
-        sys = SYSSET{};
-        ProgramFolder[0] = 0;
-        LogFolder[0] = 0;
-        UseEnglish = 0;
-    }
     std::string IniPath() const { return dir / "VELKORA.ini"; }
     void StartUp(int32_t locale)
     {
@@ -46,6 +40,7 @@ protected:
         ReadSettings(filterIndex);
     }
 
+    SavedGlobals saved;
     TempDir dir;
     int32_t filterIndex = 0;
 };

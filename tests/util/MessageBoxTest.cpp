@@ -3,6 +3,7 @@
 
 #include "support/RecordedMessages.h"
 #include "support/TempDir.h"
+#include "support/SavedGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,8 @@
 namespace {
 
 class MessageBoxTest : public ::testing::Test {
-protected:
-    void SetUp() override { savedEnglish_ = UseEnglish; }
-    void TearDown() override { UseEnglish = savedEnglish_; }
-
 private:
-    int32_t savedEnglish_ = 0;
+    SavedGlobals saved_;
 };
 
 TEST_F(MessageBoxTest, KindsTitlesAndFormatting)
