@@ -7,10 +7,10 @@
 #include "util/TextUtil.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 const char* const kContestName = "KIRPA SSTV activity contest";
-const char* const kDefaultLogFolder = "C:\\VIDRALO";
 
 namespace {
 
@@ -27,6 +27,16 @@ const TextKey kDefineTexts[] = {
 
 } // namespace
 
+std::string DefaultLogFolder()
+{
+#ifdef _WIN32
+    return "C:\\VIDRALO";
+#else
+    const char* home = std::getenv("HOME");
+    return home != nullptr ? home : "";
+#endif
+}
+
 int32_t DefaultContestYear(const LOCALTIME& now)
 {
     // Before August this year's contest has not been held yet.
@@ -39,7 +49,7 @@ void ApplyStartupDefaults(int32_t localeLanguage, const LOCALTIME& now, int32_t&
     bool japanese = LocaleLanguage == kLangJapanese;
     UseEnglish = japanese ? 0 : 1;
     sys.Category = japanese ? 0 : 1;
-    std::snprintf(LogFolder, sizeof LogFolder, "%s", kDefaultLogFolder);
+    std::snprintf(LogFolder, sizeof LogFolder, "%s", DefaultLogFolder().c_str());
     StartTime = now;
     sys.Year = DefaultContestYear(now);
     sys.Call.clear();
