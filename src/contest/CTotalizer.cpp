@@ -2,26 +2,26 @@
 #include "contest/CTotalizer.h"
 
 #include "contest/ClassifyCall.h"
-#include "contest/QsoTexts.h"
+#include "logstore/QSOREC.h"
 #include "import/ImportDriver.h"
 #include "logstore/BandMode.h"
 #include "logstore/DateTime.h"
 #include "util/CWaitCursor.h"
 #include "util/CallSign.h"
 #include "util/Globals.h"
+#include "util/ProgramFolder.h"
 #include "util/SYSSET.h"
 #include "util/TextUtil.h"
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
 constexpr int kContestMonth = 8;
-constexpr int kFirstContestBand = 2;   // 3.5 MHz; 0 and 1 (none, 1.9) do not count
 constexpr int kFirstVuBand = 11;       // 50 MHz: 2 points
 constexpr int kFirstShfBand = 14;      // 1200 MHz: 3 points
-constexpr int kMinGridQsoRows = 8;
 
 const char* PointsText(int band)
 {
@@ -39,6 +39,16 @@ CTotalizer::~CTotalizer()
     WorkLog.CloseLog();
 }
 
+void CTotalizer::CloseWorkLog()
+{
+    // A log never opened still names a default file: only an open one is ours.
+    if (!WorkLog.IsOpen())
+        return;
+    const std::string path = WorkLog.FullPath();
+    WorkLog.CloseLog();
+    std::remove(path.c_str());  // already gone when it held no QSO
+}
+
 int CTotalizer::LoadLog(const char* path, bool convert)
 {
     Modified = false;
@@ -52,19 +62,13 @@ int CTotalizer::LoadLog(const char* path, bool convert)
     if (!log.OpenLog(loadPath, false))
         return 0;
 
-    char workPath[512];
-    std::snprintf(workPath, sizeof workPath, "%sKIRPA.$$$", ProgramFolder);
-    if (!WorkLog.OpenLog(workPath, true)) {
+    if (!WorkLog.OpenLog(ProgramFile(kWorkLogFile).c_str(), true)) {
         log.CloseLog();
         return 0;
     }
 
     WorkLog.ClearLog();
-    DupCount = 0;
-    InvalidCount = 0;
-    NoFaceCount = 0;
-    UnknownCount = 0;
-    Dx2mCount = 0;
+    totals_ = RunTotals{};
 
     const int count = log.RecordCount();
     int taken = 0;
@@ -79,10 +83,9 @@ int CTotalizer::LoadLog(const char* path, bool convert)
         log.ReadRecord(j, record);
         TerminateSlots(record);
         ToUtc(record);
-        if (record.mode != kModeSSTV) continue;
-        if (record.band < kFirstContestBand) continue;
+        if (!IsContestBandMode(record)) continue;
         if (record.year + 2000 != sys.Year) continue;
-        if (record.date / 100 != kContestMonth) continue;
+        if (MonthOf(record.date) != kContestMonth) continue;
         if (!CheckExchange(record.his)) continue;
         ClassifyQSO(record);
         if (taken > 0 && CompareDateTime(previous, record) > 0)
@@ -100,7 +103,7 @@ int CTotalizer::LoadLog(const char* path, bool convert)
 
     if (!inOrder)
         WorkLog.SortByDateTime(0, taken - 1);
-    View.SetGridRowCount(taken < kMinGridQsoRows ? kMinGridQsoRows + 1 : taken + 1);
+    View.SetQsoCount(taken);
 
     char baseName[32];
     CopyN(baseName, HomeCall(sys.Call.c_str()), sizeof baseName - 1);
@@ -149,10 +152,10 @@ void CTotalizer::ClassifyQSO(QSOREC& record)
     if (!CheckExchange(record.my)) {
         SetSlotText(record.qsl, sizeof record.qsl, "0");
         SetSlotText(record.opt1, sizeof record.opt1, "*INV*");
-        ++InvalidCount;
+        ++totals_.InvalidCount;
     } else if (std::strstr(record.rem, "NOF") != nullptr || std::strstr(record.rem, "nof") != nullptr) {
         SetSlotText(record.qsl, sizeof record.qsl, "0");
         SetSlotText(record.opt1, sizeof record.opt1, "*NOF*");
-        ++NoFaceCount;
+        ++totals_.NoFaceCount;
     }
 }
