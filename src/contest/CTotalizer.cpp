@@ -44,7 +44,9 @@ int CTotalizer::LoadLog(const char* path, bool convert)
     Modified = false;
     CWaitCursor wait;
 
-    const char* loadPath = ConvertForeignLog(path, convert, LogPath, sizeof LogPath, WorkLog);
+    Report = LoadReport();
+    Report.foreign = ForeignFormatOf(path) != ForeignNone;
+    const char* loadPath = ConvertForeignLog(path, convert, LogPath, sizeof LogPath, WorkLog, &Report.imported);
     if (loadPath == nullptr)
         return 0;
 
@@ -79,11 +81,24 @@ int CTotalizer::LoadLog(const char* path, bool convert)
         log.ReadRecord(j, record);
         TerminateSlots(record);
         ToUtc(record);
-        if (record.mode != kModeSSTV) continue;
-        if (record.band < kFirstContestBand) continue;
-        if (record.year + 2000 != sys.Year) continue;
-        if (record.date / 100 != kContestMonth) continue;
-        if (!CheckExchange(record.his)) continue;
+        ++Report.records;
+        if (record.mode != kModeSSTV) {
+            ++Report.notSstv;
+            continue;
+        }
+        if (record.band < kFirstContestBand) {
+            ++(record.band == 0 ? Report.noBand : Report.belowContestBands);
+            continue;
+        }
+        ++Report.sstvMonths[FullYear(record.year) * 100 + record.date / 100];
+        if (record.year + 2000 != sys.Year || record.date / 100 != kContestMonth) {
+            ++Report.otherMonth;
+            continue;
+        }
+        if (!CheckExchange(record.his)) {
+            ++Report.noSentExchange;
+            continue;
+        }
         ClassifyQSO(record);
         if (taken > 0 && CompareDateTime(previous, record) > 0)
             inOrder = false;
@@ -97,6 +112,7 @@ int CTotalizer::LoadLog(const char* path, bool convert)
         ++taken;
     }
     log.CloseLog();
+    Report.taken = taken;
 
     if (!inOrder)
         WorkLog.SortByDateTime(0, taken - 1);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "contest/CMULT.h"
+#include "contest/LoadReport.h"
 #include "contest/TotalizerView.h"
 #include "logstore/CLogFile.h"
 #include "logstore/QSOREC.h"
@@ -119,6 +120,10 @@ public:
     uint32_t DaysCounted = 0;         // DayCount capped at 10
     uint32_t Multiplier = 0;          // JaTotal + DxTotal + DaysCounted
     uint32_t Score = 0;               // TotalPoints * Multiplier
+
+    // What the last load took and passed over; filled as far as the load
+    // got (a conversion that took nothing still has its figures).
+    LoadReport Report;
 
     // Documents of the last run that could not be written (each one has
     // been reported with UpdateFailedBox).

@@ -3,6 +3,7 @@
 #include "import/CHamLog.h"
 #include "import/CLog200.h"
 #include "import/CLogADIF.h"
+#include "import/ImportMessages.h"
 #include "logstore/BandMode.h"
 #include "logstore/CLogFile.h"
 #include "logstore/QSOREC.h"
@@ -12,6 +13,7 @@
 #include "util/PathUtil.h"
 #include "util/TextUtil.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdio>
 #include <cstring>
@@ -65,8 +67,24 @@ void CompleteExchange(char* report, const char* remark)
                   static_cast<unsigned>(ParseDecimal(digits, count)));
 }
 
+// Most bands that the log cannot store are named here; the rest are only
+// counted.
+constexpr int kUnstoredNamesMax = 8;
+
+void NoteUnstoredBand(ImportStats& counts, const char* name)
+{
+    ++counts.unstoredBand;
+    std::string& names = counts.unstoredBandNames;
+    // Whole entries only: "6m" is not "16m".
+    if (name[0] == '\0' || (", " + names + ", ").find(", " + std::string(name) + ", ") != std::string::npos)
+        return;
+    if (!names.empty() && std::count(names.begin(), names.end(), ',') + 1 >= kUnstoredNamesMax)
+        return;
+    names += (names.empty() ? "" : ", ") + std::string(name);
+}
+
 const char* Import(ForeignFormat format, const char* path, bool convert, char* logPath,
-                   std::size_t logPathSize, CLogFile& workLog)
+                   std::size_t logPathSize, CLogFile& workLog, ImportStats* stats)
 {
     // path may be logPath itself, which is about to change.
     std::string source(path);
@@ -81,7 +99,19 @@ const char* Import(ForeignFormat format, const char* path, bool convert, char* l
     }
     if (!convert)
         return logPath;
-    return ConvertForeignFile(format, source.c_str(), logPath, workLog) ? logPath : nullptr;
+    ImportStats counts;
+    const int converted = ConvertForeignFile(format, source.c_str(), logPath, workLog, &counts);
+    if (stats)
+        *stats = counts;
+    if (!converted)
+        return nullptr;
+    if (counts.taken == 0) {
+        // The empty converted log is gone; loading it would only say that
+        // a file the user never named cannot be opened.
+        InfoBox(UseEnglish ? kMsgNoSstvE : kMsgNoSstvJ, source.c_str());
+        return nullptr;
+    }
+    return logPath;
 }
 
 } // namespace
@@ -89,7 +119,7 @@ const char* Import(ForeignFormat format, const char* path, bool convert, char* l
 ForeignFormat ForeignFormatOf(const char* path)
 {
     const char* ext = ExtensionOf(path);
-    if (SameExtension(ext, "ADI"))
+    if (SameExtension(ext, "ADI") || SameExtension(ext, "ADIF"))
         return ForeignAdif;
     if (SameExtension(ext, "L2"))
         return ForeignLog200;
@@ -123,10 +153,20 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
         std::memset(&record, 0, sizeof record);
         while (reader->Read(record) == 1) {
             ++counts.read;
-            if (record.mode == kModeSSTV && record.band >= kFirstContestBand) {
+            if (record.mode != kModeSSTV) {
+                ++counts.notSstv;
+            } else if (record.band == 0) {
+                NoteUnstoredBand(counts, reader->UnplacedBand());
+            } else if (record.band < kFirstContestBand) {
+                ++counts.belowContestBands;
+            } else {
                 // The totaliser makes its own multiplier and continent texts.
                 record.opt1[0] = '\0';
                 record.opt2[0] = '\0';
+                // Logging programs keep calls as typed ("g5o"); duplicates
+                // and the DXCC list go by the upper-case call.
+                record.call[sizeof record.call - 1] = '\0';
+                UpperCase(record.call);
                 if (format == ForeignHamlog) {
                     CompleteExchange(record.his, record.rem);
                     CompleteExchange(record.my, record.qsl);
@@ -153,28 +193,28 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
 }
 
 const char* ImportAdif(const char* path, bool convert, char* logPath, std::size_t logPathSize,
-                       CLogFile& workLog)
+                       CLogFile& workLog, ImportStats* stats)
 {
-    return Import(ForeignAdif, path, convert, logPath, logPathSize, workLog);
+    return Import(ForeignAdif, path, convert, logPath, logPathSize, workLog, stats);
 }
 
 const char* ImportLog200(const char* path, bool convert, char* logPath, std::size_t logPathSize,
-                         CLogFile& workLog)
+                         CLogFile& workLog, ImportStats* stats)
 {
-    return Import(ForeignLog200, path, convert, logPath, logPathSize, workLog);
+    return Import(ForeignLog200, path, convert, logPath, logPathSize, workLog, stats);
 }
 
 const char* ImportHamlog(const char* path, bool convert, char* logPath, std::size_t logPathSize,
-                         CLogFile& workLog)
+                         CLogFile& workLog, ImportStats* stats)
 {
-    return Import(ForeignHamlog, path, convert, logPath, logPathSize, workLog);
+    return Import(ForeignHamlog, path, convert, logPath, logPathSize, workLog, stats);
 }
 
 const char* ConvertForeignLog(const char* path, bool convert, char* logPath, std::size_t logPathSize,
-                              CLogFile& workLog)
+                              CLogFile& workLog, ImportStats* stats)
 {
     ForeignFormat format = ForeignFormatOf(path);
     if (format == ForeignNone)
         return path;
-    return Import(format, path, convert, logPath, logPathSize, workLog);
+    return Import(format, path, convert, logPath, logPathSize, workLog, stats);
 }
