@@ -1,7 +1,9 @@
 #!/bin/sh
-# Configures and builds VELKORA into build/ (or $BUILD_DIR).
+# Configures and builds VELKORA, tests and desktop program included, into
+# build/ (or $BUILD_DIR). Both are switched on here, since run-sample.sh
+# switches them off in the same build folder.
 set -e
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
-cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKORA_BUILD_TESTS=ON -DVELKORA_BUILD_GUI=ON >/dev/null
 cmake --build "$BUILD_DIR" -j"$(nproc)"

@@ -2,7 +2,9 @@
 # Installs what building and testing VELKORA needs, when it is missing.
 # Debian 12; runs apt-get as root (directly, or through sudo).
 set -e
+# --cli: only what building velkora-cli needs (run-sample.sh).
 PACKAGES="cmake g++ make libgtest-dev hamradio-files qt6-base-dev fonts-noto-cjk mingw-w64"
+[ "$1" = "--cli" ] && PACKAGES="cmake g++ make"
 missing=""
 for p in $PACKAGES; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -18,8 +18,7 @@ int Usage()
     std::fprintf(stderr,
                  "usage: velkora-cli classify [--folder DIR] [CALL...]\n"
                  "Prints CALL, its multiplier and its continent, TAB-separated, as loading a log gives\n"
-                 "them, for each CALL or each line of standard input. Calls count as logged: give them\n"
-                 "in upper case, as logs hold them.\n");
+                 "them, for each CALL or each line of standard input, in upper case as logs hold them.\n");
     return kExitUsage;
 }
 
@@ -28,6 +27,8 @@ void PrintClass(const char* arg)
     // As a log holds it: at most the 16 characters of the call slot.
     char call[sizeof(QSOREC::call)];
     ArgToCp932(call, sizeof call, arg);
+    // As a converted log holds it: upper case, whatever the user typed.
+    UpperCase(call);
     char multi[kMultiFieldSize];
     char cont[kMultiFieldSize];
     ClassifyCall(call, multi, cont);

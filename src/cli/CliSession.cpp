@@ -12,16 +12,23 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 int StartSession(const char* folder, const LOCALTIME* startDate)
+{
+    int32_t filterIndex = 1;
+    return StartFolder(folder, startDate, filterIndex) && LoadDxccList();
+}
+
+int StartFolder(const char* folder, const LOCALTIME* startDate, int32_t& filterIndex)
 {
     LOCALTIME now;
     if (startDate != nullptr)
         now = *startDate;
     else
         ReadLocalTime(now);
-    int32_t filterIndex = 1;
     ApplyStartupDefaults(ThreadLocaleLanguage(), now, filterIndex);
 
     if (folder != nullptr) {
@@ -44,8 +51,29 @@ int StartSession(const char* folder, const LOCALTIME* startDate)
     }
 
     ReadSettings(filterIndex);
-    Country.Load(ProgramFile(kArrlDxFile).c_str());
     return 1;
+}
+
+int LoadDxccList()
+{
+    const std::string own = ProgramFile(kArrlDxFile);
+    if (FileExists(own.c_str())) {
+        Country.Load(own.c_str());
+        return 1;
+    }
+    // A --folder of the user's own seldom has a DXCC list; without one every
+    // DX QSO would count for no entity and the score would look right but
+    // be far too low. The list that came with the program will do.
+    char exe[1024];
+    ExecutablePath(exe, sizeof exe);
+    const std::string beside = (std::filesystem::path(exe).parent_path() / kArrlDxFile).string();
+    if (exe[0] != '\0' && FileExists(beside.c_str())) {
+        std::fprintf(stderr, "velkora-cli: no ARRL.DX in %s: using %s\n", ProgramFolder, beside.c_str());
+        Country.Load(beside.c_str());
+        return 1;
+    }
+    Country.Load(own.c_str());  // the program's warning that the list is missing
+    return 0;
 }
 
 int ParseDate(const char* text, LOCALTIME& out)
@@ -89,19 +117,25 @@ int TakeRunOption(RunOptions& options, int argc, char** argv, int& k)
     return 1;
 }
 
+int BadValue(const char* option, const char* value, const char* expected)
+{
+    std::fprintf(stderr, "velkora-cli: %s %s: expected %s\n", option, value, expected);
+    return 2;
+}
+
 int StartRun(const RunOptions& options)
 {
     int32_t year = 0;
     if (options.year != nullptr) {
         if (std::strlen(options.year) != 4 || !IsAllDigits(options.year))
-            return 2;
+            return BadValue("--year", options.year, "the contest year in four digits, e.g. 2025");
         year = ParseDecimal(options.year);
     }
     if (options.lang != nullptr && std::strcmp(options.lang, "en") != 0 && std::strcmp(options.lang, "ja") != 0)
-        return 2;
+        return BadValue("--lang", options.lang, "en or ja");
     LOCALTIME date{};
     if (options.date != nullptr && !ParseDate(options.date, date))
-        return 2;
+        return BadValue("--date", options.date, "a date YYYY-MM-DD, e.g. 2025-09-01");
 
     if (!StartSession(options.folder, options.date != nullptr ? &date : nullptr))
         return 0;
@@ -141,7 +175,34 @@ void HintUnknownEntities(const CTotalizer& totalizer)
 {
     if (totalizer.Totals().UnknownCount == 0)
         return;
+    // The window's advice (a double click) has no meaning here; this is the
+    // way. The log to correct is the one that was loaded: for a foreign log
+    // the converted log, which keeps the correction.
     std::fprintf(stderr,
-                 "velkora-cli: set the entity of each \"DXCC Unknown\" QSO with: "
-                 "velkora-cli correct [options] LOG CALL MULTI [CONT]\n");
+                 "velkora-cli: next step: for each \"DXCC Unknown\" QSO above, run\n"
+                 "  velkora-cli correct --folder '%s' '%s' CALL MULTI [CONT]\n",
+                 ProgramFolder, totalizer.LogPath);
+}
+
+int CheckLogFile(const char* path)
+{
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        std::fprintf(stderr, "velkora-cli: '%s' not found\n", path);
+        return 0;
+    }
+    if (status.type() == std::filesystem::file_type::directory) {
+        std::fprintf(stderr, "velkora-cli: '%s' is a folder, not a log\n", path);
+        return 0;
+    }
+    return 1;
+}
+
+void PrintLoadReport(const CTotalizer& totalizer, const char* log)
+{
+    const LoadReport& report = totalizer.Report;
+    if (!report.foreign && report.records == 0 && report.taken == 0)
+        return;  // nothing was read
+    std::fprintf(stderr, "velkora-cli: %s: %s\n", log, report.Text(static_cast<int>(sys.Year)).c_str());
 }

@@ -16,8 +16,18 @@ constexpr int kFolderNameRoom = 21;
 
 // `folder` may be null (the program's folder). `startDate` stands for the
 // program's start time (null: now). 1 on success; 0 after a message on
-// stderr when the folder cannot be used.
+// stderr when the folder cannot be used or no DXCC list can be had.
 int StartSession(const char* folder, const LOCALTIME* startDate);
+
+// The first part of StartSession, without the DXCC list: defaults, the
+// folder and its settings file. `filterIndex` receives the file dialog's
+// filter as read. 1 on success; 0 after a message on stderr.
+int StartFolder(const char* folder, const LOCALTIME* startDate, int32_t& filterIndex);
+
+// Loads ARRL.DX of ProgramFolder; when the folder has none, the one beside
+// the executable (said on stderr). 0 after the program's missing-list
+// warning when there is none at all.
+int LoadDxccList();
 
 // Parses "YYYY-MM-DD" into a local time at midnight (day of week filled
 // in); 0 when it is no valid date.
@@ -63,5 +73,14 @@ struct WorkLogShutDown {
 int SetLogPath(CTotalizer& totalizer, const char* log);
 
 // After a run whose unknown entities were reported: the status pane's
-// double click does not exist here, so tell how to correct them instead.
+// double click does not exist here, so tell how to correct them instead,
+// naming the log that keeps corrections (LogPath).
 void HintUnknownEntities(const CTotalizer& totalizer);
+
+// 1 when `path` names something to open; 0 after "not found" or "is a
+// folder" on stderr (at once: opening a missing log waits a second first).
+int CheckLogFile(const char* path);
+
+// The load's figures on stderr: how many records, why the others were
+// passed over, how many taken. `log` is the path the user gave.
+void PrintLoadReport(const CTotalizer& totalizer, const char* log);

@@ -78,7 +78,14 @@ void CliTotalizerView::Emit(const Event& event)
         lines.reserve(text.size() + 1);
         for (char c : text)
             if (c != '\r') lines += c;
-        if (lines.empty() || lines.back() != '\n') lines += '\n';
+        // The pane's last line names two of the documents side by side; the
+        // terminal gets all three, one a line, when they are opened.
+        const std::size_t output = lines.rfind("\nOutput\t");
+        if (output != std::string::npos)
+            lines.erase(output + 1);
+        else if (lines.compare(0, 7, "Output\t") == 0)
+            lines.clear();
+        if (!lines.empty() && lines.back() != '\n') lines += '\n';
         std::fputs(lines.c_str(), stdout);
         break;
     }

@@ -7,8 +7,8 @@
 #include <vector>
 
 // The totaliser's window for velkora-cli: the status text goes to stdout
-// (UTF-8, one line per line), an opened document prints its path, message
-// boxes go to stderr. While Hold() is on, all of it is kept back in order,
+// (UTF-8, one line per line, without its "Output" line), an opened
+// document prints its path, message boxes go to stderr. While Hold() is on, all of it is kept back in order,
 // so a run whose result is superseded (the load before a correction) can be
 // dropped or printed after all.
 class CliTotalizerView : public TotalizerView {

@@ -12,3 +12,4 @@ int RunConvert(int argc, char** argv);
 int RunClassify(int argc, char** argv);
 int RunDxccBuild(int argc, char** argv);
 int RunDump(int argc, char** argv);
+int RunSetup(int argc, char** argv);

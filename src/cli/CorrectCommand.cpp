@@ -5,6 +5,7 @@
 #include "cli/Commands.h"
 #include "util/Cp932.h"
 #include "contest/CTotalizer.h"
+#include "import/ImportDriver.h"
 #include "util/TextUtil.h"
 
 #include <cstdio>
@@ -18,8 +19,9 @@ int Usage()
                  "usage: velkora-cli correct %s LOG CALL MULTI [CONT]\n"
                  "Sets the multiplier MULTI (and the continent CONT) of every QSO of CALL in LOG and in\n"
                  "the working log, marked as a hand correction that later loads keep for foreign calls,\n"
-                 "then totalises again. LOG itself is changed. For a foreign log the correction goes into\n"
-                 "VELKORA.LGD in the folder: totalise and correct that file to keep it.\n",
+                 "then totalises again. LOG itself is changed. For a foreign log (.adi, .l2, .dbs) the\n"
+                 "correction goes into the converted log VELKORA.LGD in the folder: totalise that file to\n"
+                 "keep it (totalising the foreign log again converts it afresh, without the correction).\n",
                  kRunOptionsUsage);
     return kExitUsage;
 }
@@ -63,6 +65,8 @@ int RunCorrect(int argc, char** argv)
     if (started == 2) return Usage();
     if (started == 0) return kExitFailed;
 
+    if (!CheckLogFile(log))
+        return kExitFailed;
     CTotalizer totalizer(view);
     WorkLogShutDown shutDown{totalizer};
     if (!SetLogPath(totalizer, log))
@@ -72,6 +76,7 @@ int RunCorrect(int argc, char** argv)
     view.Hold();
     if (!totalizer.LoadLog(totalizer.LogPath, true)) {
         view.Release();
+        PrintLoadReport(totalizer, log);
         return kExitFailed;
     }
 
@@ -115,6 +120,13 @@ int RunCorrect(int argc, char** argv)
     view.Drop();
     if (!totalizer.Retotalize())
         return kExitFailed;  // the new load stopped early; it has said why
+    if (ForeignFormatOf(log) != ForeignNone) {
+        // Converting the foreign log again would start from its own records.
+        std::fprintf(stderr,
+                     "velkora-cli: the correction is stored in the converted log '%s', not in '%s'.\n"
+                     "velkora-cli: totalise '%s' to keep it; totalising '%s' converts it afresh without it.\n",
+                     totalizer.LogPath, log, totalizer.LogPath, log);
+    }
     HintUnknownEntities(totalizer);
     return totalizer.Totals().WriteFailures == 0 ? kExitOk : kExitFailed;
 }

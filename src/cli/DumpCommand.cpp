@@ -1,5 +1,6 @@
 // velkora-cli dump: every record of a TARNO log as one tab-separated line,
 // for looking into logs and comparing them in tests.
+#include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/Terminal.h"
 #include "util/Cp932.h"
@@ -59,6 +60,8 @@ int RunDump(int argc, char** argv)
     InstallTerminalMessageHandler();
     UseEnglish = 1;
 
+    if (!CheckLogFile(argv[1]))
+        return kExitFailed;
     CLogFile log;
     if (!log.OpenLog(argv[1], false))
         return kExitFailed;

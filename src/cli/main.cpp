@@ -22,6 +22,10 @@ const Command kCommands[] = {
     {"classify", RunClassify, "classify [--folder DIR] [CALL...]"},
     {"dxcc-build", RunDxccBuild, "dxcc-build CTY.DAT"},
     {"dump", RunDump, "dump LOG"},
+    {"setup", RunSetup,
+     "setup [--folder DIR] [--call CALL] [--name NAME] [--zip ZIP] [--address ADDRESS] [--mail MAIL]\n"
+     "                    [--license LICENSE] [--power POWER] [--section J|S] [--first yes|no] [--sex om|yl]\n"
+     "                    [--tshirt S|M|L|LL] [--lang en|ja]"},
 };
 
 void PrintUsage(std::FILE* out)

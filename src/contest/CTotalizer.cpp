@@ -54,7 +54,9 @@ int CTotalizer::LoadLog(const char* path, bool convert)
     Modified = false;
     CWaitCursor wait;
 
-    const char* loadPath = ConvertForeignLog(path, convert, LogPath, sizeof LogPath, WorkLog);
+    Report = LoadReport();
+    Report.foreign = ForeignFormatOf(path) != ForeignNone;
+    const char* loadPath = ConvertForeignLog(path, convert, LogPath, sizeof LogPath, WorkLog, &Report.imported);
     if (loadPath == nullptr)
         return 0;
 
@@ -83,10 +85,22 @@ int CTotalizer::LoadLog(const char* path, bool convert)
         log.ReadRecord(j, record);
         TerminateSlots(record);
         ToUtc(record);
-        if (!IsContestBandMode(record)) continue;
-        if (record.year + 2000 != sys.Year) continue;
-        if (MonthOf(record.date) != kContestMonth) continue;
-        if (!CheckExchange(record.his)) continue;
+        ++Report.records;
+        switch (ContestBandModeOf(record)) {
+        case NotSstv: ++Report.notSstv; continue;
+        case NoBand: ++Report.noBand; continue;
+        case BelowContestBands: ++Report.belowContestBands; continue;
+        case ContestBandMode: break;
+        }
+        ++Report.sstvMonths[FullYear(record.year) * 100 + MonthOf(record.date)];
+        if (record.year + 2000 != sys.Year || MonthOf(record.date) != kContestMonth) {
+            ++Report.otherMonth;
+            continue;
+        }
+        if (!CheckExchange(record.his)) {
+            ++Report.noSentExchange;
+            continue;
+        }
         ClassifyQSO(record);
         if (taken > 0 && CompareDateTime(previous, record) > 0)
             inOrder = false;
@@ -100,6 +114,7 @@ int CTotalizer::LoadLog(const char* path, bool convert)
         ++taken;
     }
     log.CloseLog();
+    Report.taken = taken;
 
     if (!inOrder)
         WorkLog.SortByDateTime(0, taken - 1);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "contest/LoadReport.h"
 #include "contest/RunTotals.h"
 #include "contest/TotalizerView.h"
 #include "logstore/CLogFile.h"
@@ -82,6 +83,9 @@ public:
     mutable CLogFile WorkLog;
     char LogPath[256] = {};           // the log last loaded (or converted)
     bool Modified = false;            // re-totalising is worthwhile
+    // What the last load took and passed over; filled as far as the load
+    // got (a conversion that took nothing still has its figures).
+    LoadReport Report;
 
 private:
     // Points, multiplier and continent texts of one taken QSO; counts the

@@ -6,9 +6,11 @@
 #include "logstore/DateTime.h"
 #include "logstore/QSOREC.h"
 #include "util/Globals.h"
+#include "util/Cp932.h"
 #include "util/MessageBox.h"
 #include "util/TextUtil.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -28,6 +30,7 @@ const char* const kAdifBands[] = {
 };
 
 int AsciiUpper(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
+int AsciiLower(int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
 
 bool SameText(const char* a, const char* b)
 {
@@ -92,6 +95,18 @@ void AppendReport(char* slot, const char* data)
 }
 
 char QslMark(const char* data) { return data[0] == ' ' ? 0 : data[0]; }
+
+// A text field of at most n bytes. Logging programs of today write UTF-8,
+// which becomes CP932 like every text of a log (a character CP932 lacks
+// turns into "?"), cut between characters; other data are taken as the
+// bytes they are.
+void CopyText(char* slot, const char* data, int n)
+{
+    if (IsNonAsciiUtf8(data))
+        Utf8ToCp932(slot, static_cast<std::size_t>(n) + 1, data);
+    else
+        CopyN(slot, data, n);
+}
 
 struct FieldEntry {
     const char* name;
@@ -170,6 +185,7 @@ int CLogADIF::Read(QSOREC& record)
 {
     if (!File || Ended)
         return 0;
+    Unplaced[0] = '\0';  // each Read starts a record
     for (;;) {
         if (!HaveLine || Pos >= Lines.Length()) {
             if (!Lines.NextLine()) {
@@ -271,7 +287,7 @@ bool CLogADIF::TakeSpanningData(std::size_t at, std::size_t length)
 void CLogADIF::ApplyField(QSOREC& record, int field, const char* data)
 {
     switch (static_cast<AdifField>(field)) {
-    case FieldCall: CopyN(record.call, data, 16); break;
+    case FieldCall: CopyText(record.call, data, 16); break;
     case FieldQsoDate: {
         std::size_t len = std::strlen(data);
         record.year = static_cast<uint8_t>(ParseDecimal(data, 4) % 100);
@@ -280,23 +296,40 @@ void CLogADIF::ApplyField(QSOREC& record, int field, const char* data)
     }
     case FieldTimeOn: record.time_on = AdifTime(data); break;
     case FieldTimeOff: record.time_off = AdifTime(data); break;
-    case FieldFreq: ParseFreq(record, data); break;
+    case FieldFreq: {
+        // The order of an ADIF record's fields means nothing: a frequency
+        // that names no band must not undo the band that BAND named.
+        const uint8_t band = record.band;
+        ParseFreq(record, data);
+        if (record.band == 0 && band != 0)
+            record.band = band;
+        if (record.band == 0 && Unplaced[0] == '\0')
+            std::snprintf(Unplaced, sizeof Unplaced, "%.20s MHz", data);
+        break;
+    }
     case FieldBand:
-        if (record.band == 0)
+        if (record.band == 0) {
             record.band = static_cast<uint8_t>(AdifBand(data));
+            if (record.band == 0) {
+                // The band's own name tells the user more than a frequency.
+                CopyN(Unplaced, data, static_cast<int>(sizeof Unplaced) - 1);
+                for (char* p = Unplaced; *p; ++p)
+                    *p = static_cast<char>(AsciiLower(static_cast<unsigned char>(*p)));
+            }
+        }
         break;
     case FieldMode: ParseMode(ModeLog.UserModeTable(), record, data); break;
-    case FieldTxPwr: CopyN(record.power, data, 4); break;
+    case FieldTxPwr: CopyText(record.power, data, 4); break;
     case FieldRstSent: PrependReport(record.his, data); break;
     case FieldRstRcvd: PrependReport(record.my, data); break;
     case FieldStx: AppendReport(record.his, data); break;
     case FieldSrx: AppendReport(record.my, data); break;
     case FieldQslSent: record.qsl_sent = QslMark(data); break;
     case FieldQslRcvd: record.qsl_rcvd = QslMark(data); break;
-    case FieldName: CopyN(record.name, data, 16); break;
-    case FieldQth: CopyN(record.qth, data, 28); break;
-    case FieldComment: CopyN(record.rem, data, 56); break;
-    case FieldQslMsg: CopyN(record.qsl, data, 54); break;
+    case FieldName: CopyText(record.name, data, 16); break;
+    case FieldQth: CopyText(record.qth, data, 28); break;
+    case FieldComment: CopyText(record.rem, data, 56); break;
+    case FieldQslMsg: CopyText(record.qsl, data, 54); break;
     case FieldOther:
     case FieldEor:
     case FieldEoh: break;

@@ -22,6 +22,7 @@ public:
     int Open(const char* path) override;
     int Close() override;
     int Read(QSOREC& record) override;
+    const char* UnplacedBand() const override { return Unplaced; }
 
 private:
     // Data of at most this many bytes are kept; longer data (possible only
@@ -41,4 +42,5 @@ private:
     bool Ended = false;    // the end of the file has been met
     std::size_t Pos = 0;   // scan position in the current line
     char Data[kDataMax + 1] = {};
+    char Unplaced[32] = {};  // the band of the current record that no code names
 };

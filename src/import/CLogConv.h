@@ -28,6 +28,11 @@ public:
     // on a read error, which ends the reading the same way.
     virtual int Read(QSOREC& record) = 0;
 
+    // The band or frequency, as the foreign log gives it, of the record last
+    // read when no band code stands for it; empty otherwise. Lets the user
+    // see which bands were left out.
+    virtual const char* UnplacedBand() const { return ""; }
+
 protected:
     std::FILE* File = nullptr;
     // Path of the file last opened, for messages; empty until then.

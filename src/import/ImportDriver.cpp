@@ -3,6 +3,7 @@
 #include "import/CHamLog.h"
 #include "import/CLog200.h"
 #include "import/CLogADIF.h"
+#include "import/ImportMessages.h"
 #include "logstore/BandMode.h"
 #include "logstore/CLogFile.h"
 #include "logstore/QSOREC.h"
@@ -13,6 +14,7 @@
 #include "util/ProgramFolder.h"
 #include "util/TextUtil.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdio>
 #include <cstring>
@@ -63,8 +65,24 @@ void CompleteExchange(char* report, const char* remark)
                   static_cast<unsigned>(ParseDecimal(digits, count)));
 }
 
+// Most bands that the log cannot store are named here; the rest are only
+// counted.
+constexpr int kUnstoredNamesMax = 8;
+
+void NoteUnstoredBand(ImportStats& counts, const char* name)
+{
+    ++counts.unstoredBand;
+    std::string& names = counts.unstoredBandNames;
+    // Whole entries only: "6m" is not "16m".
+    if (name[0] == '\0' || (", " + names + ", ").find(", " + std::string(name) + ", ") != std::string::npos)
+        return;
+    if (!names.empty() && std::count(names.begin(), names.end(), ',') + 1 >= kUnstoredNamesMax)
+        return;
+    names += (names.empty() ? "" : ", ") + std::string(name);
+}
+
 const char* Import(ForeignFormat format, const char* path, bool convert, char* logPath,
-                   std::size_t logPathSize, CLogFile& workLog)
+                   std::size_t logPathSize, CLogFile& workLog, ImportStats* stats)
 {
     // path may be logPath itself, which is about to change.
     std::string source(path);
@@ -80,7 +98,19 @@ const char* Import(ForeignFormat format, const char* path, bool convert, char* l
     std::memcpy(logPath, converted.c_str(), converted.size() + 1);
     if (!convert)
         return logPath;
-    return ConvertForeignFile(format, source.c_str(), logPath, workLog) ? logPath : nullptr;
+    ImportStats counts;
+    const int ok = ConvertForeignFile(format, source.c_str(), logPath, workLog, &counts);
+    if (stats)
+        *stats = counts;
+    if (!ok)
+        return nullptr;
+    if (counts.taken == 0) {
+        // The empty converted log is gone; loading it would only say that
+        // a file the user never named cannot be opened.
+        InfoBox(UseEnglish ? kMsgNoSstvE : kMsgNoSstvJ, source.c_str());
+        return nullptr;
+    }
+    return logPath;
 }
 
 } // namespace
@@ -88,7 +118,7 @@ const char* Import(ForeignFormat format, const char* path, bool convert, char* l
 ForeignFormat ForeignFormatOf(const char* path)
 {
     const char* ext = ExtensionOf(path);
-    if (SameExtension(ext, "ADI"))
+    if (SameExtension(ext, "ADI") || SameExtension(ext, "ADIF"))
         return ForeignAdif;
     if (SameExtension(ext, "L2"))
         return ForeignLog200;
@@ -122,10 +152,21 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
         std::memset(&record, 0, sizeof record);
         while (reader->Read(record) == 1) {
             ++counts.read;
-            if (IsContestBandMode(record)) {
+            const BandModeVerdict verdict = ContestBandModeOf(record);
+            if (verdict == NotSstv) {
+                ++counts.notSstv;
+            } else if (verdict == NoBand) {
+                NoteUnstoredBand(counts, reader->UnplacedBand());
+            } else if (verdict == BelowContestBands) {
+                ++counts.belowContestBands;
+            } else {
                 // The totaliser makes its own multiplier and continent texts.
                 record.opt1[0] = '\0';
                 record.opt2[0] = '\0';
+                // Logging programs keep calls as typed ("g5o"); duplicates
+                // and the DXCC list go by the upper-case call.
+                record.call[sizeof record.call - 1] = '\0';
+                UpperCase(record.call);
                 if (format == ForeignHamlog) {
                     CompleteExchange(record.his, record.rem);
                     CompleteExchange(record.my, record.qsl);
@@ -152,10 +193,10 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
 }
 
 const char* ConvertForeignLog(const char* path, bool convert, char* logPath, std::size_t logPathSize,
-                              CLogFile& workLog)
+                              CLogFile& workLog, ImportStats* stats)
 {
     ForeignFormat format = ForeignFormatOf(path);
     if (format == ForeignNone)
         return path;
-    return Import(format, path, convert, logPath, logPathSize, workLog);
+    return Import(format, path, convert, logPath, logPathSize, workLog, stats);
 }

@@ -1,20 +1,27 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 class CLogFile;
 
 // Foreign logs are converted into an own-format log before they are loaded.
 // The format follows from the file's extension alone, in any case:
-// ADI (ADIF), L2 (LOG200), DBS (Turbo HAMLOG); anything else is an own log.
+// ADI or ADIF (ADIF), L2 (LOG200), DBS (Turbo HAMLOG); anything else is an
+// own log.
 enum ForeignFormat { ForeignNone, ForeignAdif, ForeignLog200, ForeignHamlog };
 
 ForeignFormat ForeignFormatOf(const char* path);
 
-// Figures of one conversion, for callers that report them.
+// Figures of one conversion, for callers that report them. Every record read
+// is counted once: taken, or under the first reason it was passed over.
 struct ImportStats {
-    long read = 0;  // records the reader delivered
-    long taken = 0; // SSTV records on 3.5 MHz and up written to the log
+    long read = 0;              // records the reader delivered
+    long taken = 0;             // SSTV records on 3.5 MHz and up written to the log
+    long notSstv = 0;           // another mode
+    long belowContestBands = 0; // 1.9 MHz
+    long unstoredBand = 0;      // no band code stands for the band (60 m, 5 m, ...), or none given
+    std::string unstoredBandNames; // those bands as the foreign log names them, ", " between
 };
 
 // Converts the foreign log `path` into the own-format log `outPath`, which is
@@ -22,6 +29,8 @@ struct ImportStats {
 // and up, in file order, with opt1 and opt2 emptied. `modeLog` is the log
 // whose user mode table and LOGSET the readers use (the working log; any
 // CLogFile object, open or not, will do). The foreign file is only read.
+// Calls are upper-cased (single-byte letters), as the totaliser compares
+// and classifies them.
 // Result 1 on success, also when no QSO was taken (closing the empty log then
 // deletes `outPath`); 0 after the reader or the log has shown its message.
 int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPath,
@@ -37,4 +46,4 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
 // path does not fit into `logPath`, `logPath` becomes empty and nothing is
 // read or written.
 const char* ConvertForeignLog(const char* path, bool convert, char* logPath, size_t logPathSize,
-                              CLogFile& workLog);
+                              CLogFile& workLog, ImportStats* stats = nullptr);

@@ -12,6 +12,14 @@ inline constexpr const char kMsgCloseFailedJ[] =
     "'%s'\x82\xaa\x90\xb3\x82\xb5\x82\xad\x83\x4e\x83\x8d\x81\x5b\x83\x59\x82\xc5\x82\xab"
     "\x82\xdc\x82\xb9\x82\xf1\x82\xc5\x82\xb5\x82\xbd.";
 inline constexpr const char kMsgCannotOpenE[] = "Can't open '%s'";
+
+// A foreign log with nothing that can count.
+inline constexpr const char kMsgNoSstvE[] = "'%s' holds no SSTV QSO on 3.5 MHz and up: nothing to totalise.";
+// "'%s'には3.5MHz以上のSSTVのQSOがありません. 集計するものがありません."
+inline constexpr const char kMsgNoSstvJ[] =
+    "'%s'\x82\xc9\x82\xcd" "3.5MHz\x88\xc8\x8f\xe3\x82\xccSSTV\x82\xccQSO\x82\xaa\x82\xa0\x82\xe8\x82\xdc"
+    "\x82\xb9\x82\xf1. \x8fW\x8cv\x82\xb7\x82\xe9\x82\xe0\x82\xcc\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82\xb9"
+    "\x82\xf1.";
 inline constexpr const char kMsgCloseFailedE[] = "Can't write to '%s'";
 
 // Turbo HAMLOG.

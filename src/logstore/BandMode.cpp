@@ -174,8 +174,19 @@ int ReportDigits(int mode)
     }
 }
 
-bool IsContestBandMode(const QSOREC& record)
+BandModeVerdict ContestBandModeOf(const QSOREC& record)
 {
     constexpr int kFirstContestBand = 2;  // 3.5 MHz
-    return record.mode == kModeSSTV && record.band >= kFirstContestBand;
+    if (record.mode != kModeSSTV)
+        return NotSstv;
+    if (record.band == 0)
+        return NoBand;
+    if (record.band < kFirstContestBand)
+        return BelowContestBands;
+    return ContestBandMode;
+}
+
+bool IsContestBandMode(const QSOREC& record)
+{
+    return ContestBandModeOf(record) == ContestBandMode;
 }

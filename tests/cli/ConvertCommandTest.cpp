@@ -18,6 +18,7 @@ TEST(ConvertCommand, WritesTheContestQsosIntoATarnoLog)
     CliRun run = RunCli(dir, "convert '" + (dir / "LOG.ADI") + "' '" + (dir / "out.lgd") + "'");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("1 of 2 records"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err, "velkora-cli: " + (dir / "LOG.ADI") + ": 2 records: 1 not SSTV, 1 taken\n");
     std::vector<QSOREC> records = LogRecords(dir / "out.lgd");
     ASSERT_EQ(records.size(), 1u);
     EXPECT_STREQ(records[0].call, "JA1ABC");

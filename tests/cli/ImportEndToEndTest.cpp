@@ -15,6 +15,8 @@ struct Totalized {
 
 Totalized Totalize(const TempDir& dir, const std::string& log)
 {
+    if (!std::filesystem::exists(dir / "ARRL.DX"))
+        std::filesystem::copy_file(std::string(VELKORA_SOURCE_DIR) + "/data/ARRL.DX", dir / "ARRL.DX");
     const CliRun run =
         RunCli(dir, "totalize --folder " + Quoted(dir.Path()) + " --year 2025 --call JA1ZZZ --lang en " + Quoted(log));
     return Totalized{run.exitCode, ReadFile(dir / "JA1ZZZ.txt"), run.err};
@@ -87,11 +89,78 @@ TEST(ImportEndToEnd, TurboHamlog)
     EXPECT_TRUE(SheetHas(run.sheet, "JA3DEF", "595002", "595010")) << run.sheet;
 }
 
-TEST(ImportEndToEnd, NoContestQsoEndsWithTheFailedOpen)
+// Nothing to totalise is said as such, with the reasons, instead of a
+// failed open of the converted log the user never named.
+TEST(ImportEndToEnd, NoContestQsoIsSaid)
 {
     TempDir dir;
     WriteFile(dir / "contest.adi", "<CALL:6>JA1ABC <QSO_DATE:8>20250815 <TIME_ON:4>1230 <MODE:2>CW <EOR>");
     Totalized run = Totalize(dir, dir / "contest.adi");
-    EXPECT_NE(run.exitCode, 0);
-    EXPECT_NE(run.err.find("Cannot open '" + (dir / "VELKORA.LGD") + "'."), std::string::npos) << run.err;
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "velkora-cli: " + (dir / "contest.adi") + ": 1 record: 1 not SSTV, 0 taken\n"
+                       "VELKORA: '" + (dir / "contest.adi") +
+                           "' holds no SSTV QSO on 3.5 MHz and up: nothing to totalise.\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "JA1ZZZ.txt"));
+}
+
+// An export as logging programs write them: lower-case calls, BAND before
+// FREQ on bands the frequency parser does not place, UTF-8 names, QSOs
+// that do not count for each reason. Every contest QSO converts whole.
+TEST(ImportEndToEnd, RealExportConvertsWhole)
+{
+    TempDir dir;
+    const std::string data = std::string(VELKORA_TEST_DATA) + "/adif-real-export/";
+    // .adif is read as ADIF like .adi.
+    WriteFile(dir / "export.adif", ReadFile(data + "export.adi"));
+    Totalized run = Totalize(dir, dir / "export.adif");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "velkora-cli: " + (dir / "export.adif") +
+                           ": 10 records: 1 not SSTV, 1 below 3.5 MHz, 1 on bands a TARNO log cannot store (60m), "
+                           "1 outside August 2025 (UTC), 1 without a valid sent exchange (report and serial number), "
+                           "5 taken\n");
+    // Byte for byte: calls in upper case, bands, names and QTHs in CP932.
+    const std::string dump = dir / "dump.txt";
+    const std::string command = std::string("'") + VELKORA_BIN_DIR + "/velkora-cli' dump '" + (dir / "VELKORA.LGD") +
+                                "' >'" + dump + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(ReadFile(dump), ReadFile(data + "VELKORA.LGD.dump"));
+    // The two spellings of JA3EEE are one station: the second is a duplicate.
+    EXPECT_TRUE(SheetHas(run.sheet, "JA1ABC", "595001", "595012")) << run.sheet;
+    EXPECT_TRUE(SheetHas(run.sheet, "VE2XYZ", "595002", "575007")) << run.sheet;
+    EXPECT_TRUE(SheetHas(run.sheet, "JA3EEE", "595003", "JA3")) << run.sheet;
+    EXPECT_NE(run.sheet.find("JA3EEE       595004    595041   *DUP*   0"), std::string::npos) << run.sheet;
+    EXPECT_NE(run.sheet.find("47G   JA1XYZ       595005    595003"), std::string::npos) << run.sheet;
+    // 3 + 1 + 3 + 0 + 3 points; JA1, JA3, VE and three days.
+    EXPECT_NE(run.sheet.find("Total point 10*(2+1+3)=60"), std::string::npos) << run.sheet;
+}
+
+// A correction to a foreign log lives in the converted log: the user is
+// told so, and totalising that file keeps it.
+TEST(ImportEndToEnd, CorrectionOfAForeignLogIsKeptInTheConvertedLog)
+{
+    TempDir dir;
+    WriteFile(dir / "contest.adi",
+              "<CALL:6>ja1abc <QSO_DATE:8>20250815 <TIME_ON:4>1230 <MODE:4>SSTV <FREQ:6>14.230 "
+              "<RST_SENT:3>595 <STX:1>1 <RST_RCVD:3>595 <SRX:1>2 <EOR>\n"
+              "<CALL:6>qq1xyz <QSO_DATE:8>20250815 <TIME_ON:4>1240 <MODE:4>SSTV <FREQ:6>14.230 "
+              "<RST_SENT:3>595 <STX:1>2 <RST_RCVD:3>595 <SRX:1>3 <EOR>\n");
+    const std::string converted = dir / "VELKORA.LGD";
+    Totalized run = Totalize(dir, dir / "contest.adi");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // The next step names the log that keeps corrections.
+    EXPECT_NE(run.err.find("velkora-cli correct --folder '" + dir.Path() + "' '" + converted + "' CALL MULTI [CONT]"),
+              std::string::npos) << run.err;
+
+    const std::string err = dir / "stderr.txt";
+    const std::string command = std::string("'") + VELKORA_BIN_DIR + "/velkora-cli' correct --folder '" + dir.Path() +
+                                "' --year 2025 --call JA1ZZZ --lang en '" + (dir / "contest.adi") +
+                                "' QQ1XYZ VR2 as >/dev/null 2>'" + err + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(err);
+    EXPECT_NE(ReadFile(err).find("the correction is stored in the converted log '" + converted + "'"),
+              std::string::npos) << ReadFile(err);
+
+    run = Totalize(dir, converted);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(SheetHas(run.sheet, "QQ1XYZ", "595002", "VR2")) << run.sheet;
+    EXPECT_EQ(run.err.find("DXCC Unknown"), std::string::npos) << run.err;
 }

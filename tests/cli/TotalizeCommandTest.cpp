@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -45,10 +47,11 @@ TEST_F(CliTest, TotalizePrintsStatusAndDocuments)
 {
     CliRun run = Totalize("--date 2026-09-02");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err, "");
-    const std::string expectedTail = "Total\t30 x 28 = 840\nOutput\t" + dir_.Path() + "JA1ZZZ.txt   " + dir_.Path() +
-                                     "JA1ZZZ.sum\n" + dir_.Path() + "JA1ZZZ.ana\n" + dir_.Path() + "JA1ZZZ.txt\n" +
-                                     dir_.Path() + "JA1ZZZ.sum\n";
+    EXPECT_EQ(run.err, "velkora-cli: " + log_ + ": 33 records: 3 not SSTV, 1 below 3.5 MHz, 3 outside August 2026 (UTC), 26 taken\n");
+    // The status text, then each document once, one a line.
+    EXPECT_EQ(run.out.find("Output"), std::string::npos) << run.out;
+    const std::string expectedTail = "Total\t30 x 28 = 840\n" + dir_.Path() + "JA1ZZZ.ana\n" + dir_.Path() +
+                                     "JA1ZZZ.txt\n" + dir_.Path() + "JA1ZZZ.sum\n";
     ASSERT_GE(run.out.size(), expectedTail.size());
     EXPECT_EQ(run.out.substr(run.out.size() - expectedTail.size()), expectedTail) << run.out;
     EXPECT_EQ(run.out.find('\r'), std::string::npos);
@@ -59,11 +62,43 @@ TEST_F(CliTest, TotalizePrintsStatusAndDocuments)
     // As at the program's end, the working log is gone.
     EXPECT_FALSE(std::filesystem::exists(dir_ / "KIRPA.$$$"));
 
-    // The year decides which QSOs count.
+    // The year decides which QSOs count. Nothing counted is a failure, and
+    // the user learns which year the log is of.
     run = Cli("totalize --folder '" + dir_.Path() + "' --year 2025 --call JA1ZZZ --lang ja '" + log_ + "'");
-    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_NE(run.out.find("Total\t0 x 0 = 0\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.err.find("no contest QSO (SSTV, 3.5 MHz and up, August 2025 UTC)"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("29 outside August 2025 (UTC), 0 taken\n"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("no QSO counted"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("August 2026"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(": use --year 2026\n"), std::string::npos) << run.err;
+}
+
+// A log that is not there, or a folder, is told at once (opening a missing
+// log would first wait a second for it).
+TEST_F(CliTest, MissingLogOrFolderIsToldAtOnce)
+{
+    struct Case {
+        std::string command;
+        const char* err;
+    };
+    const std::string folder = "--folder '" + dir_.Path() + "' --call JA1ZZZ ";
+    const Case cases[] = {
+        {"totalize " + folder + "'" + (dir_ / "missing.lgd") + "'", "missing.lgd' not found"},
+        {"totalize " + folder + "'" + (dir_ / "missing.adi") + "'", "missing.adi' not found"},
+        {"totalize " + folder + "'" + dir_.Path() + "'", "is a folder"},
+        {"correct " + folder + "'" + (dir_ / "missing.lgd") + "' W1AW K", "missing.lgd' not found"},
+        {"convert '" + (dir_ / "missing.adif") + "' '" + (dir_ / "out.lgd") + "'", "missing.adif' not found"},
+        {"dump '" + (dir_ / "missing.lgd") + "'", "missing.lgd' not found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const auto start = std::chrono::steady_clock::now();
+        CliRun run = Cli(c.command);
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+        EXPECT_LT(elapsed, std::chrono::milliseconds(900));
+    }
 }
 
 TEST_F(CliTest, TotalizeFailures)
@@ -104,6 +139,34 @@ TEST_F(CliTest, NoLogIsLoadedWithoutACallSign)
     CliRun run = Cli("totalize --folder '" + dir_.Path() + "' --year 2026 '" + log_ + "'");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_FALSE(ReadFile(dir_ / "JA1ZZZ.txt").empty());
+}
+
+// A bad value is named with what was expected, before the usage.
+TEST_F(CliTest, BadOptionValuesAreNamed)
+{
+    struct Case {
+        const char* args;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"totalize --lang jp LOG", "velkora-cli: --lang jp: expected en or ja\n"},
+        {"totalize --year 25 LOG", "velkora-cli: --year 25: expected the contest year in four digits"},
+        {"totalize --date 2025-13-40 LOG", "velkora-cli: --date 2025-13-40: expected a date YYYY-MM-DD"},
+        {"correct --year 2k25 LOG CALL MULTI", "velkora-cli: --year 2k25: expected"},
+        {"setup --section X", "velkora-cli: --section X: expected J (Japan) or S (overseas)\n"},
+        {"setup --tshirt XL", "velkora-cli: --tshirt XL: expected S, M, L or LL\n"},
+        {"setup --sex f", "velkora-cli: --sex f: expected om or yl\n"},
+        {"setup --first maybe", "velkora-cli: --first maybe: expected yes or no\n"},
+        {"setup --lang fr", "velkora-cli: --lang fr: expected en or ja\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        CliRun run = Cli(std::string(c.args) + " --folder '" + dir_.Path() + "'");
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err.rfind(c.err, 0), 0u) << run.err;
+        EXPECT_NE(run.err.find("usage: velkora-cli"), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "VELKORA.ini"));
 }
 
 TEST_F(CliTest, UsageErrors)
@@ -194,19 +257,82 @@ TEST_F(CliTest, CorrectionToAnEmptyEntityAsksForAnother)
 
 TEST_F(CliTest, ClassifyFromArgumentsAndStdin)
 {
-    CliRun run = Cli("classify --folder '" + dir_.Path() + "' JA1ABC 7K4XYZ JA1ABC/2 DL1AA KH6ABC");
+    CliRun run = Cli("classify --folder '" + dir_.Path() + "' JA1ABC 7K4XYZ JA1ABC/2 DL1AA KH6ABC g5o ja1abc/p");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "JA1ABC\tJA1\tAS\n7K4XYZ\tJA1\tAS\nJA1ABC/2\tJA2\tAS\nDL1AA\tDL\tEU\nKH6ABC\tKH6\tOC\n");
+    EXPECT_EQ(run.out, "JA1ABC\tJA1\tAS\n7K4XYZ\tJA1\tAS\nJA1ABC/2\tJA2\tAS\nDL1AA\tDL\tEU\nKH6ABC\tKH6\tOC\n"
+                       "G5O\tG\tEU\nJA1ABC/P\tJA1\tAS\n");
 
-    run = Cli("classify --folder '" + dir_.Path() + "'", "VK2AB\r\n  JA3XYZ \n\n");
+    run = Cli("classify --folder '" + dir_.Path() + "'", "VK2AB\r\n  ja3xyz \n\n");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "VK2AB\tVK\tOC\nJA3XYZ\tJA3\tAS\n");
+}
 
-    // Without a DXCC list only Japanese calls are known.
+// A folder of the user's own without ARRL.DX uses the list beside the
+// program and says so; DX QSOs keep their entities.
+TEST_F(CliTest, FolderWithoutDxccListUsesTheProgramsList)
+{
     std::filesystem::remove(dir_ / "ARRL.DX");
-    run = Cli("classify --folder '" + dir_.Path() + "' DL1AA JA1ABC");
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, "DL1AA\t\t\nJA1ABC\tJA1\tAS\n");
+    CliRun run = Cli("classify --folder '" + dir_.Path() + "' DL1AA JA1ABC");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "DL1AA\tDL\tEU\nJA1ABC\tJA1\tAS\n");
+    EXPECT_EQ(run.err, "velkora-cli: no ARRL.DX in " + dir_.Path() + ": using " + VELKORA_BIN_DIR + "/ARRL.DX\n");
+
+    run = Totalize();
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("Total\t30 x 28 = 840"), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find("using " + std::string(VELKORA_BIN_DIR) + "/ARRL.DX"), std::string::npos) << run.err;
+}
+
+// No list anywhere: the program's warning, and no command goes on to give
+// DX QSOs no entity.
+TEST_F(CliTest, NoDxccListAnywhereFails)
+{
+    std::filesystem::remove(dir_ / "ARRL.DX");
+    std::filesystem::create_directory(dir_ / "bin");
+    std::filesystem::copy_file(std::string(VELKORA_BIN_DIR) + "/velkora-cli", dir_ / "bin/velkora-cli");
+    for (const std::string& args : {"classify --folder '" + dir_.Path() + "' DL1AA",
+                                    "totalize --folder '" + dir_.Path() + "' --year 2026 --call JA1ZZZ '" + log_ + "'"}) {
+        SCOPED_TRACE(args);
+        const std::string command = "'" + (dir_ / "bin/velkora-cli") + "' " + args + " >'" + (dir_ / "out.txt") +
+                                    "' 2>'" + (dir_ / "err.txt") + "'";
+        const int status = std::system(command.c_str());
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+        EXPECT_NE(ReadFile(dir_ / "err.txt").find("'ARRL.DX' was not found."), std::string::npos) << ReadFile(dir_ / "err.txt");
+        EXPECT_EQ(ReadFile(dir_ / "out.txt"), "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "JA1ZZZ.txt"));
+}
+
+// setup shows the settings and sets any of them in VELKORA.ini, which the
+// next run reads.
+TEST_F(CliTest, SetupWritesTheSettingsFile)
+{
+    CliRun run = Cli("setup --folder '" + dir_.Path() + "' --call ja1zzz/1 --name '山田 太郎' --zip 100-0001 "
+                     "--address 'Chiyoda, Tokyo' --mail ja1zzz@example.org --license 1AN --power 50W "
+                     "--section s --first yes --sex YL --tshirt ll --lang ja");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "settings in " + dir_.Path() + "VELKORA.ini\n"
+                       "  call      JA1ZZZ/1\n  name      山田 太郎\n  zip       100-0001\n"
+                       "  address   Chiyoda, Tokyo\n  mail      ja1zzz@example.org\n  license   1AN\n"
+                       "  power     50W\n  section   S\n  first     yes\n  sex       yl\n  tshirt    LL\n"
+                       "  lang      ja\n");
+    const std::string ini = ReadFile(dir_ / "VELKORA.ini");
+    for (const char* line : {"[Language]\r\nEnglish=0\r\n", "[Define]\r\nCall=JA1ZZZ/1\r\n",
+                             "Name=\x8e\x52\x93\x63 \x91\xbe\x98\x59\r\n", "Adr=Chiyoda, Tokyo\r\n",
+                             "Power=50W\r\n", "Sexual=1\r\n", "TSize=3\r\n", "Category=1\r\n", "First=1\r\n"})
+        EXPECT_NE(ini.find(line), std::string::npos) << line << "\n" << ini;
+
+    // One setting changes; the others stay as they are.
+    run = Cli("setup --folder '" + dir_.Path() + "' --first no");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("  call      JA1ZZZ/1\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  first     no\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  tshirt    LL\n"), std::string::npos) << run.out;
+
+    // The call set here names the documents of the next run.
+    run = Cli("totalize --folder '" + dir_.Path() + "' --year 2026 '" + log_ + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "JA1ZZZ.sum"));
 }
 
 } // namespace

@@ -72,9 +72,17 @@ TEST_F(TotalizerTest, TakesOnlyContestQsosInUtc)
         Qso(8, 10, 12, 0, "JA7GGG").His("59A12"),   // sent exchange not digits: out
         Qso(8, 10, 12, 0, "JA8HHH").His("59912"),   // in, sent rewritten
         Qso(1, 1, 8, 59, "JA9III").Year(10),        // 31 Dec 2009 23:59 UTC: out (December)
+        Qso(8, 10, 12, 0, "JA0JJJ").Band(0),        // no band: out
     });
     ASSERT_EQ(Load(log), 1);
     ASSERT_EQ(run_.WorkLog.RecordCount(), 2);
+    // Each QSO left out is counted under the first rule it fails, and the
+    // months of the SSTV QSOs tell which contest year the log is of.
+    EXPECT_EQ(run_.Report.Text(2009),
+              "10 records: 1 not SSTV, 1 below 3.5 MHz, 1 on bands a TARNO log cannot store, "
+              "3 outside August 2009 (UTC), 2 without a valid sent exchange (report and serial number), 2 taken");
+    EXPECT_EQ(run_.Report.MonthsText(), "August 2008, July 2009, August 2009, December 2009");
+    EXPECT_EQ(run_.Report.OtherContestYear(2009), 2008);
     QSOREC first = Work(0);
     EXPECT_STREQ(first.call, "JA8HHH");
     EXPECT_STREQ(first.his, "599012");

@@ -157,6 +157,65 @@ TEST(AdifReader, FieldMapping)
     }
 }
 
+// Field order means nothing in ADIF: a band that BAND named survives a FREQ
+// that names no band (frequencies outside the parser's ranges), either way
+// round, while a FREQ that does name a band still decides.
+TEST(AdifReader, BandIsKeptWhenFreqNamesNoBand)
+{
+    struct Case {
+        const char* band;
+        const char* freq;
+        int code;
+    };
+    const Case cases[] = {
+        {"13cm", "2304.100", 15}, {"13cm", "2320.200", 15}, {"70cm", "445.000", 13},
+        {"3cm", "10368.100", 17}, {"6mm", "47088.100", 20}, {"6cm", "5760.100", 16},
+        {"2M", "14.230", 6},
+    };
+    auto specifier = [](const char* name, const char* data) {
+        return "<" + std::string(name) + ":" + std::to_string(std::strlen(data)) + ">" + data + " ";
+    };
+    for (const Case& c : cases) {
+        for (bool bandFirst : {true, false}) {
+            SCOPED_TRACE(std::string(c.band) + " " + c.freq + (bandFirst ? " BAND first" : " FREQ first"));
+            const std::string fields = bandFirst ? specifier("BAND", c.band) + specifier("FREQ", c.freq)
+                                                 : specifier("FREQ", c.freq) + specifier("BAND", c.band);
+            AdifRun run = ReadAdif(Record(fields));
+            ASSERT_EQ(run.records.size(), 1u);
+            EXPECT_EQ(run.records[0].band, c.code);
+        }
+    }
+    // Without BAND, such a frequency still names no band.
+    AdifRun run = ReadAdif(Record("<FREQ:8>2304.100 "));
+    ASSERT_EQ(run.records.size(), 1u);
+    EXPECT_EQ(run.records[0].band, 0);
+}
+
+// Modern logging programs write UTF-8: such texts are stored in CP932, cut
+// only between characters; anything else stays the bytes it was.
+TEST(AdifReader, Utf8TextsBecomeCp932)
+{
+    auto field = [](const char* name, const std::string& data) {
+        return "<" + std::string(name) + ":" + std::to_string(data.size()) + ">" + data + " ";
+    };
+    const std::string fields = field("NAME", "A山田太郎さんです") + field("QTH", "Montréal") +
+                               field("COMMENT", "Grüße aus Köln") + field("QSLMSG", "TNX 73") +
+                               field("CALL", "JA1ABC");
+    AdifRun run = ReadAdif(Record(fields));
+    ASSERT_EQ(run.records.size(), 1u);
+    const QSOREC& r = run.records[0];
+    // 17 bytes in CP932: the last character does not fit in 16 and goes whole.
+    EXPECT_EQ(r.name, Cp932("A山田太郎さんで"));
+    EXPECT_STREQ(r.qth, "Montr?al");
+    EXPECT_STREQ(r.rem, "Gr??e aus K?ln");
+    EXPECT_STREQ(r.qsl, "TNX 73");
+
+    // CP932 data (not UTF-8) are copied as they come, cut by bytes.
+    run = ReadAdif(Record(field("QTH", Cp932("東京都") + "\xff")));
+    ASSERT_EQ(run.records.size(), 1u);
+    EXPECT_EQ(std::string(run.records[0].qth), Cp932("東京都") + "\xff");
+}
+
 TEST(AdifReader, NewModeNameGoesIntoTheGivenUserModeTable)
 {
     AdifRun run = ReadAdif("<CALL:6>JA1ABC <QSO_DATE:8>20250815 <TIME_ON:4>1230 <MODE:4>JT65 <EOR>");

@@ -51,7 +51,8 @@ TEST(ForeignFormat, ChosenByExtensionInAnyCase)
         {"/logs/2025.adi", ForeignAdif}, {"/logs/2025.Adi", ForeignAdif}, {"LOG.ADI", ForeignAdif},
         {"log.l2", ForeignLog200},       {"LOG.L2", ForeignLog200},       {"hamlog.dbs", ForeignHamlog},
         {"HAMLOG.DBS", ForeignHamlog},   {"log.lgd", ForeignNone},        {"log", ForeignNone},
-        {".adi", ForeignNone},           {"/logs.adi/log", ForeignNone},  {"log.adif", ForeignNone},
+        {".adi", ForeignNone},           {"/logs.adi/log", ForeignNone},  {"log.adif", ForeignAdif},
+        {"LOG.ADIF", ForeignAdif},
         {"log.", ForeignNone},
     };
     for (const Case& c : cases)
@@ -180,16 +181,41 @@ TEST_F(ImportDriverTest, EachImportReplacesThePreviousOne)
     EXPECT_STREQ(records[0].call, "JA2CCC");
 }
 
-TEST_F(ImportDriverTest, NoContestQsoLeavesNoConvertedLog)
+// Nothing to load: the user hears why, instead of a failed open of a file
+// they never named, in either language.
+TEST_F(ImportDriverTest, NoContestQsoIsSaidAndStopsTheLoad)
 {
     std::string adi = dir / "log.adi";
     WriteFile(adi, Adif("JA1AAA", "SSTV", "1.910") + Adif("JA1BBB", "CW", "14.030"));
+    for (int english : {1, 0}) {
+        UseEnglish = english;
+        RecordedMessages boxes;
+        EXPECT_EQ(Load(adi), nullptr);
+        EXPECT_EQ(std::string(logPath), converted);
+        EXPECT_FALSE(std::filesystem::exists(converted));
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(Utf8(boxes[0].text),
+                  english ? "'" + adi + "' holds no SSTV QSO on 3.5 MHz and up: nothing to totalise."
+                          : "'" + adi + "'には3.5MHz以上のSSTVのQSOがありません. 集計するものがありません.");
+    }
+    UseEnglish = 1;
+}
+
+// Whatever case a logging program writes calls in, the converted log holds
+// them in upper case (single-byte letters only: a CP932 trail byte may look
+// like a lower-case letter).
+TEST_F(ImportDriverTest, CallsAreUpperCased)
+{
+    const std::string odd = "ja1" + Cp932("ヂ");  // trail byte 0x61, an 'a'
+    std::string adi = dir / "log.adi";
+    WriteFile(adi, Adif("g5o", "SSTV", "14.230") + Adif("ja3eee/p", "SSTV", "14.230") + Adif(odd.c_str(), "SSTV", "14.230"));
     RecordedMessages boxes;
-    const char* result = Load(adi);
-    ASSERT_NE(result, nullptr);
-    EXPECT_EQ(std::string(result), converted);
-    EXPECT_FALSE(std::filesystem::exists(converted));
-    EXPECT_TRUE(boxes.Empty());
+    ASSERT_NE(Load(adi), nullptr);
+    std::vector<QSOREC> records = LogRecords(converted);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_STREQ(records[0].call, "G5O");
+    EXPECT_STREQ(records[1].call, "JA3EEE/P");
+    EXPECT_EQ(std::string(records[2].call), "JA1" + Cp932("ヂ"));
 }
 
 TEST_F(ImportDriverTest, FailuresReturnNothingButNameTheConvertedLog)
@@ -247,13 +273,23 @@ TEST_F(ImportDriverTest, ForeignFileIsOnlyRead)
     EXPECT_TRUE(boxes.Empty());
 }
 
+// Each record that is not taken is counted under its reason; bands the log
+// cannot store are named as the foreign log names them.
 TEST_F(ImportDriverTest, ConvertIntoAnyLogWithFigures)
 {
     std::string adi = dir / "log.adi";
-    WriteFile(adi, Adif("JA1AAA", "SSTV", "14.230") + Adif("JA1BBB", "CW", "14.030"));
+    WriteFile(adi, Adif("JA1AAA", "SSTV", "14.230") + Adif("JA1BBB", "CW", "14.030") +
+                       Adif("JA1CCC", "SSTV", "1.910") + Adif("JA1DDD", "SSTV", "5.3585", "<BAND:3>60m ") +
+                       Adif("JA1EEE", "SSTV", "5.3585", "<BAND:3>60M ") + Adif("JA1FFF", "SSTV", "50.1", "<BAND:2>5m ") +
+                       Adif("JA1GGG", "SSTV", "3.5", "<BAND:3>80m ") + Adif("JA1HHH", "SSTV", "5.3585") +
+                       Adif("JA1III", "RTTY", "5.3585"));
     ImportStats stats;
     EXPECT_EQ(ConvertForeignFile(ForeignAdif, adi.c_str(), (dir / "out.lgd").c_str(), workLog, &stats), 1);
-    EXPECT_EQ(stats.read, 2);
-    EXPECT_EQ(stats.taken, 1);
-    EXPECT_EQ(LogRecords(dir / "out.lgd").size(), 1u);
+    EXPECT_EQ(stats.read, 9);
+    EXPECT_EQ(stats.taken, 3);  // 14.230, 50.1 (FREQ names 6 m), 3.5
+    EXPECT_EQ(stats.notSstv, 2);
+    EXPECT_EQ(stats.belowContestBands, 1);
+    EXPECT_EQ(stats.unstoredBand, 3);
+    EXPECT_EQ(stats.unstoredBandNames, "60m, 5.3585 MHz");
+    EXPECT_EQ(LogRecords(dir / "out.lgd").size(), 3u);
 }

@@ -1,0 +1,160 @@
+// velkora-cli setup: what the setup dialog keeps, shown and set from the
+// command line and saved in VELKORA.ini by the program's own settings code.
+#include "cli/CliSession.h"
+#include "cli/Commands.h"
+#include "cli/Terminal.h"
+#include "contest/SettingsFile.h"
+#include "util/Cp932.h"
+#include "util/Globals.h"
+#include "util/SYSSET.h"
+#include "util/TextUtil.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+int Usage()
+{
+    std::fprintf(stderr,
+                 "usage: velkora-cli setup [--folder DIR] [--call CALL] [--name NAME] [--zip ZIP]\n"
+                 "         [--address ADDRESS] [--mail MAIL] [--license LICENSE] [--power POWER]\n"
+                 "         [--section J|S] [--first yes|no] [--sex om|yl] [--tshirt S|M|L|LL] [--lang en|ja]\n"
+                 "Shows the entrant's details that the summary sheet prints and sets the ones given, in\n"
+                 "VELKORA.ini of the folder (default: the program's folder).\n");
+    return kExitUsage;
+}
+
+// The choices of a pick-from-list setting, by stored number.
+struct Choice {
+    const char* option;
+    int32_t SYSSET::*field;  // null: the interface language
+    const char* const* names;
+    int count;
+    const char* expected;
+};
+
+const char* const kSections[] = {"J", "S"};
+const char* const kFirst[] = {"no", "yes"};
+const char* const kSex[] = {"om", "yl"};
+const char* const kTShirt[] = {"S", "M", "L", "LL"};
+const char* const kLanguages[] = {"ja", "en"};
+
+const Choice kChoices[] = {
+    {"--section", &SYSSET::Category, kSections, 2, "J (Japan) or S (overseas)"},
+    {"--first", &SYSSET::First, kFirst, 2, "yes or no"},
+    {"--sex", &SYSSET::Sexual, kSex, 2, "om or yl"},
+    {"--tshirt", &SYSSET::TSize, kTShirt, 4, "S, M, L or LL"},
+    {"--lang", nullptr, kLanguages, 2, "en or ja"},
+};
+
+struct TextOption {
+    const char* option;
+    const char* label;
+    std::string SYSSET::*field;
+};
+
+const TextOption kTexts[] = {
+    {"--call", "call", &SYSSET::Call},          {"--name", "name", &SYSSET::Name},
+    {"--zip", "zip", &SYSSET::Zip},             {"--address", "address", &SYSSET::Adr},
+    {"--mail", "mail", &SYSSET::Mail},          {"--license", "license", &SYSSET::License},
+    {"--power", "power", &SYSSET::Power},
+};
+
+bool SameIgnoringCase(const char* a, const char* b)
+{
+    for (; *a && *b; ++a, ++b) {
+        const int x = *a >= 'a' && *a <= 'z' ? *a - 'a' + 'A' : *a;
+        const int y = *b >= 'a' && *b <= 'z' ? *b - 'a' + 'A' : *b;
+        if (x != y) return false;
+    }
+    return *a == *b;
+}
+
+int32_t& ChoiceValue(const Choice& c)
+{
+    return c.field != nullptr ? sys.*c.field : UseEnglish;
+}
+
+// The stored number's name; "-" for nothing chosen (a number out of range).
+const char* ChoiceName(const Choice& c)
+{
+    int32_t value = ChoiceValue(c);
+    if (c.field == nullptr)
+        value = value != 0 ? 1 : 0;  // any non-zero language is English
+    return value >= 0 && value < c.count ? c.names[value] : "-";
+}
+
+void Show()
+{
+    std::printf("settings in %sVELKORA.ini\n", ProgramFolder);
+    for (const TextOption& t : kTexts)
+        std::printf("  %-9s %s\n", t.label, Cp932ToUtf8((sys.*t.field).c_str()).c_str());
+    for (const Choice& c : kChoices)
+        std::printf("  %-9s %s\n", c.option + 2, ChoiceName(c));
+}
+
+} // namespace
+
+int RunSetup(int argc, char** argv)
+{
+    // Parse everything before anything is read or written: a bad value
+    // leaves the file as it was.
+    const char* folder = nullptr;
+    const char* texts[std::size(kTexts)] = {};
+    int choices[std::size(kChoices)];
+    for (int& c : choices) c = -1;
+    for (int k = 1; k < argc; ++k) {
+        const char* arg = argv[k];
+        if (k + 1 >= argc) return Usage();
+        const char* value = argv[++k];
+        if (!std::strcmp(arg, "--folder")) {
+            folder = value;
+            continue;
+        }
+        bool known = false;
+        for (std::size_t t = 0; t < std::size(kTexts) && !known; ++t) {
+            if (std::strcmp(arg, kTexts[t].option) != 0) continue;
+            texts[t] = value;
+            known = true;
+        }
+        for (std::size_t n = 0; n < std::size(kChoices) && !known; ++n) {
+            const Choice& c = kChoices[n];
+            if (std::strcmp(arg, c.option) != 0) continue;
+            known = true;
+            for (int i = 0; i < c.count; ++i)
+                if (SameIgnoringCase(value, c.names[i])) choices[n] = i;
+            if (choices[n] < 0) {
+                std::fprintf(stderr, "velkora-cli: %s %s: expected %s\n", arg, value, c.expected);
+                return Usage();
+            }
+        }
+        if (!known) return Usage();
+    }
+
+    InstallTerminalMessageHandler();
+    // FilterIndex belongs to the file dialog: written back as it was read.
+    int32_t filterIndex = 1;
+    if (!StartFolder(folder, nullptr, filterIndex))
+        return kExitFailed;
+
+    bool changed = false;
+    for (std::size_t t = 0; t < std::size(kTexts); ++t) {
+        if (texts[t] == nullptr) continue;
+        std::string text = Utf8ToCp932(texts[t]);
+        // As the setup dialog's OK stores it.
+        if (kTexts[t].field == &SYSSET::Call) UpperCase(text.data());
+        sys.*kTexts[t].field = text;
+        changed = true;
+    }
+    for (std::size_t n = 0; n < std::size(kChoices); ++n) {
+        if (choices[n] < 0) continue;
+        ChoiceValue(kChoices[n]) = choices[n];
+        changed = true;
+    }
+    if (changed && !WriteSettings(filterIndex))
+        return kExitFailed;
+    Show();
+    return kExitOk;
+}

@@ -1,0 +1,66 @@
+#include "contest/LoadReport.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kContestMonth = 8;
+// Beyond this many months the list only says how many more there are.
+constexpr std::size_t kMonthsListed = 6;
+
+const char* const kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
+                                   "July",    "August",   "September", "October", "November", "December"};
+
+std::string MonthText(int key)
+{
+    const int month = key % 100;
+    const char* name = month >= 1 && month <= 12 ? kMonthNames[month - 1] : "month ?";
+    return std::string(name) + " " + std::to_string(key / 100);
+}
+
+void AddReason(std::string& text, long count, const std::string& reason)
+{
+    if (count == 0)
+        return;
+    text += std::to_string(count) + " " + reason + ", ";
+}
+
+} // namespace
+
+std::string LoadReport::Text(int year) const
+{
+    const long total = foreign ? imported.read : records;
+    std::string text = std::to_string(total) + (total == 1 ? " record: " : " records: ");
+    AddReason(text, imported.notSstv + notSstv, "not SSTV");
+    AddReason(text, imported.belowContestBands + belowContestBands, "below 3.5 MHz");
+    std::string unstored = "on bands a TARNO log cannot store";
+    if (!imported.unstoredBandNames.empty())
+        unstored += " (" + imported.unstoredBandNames + ")";
+    AddReason(text, imported.unstoredBand + noBand, unstored);
+    AddReason(text, otherMonth, "outside August " + std::to_string(year) + " (UTC)");
+    AddReason(text, noSentExchange, "without a valid sent exchange (report and serial number)");
+    return text + std::to_string(taken) + " taken";
+}
+
+std::string LoadReport::MonthsText() const
+{
+    std::string months;
+    std::size_t listed = 0;
+    for (const auto& entry : sstvMonths) {
+        if (listed < kMonthsListed)
+            months += (listed ? ", " : "") + MonthText(entry.first);
+        ++listed;
+    }
+    if (listed > kMonthsListed)
+        months += " and " + std::to_string(listed - kMonthsListed) + " more months";
+    return months;
+}
+
+int LoadReport::OtherContestYear(int year) const
+{
+    int other = 0;
+    for (const auto& entry : sstvMonths)
+        if (entry.first % 100 == kContestMonth && entry.first / 100 != year)
+            other = entry.first / 100;
+    return other;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "import/ImportDriver.h"
+
+#include <map>
+#include <string>
+
+// What the last load of a log took and what it passed over, and why: the
+// totaliser never says a word about the records it leaves out, so a user
+// whose log "counts nothing" learns here which rule stopped the QSOs. Each
+// record is counted once, under the first rule it fails.
+struct LoadReport {
+    bool foreign = false;      // the log went through a conversion first
+    ImportStats imported;      // that conversion's figures (records read, not taken)
+    long records = 0;          // records of the loaded (own-format) log
+    long notSstv = 0;
+    long belowContestBands = 0; // 1.9 MHz
+    long noBand = 0;            // band code 0: no band the log can store
+    long otherMonth = 0;        // not in August of the contest year (UTC)
+    long noSentExchange = 0;    // the sent report and serial is not valid
+    long taken = 0;
+    // SSTV QSOs on 3.5 MHz and up by UTC month, year * 100 + month, so
+    // that a user can be told in which contest year the log has QSOs.
+    std::map<int, long> sstvMonths;
+
+    // One line, e.g. "6191 records: 6080 not SSTV, 13 below 3.5 MHz,
+    // 27 on bands a TARNO log cannot store (60m, 5m), 71 taken"; reasons
+    // that no record met are left out. `year` is the contest year.
+    std::string Text(int year) const;
+    // The months of sstvMonths, oldest first, e.g. "July 2025, August 2025"
+    // (at most six, then how many more); empty when there are none.
+    std::string MonthsText() const;
+    // The latest year other than `year` whose August holds SSTV QSOs; 0
+    // when there is none.
+    int OtherContestYear(int year) const;
+};
