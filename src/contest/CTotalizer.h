@@ -79,6 +79,10 @@ public:
     // unchanged (nothing written), 0 when LogPath could not be opened for
     // update (the user has been told).
     int WriteCorrection(const QSOREC& before, QSOREC& edited);
+    // The part of WriteCorrection that concerns the log at LogPath: the log
+    // is replaced whole by a corrected copy, or left as it was. 1 when
+    // replaced; 0 after a message.
+    int CorrectLoadedLog(const char* call, const QSOREC& edited);
     // Re-totalise: loads LogPath again, without converting, when Modified.
     // The result of that LoadLog; 0 when nothing was to be done.
     int KFRClick();

@@ -130,7 +130,8 @@ TEST_F(LogFileTest, FileVanishingWhileOpenIsReported)
     EXPECT_EQ(log.ReadRecord(0, r), 1) << "the open handle still reads";
     EXPECT_EQ(log.CloseLog(), 0);
     ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes[0].text, "Could not update '" + path + "'");
+    // The system's reason follows on a line of its own.
+    EXPECT_EQ(boxes[0].text, "Could not update '" + path + "'\r\n" + std::strerror(ENOENT));
     EXPECT_FALSE(fs::exists(path)) << "nothing is made up in its place";
 
     boxes.Clear();
@@ -168,7 +169,7 @@ TEST_F(LogFileTest, WriteFailingOnTheWayToTheDiskIsReported)
     EXPECT_LT(written, 10000) << "the writer learns of the failure";
     EXPECT_EQ(closed, 0);
     ASSERT_GE(boxes.Count(), 1u);
-    EXPECT_EQ(boxes[0].text, "Could not update '" + path + "'");
+    EXPECT_EQ(boxes[0].text, "Could not update '" + path + "'\r\n" + std::strerror(EFBIG));
 }
 #endif
 
