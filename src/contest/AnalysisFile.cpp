@@ -165,7 +165,7 @@ void CTotalizer::WriteAnalysis()
 {
     CDocWriter out;
     if (!out.Create(AnalysisPath)) {
-        UpdateFailedBox(AnalysisPath);
+        UpdateFailedBox(AnalysisPath, out.Error(), out.RefusingFolder());
         ++WriteFailures;
         return;
     }
@@ -302,7 +302,7 @@ void CTotalizer::WriteAnalysis()
     }
 
     if (!out.Close()) {
-        UpdateFailedBox(AnalysisPath);
+        UpdateFailedBox(AnalysisPath, out.Error(), out.RefusingFolder());
         ++WriteFailures;
     }
 }

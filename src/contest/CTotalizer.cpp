@@ -8,6 +8,7 @@
 #include "logstore/DateTime.h"
 #include "util/CWaitCursor.h"
 #include "util/CallSign.h"
+#include "util/PathUtil.h"
 #include "util/Globals.h"
 #include "util/SYSSET.h"
 #include "util/TextUtil.h"
@@ -54,6 +55,10 @@ int CTotalizer::LoadLog(const char* path, bool convert)
 
     char workPath[512];
     std::snprintf(workPath, sizeof workPath, "%sKIRPA.$$$", ProgramFolder);
+    // The working log is our scratch file: one left empty or damaged by a
+    // run that died is made anew instead of stopping every later load.
+    if (FileExists(workPath) && !CLogFile::IsLogFile(workPath))
+        std::remove(workPath);
     if (!WorkLog.OpenLog(workPath, true)) {
         log.CloseLog();
         return 0;

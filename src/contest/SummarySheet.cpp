@@ -161,14 +161,14 @@ void CTotalizer::WriteSummary()
 {
     CDocWriter out;
     if (!out.Create(SummaryPath)) {
-        UpdateFailedBox(SummaryPath);
+        UpdateFailedBox(SummaryPath, out.Error(), out.RefusingFolder());
         ++WriteFailures;
         return;
     }
     if (UseEnglish != 0) WriteEnglish(out, *this);
     else WriteJapanese(out, *this);
     if (!out.Close()) {
-        UpdateFailedBox(SummaryPath);
+        UpdateFailedBox(SummaryPath, out.Error(), out.RefusingFolder());
         ++WriteFailures;
     }
 }

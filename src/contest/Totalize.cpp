@@ -69,7 +69,7 @@ void CTotalizer::Totalize(const char* baseName)
     CDocWriter sheet;
     bool sheetOpen = sheet.Create(LogSheetPath) != 0;
     if (!sheetOpen) {
-        UpdateFailedBox(LogSheetPath);
+        UpdateFailedBox(LogSheetPath, sheet.Error(), sheet.RefusingFolder());
         ++WriteFailures;
     }
 
@@ -192,7 +192,7 @@ void CTotalizer::Totalize(const char* baseName)
     }
     if (!sheet.Close() && sheetOpen) {
         // Created but not completely written (disk full, I/O error).
-        UpdateFailedBox(LogSheetPath);
+        UpdateFailedBox(LogSheetPath, sheet.Error(), sheet.RefusingFolder());
         ++WriteFailures;
     }
 

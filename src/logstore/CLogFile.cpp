@@ -110,6 +110,16 @@ bool CLogFile::FileHoldsCount(int count) const
     return count >= 0 && file_.Size() >= RecordOffset(count);
 }
 
+bool CLogFile::IsLogFile(const char* path)
+{
+    CLogFile probe;
+    if (!probe.file_.Open(path, "rb", 1))
+        return false;
+    const bool whole = probe.file_.ReadSome(0, probe.header_, kLogHeaderSize) == kLogHeaderSize;
+    return whole && !std::memcmp(probe.header_ + kHeaderMagic, LogMagic, sizeof LogMagic) &&
+           probe.FileHoldsCount(probe.GetCount());
+}
+
 int CLogFile::OpenLog(const char* path, bool writable, const char* shownPath)
 {
     CloseLog();

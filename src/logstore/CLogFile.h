@@ -48,6 +48,10 @@ public:
     // call when nothing is open.
     int CloseLog();
 
+    // True when the file at path begins with a log header whose records the
+    // file holds: what OpenLog accepts. No message.
+    static bool IsLogFile(const char* path);
+
     // Record count of the open log (0 when closed).
     int RecordCount() const;
 

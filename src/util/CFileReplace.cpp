@@ -63,6 +63,7 @@ bool CFileReplace::Begin(bool copy)
     if (begun_)
         ::unlink(temp_.c_str());
     begun_ = false;
+    direct_ = false;
     error_ = 0;
     folderRefused_ = false;
 
@@ -72,6 +73,18 @@ bool CFileReplace::Begin(bool copy)
         const std::filesystem::path real = std::filesystem::canonical(target_, ec);
         if (!ec)
             resolved_ = real.string();
+    }
+    // A device or a pipe is written to as it is: there is nothing to put
+    // beside it, and it must never be renamed over.
+    struct stat st {};
+    if (::stat(resolved_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        if (copy) {
+            errno = EINVAL;
+            return Fail();
+        }
+        direct_ = true;
+        temp_ = resolved_;
+        return true;
     }
     const std::filesystem::path parent = std::filesystem::path(resolved_).parent_path();
     folder_ = parent.empty() ? "." : parent.string();
@@ -142,6 +155,8 @@ bool CFileReplace::CopyTarget(int out)
 
 bool CFileReplace::Commit()
 {
+    if (direct_)
+        return true;
     if (!begun_) {
         if (!error_)
             error_ = EINVAL;

@@ -4,7 +4,8 @@
 // it, put on the disk, given the old file's permissions and renamed over
 // it, so that whatever moment the process dies or the disk fills, the file
 // is either as it was or as it should be. A target that is a symbolic link
-// stays one: the file it points at is replaced.
+// stays one: the file it points at is replaced. A target that is no regular
+// file (a device, a pipe) is written to directly.
 //
 //   CFileReplace replace(path);
 //   if (!replace.Begin(copy)) ... replace.Error()
@@ -52,6 +53,7 @@ private:
     std::string folder_;
     std::string temp_;
     bool begun_ = false;
+    bool direct_ = false; // the target is no regular file: written in place
     bool folderRefused_ = false;
     int error_ = 0;
 };
