@@ -56,8 +56,10 @@ int CTotalizer::LoadLog(const char* path, bool convert)
     char workPath[512];
     std::snprintf(workPath, sizeof workPath, "%sKIRPA.$$$", ProgramFolder);
     // The working log is our scratch file: one left empty or damaged by a
-    // run that died is made anew instead of stopping every later load.
-    if (FileExists(workPath) && !CLogFile::IsLogFile(workPath))
+    // run that died is made anew instead of stopping every later load. (One
+    // we hold open is ours and live: its header reaches the disk at the
+    // close.)
+    if (!WorkLog.IsOpen() && FileExists(workPath) && !CLogFile::IsLogFile(workPath))
         std::remove(workPath);
     if (!WorkLog.OpenLog(workPath, true)) {
         log.CloseLog();

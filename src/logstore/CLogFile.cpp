@@ -24,6 +24,8 @@ namespace {
 const char kMsgReadOnly[] = "'%s' is read-only.";
 const char kMsgCannotOpen[] = "Cannot open '%s'.";
 const char kMsgBadFormat[] = "'%s' is not a correct format.";
+const char kMsgCutShort[] = "'%s' is cut short: %d of its %d records were read.";
+const char kMsgCutShortRefused[] = "'%s' is cut short: only %d of its %d records are there. It is not written to.";
 // "ログファイルの名前が定義されていません." in CP932.
 const char kMsgNoName[] = "\x83\x8d\x83\x4f\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xcc\x96\xbc\x91\x4f\x82\xaa"
                           "\x92\xe8\x8b\x60\x82\xb3\x82\xea\x82\xc4\x82\xa2\x82\xdc\x82\xb9\x82\xf1.";
@@ -165,12 +167,28 @@ int CLogFile::OpenLog(const char* path, bool writable, const char* shownPath)
     std::memset(header_, 0, sizeof header_);
     const std::size_t got = file_.ReadSome(0, header_, kLogHeaderSize);
     if (got == kLogHeaderSize) {
-        // A count the file cannot hold would walk records that are not there.
-        if (std::memcmp(header_ + kHeaderMagic, LogMagic, sizeof LogMagic) || !FileHoldsCount(GetCount())) {
+        const int announced = GetCount();
+        if (std::memcmp(header_ + kHeaderMagic, LogMagic, sizeof LogMagic) || announced < 0) {
             file_.Close();
             std::memset(header_, 0, sizeof header_);
             ErrorBox(kMsgBadFormat, shown);
             return 0;
+        }
+        if (!FileHoldsCount(announced)) {
+            // Our header over fewer records than it counts: a copy or a
+            // download that stopped inside the records. The whole records
+            // can be read; nothing is ever written into such a file.
+            const int whole = static_cast<int>((file_.Size() - kLogRecordStart) / kLogRecordSize);
+            const int held = whole < 0 ? 0 : whole;
+            if (!readOnly_) {
+                file_.Close();
+                std::memset(header_, 0, sizeof header_);
+                ErrorBox(kMsgCutShortRefused, shown, held, announced);
+                return 0;
+            }
+            WarningBox(kMsgCutShort, shown, held, announced);
+            SetCount(held);
+            header_[kHeaderIndexState] = 0; // whatever follows is no index
         }
         // A log opened read-only is mostly read through once and never
         // written back: its index waits for the first IndexCall.
