@@ -18,8 +18,12 @@ namespace fuzz {
 inline const std::string& Folder()
 {
     static const std::string folder = [] {
+        // Memory-backed when there is such a folder: the inputs are files,
+        // and a disk would set the pace.
         const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base && *base ? base : "/tmp") + "/velkora-fuzz-XXXXXX";
+        if (!base || !*base)
+            base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+        std::string pattern = std::string(base) + "/velkora-fuzz-XXXXXX";
         if (!mkdtemp(pattern.data()))
             std::abort();
         // Boxes are how the program reports bad input: expected, not shown.
