@@ -8,13 +8,16 @@
 #include "logstore/DateTime.h"
 #include "util/CWaitCursor.h"
 #include "util/CallSign.h"
+#include "util/MessageBox.h"
 #include "util/PathUtil.h"
 #include "util/Globals.h"
 #include "util/SYSSET.h"
 #include "util/TextUtil.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -61,6 +64,13 @@ int CTotalizer::LoadLog(const char* path, bool convert)
     // close.)
     if (!WorkLog.IsOpen() && FileExists(workPath) && !CLogFile::IsLogFile(workPath))
         std::remove(workPath);
+    // A program folder that takes no new file is what the user can act on,
+    // not the working log that cannot be made in it.
+    if (!WorkLog.IsOpen() && !FileExists(workPath) && access(ProgramFolder, W_OK) != 0) {
+        FolderRefusedBox(ProgramFolder, errno);
+        log.CloseLog();
+        return 0;
+    }
     if (!WorkLog.OpenLog(workPath, true)) {
         log.CloseLog();
         return 0;

@@ -227,6 +227,34 @@ TEST_F(WholeOrNothingTest, FolderThatTakesNoNewFileIsNamedAndNothingIsHalfWritte
     chmod(dir_.Path().c_str(), 0755);
 }
 
+TEST_F(WholeOrNothingTest, ProgramFolderThatTakesNoWorkingLogIsNamed)
+{
+    const std::string log = MakeLog("fine.lgd", {Qso(8, 10, 12, 0, "K1ABC")});
+    std::filesystem::remove(dir_ / "KIRPA.$$$");
+    chmod(dir_.Path().c_str(), 0555);
+    const bool root = geteuid() == 0;
+    const pid_t child = root ? fork() : 0;
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (root && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(2);
+        boxes_.Clear();
+        const std::string expected = "No new file can be made in the folder '" + dir_.Path() +
+                                     "'. Make it writable, or use another folder (velkora-cli --folder DIR, or the "
+                                     "per-user folder ~/.local/share/velkora/).\r\n" + std::strerror(EACCES);
+        const bool ok = Load(log) == 0 && boxes_.Count() == 1u && boxes_[0].text == expected;
+        if (root)
+            _exit(ok ? 0 : 1);
+        EXPECT_TRUE(ok) << (boxes_.Count() ? boxes_[0].text : std::string("no box"));
+    } else {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "2: could not become an ordinary user; 1: the checks failed";
+    }
+    chmod(dir_.Path().c_str(), 0755);
+}
+
 TEST_F(WholeOrNothingTest, BrokenWorkingLogLeftByADeadRunIsMadeAnew)
 {
     const std::string log = MakeLog("fine.lgd", {Qso(8, 10, 12, 0, "K1ABC")});
