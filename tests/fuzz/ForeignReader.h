@@ -6,6 +6,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "import/ImportDriver.h"
 #include "logstore/CLogFile.h"
+#include "util/PathUtil.h"
 
 #include <cstring>
 
@@ -23,8 +24,10 @@ inline void ConvertAndReadBack(ForeignFormat format, const std::string& path)
     }();
     const std::string out = WriteInput("out.lgd", reinterpret_cast<const uint8_t*>(empty.data()), empty.size());
     ConvertForeignFile(format, path.c_str(), out.c_str(), modeLog);
+    // A conversion without a record leaves no log, and opening a missing
+    // log costs a second's wait.
     CLogFile back;
-    if (back.OpenLog(out.c_str(), false)) {
+    if (FileExists(out.c_str()) && back.OpenLog(out.c_str(), false)) {
         QSOREC record;
         for (int n = 0; n < back.RecordCount(); ++n)
             back.ReadRecord(n, record);
