@@ -5,5 +5,7 @@
 set -e
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
-cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKORA_BUILD_TESTS=ON -DVELKORA_BUILD_GUI=ON >/dev/null
+# VELKORA_CMAKE_ARGS: more cache settings (scripts/test.sh --sanitize).
+# shellcheck disable=SC2086
+cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKORA_BUILD_TESTS=ON -DVELKORA_BUILD_GUI=ON $VELKORA_CMAKE_ARGS >/dev/null
 cmake --build "$BUILD_DIR" -j"$(nproc)"

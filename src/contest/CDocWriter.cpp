@@ -1,7 +1,9 @@
 #include "contest/CDocWriter.h"
 
+#include "util/IoFault.h"
 #include "util/MessageBox.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstring>
 #include <string>
@@ -15,8 +17,33 @@ int CDocWriter::Create(const char* path)
 {
     Close();
     failed_ = false;
-    file_ = std::fopen(path, "wb");
-    return file_ != nullptr ? 1 : 0;
+    folderRefused_ = false;
+    error_ = 0;
+    content_.clear();
+    replace_ = std::make_unique<CFileReplace>(path);
+    if (!replace_->Begin(false)) {
+        error_ = replace_->Error();
+        folderRefused_ = replace_->FolderRefused();
+        return 0;
+    }
+    file_ = std::fopen(replace_->NewPath(), "wb");
+    if (file_ == nullptr) {
+        error_ = errno;
+        return 0;
+    }
+    return 1;
+}
+
+void CDocWriter::Failed()
+{
+    if (!failed_)
+        error_ = errno;
+    failed_ = true;
+}
+
+const char* CDocWriter::RefusingFolder() const
+{
+    return folderRefused_ && replace_ ? replace_->Folder().c_str() : nullptr;
 }
 
 void CDocWriter::Printf(const char* format, ...)
@@ -53,10 +80,10 @@ void CDocWriter::Put(const char* text, size_t length)
     const char* end = text + length;
     while (text < end) {
         const char* lf = static_cast<const char*>(std::memchr(text, '\n', static_cast<size_t>(end - text)));
-        size_t run = static_cast<size_t>((lf != nullptr ? lf : end) - text);
-        if (run > 0 && std::fwrite(text, 1, run, file_) != run) failed_ = true;
+        const char* stop = lf != nullptr ? lf : end;
+        content_.append(text, stop);
         if (lf == nullptr) break;
-        if (std::fwrite("\r\n", 1, 2, file_) != 2) failed_ = true;
+        content_ += "\r\n";
         text = lf + 1;
     }
 }
@@ -64,9 +91,20 @@ void CDocWriter::Put(const char* text, size_t length)
 int CDocWriter::Close()
 {
     if (file_ == nullptr) return 0;
-    if (std::ferror(file_) != 0) failed_ = true;
-    if (std::fclose(file_) != 0) failed_ = true;
+    // A document is a few pages: it goes to the file in one write.
+    if (IoStepFails(IoStep::Write) || std::fwrite(content_.data(), 1, content_.size(), file_) != content_.size())
+        Failed();
+    content_.clear();
+    if (std::ferror(file_) != 0) Failed();
+    if (IoStepFails(IoStep::Flush) || std::fflush(file_) != 0) Failed();
+    if (std::fclose(file_) != 0) Failed();
     file_ = nullptr;
+    if (!failed_ && !replace_->Commit()) {
+        failed_ = true;
+        error_ = replace_->Error();
+    }
+    // A document not committed goes; the file keeps what it held.
+    replace_.reset();
     return failed_ ? 0 : 1;
 }
 
@@ -74,7 +112,7 @@ int CDocWriter::Write(const char* path, const std::function<void(CDocWriter&)>& 
 {
     CDocWriter out;
     if (!out.Create(path)) {
-        UpdateFailedBox(path);
+        UpdateFailedBox(path, out.Error(), out.RefusingFolder());
         write(out);
         return 0;
     }
@@ -82,6 +120,6 @@ int CDocWriter::Write(const char* path, const std::function<void(CDocWriter&)>& 
     if (out.Close())
         return 1;
     // Created but not completely written (disk full, I/O error).
-    UpdateFailedBox(path);
+    UpdateFailedBox(path, out.Error(), out.RefusingFolder());
     return 0;
 }

@@ -1,14 +1,19 @@
 #pragma once
 
+#include "util/CFileReplace.h"
 #include "util/PrintfFormat.h"
 
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <string>
 
 // A document written in text mode the way the platform of the stored
 // documents does it: every "\n" is stored as CR LF, whatever system we run
 // on. Write errors are remembered and surface at Close, so a writer can
-// print a whole document and test once.
+// print a whole document and test once. The document is written beside the
+// file it replaces and takes its place only when complete, so a failed
+// write leaves the previous document as it was.
 class CDocWriter {
 public:
     CDocWriter() = default;
@@ -16,15 +21,22 @@ public:
     CDocWriter(const CDocWriter&) = delete;
     CDocWriter& operator=(const CDocWriter&) = delete;
 
-    // Creates (or replaces) the file. 1 on success, 0 when it cannot be
-    // created; no message, the caller decides what to tell the user.
+    // Starts the document that is to replace the file at path. 1 on
+    // success, 0 when it cannot be created; no message, the caller decides
+    // what to tell the user.
     int Create(const char* path);
     // printf-style formatting; "\n" becomes CR LF. Does nothing when no file
-    // is open.
+    // is open. The text is kept until Close writes it.
     void Printf(const char* format, ...) VELKORA_PRINTF(2, 3);
-    // 1 when every byte reached the file and it closed cleanly, 0 otherwise
-    // (also when nothing was open).
+    // 1 when every byte reached the disk and the document replaced the
+    // file; 0 otherwise (also when nothing was open), the file then as it
+    // was.
     int Close();
+
+    // Why Create or Close failed: an errno value (0 when not known), and the
+    // folder when no new file can be made there (nullptr otherwise).
+    int Error() const { return error_; }
+    const char* RefusingFolder() const;
 
     // Creates the document at `path`, lets `write` print it and closes it.
     // A document that cannot be created, or not completely written, is
@@ -35,7 +47,12 @@ public:
 
 private:
     void Put(const char* text, size_t length);
+    void Failed();
 
+    std::unique_ptr<CFileReplace> replace_;
     FILE* file_ = nullptr;
+    std::string content_;
     bool failed_ = false;
+    bool folderRefused_ = false;
+    int error_ = 0;
 };

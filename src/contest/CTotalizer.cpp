@@ -8,14 +8,18 @@
 #include "logstore/DateTime.h"
 #include "util/CWaitCursor.h"
 #include "util/CallSign.h"
+#include "util/MessageBox.h"
+#include "util/PathUtil.h"
 #include "util/Globals.h"
 #include "util/ProgramFolder.h"
 #include "util/SYSSET.h"
 #include "util/TextUtil.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -64,7 +68,22 @@ int CTotalizer::LoadLog(const char* path, bool convert)
     if (!log.OpenLog(loadPath, false))
         return 0;
 
-    if (!WorkLog.OpenLog(ProgramFile(kWorkLogFile).c_str(), true)) {
+    const std::string work = ProgramFile(kWorkLogFile);
+    const char* workPath = work.c_str();
+    // The working log is our scratch file: one left empty or damaged by a
+    // run that died is made anew instead of stopping every later load. (One
+    // we hold open is ours and live: its header reaches the disk at the
+    // close.)
+    if (!WorkLog.IsOpen() && FileExists(workPath) && !CLogFile::IsLogFile(workPath))
+        std::remove(workPath);
+    // A program folder that takes no new file is what the user can act on,
+    // not the working log that cannot be made in it.
+    if (!WorkLog.IsOpen() && !FileExists(workPath) && access(ProgramFolder, W_OK) != 0) {
+        FolderRefusedBox(ProgramFolder, errno);
+        log.CloseLog();
+        return 0;
+    }
+    if (!WorkLog.OpenLog(workPath, true)) {
         log.CloseLog();
         return 0;
     }

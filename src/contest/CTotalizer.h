@@ -88,6 +88,10 @@ public:
     LoadReport Report;
 
 private:
+    // The part of WriteCorrection that concerns the log at LogPath: the log
+    // is replaced whole by a corrected copy, or left as it was. 1 when
+    // replaced; 0 after a message.
+    int CorrectLoadedLog(const char* call, const QSOREC& edited);
     // Points, multiplier and continent texts of one taken QSO; counts the
     // "*INV*" and "*NOF*" marks.
     void ClassifyQSO(QSOREC& record);

@@ -6,8 +6,10 @@
 #include "logstore/QSOREC.h"
 #include "logstore/BandMode.h"
 #include "logstore/DateTime.h"
+#include "util/CFileReplace.h"
 #include "util/Globals.h"
 #include "util/MessageBox.h"
+#include "util/PathUtil.h"
 #include "util/TextUtil.h"
 
 #include <algorithm>
@@ -154,23 +156,45 @@ int CTotalizer::WriteCorrection(const QSOREC& before, QSOREC& edited)
     PutEditMark(edited.opt1);
     PutEditMark(edited.opt2);
 
-    CLogFile loaded;
-    if (!loaded.OpenLog(LogPath, true)) {
-        View.RedrawGrid();
-        return 0;
-    }
-    Modified = true;
-
     char call[sizeof edited.call];
     std::memcpy(call, edited.call, sizeof call);
     call[sizeof call - 1] = '\0';
-    int result = CorrectCall(WorkLog, call, edited);
-    if (!CorrectCall(loaded, call, edited))
-        result = 0;
-    if (!loaded.CloseLog())
-        result = 0;
+    // The user's log first: the working log shows only what was kept.
+    const int result = CorrectLoadedLog(call, edited);
+    if (result) {
+        Modified = true;
+        CorrectCall(WorkLog, call, edited);
+    }
     View.RedrawGrid();
     return result;
+}
+
+int CTotalizer::CorrectLoadedLog(const char* call, const QSOREC& edited)
+{
+    // The correction goes into a copy beside the log, which then takes the
+    // log's place: a log is never left with some of a call's QSOs corrected.
+    CLogFile loaded;
+    // A missing log is not made anew, a read-only one not touched: the
+    // open says why.
+    if (!FileExists(LogPath) || IsReadOnlyFile(LogPath)) {
+        loaded.OpenLog(LogPath, FileExists(LogPath));
+        return 0;
+    }
+    CFileReplace replace(LogPath);
+    if (!replace.Begin(true)) {
+        UpdateFailedBox(LogPath, replace.Error(), replace.FolderRefused() ? replace.Folder().c_str() : nullptr);
+        return 0;
+    }
+    if (!loaded.OpenLog(replace.NewPath(), true, LogPath))
+        return 0;
+    const int written = CorrectCall(loaded, call, edited);
+    if (!loaded.CloseLog() || !written)
+        return 0;
+    if (!replace.Commit()) {
+        UpdateFailedBox(LogPath, replace.Error());
+        return 0;
+    }
+    return 1;
 }
 
 int CTotalizer::Retotalize()

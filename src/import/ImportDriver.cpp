@@ -7,6 +7,7 @@
 #include "logstore/BandMode.h"
 #include "logstore/CLogFile.h"
 #include "logstore/QSOREC.h"
+#include "util/CFileReplace.h"
 #include "util/CWaitCursor.h"
 #include "util/Globals.h"
 #include "util/MessageBox.h"
@@ -138,8 +139,17 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
     if (!reader || !reader->Open(path))
         return 0;
 
+    // The conversion goes into a copy beside the log (or a new file), which
+    // takes the log's place only when complete: a failed conversion leaves
+    // the previous log as it was, never an empty or partial one.
+    CFileReplace replace(outPath);
+    if (!replace.Begin(FileExists(outPath))) {
+        UpdateFailedBox(outPath, replace.Error(), replace.FolderRefused() ? replace.Folder().c_str() : nullptr);
+        reader->Close();
+        return 0;
+    }
     CLogFile out;
-    if (!out.OpenLog(outPath, true)) {
+    if (!out.OpenLog(replace.NewPath(), true, outPath)) {
         reader->Close();
         return 0;
     }
@@ -186,6 +196,10 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
         reader->Close();
         if (!out.CloseLog())
             result = 0; // header or index not written: the log is unusable
+    }
+    if (result && !replace.Commit()) {
+        UpdateFailedBox(outPath, replace.Error());
+        result = 0;
     }
     if (stats)
         *stats = counts;

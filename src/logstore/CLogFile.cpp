@@ -3,10 +3,12 @@
 #include "logstore/BandMode.h"
 #include "logstore/DateTime.h"
 #include "util/CWaitCursor.h"
+#include "util/IoFault.h"
 #include "util/MessageBox.h"
 #include "util/PathUtil.h"
 
 #include <cassert>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstring>
@@ -22,6 +24,8 @@ namespace {
 const char kMsgReadOnly[] = "'%s' is read-only.";
 const char kMsgCannotOpen[] = "Cannot open '%s'.";
 const char kMsgBadFormat[] = "'%s' is not a correct format.";
+const char kMsgCutShort[] = "'%s' is cut short: %d of its %d records were read.";
+const char kMsgCutShortRefused[] = "'%s' is cut short: only %d of its %d records are there. It is not written to.";
 // "ログファイルの名前が定義されていません." in CP932.
 const char kMsgNoName[] = "\x83\x8d\x83\x4f\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xcc\x96\xbc\x91\x4f\x82\xaa"
                           "\x92\xe8\x8b\x60\x82\xb3\x82\xea\x82\xc4\x82\xa2\x82\xdc\x82\xb9\x82\xf1.";
@@ -99,13 +103,25 @@ bool CLogFile::FileHoldsCount(int count) const
     return count >= 0 && file_.Size() >= RecordOffset(count);
 }
 
-int CLogFile::OpenLog(const char* path, bool writable)
+bool CLogFile::IsLogFile(const char* path)
+{
+    CLogFile probe;
+    if (!probe.file_.Open(path, "rb", 1))
+        return false;
+    const bool whole = probe.file_.ReadSome(0, probe.header_, kLogHeaderSize) == kLogHeaderSize;
+    return whole && !std::memcmp(probe.header_ + kHeaderMagic, LogMagic, sizeof LogMagic) &&
+           probe.FileHoldsCount(probe.GetCount());
+}
+
+int CLogFile::OpenLog(const char* path, bool writable, const char* shownPath)
 {
     CloseLog();
     readOnly_ = !writable;
     // path may be our own fullPath_, which SetFileName overwrites.
     const std::string name = path ? path : fullPath_;
     const char* p = name.c_str();
+    shownPath_ = shownPath ? shownPath : "";
+    const char* shown = shownPath ? shownPath : p;
 
     const bool exists = FileExists(p);
     if (!exists)
@@ -113,13 +129,13 @@ int CLogFile::OpenLog(const char* path, bool writable)
 
     std::error_code ec;
     if (std::filesystem::is_directory(p, ec) || name.size() >= sizeof fullPath_) {
-        ErrorBox(kMsgCannotOpen, p);
+        ErrorBox(kMsgCannotOpen, shown);
         return 0;
     }
     // Without a write bit the file is read-only for everyone here, root
     // included, although root could open it for writing.
-    if (writable && exists && IsReadOnlyFile(p)) {
-        ErrorBox(kMsgReadOnly, p);
+    if (writable && exists && (IsReadOnlyFile(p) || (shownPath && IsReadOnlyFile(shownPath)))) {
+        ErrorBox(kMsgReadOnly, shown);
         return 0;
     }
 
@@ -135,19 +151,35 @@ int CLogFile::OpenLog(const char* path, bool writable)
         }
     }
     if (!opened) {
-        ErrorBox(exists && IsReadOnlyFile(p) ? kMsgReadOnly : kMsgCannotOpen, p);
+        ErrorBox(exists && IsReadOnlyFile(p) ? kMsgReadOnly : kMsgCannotOpen, shown);
         return 0;
     }
 
     std::memset(header_, 0, sizeof header_);
     const std::size_t got = file_.ReadSome(0, header_, kLogHeaderSize);
     if (got == kLogHeaderSize) {
-        // A count the file cannot hold would walk records that are not there.
-        if (std::memcmp(header_ + kHeaderMagic, LogMagic, sizeof LogMagic) || !FileHoldsCount(GetCount())) {
+        const int announced = GetCount();
+        if (std::memcmp(header_ + kHeaderMagic, LogMagic, sizeof LogMagic) || announced < 0) {
             file_.Close();
             std::memset(header_, 0, sizeof header_);
-            ErrorBox(kMsgBadFormat, p);
+            ErrorBox(kMsgBadFormat, shown);
             return 0;
+        }
+        if (!FileHoldsCount(announced)) {
+            // Our header over fewer records than it counts: a copy or a
+            // download that stopped inside the records. The whole records
+            // can be read; nothing is ever written into such a file.
+            const int whole = static_cast<int>((file_.Size() - kLogRecordStart) / kLogRecordSize);
+            const int held = whole < 0 ? 0 : whole;
+            if (!readOnly_) {
+                file_.Close();
+                std::memset(header_, 0, sizeof header_);
+                ErrorBox(kMsgCutShortRefused, shown, held, announced);
+                return 0;
+            }
+            WarningBox(kMsgCutShort, shown, held, announced);
+            SetCount(held);
+            header_[kHeaderIndexState] = 0; // whatever follows is no index
         }
         // A log opened read-only is mostly read through once and never
         // written back: its index waits for the first IndexCall.
@@ -164,7 +196,7 @@ int CLogFile::OpenLog(const char* path, bool writable)
         // vanished after the existence test.
         file_.Close();
         std::memset(header_, 0, sizeof header_);
-        ErrorBox(exists ? kMsgBadFormat : kMsgCannotOpen, p);
+        ErrorBox(exists ? kMsgBadFormat : kMsgCannotOpen, shown);
         return 0;
     }
     std::memset(header_, 0, sizeof header_);
@@ -173,7 +205,7 @@ int CLogFile::OpenLog(const char* path, bool writable)
         file_.Close();
         // Leave no headerless file behind: it would read as a foreign one.
         std::remove(p);
-        ErrorBox(kMsgCannotOpen, p);
+        ErrorBox(kMsgCannotOpen, shown);
         return 0;
     }
     open_ = true;
@@ -289,11 +321,11 @@ void CLogFile::RebuildIndex()
         std::memcpy(oldTable, newTable, kUserModeTableSize);
     }
     if (failed)
-        UpdateFailedBox(fullPath_);
+        UpdateFailedBox(ShownPath(), file_.Error());
     header_[kHeaderIndexState] = kIndexStateCalls;
 }
 
-int CLogFile::SaveIndex()
+long long CLogFile::SaveIndex()
 {
     CWaitCursor wait;
     const int count = GetCount();
@@ -305,10 +337,10 @@ int CLogFile::SaveIndex()
         const char* keys = index_.Entry(done);
         assert(keys && index_.Count() >= done + n && "every record has an index entry");
         if (!keys || index_.Count() < done + n)
-            return 0;
+            return -1;
         const std::size_t bytes = static_cast<std::size_t>(n) * kIndexKeySize;
         if (!WriteAt(at, keys, bytes))
-            return 0;
+            return -1;
         at += static_cast<long long>(bytes);
         done += n;
     }
@@ -317,14 +349,16 @@ int CLogFile::SaveIndex()
     if (index_.HasTrailing()) {
         PutU16(header_ + kHeaderTrailingSize, static_cast<unsigned>(trailingHeld_));
         if (!WriteAt(at, index_.Trailing(), trailingHeld_))
-            return 0;
+            return -1;
+        at += static_cast<long long>(trailingHeld_);
     }
-    return 1;
+    return at;
 }
 
 int CLogFile::CloseLog()
 {
     int result = 1;
+    int error = 0;
     if (open_) {
         int count = GetCount();
         if (changed_ && !readOnly_) {
@@ -333,28 +367,40 @@ int CLogFile::CloseLog()
             QSOREC last;
             if (count > 0 && ReadRecord(count - 1, last) && (last.date == 0 || last.time_on == 0))
                 SetCount(--count);
-            // Every record reaches the file before it is cut.
-            const bool flushed = file_.Flush();
-            std::error_code ec;
-            std::filesystem::resize_file(fullPath_, static_cast<std::uintmax_t>(RecordOffset(count)), ec);
-            if (!ec)
-                file_.Resized(RecordOffset(count));
-            // Index and trailing block are on the disk before the header
-            // that announces them.
-            const bool saved = SaveIndex() && file_.Flush();
+            // Index and trailing block go right after the records and reach
+            // the disk before the file is cut behind them and before the
+            // header that announces them: a process that dies on the way
+            // leaves a file that is longer than needed, never one that
+            // lacks what its header promises.
+            const long long end = SaveIndex();
+            const bool saved = end >= 0 && file_.Flush();
             // An index that did not reach the file in full must not be
             // trusted by the next reader: it rebuilds one from the records.
             if (!saved)
                 header_[kHeaderIndexState] = 0;
+            const long long size = saved ? end : RecordOffset(count);
+            bool cut = file_.Flush();
+            if (cut) {
+                std::error_code ec;
+                if (IoStepFails(IoStep::Resize))
+                    ec.assign(errno, std::generic_category());
+                else
+                    std::filesystem::resize_file(fullPath_, static_cast<std::uintmax_t>(size), ec);
+                cut = !ec;
+                if (cut)
+                    file_.Resized(size);
+                else
+                    error = ec.value();
+            }
             const bool headerWritten = WriteAt(0, header_, kLogHeaderSize);
-            if (!flushed || ec || !saved || !headerWritten) {
-                UpdateFailedBox(fullPath_);
+            if (!cut || !saved || !headerWritten) {
+                UpdateFailedBox(ShownPath(), error ? error : file_.Error());
                 result = 0;
             }
         }
         const bool closed = file_.Close();
         if (!closed && result) {
-            UpdateFailedBox(fullPath_);
+            UpdateFailedBox(ShownPath(), file_.Error());
             result = 0;
         }
         if (count == 0 && !readOnly_)
@@ -389,7 +435,7 @@ int CLogFile::WriteRecord(int n, const QSOREC& record)
     }
     // n + 1 becomes the count, which must stay a positive 32-bit number.
     if (n < 0 || n == INT_MAX || !WriteAt(RecordOffset(n), &record, sizeof record)) {
-        UpdateFailedBox(fullPath_);
+        UpdateFailedBox(ShownPath(), file_.Error());
         return 0;
     }
     changed_ = true;

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 constexpr int kLogHeaderSize = 240;
 constexpr int kLogRecordStart = 256;
@@ -38,12 +39,18 @@ public:
 
     // Closes what the object holds, then opens path (null = the current full
     // path) for reading only, or for update, creating a missing file.
-    int OpenLog(const char* path, bool writable);
+    // shownPath: when path is a copy of the user's file, the file that
+    // messages name (and whose read-only attribute counts) instead.
+    int OpenLog(const char* path, bool writable, const char* shownPath = nullptr);
 
     // Writes header, index and trailing block when the log changed, closes
     // it, and deletes a log opened for update that holds no record. Safe to
     // call when nothing is open.
     int CloseLog();
+
+    // True when the file at path begins with a log header whose records the
+    // file holds: what OpenLog accepts. No message.
+    static bool IsLogFile(const char* path);
 
     // Record count of the open log (0 when closed).
     int RecordCount() const;
@@ -81,7 +88,11 @@ private:
     void SetFileName(const char* path);
     int LoadIndex();
     void RebuildIndex();
-    int SaveIndex();
+    // Writes index and trailing block after the records; the offset where
+    // they end, or -1 when a write failed.
+    long long SaveIndex();
+    // The path messages name: the user's file, not a copy we work on.
+    const char* ShownPath() const { return shownPath_.empty() ? fullPath_ : shownPath_.c_str(); }
     int ReadAt(long long offset, void* data, std::size_t size);
     int WriteAt(long long offset, const void* data, std::size_t size);
     bool FileHoldsCount(int count) const;
@@ -106,4 +117,5 @@ private:
     // header says when the file ends early).
     std::size_t trailingHeld_ = 0;
     char callBuf_[kIndexKeySize + 1] = {};
+    std::string shownPath_;
 };

@@ -1,5 +1,12 @@
 #include "logstore/CLogStream.h"
 
+#include "util/IoFault.h"
+
+#include <cerrno>
+#ifdef __GLIBC__
+#include <stdio_ext.h>
+#endif
+
 #include <algorithm>
 #include <cassert>
 #include <cstring>
@@ -23,6 +30,7 @@ bool CLogStream::Open(const char* path, const char* mode, int blocks)
     }
     file_ = file;
     end_ = size;
+    error_ = 0;
     pos_ = size;
     last_ = Op::None;
     failed_ = false;
@@ -49,11 +57,13 @@ bool CLogStream::FlushBlock(Block& block)
         return true;
     const std::size_t n = block.dirtyTo - block.dirtyFrom;
     const long long at = block.start + static_cast<long long>(block.dirtyFrom);
-    const bool ok = SeekFor(at, Op::Write) && std::fwrite(block.data.data() + block.dirtyFrom, 1, n, file_) == n;
+    const bool ok = SeekFor(at, Op::Write) && !IoStepFails(IoStep::Write) &&
+                    std::fwrite(block.data.data() + block.dirtyFrom, 1, n, file_) == n;
     pos_ = ok ? at + static_cast<long long>(n) : -1;
     block.dirtyFrom = block.dirtyTo = 0;
     if (!ok)
-        failed_ = true;
+        Failed();
+    unsynced_ = true;
     return ok;
 }
 
@@ -166,7 +176,32 @@ bool CLogStream::Flush()
     std::sort(dirty.begin(), dirty.end(), [](const Block* a, const Block* b) { return a->start < b->start; });
     for (Block* block : dirty)
         FlushBlock(*block);
+    // The writes leave the stdio buffer for the system, so that the file's
+    // length can be set behind them.
+    if (unsynced_) {
+        unsynced_ = false;
+        if (IoStepFails(IoStep::Flush) || std::fflush(file_) != 0) {
+            Failed();
+            Discard();
+        }
+    }
     return !failed_;
+}
+
+void CLogStream::Failed()
+{
+    if (!failed_)
+        error_ = errno ? errno : EIO;
+    failed_ = true;
+}
+
+void CLogStream::Discard()
+{
+    // What a failed flush leaves in the buffer must not reach the file
+    // later, at the close, out of order.
+#ifdef __GLIBC__
+    __fpurge(file_);
+#endif
 }
 
 void CLogStream::Forget()
@@ -190,12 +225,21 @@ bool CLogStream::Close()
     if (!file_)
         return true;
     bool ok = Flush();
-    ok = std::fclose(file_) == 0 && ok;
+    if (IoStepFails(IoStep::Close)) {
+        Failed();
+        Discard();
+        ok = false;
+    }
+    if (std::fclose(file_) != 0) {
+        Failed();
+        ok = false;
+    }
     file_ = nullptr;
     Forget();
     end_ = 0;
     pos_ = -1;
     last_ = Op::None;
     failed_ = false;
+    unsynced_ = false;
     return ok;
 }

@@ -58,6 +58,9 @@ public:
     // call when nothing is open.
     bool Close();
 
+    // The errno of the first failure since the open (kept after Close).
+    int Error() const { return error_; }
+
 private:
     struct Block {
         long long start = -1; // file offset; -1 = slot unused
@@ -72,6 +75,8 @@ private:
     bool FlushBlock(Block& block);
     bool SeekFor(long long offset, Op op);
     void Forget();
+    void Failed();
+    void Discard();
 
     std::FILE* file_ = nullptr;
     long long end_ = 0;
@@ -80,6 +85,8 @@ private:
     long long pos_ = -1;
     Op last_ = Op::None;
     bool failed_ = false;
+    bool unsynced_ = false; // written to stdio since the last fflush
+    int error_ = 0;
     unsigned useClock_ = 0;
     std::vector<Block> blocks_;
 };

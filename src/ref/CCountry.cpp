@@ -213,15 +213,21 @@ void CCountry::LoadFrom(std::FILE* file)
         *out = 0;
         if (line[0] == '!')
             continue;
-        // A line without a prefix list could match nothing: it makes no
-        // entry and does not count towards the limit.
-        if (!std::strchr(line, ';'))
-            continue;
         Entry& entry = entries_[count_];
         const char* next = line;
         for (int f = 0; f < kFields && next; ++f) {
             next = CopyBracketed(field, next, ';', kLineSize - 1);
             entry.field[f] = DuplicateText(TrimRight(field));
+        }
+        // A line without a prefix list could match nothing: it makes no
+        // entry and does not count towards the limit. The split decides,
+        // so that a ";" is a separator exactly where the split takes it.
+        if (!entry.field[kFieldPrefixes]) {
+            for (char*& f : entry.field) {
+                delete[] f;
+                f = nullptr;
+            }
+            continue;
         }
         Compile(count_);
         ++count_;

@@ -239,7 +239,13 @@ int32_t CIniFile::ReadInteger(const char* section, const char* key, int32_t def)
 void CIniFile::WriteString(const char* section, const char* key, const char* value)
 {
     // A line end inside the value would break the file's structure.
-    std::string line = std::string(key) + "=" + std::string(value, std::strcspn(value, "\r\n"));
+    std::string text(value, std::strcspn(value, "\r\n"));
+    // Blanks at either end, or a pair of enclosing quotes, would be lost at
+    // the next read: such a value goes inside quotes, which the read takes off.
+    const bool quoted = text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front();
+    if (!text.empty() && (IsBlank(text.front()) || IsBlank(text.back()) || quoted))
+        text = "\"" + text + "\"";
+    std::string line = std::string(key) + "=" + text;
     int s = FindSection(section);
     if (s < 0) {
         lines_.push_back(std::string("[") + section + "]");

@@ -42,3 +42,10 @@ int YesNoCancelBox(const char* format, ...) VELKORA_PRINTF(1, 2);
 // ErrorBox telling that path failed to be updated: the read-only text when
 // the file exists and is read-only (IsReadOnlyFile), else "Could not update".
 void UpdateFailedBox(const char* path);
+// The same, then the system's reason for `error` (an errno value; none for
+// 0) on a line of its own, and, when `refusingFolder` is given, a line that
+// says no new file can be made in that folder and what to do about it.
+void UpdateFailedBox(const char* path, int error, const char* refusingFolder = nullptr);
+// ErrorBox saying that no new file can be made in `folder` and what to do
+// about it, then the system's reason for `error` (none for 0).
+void FolderRefusedBox(const char* folder, int error);

@@ -30,9 +30,14 @@ int AsciiUpper(int c)
 }
 
 // Bytes of the character at p: 2 for a lead byte with its trail, else 1.
+// Only 0x40-0x7E and 0x80-0xFC follow a lead byte in CP932: a lead byte
+// before anything else (a Latin-1 letter before ";") is a character of its
+// own, so a separator after it still separates.
 int CharBytes(const char* p)
 {
-    return (IsLeadByte(static_cast<unsigned char>(*p)) && p[1]) ? 2 : 1;
+    const auto trail = static_cast<unsigned char>(p[1]);
+    const bool isTrail = (trail >= 0x40 && trail <= 0x7E) || (trail >= 0x80 && trail <= 0xFC);
+    return (IsLeadByte(static_cast<unsigned char>(*p)) && isTrail) ? 2 : 1;
 }
 
 // True when text begins with name, ASCII letters compared without case;

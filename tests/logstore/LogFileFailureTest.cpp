@@ -31,11 +31,6 @@ TEST_F(LogFileTest, BadFilesAreRefusedAndLeftUntouched)
     otherMagic[17] = '1';
     LogImage negative = good;
     negative.count = -1 - 0x100;
-    LogImage tooMany = good;
-    tooMany.count = 3;
-    tooMany.indexState = 0;
-    LogImage huge = good;
-    huge.count = 0x7FFFFFFF;
 
     struct Case {
         const char* what;
@@ -48,8 +43,6 @@ TEST_F(LogFileTest, BadFilesAreRefusedAndLeftUntouched)
         {"magic without 0x1A", noEof},
         {"another version", otherMagic},
         {"negative count", negative.Build()},
-        {"count beyond the records", tooMany.Build()},
-        {"huge count", huge.Build()},
     };
     const std::string path = PathOf("BAD.LGD");
     for (const Case& c : cases) {
@@ -66,6 +59,66 @@ TEST_F(LogFileTest, BadFilesAreRefusedAndLeftUntouched)
             EXPECT_EQ(boxes[0].text, Quoted(path, " is not a correct format.")) << c.what;
             EXPECT_EQ(ReadBytes(path), c.bytes) << c.what << (writable ? " (update)" : "");
         }
+    }
+}
+
+// A copy or download that stopped inside the records: read-only, its whole
+// records are read with a warning that says how many; for update it is
+// refused; the file is never changed.
+TEST_F(LogFileTest, LogCutShortOpensReadOnlyWithItsWholeRecords)
+{
+    LogImage good;
+    good.records = {MakeRecord("JA1AAA", 26, 801, 100), MakeRecord("JA1BBB", 26, 801, 200),
+                    MakeRecord("JA1CCC", 26, 801, 300)};
+    const Bytes valid = good.Build();
+    LogImage huge = good;
+    huge.count = 0x7FFFFFFF;
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        int whole;
+        long long announced;
+    };
+    const Case cases[] = {
+        {"cut inside record 3", Bytes(valid.begin(), valid.begin() + 256 + 2 * 256 + 100), 2, 3},
+        {"cut after record 1", Bytes(valid.begin(), valid.begin() + 256 + 256), 1, 3},
+        {"header only", Bytes(valid.begin(), valid.begin() + 250), 0, 3},
+        {"huge count", huge.Build(), 3, 0x7FFFFFFF},
+    };
+    const std::string path = PathOf("CUT.LGD");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(path, c.bytes);
+        {
+            RecordedMessages boxes;
+            CLogFile log;
+            ASSERT_EQ(log.OpenLog(path.c_str(), false), 1);
+            EXPECT_EQ(log.RecordCount(), c.whole);
+            for (int n = 0; n < c.whole; ++n) {
+                QSOREC r;
+                ASSERT_EQ(log.ReadRecord(n, r), 1);
+                EXPECT_STREQ(r.call, good.records[static_cast<size_t>(n)].call);
+                EXPECT_STREQ(log.IndexCall(n), good.records[static_cast<size_t>(n)].call);
+            }
+            EXPECT_EQ(log.WriteRecord(0, good.records[0]), 0);
+            log.CloseLog();
+            ASSERT_EQ(boxes.Count(), 1u);
+            EXPECT_EQ(boxes[0].kind, MbWarning);
+            EXPECT_EQ(boxes[0].text, Quoted(path, (" is cut short: " + std::to_string(c.whole) + " of its " +
+                                                      std::to_string(c.announced) + " records were read.").c_str()));
+        }
+        {
+            RecordedMessages boxes;
+            CLogFile log;
+            EXPECT_EQ(log.OpenLog(path.c_str(), true), 0);
+            EXPECT_FALSE(log.IsOpen());
+            ASSERT_EQ(boxes.Count(), 1u);
+            EXPECT_EQ(boxes[0].kind, MbError);
+            EXPECT_EQ(boxes[0].text, Quoted(path, (" is cut short: only " + std::to_string(c.whole) + " of its " +
+                                                      std::to_string(c.announced) +
+                                                      " records are there. It is not written to.").c_str()));
+        }
+        EXPECT_EQ(ReadBytes(path), c.bytes);
     }
 }
 
@@ -131,7 +184,8 @@ TEST_F(LogFileTest, FileVanishingWhileOpenIsReported)
     EXPECT_EQ(log.ReadRecord(0, r), 1) << "the open handle still reads";
     EXPECT_EQ(log.CloseLog(), 0);
     ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes[0].text, "Could not update '" + path + "'");
+    // The system's reason follows on a line of its own.
+    EXPECT_EQ(boxes[0].text, "Could not update '" + path + "'\r\n" + std::strerror(ENOENT));
     EXPECT_FALSE(fs::exists(path)) << "nothing is made up in its place";
 
     boxes.Clear();
@@ -169,7 +223,7 @@ TEST_F(LogFileTest, WriteFailingOnTheWayToTheDiskIsReported)
     EXPECT_LT(written, 10000) << "the writer learns of the failure";
     EXPECT_EQ(closed, 0);
     ASSERT_GE(boxes.Count(), 1u);
-    EXPECT_EQ(boxes[0].text, "Could not update '" + path + "'");
+    EXPECT_EQ(boxes[0].text, "Could not update '" + path + "'\r\n" + std::strerror(EFBIG));
 }
 #endif
 

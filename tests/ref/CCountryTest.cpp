@@ -205,10 +205,35 @@ TEST_F(CountryTest, DoubleByteCharactersInPatternsAndRanges)
     Load("L;K\x83\n");
     EXPECT_EQ(Entity("K\x83"), "L");
     EXPECT_EQ(Entity("K"), "?");
-    // A lead byte takes the separator after it as its trail byte.
+    // ";" is no trail byte: after a lead byte it still separates fields.
     Load("D;\x83;K;AS\n");
     EXPECT_EQ(Entity("\x83;K1"), "D");
-    EXPECT_STREQ(list.GetContinent(1), "?");
+    EXPECT_STREQ(list.GetContinent(1), "AS");
+}
+
+TEST_F(CountryTest, LeadBytesBeforeSeparatorsNeitherCrashNorShiftFields)
+{
+    // A lone lead byte before the only ";" once left the entry without a
+    // prefix list, and the load fell over it.
+    Load("A\x99;B\nK;K;;NA\n");
+    EXPECT_EQ(Entity("B1"), "A\x99");
+    EXPECT_EQ(Entity("K1"), "K");
+    // A Latin-1 name: its last letter is a CP932 lead byte, not a character.
+    Load("S9;S9;Sao Tom\xe9;AF;36\n");
+    const int entry = list.Find("S92AB");
+    EXPECT_STREQ(list.GetEntity(entry), "S9");
+    EXPECT_STREQ(list.GetContinent(entry), "AF");
+    // Every lead byte before every separator, and a lead byte at the end.
+    std::string hostile;
+    for (int lead = 0x81; lead <= 0xFC; ++lead) {
+        if (lead > 0x9F && lead < 0xE0)
+            continue;
+        const char c = static_cast<char>(lead);
+        hostile += std::string("E") + c + ";" + c + ";" + c + ";" + c + ";" + c + "\n" + c + ";\n";
+    }
+    Load(hostile);
+    EXPECT_GT(list.Count(), 0);
+    EXPECT_STREQ(list.GetEntity(list.Find("\x81X")), "E\x81");
 }
 
 TEST_F(CountryTest, SearchesTheSameAfterAccessors)

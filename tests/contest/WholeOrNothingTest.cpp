@@ -1,0 +1,276 @@
+// The user's files are whole, old or new, whatever step of their writing
+// fails: a correction of the loaded log and the three documents, walked
+// through every write, flush, rename and close with the fault seam; and a
+// working log left broken by a run that died.
+#include "contest/TotalizerFixture.h"
+
+#include "util/IoFault.h"
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct FaultAt {
+    FaultAt(long step, bool dies) { ArmIoFault(step, dies); }
+    ~FaultAt() { ArmIoFault(0, false); }
+};
+
+// 400 QSOs, every 25th with K1ABC (16 of them, spread over the file).
+std::vector<QSOREC> ManyQsos()
+{
+    std::vector<QSOREC> records;
+    for (int i = 0; i < 400; ++i) {
+        char call[16];
+        std::snprintf(call, sizeof call, i % 25 == 3 ? "K1ABC" : "JA1A%c%c", 'A' + i % 26, 'A' + i / 26);
+        records.push_back(Qso(8, 1 + i / 40, 9 + i % 12, i % 60, call));
+    }
+    return records;
+}
+
+class WholeOrNothingTest : public TotalizerTest {
+protected:
+    // Loads the log (unless told not to) and corrects the multiplier of
+    // K1ABC: 1 when written.
+    int Correct(const std::string& log, const char* multi, bool load = true)
+    {
+        if (load && Load(log) != 1)
+            return -1;
+        for (int n = 0; n < run_.WorkLog.RecordCount(); ++n) {
+            QSOREC before;
+            run_.ReadForEdit(n, before);
+            if (std::strcmp(before.call, "K1ABC") != 0)
+                continue;
+            QSOREC edited = before;
+            CTotalizer::StoreEditTexts(edited, multi, "NA");
+            boxes_.Clear();
+            return run_.WriteCorrection(before, edited);
+        }
+        return -1;
+    }
+
+    // The log a correction of every K1ABC QSO in place, record by record,
+    // makes of `original`.
+    std::string CorrectedInPlace(const std::string& original, const char* multi)
+    {
+        const std::string path = dir_ / "in-place.lgd";
+        WriteFile(path, original);
+        CLogFile log;
+        EXPECT_EQ(log.OpenLog(path.c_str(), true), 1);
+        for (int i = 0; i < log.RecordCount(); ++i) {
+            if (std::strncmp(log.IndexCall(i), "K1ABC", 16) != 0)
+                continue;
+            QSOREC record;
+            log.ReadRecord(i, record);
+            std::memset(record.opt1, 0, sizeof record.opt1);
+            std::memset(record.opt2, 0, sizeof record.opt2);
+            std::strcpy(record.opt1, multi);
+            std::strcpy(record.opt2, "NA");
+            record.opt1[std::strlen(multi) + 1] = 1;
+            record.opt2[3] = 1;
+            log.WriteRecord(i, record);
+        }
+        EXPECT_EQ(log.CloseLog(), 1);
+        return ReadFile(path);
+    }
+};
+
+TEST_F(WholeOrNothingTest, CorrectionGivesTheBytesOfTheInPlaceWriteAndKeepsModeAndLink)
+{
+    const std::string real = MakeLog("real.lgd", ManyQsos());
+    const std::string link = dir_ / "link.lgd";
+    std::filesystem::create_symlink(real, link);
+    ASSERT_EQ(chmod(real.c_str(), 0640), 0);
+    const std::string expected = CorrectedInPlace(ReadFile(real), "KX");
+
+    ASSERT_EQ(Correct(link, "KX"), 1);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_TRUE(ReadFile(real) == expected) << "not the bytes of the in-place correction";
+    struct stat st {};
+    ASSERT_EQ(stat(real.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(boxes_.Count(), 0u);
+    // No copy is left beside it.
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.Path()))
+        files += entry.path().filename().string().rfind("real.lgd", 0) == 0;
+    EXPECT_EQ(files, 1);
+}
+
+// Walks every step of a correction: a failure there, once (a full disk) or
+// for good (the process dies), leaves the log old or new, never between;
+// the message names the user's log and says why; and the same correction
+// run again finishes the job.
+TEST_F(WholeOrNothingTest, CorrectionFailingAtAnyStepLeavesTheLogOldOrNew)
+{
+    const std::string log = MakeLog("user.lgd", ManyQsos());
+    const std::string original = ReadFile(log);
+    const std::string expected = CorrectedInPlace(original, "KX");
+
+    long steps = 0;
+    {
+        ASSERT_EQ(Load(log), 1);
+        ArmIoFault(0, false);
+        ASSERT_EQ(Correct(log, "KX", false), 1);
+        steps = IoStepsCounted();
+        ASSERT_EQ(ReadFile(log), expected);
+    }
+    ASSERT_GT(steps, 4);
+
+    for (bool dies : {false, true}) {
+        for (long step = 1; step <= steps; ++step) {
+            SCOPED_TRACE(testing::Message() << (dies ? "dies" : "fails once") << " at step " << step);
+            WriteFile(log, original);
+            ASSERT_EQ(Load(log), 1);
+            int result = 0;
+            {
+                FaultAt fault(step, dies);
+                result = Correct(log, "KX", false);
+            }
+            const std::string now = ReadFile(log);
+            ASSERT_TRUE(now == original || now == expected) << "half-corrected log";
+            if (now == original) {
+                EXPECT_EQ(result, 0);
+                ASSERT_GE(boxes_.Count(), 1u);
+                EXPECT_EQ(boxes_[0].text.rfind("Could not update '" + log + "'\r\n", 0), 0u) << boxes_[0].text;
+                EXPECT_FALSE(run_.Modified);
+                // Run again, the correction is made in full.
+                ASSERT_EQ(Correct(log, "KX"), 1);
+                EXPECT_TRUE(ReadFile(log) == expected);
+            }
+        }
+    }
+}
+
+TEST_F(WholeOrNothingTest, DocumentFailingAtAnyStepKeepsThePreviousDocument)
+{
+    std::vector<QSOREC> qsos = ManyQsos();
+    qsos.resize(30);
+    const std::string log = MakeLog("docs.lgd", qsos);
+    ASSERT_EQ(Load(log), 1);
+    const char* const kDocs[] = {"JA1ZZZ.txt", "JA1ZZZ.sum", "JA1ZZZ.ana"};
+    std::vector<std::string> good;
+    for (const char* name : kDocs)
+        good.push_back(ReadFile(dir_ / name));
+    // A run whose documents all differ from the ones on disk.
+    sys.Call = "JA1ZZZ/1";
+    ArmIoFault(0, false);
+    run_.Totalize("JA1ZZZ");
+    const long steps = IoStepsCounted();
+    std::vector<std::string> changed;
+    for (const char* name : kDocs)
+        changed.push_back(ReadFile(dir_ / name));
+    ASSERT_GT(steps, 6);
+
+    for (long step = 1; step <= steps; ++step) {
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        for (size_t k = 0; k < 3; ++k)
+            WriteFile(dir_ / kDocs[k], good[k]);
+        boxes_.Clear();
+        {
+            FaultAt fault(step, false);
+            run_.Totalize("JA1ZZZ");
+        }
+        int old = 0;
+        for (size_t k = 0; k < 3; ++k) {
+            const std::string now = ReadFile(dir_ / kDocs[k]);
+            ASSERT_TRUE(now == good[k] || now == changed[k]) << kDocs[k] << " is neither";
+            old += now == good[k] && good[k] != changed[k];
+        }
+        EXPECT_LE(old, 1) << "only the document whose step failed stays old";
+        EXPECT_EQ(run_.WriteFailures, 1);
+        ASSERT_GE(boxes_.Count(), 1u);
+        const std::string& text = boxes_[0].text;
+        EXPECT_TRUE(text.find("\r\n" + std::string(std::strerror(ENOSPC))) != std::string::npos ||
+                    text.find("\r\n" + std::string(std::strerror(EIO))) != std::string::npos)
+            << "no reason given: " << text;
+    }
+}
+
+TEST_F(WholeOrNothingTest, FolderThatTakesNoNewFileIsNamedAndNothingIsHalfWritten)
+{
+    const std::string log = MakeLog("fine.lgd", ManyQsos());
+    ASSERT_EQ(Load(log), 1);
+    const std::string sheet = ReadFile(dir_ / "JA1ZZZ.txt");
+    const std::string before = ReadFile(log);
+    chmod(dir_.Path().c_str(), 0555);
+    // Root writes anywhere: as root the checks run in a child that has
+    // become an ordinary user, and its exit code carries them.
+    const bool root = geteuid() == 0;
+    const pid_t child = root ? fork() : 0;
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (root && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(2);
+        boxes_.Clear();
+        sys.Call = "JA1ZZZ/1";
+        run_.Totalize("JA1ZZZ");
+        const std::string folderLine = "No new file can be made in the folder '" + dir_.Path().substr(0, dir_.Path().size() - 1) + "'";
+        bool ok = run_.WriteFailures == 3 && boxes_.Count() == 3u && ReadFile(dir_ / "JA1ZZZ.txt") == sheet &&
+                  boxes_[0].text.find(folderLine) != std::string::npos &&
+                  boxes_[0].text.find(std::strerror(EACCES)) != std::string::npos;
+        // A correction of the user's log in that folder: the same words.
+        const int corrected = Correct(log, "KX", false);
+        ok = ok && corrected == 0 && ReadFile(log) == before && boxes_.Count() >= 1u &&
+             boxes_[0].text.rfind("Could not update '" + log + "'\r\n", 0) == 0 &&
+             boxes_[0].text.find(folderLine) != std::string::npos;
+        if (root)
+            _exit(ok ? 0 : 1);
+        EXPECT_TRUE(ok) << (boxes_.Count() ? boxes_[0].text : std::string("no box"));
+    } else {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "2: could not become an ordinary user; 1: the checks failed";
+    }
+    chmod(dir_.Path().c_str(), 0755);
+}
+
+TEST_F(WholeOrNothingTest, ProgramFolderThatTakesNoWorkingLogIsNamed)
+{
+    const std::string log = MakeLog("fine.lgd", {Qso(8, 10, 12, 0, "K1ABC")});
+    std::filesystem::remove(dir_ / "KIRPA.$$$");
+    chmod(dir_.Path().c_str(), 0555);
+    const bool root = geteuid() == 0;
+    const pid_t child = root ? fork() : 0;
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (root && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(2);
+        boxes_.Clear();
+        const std::string expected = "No new file can be made in the folder '" + dir_.Path() +
+                                     "'. Make it writable, or use another folder (velkora-cli --folder DIR, or the "
+                                     "per-user folder ~/.local/share/velkora/).\r\n" + std::strerror(EACCES);
+        const bool ok = Load(log) == 0 && boxes_.Count() == 1u && boxes_[0].text == expected;
+        if (root)
+            _exit(ok ? 0 : 1);
+        EXPECT_TRUE(ok) << (boxes_.Count() ? boxes_[0].text : std::string("no box"));
+    } else {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "2: could not become an ordinary user; 1: the checks failed";
+    }
+    chmod(dir_.Path().c_str(), 0755);
+}
+
+TEST_F(WholeOrNothingTest, BrokenWorkingLogLeftByADeadRunIsMadeAnew)
+{
+    const std::string log = MakeLog("fine.lgd", {Qso(8, 10, 12, 0, "K1ABC")});
+    const std::string work = dir_ / "KIRPA.$$$";
+    // Our header, but a count of 5 records that are not there.
+    std::string cut(256, '\0');
+    std::memcpy(cut.data(), LogMagic, sizeof LogMagic);
+    cut[28] = 5;
+    for (const std::string& leftover : {std::string(), std::string(100, 'x'), std::string(300, '\0'), cut}) {
+        WriteFile(work, leftover);
+        boxes_.Clear();
+        EXPECT_EQ(Load(log), 1) << leftover.size();
+        EXPECT_EQ(boxes_.Count(), 0u) << (boxes_.Count() ? boxes_[0].text : "");
+        EXPECT_EQ(run_.WorkLog.RecordCount(), 1);
+        run_.WorkLog.CloseLog();
+    }
+}
+
+} // namespace

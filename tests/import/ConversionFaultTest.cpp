@@ -1,0 +1,101 @@
+// A conversion that fails at any step of its writing, once (a full disk) or
+// for good (the process dies), leaves the converted log as it was, or no
+// file where there was none: never an empty or partial log that later runs
+// would take for a good one.
+#include "import/ImportDriver.h"
+#include "import/ImportFixture.h"
+#include "support/RecordedMessages.h"
+#include "util/IoFault.h"
+
+#include <cerrno>
+#include <filesystem>
+
+namespace {
+
+struct FaultAt {
+    FaultAt(long step, bool dies) { ArmIoFault(step, dies); }
+    ~FaultAt() { ArmIoFault(0, false); }
+};
+
+std::string Adif(int qsos, const char* call)
+{
+    std::string text = "<EOH>\n";
+    for (int i = 0; i < qsos; ++i) {
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "<CALL:%zu>%s<QSO_DATE:8>200908%02d<TIME_ON:4>%02d%02d<BAND:3>20m<MODE:4>SSTV"
+                      "<RST_SENT:6>595%03d<RST_RCVD:6>595%03d<EOR>\n",
+                      std::strlen(call), call, 1 + i % 28, i % 24, i % 60, i % 1000, i % 1000);
+        text += line;
+    }
+    return text;
+}
+
+TEST(ConversionFault, FailingAtAnyStepLeavesTheConvertedLogOldOrNew)
+{
+    TempDir dir;
+    const std::string foreign = dir / "new.adi";
+    const std::string out = dir / "OUT.LGD";
+    WriteFile(foreign, Adif(300, "K1ABC"));
+    WriteFile(dir / "old.adi", Adif(20, "JA1ZZZ"));
+    CLogFile modeLog;
+    RecordedMessages boxes;
+
+    // The good log a --force conversion would replace, and what it becomes.
+    ASSERT_EQ(ConvertForeignFile(ForeignAdif, (dir / "old.adi").c_str(), out.c_str(), modeLog), 1);
+    const std::string original = ReadFile(out);
+    ArmIoFault(0, false);
+    ASSERT_EQ(ConvertForeignFile(ForeignAdif, foreign.c_str(), out.c_str(), modeLog), 1);
+    const long steps = IoStepsCounted();
+    const std::string expected = ReadFile(out);
+    ASSERT_NE(original, expected);
+    ASSERT_GT(steps, 4);
+
+    for (bool dies : {false, true}) {
+        for (long step = 1; step <= steps; ++step) {
+            SCOPED_TRACE(testing::Message() << (dies ? "dies" : "fails once") << " at step " << step);
+            WriteFile(out, original);
+            boxes.Clear();
+            int result = 0;
+            {
+                FaultAt fault(step, dies);
+                result = ConvertForeignFile(ForeignAdif, foreign.c_str(), out.c_str(), modeLog);
+            }
+            const std::string now = ReadFile(out);
+            ASSERT_TRUE(now == original || now == expected) << "a converted log neither old nor new";
+            if (now == original) {
+                EXPECT_EQ(result, 0);
+                ASSERT_GE(boxes.Count(), 1u);
+                EXPECT_EQ(boxes[0].text.rfind("Could not update '" + out + "'\r\n", 0), 0u) << boxes[0].text;
+            }
+            int files = 0;
+            for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+                files += entry.path().filename().string().rfind("OUT.LGD", 0) == 0;
+            EXPECT_EQ(files, 1) << "a copy was left beside the log";
+        }
+    }
+}
+
+TEST(ConversionFault, FailedFirstConversionLeavesNoLog)
+{
+    TempDir dir;
+    const std::string foreign = dir / "new.adi";
+    const std::string out = dir / "OUT.LGD";
+    WriteFile(foreign, Adif(50, "K1ABC"));
+    CLogFile modeLog;
+    RecordedMessages boxes;
+    // The first and the last step: the first record write, the rename.
+    ArmIoFault(0, false);
+    ASSERT_EQ(ConvertForeignFile(ForeignAdif, foreign.c_str(), out.c_str(), modeLog), 1);
+    const long steps = IoStepsCounted();
+    for (long step : {1L, steps}) {
+        std::filesystem::remove(out);
+        {
+            FaultAt fault(step, true);
+            EXPECT_EQ(ConvertForeignFile(ForeignAdif, foreign.c_str(), out.c_str(), modeLog), 0) << step;
+        }
+        EXPECT_FALSE(std::filesystem::exists(out)) << step;
+    }
+}
+
+} // namespace
