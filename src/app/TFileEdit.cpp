@@ -83,6 +83,8 @@ TFileEdit::TFileEdit(QWidget* owner) : QMainWindow(owner, Qt::Window), English(U
     KSN = KS->addAction(tr2("Find &Next", "次を検索(&N)"), this, &TFileEdit::FindDialogFind);
     KSN->setShortcut(QKeySequence(Qt::Key_F3));
     connect(KS, &QMenu::aboutToShow, this, &TFileEdit::KSClick);
+    // F3 goes on searching while the find dialog has the focus, too.
+    FindDialog->addAction(KSN);
     connect(FindDialog, &TFindDlg::FindNext, this, &TFileEdit::FindDialogFind);
     connect(FindDialog, &TFindDlg::FindTextChanged, this, &TFileEdit::KSClick);
     KSClick();

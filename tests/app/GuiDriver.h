@@ -16,7 +16,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 
 inline void WhenModal(std::function<void(QWidget*)> action, int tries = 200)
 {
@@ -27,6 +30,10 @@ inline void WhenModal(std::function<void(QWidget*)> action, int tries = 200)
             return;
         }
         action(modal);
+        // A failed check returns from the action early: close what it left
+        // open so the test ends instead of waiting for a user.
+        if (auto* dialog = qobject_cast<QDialog*>(modal); dialog != nullptr && dialog->isVisible())
+            dialog->reject();
     });
 }
 
@@ -52,4 +59,19 @@ inline void TypeText(QWidget* widget, const QString& text)
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, one);
         QApplication::sendEvent(widget, &release);
     }
+}
+
+// Whole-file read and write for the fixtures (the shared ones report
+// through GoogleTest, which these suites do not use).
+inline std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline bool WriteFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out.flush());
 }
