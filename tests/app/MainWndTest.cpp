@@ -86,6 +86,7 @@ private slots:
     void setupAfterALoadOffersToTotalizeAgain_data();
     void setupAfterALoadOffersToTotalizeAgain();
     void closingDropsViewerEditsAndTheWorkingLog();
+    void readOnlySettingsFileIsReportedOnceOnClosing();
 };
 
 void MainWndTest::loadsTheSampleIntoTheGridAndOpensTheDocuments()
@@ -487,6 +488,19 @@ void MainWndTest::closingDropsViewerEditsAndTheWorkingLog()
     QCOMPARE(ReadFile(summary), saved);
     QVERIFY(!std::filesystem::exists(f.dir / "KIRPA.$$$"));
     QVERIFY(ReadFile(f.dir / "VELKORA.ini").find("Call=JA1ZZZ\r\n") != std::string::npos);
+}
+
+void MainWndTest::readOnlySettingsFileIsReportedOnceOnClosing()
+{
+    MainWndFixture f("[Language]\r\nEnglish=0\r\n[Define]\r\nCall=JA1ZZZ\r\n");
+    chmod((f.dir / "VELKORA.ini").c_str(), 0444);
+    const std::string before = ReadFile(f.dir / "VELKORA.ini");
+    QVERIFY(f.window->close());
+    QCOMPARE(f.boxes.Count(), 1u);
+    QCOMPARE(f.boxes[0].kind, MbError);
+    QCOMPARE(f.boxes[0].title, std::string("\xb4\xd7\xb0"));
+    QCOMPARE(f.boxes[0].text, std::string("VELKORA.INI\x82\xf0\x8dX\x90V\x82\xc5\x82\xab\x82\xdc\x82\xb9\x82\xf1."));
+    QCOMPARE(ReadFile(f.dir / "VELKORA.ini"), before);
 }
 
 QTEST_MAIN(MainWndTest)
