@@ -79,6 +79,7 @@ private slots:
     void warningLineLeadsToItsQsoAndItsCorrection();
     void correctionChangesNothingWhenCancelledOrUnchanged();
     void correctionOfAReadOnlyLogChangesNothing();
+    void correctionRefusesWhatCp932CannotHold();
     void failedLoadKeepsTheLogTheGridShows();
     void loadAsksForTheCallSignFirst();
     void foreignLogOfAnyCaseInANonAsciiFolder();
@@ -312,6 +313,38 @@ void MainWndTest::correctionOfAReadOnlyLogChangesNothing()
     QCOMPARE(ReadFile(log), before);
     QCOMPARE(Cell(w, 11, 7), QString());
     QVERIFY(!w.Totalizer.Modified);
+}
+
+void MainWndTest::correctionRefusesWhatCp932CannotHold()
+{
+    MainWndFixture f;
+    TMainWnd& w = *f.window;
+    const std::string log = f.dir / "unknown.lgd";
+    WriteLog(log, UnknownEntityLog());
+    f.Load(log);
+    f.boxes.Clear();
+    bool stayed = false;
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<TQSODlgBox*>(modal);
+        QVERIFY(dialog != nullptr);
+        dialog->EditCont->setEditText(QString::fromUtf8("Eé"));
+        dialog->accept();
+        stayed = dialog->isVisible();
+        QCOMPARE(dialog->EditCont->currentText(), QString::fromUtf8("Eé"));
+        dialog->EditCont->setEditText(QStringLiteral("eu"));
+        dialog->accept();
+    });
+    w.SelectQso(2);
+    w.GridDblClick();
+    QVERIFY(stayed);
+    QCOMPARE(f.boxes.Count(), 1u);
+    QVERIFY(f.boxes[0].text.find("U+00E9") != std::string::npos);
+    QCOMPARE(Cell(w, 2, 7), QStringLiteral("K"));
+    CLogFile loaded;
+    QVERIFY(loaded.OpenLog(log.c_str(), false));
+    QSOREC r{};
+    loaded.ReadRecord(2, r);
+    QCOMPARE(std::string(r.opt2), std::string("EU"));
 }
 
 void MainWndTest::failedLoadKeepsTheLogTheGridShows()
