@@ -7,10 +7,10 @@
 #include "contest/BandColumn.h"
 #include "contest/CDocWriter.h"
 #include "contest/CMULT.h"
-#include "contest/QsoTexts.h"
 #include "logstore/QSOREC.h"
 #include "util/CallSign.h"
 #include "logstore/CLogFile.h"
+#include "logstore/DateTime.h"
 #include "util/SYSSET.h"
 #include "util/TextUtil.h"
 
@@ -125,8 +125,8 @@ void WriteHourTable(CDocWriter& out, const char* heading, HourArray& hours)
 void CountTime(const QSOREC& record, DayArray& days, HourArray& hours)
 {
     int k = BandColumn(record.band);
-    unsigned d = record.date % 100;
-    unsigned h = record.time_on / 1800;
+    unsigned d = DayOf(record.date);
+    unsigned h = HourOf(record.time_on);
     if (d >= 1 && d <= 31) ++days[k][d - 1];
     if (h <= 23) ++hours[k][h];
 }
@@ -291,8 +291,8 @@ void WriteTables(CDocWriter& out, const RunTotals& totals, CLogFile& workLog)
             if (!Counted(record) || !OnSide(record, table.side)) continue;
             if (!KnownMulti(record.opt1, jaAreas, dxEntities)) continue;
             int k = BandColumn(record.band);
-            unsigned d = record.date % 100;
-            unsigned h = record.time_on / 1800;
+            unsigned d = DayOf(record.date);
+            unsigned h = HourOf(record.time_on);
             if (d >= 1 && d <= 31 && daySeen.Add(record.opt1) == 1) ++days[k][d - 1];
             if (h <= 23 && hourSeen.Add(record.opt1) == 1) ++hours[k][h];
         }

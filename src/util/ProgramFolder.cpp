@@ -21,7 +21,7 @@
 namespace {
 
 // The files the program reads beside itself; a per-user folder gets a copy.
-const char* const kSeedFiles[] = {"ARRL.DX", "VELKORA.TXT", "EVELKORA.TXT"};
+const char* const kSeedFiles[] = {kArrlDxFile, kHelpTextJa, kHelpTextEn};
 
 bool IsFolder(const char* path)
 {
@@ -109,6 +109,11 @@ bool SetProgramFolder(const std::string& folder)
 }
 
 } // namespace
+
+std::string ProgramFile(const std::string& name)
+{
+    return ProgramFolder + name;
+}
 
 char* ExecutablePath(char* out, int size)
 {
