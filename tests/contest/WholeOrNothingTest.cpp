@@ -179,7 +179,7 @@ TEST_F(WholeOrNothingTest, DocumentFailingAtAnyStepKeepsThePreviousDocument)
             old += now == good[k] && good[k] != changed[k];
         }
         EXPECT_LE(old, 1) << "only the document whose step failed stays old";
-        EXPECT_EQ(run_.WriteFailures, 1);
+        EXPECT_EQ(run_.Totals().WriteFailures, 1);
         ASSERT_GE(boxes_.Count(), 1u);
         const std::string& text = boxes_[0].text;
         EXPECT_TRUE(text.find("\r\n" + std::string(std::strerror(ENOSPC))) != std::string::npos ||
@@ -207,7 +207,7 @@ TEST_F(WholeOrNothingTest, FolderThatTakesNoNewFileIsNamedAndNothingIsHalfWritte
         sys.Call = "JA1ZZZ/1";
         run_.Totalize("JA1ZZZ");
         const std::string folderLine = "No new file can be made in the folder '" + dir_.Path().substr(0, dir_.Path().size() - 1) + "'";
-        bool ok = run_.WriteFailures == 3 && boxes_.Count() == 3u && ReadFile(dir_ / "JA1ZZZ.txt") == sheet &&
+        bool ok = run_.Totals().WriteFailures == 3 && boxes_.Count() == 3u && ReadFile(dir_ / "JA1ZZZ.txt") == sheet &&
                   boxes_[0].text.find(folderLine) != std::string::npos &&
                   boxes_[0].text.find(std::strerror(EACCES)) != std::string::npos;
         // A correction of the user's log in that folder: the same words.
