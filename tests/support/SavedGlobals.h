@@ -5,19 +5,21 @@
 
 #include "util/Globals.h"
 #include "util/SYSSET.h"
+#include "util/WEBSET.h"
 
 #include <cstring>
 
 class SavedGlobals {
 public:
     SavedGlobals()
-        : settings_(sys), english_(UseEnglish), time_(StartTime)
+        : settings_(sys), web_(webset), english_(UseEnglish), time_(StartTime)
     {
         std::memcpy(folder_, ProgramFolder, sizeof folder_);
     }
     ~SavedGlobals()
     {
         sys = settings_;
+        webset = web_;
         UseEnglish = english_;
         StartTime = time_;
         std::memcpy(ProgramFolder, folder_, sizeof folder_);
@@ -27,6 +29,7 @@ public:
 
 private:
     SYSSET settings_;
+    WEBSET web_;
     int32_t english_;
     LOCALTIME time_;
     char folder_[sizeof ProgramFolder];
