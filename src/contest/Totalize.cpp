@@ -3,6 +3,7 @@
 #include "contest/CTotalizer.h"
 
 #include "contest/CDocWriter.h"
+#include "contest/CountedQso.h"
 #include "contest/QsoTexts.h"
 #include "contest/StrText.h"
 #include "logstore/BandMode.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr size_t kStatusCapacity = 32768;
 constexpr uint32_t kWarningLineLimit = 100;  // line 100 says "Too many Warnings"
-constexpr uint32_t kMaxCountedDays = 10;
 constexpr int kFirst2mBand = 12;             // 144 MHz and up
 
 unsigned Month(const QSOREC& r) { return r.date / 100u; }
