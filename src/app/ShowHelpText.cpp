@@ -69,9 +69,15 @@ void ShowHelpText(QWidget* owner, const char* fileName)
 {
     char path[512];
     std::snprintf(path, sizeof path, "%s%s", ProgramFolder, fileName);
-    CWaitCursor wait;
     std::string text;
-    if (!ReadHelpText(path, text)) {
+    bool read = false;
+    {
+        // The hour-glass while the file is read, not while the user reads
+        // it in the dialog.
+        CWaitCursor wait;
+        read = ReadHelpText(path, text);
+    }
+    if (!read) {
         if (UseEnglish)
             ErrorBox("'%s' was not found.\r\n\r\nProbably this file will be provided in the future.", path);
         else

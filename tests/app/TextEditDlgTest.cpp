@@ -1,6 +1,7 @@
 #include "app/CAlignList.h"
 #include "app/ShowHelpText.h"
 #include "app/TTextEditDlg.h"
+#include "util/CWaitCursor.h"
 #include "util/Globals.h"
 
 #include "app/Screenshot.h"
@@ -119,10 +120,15 @@ void TextEditDlgTest::helpTextIsShownUnderItsName()
     // "日本語" in CP932, and a line longer than a piece.
     WriteBytes(dir / file.toStdString(), "first\r\n\x93\xfa\x96\x7b\x8c\xea\r\n" + std::string(2100, 'x') + "\r\n");
 
+    // The screen cursor as the hour-glass objects leave it.
+    static int16_t cursor = crDefault;
+    SetCursorHooks([] { return cursor; }, [](int16_t shown) { cursor = shown; });
     QMainWindow owner;
     bool seen = false;
     OnModalDialog(
         [&](TTextEditDlg* dialog) {
+            // No hour-glass while the user reads.
+            QCOMPARE(cursor, crDefault);
             QCOMPARE(dialog->windowTitle(), file);
             dialog->grab(); // the first paint puts the text in
             QCOMPARE(dialog->Memo->toPlainText(), QString::fromUtf8("first\n日本語\n") + QString(2047, 'x') + "\n" +
@@ -136,8 +142,10 @@ void TextEditDlgTest::helpTextIsShownUnderItsName()
         &seen);
     RecordedMessages boxes;
     ShowHelpText(&owner, file.toStdString().c_str());
+    SetCursorHooks(nullptr, nullptr);
     QVERIFY(seen);
     QCOMPARE(boxes.Count(), std::size_t{0});
+    QCOMPARE(cursor, crDefault);
 }
 
 void TextEditDlgTest::missingHelpTextNamesItsFullPath_data()
