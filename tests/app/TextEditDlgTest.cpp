@@ -320,8 +320,14 @@ void TextEditDlgTest::shippedHelpTextsReadCleanly()
             QVERIFY(text.contains("ARRL.DX"));
             QVERIFY(text.contains("CALL.ana"));
             QVERIFY(text.contains("~/.local/share/velkora/"));
-            for (const QString& line : text.split('\n'))
-                QVERIFY2(line.size() <= 80, qPrintable(line));
+            // Lines fit the dialog's width unwrapped: 70 columns, a
+            // full-width character taking two.
+            for (const QString& line : text.split('\n')) {
+                int columns = 0;
+                for (QChar c : line)
+                    columns += c.unicode() >= 0x1100 && !(c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F) ? 2 : 1;
+                QVERIFY2(columns <= 70, qPrintable(line));
+            }
             SaveScreenshot(dialog, english ? "help-shipped-en" : "help-shipped-ja");
         },
         &seen);
