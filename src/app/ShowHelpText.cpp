@@ -1,7 +1,7 @@
 #include "app/ShowHelpText.h"
+#include "app/Cp932Edge.h"
 #include "app/TTextEditDlg.h"
 #include "util/CWaitCursor.h"
-#include "util/Cp932.h"
 #include "util/Globals.h"
 #include "util/MessageBox.h"
 #include "util/TextUtil.h"
@@ -85,5 +85,5 @@ void ShowHelpText(QWidget* owner, const char* fileName)
         return;
     }
     TTextEditDlg dialog(owner);
-    dialog.ShowText(QString::fromStdString(Cp932ToUtf8(text.c_str())), QString::fromStdString(Cp932ToUtf8(fileName)));
+    dialog.ShowText(Cp932Edge::ToQt(text), Cp932Edge::ToQt(fileName));
 }

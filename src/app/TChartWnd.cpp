@@ -1,5 +1,5 @@
 #include "app/TChartWnd.h"
-#include "util/Cp932.h"
+#include "app/Cp932Edge.h"
 #include "util/Globals.h"
 #include "util/MessageBox.h"
 
@@ -214,11 +214,11 @@ bool TChartWnd::SavePng(const QString& path) const
 void TChartWnd::SaveBtnClick()
 {
     static const char* const kNames[] = {"hours.png", "days.png", "multipliers.png"};
-    const QString suggested = QString::fromUtf8(ProgramFolder) + kNames[std::clamp(Tabs->currentIndex(), 0, 2)];
+    const QString suggested = Cp932Edge::PathToQt(ProgramFolder) + kNames[std::clamp(Tabs->currentIndex(), 0, 2)];
     const QString path = QFileDialog::getSaveFileName(this, SaveBtn->text().remove("..."), suggested,
                                                       Tr("PNG images (*.png)", "PNG 画像 (*.png)"));
     if (path.isEmpty())
         return;
     if (!SavePng(path))
-        UpdateFailedBox(Utf8ToCp932(path.toUtf8().constData()).c_str());
+        UpdateFailedBox(Cp932Edge::PathFromQt(path).c_str());
 }

@@ -1,4 +1,5 @@
 #include "app/TTextEditDlg.h"
+#include "app/AppFonts.h"
 #include "util/CWaitCursor.h"
 #include "util/Globals.h"
 
@@ -14,21 +15,6 @@ namespace {
 
 constexpr int kFontHeight = 18;
 
-// The fixed-pitch fonts the text is shown in, nearest first: the Windows
-// names, then what a Debian desktop has in their place.
-QFont MemoFont(bool english)
-{
-    QFont font;
-    if (english)
-        font.setFamilies({"Courier New", "Liberation Mono", "DejaVu Sans Mono"});
-    else
-        font.setFamilies({QString::fromUtf8("ＭＳ ゴシック"), "MS Gothic", "Noto Sans Mono CJK JP", "DejaVu Sans Mono"});
-    font.setStyleHint(QFont::Monospace);
-    font.setFixedPitch(true);
-    font.setPixelSize(kFontHeight);
-    return font;
-}
-
 QPushButton* MakeButton(QWidget* parent, const QString& caption, int left, int top)
 {
     auto* button = new QPushButton(caption, parent);
@@ -41,9 +27,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, int left, int t
 TTextEditDlg::TTextEditDlg(QWidget* owner) : QDialog(owner)
 {
     resize(kDesignWidth, kDesignHeight);
-    QFont designFont = font();
-    designFont.setPixelSize(kFontHeight);
-    setFont(designFont);
+    setFont(AppFonts::Proportional(UseEnglish != 0, kFontHeight));
     setSizeGripEnabled(true);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -67,7 +51,7 @@ TTextEditDlg::TTextEditDlg(QWidget* owner) : QDialog(owner)
     if (owner && owner->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
-    Memo->setFont(MemoFont(UseEnglish != 0));
+    Memo->setFont(AppFonts::Fixed(UseEnglish != 0, kFontHeight));
     const QRect design(0, 0, kDesignWidth, kDesignHeight);
     for (QWidget* control : {static_cast<QWidget*>(OKBtn), static_cast<QWidget*>(CancelBtn),
                              static_cast<QWidget*>(FontBtn), static_cast<QWidget*>(Memo)})

@@ -1,7 +1,40 @@
-#include <QApplication>
+#include "app/QtMessageBoxes.h"
+#include "app/QtWaitCursor.h"
+#include "app/TMainWnd.h"
+#include "app/VelkoraApplication.h"
+#include "util/MessageBox.h"
+#include "util/ProgramFolder.h"
 
+#include <QFileInfo>
+#include <QTimer>
+
+#include <exception>
+#include <memory>
+#include <string>
+
+// velkora [LOG]: the desktop program; a log named on the command line is
+// loaded at start-up as if chosen in the log-file dialog.
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    return 0;
+    VelkoraApplication app(argc, argv);
+    QtMessageBoxes::Install();
+    QtWaitCursor::Install();
+
+    std::unique_ptr<TMainWnd> window;
+    try {
+        char exe[1024];
+        window = std::make_unique<TMainWnd>(ExecutablePath(exe, sizeof exe));
+    } catch (const std::exception& e) {
+        ErrorBox("%s", e.what());
+        return 1;
+    }
+    window->show();
+    const QStringList args = QApplication::arguments();
+    if (args.size() > 1) {
+        // Once the window is up, so the setup dialog and the run's windows
+        // open over it.
+        const std::string log = QFile::encodeName(QFileInfo(args[1]).absoluteFilePath()).toStdString();
+        QTimer::singleShot(0, window.get(), [&window, log] { window->LoadChosenLog(log); });
+    }
+    return app.exec();
 }

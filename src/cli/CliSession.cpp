@@ -126,12 +126,7 @@ int StartRun(const RunOptions& options)
 
 WorkLogShutDown::~WorkLogShutDown()
 {
-    // A log never opened still names a default file: only an open one is ours.
-    if (!totalizer.WorkLog.IsOpen())
-        return;
-    const std::string path = totalizer.WorkLog.FullPath();
-    totalizer.WorkLog.CloseLog();
-    std::remove(path.c_str());  // already gone when it held no QSO
+    totalizer.CloseWorkLog();
 }
 
 int SetLogPath(CTotalizer& totalizer, const char* log)
@@ -146,7 +141,7 @@ int SetLogPath(CTotalizer& totalizer, const char* log)
 
 void HintUnknownEntities(const CTotalizer& totalizer)
 {
-    if (totalizer.UnknownCount == 0)
+    if (totalizer.Totals().UnknownCount == 0)
         return;
     std::fprintf(stderr,
                  "velkora-cli: set the entity of each \"DXCC Unknown\" QSO with: "

@@ -20,8 +20,8 @@ public:
     CliTotalizerView& operator=(const CliTotalizerView&) = delete;
 
     void SetStatusText(const char* text) override;
-    void SetGridRowCount(int32_t rows) override { GridRows = rows; }
-    void SelectGridRow(int32_t row) override { SelectedRow = row; }
+    void SetQsoCount(int32_t) override {}
+    void SelectQso(int32_t) override {}
     void RedrawGrid() override {}
     void OpenDocument(const char* path) override;
 
@@ -35,9 +35,6 @@ public:
     // and print directly again (a run that ended in an error of the
     // command's own: what the user was told still counts).
     void ReleaseMessages();
-
-    int32_t GridRows = 0;
-    int32_t SelectedRow = 0;
 
 private:
     enum EventKind { StatusEvent, DocumentEvent, MessageEvent };

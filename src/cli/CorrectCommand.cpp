@@ -110,11 +110,11 @@ int RunCorrect(int argc, char** argv)
         std::fprintf(stderr, "velkora-cli: %s already has %s %s: nothing written\n",
                      Cp932ToUtf8(call).c_str(), Cp932ToUtf8(before.opt1).c_str(), Cp932ToUtf8(before.opt2).c_str());
         HintUnknownEntities(totalizer);
-        return totalizer.WriteFailures == 0 ? kExitOk : kExitFailed;
+        return totalizer.Totals().WriteFailures == 0 ? kExitOk : kExitFailed;
     }
     view.Drop();
-    if (!totalizer.KFRClick())
+    if (!totalizer.Retotalize())
         return kExitFailed;  // the new load stopped early; it has said why
     HintUnknownEntities(totalizer);
-    return totalizer.WriteFailures == 0 ? kExitOk : kExitFailed;
+    return totalizer.Totals().WriteFailures == 0 ? kExitOk : kExitFailed;
 }

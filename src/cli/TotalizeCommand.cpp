@@ -57,5 +57,5 @@ int RunTotalize(int argc, char** argv)
                      static_cast<int>(sys.Year), log);
     }
     HintUnknownEntities(totalizer);
-    return totalizer.WriteFailures == 0 ? kExitOk : kExitFailed;
+    return totalizer.Totals().WriteFailures == 0 ? kExitOk : kExitFailed;
 }

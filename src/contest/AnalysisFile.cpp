@@ -2,15 +2,16 @@
 // continent, UTC day and UTC hour, and the days and hours of new
 // multipliers. Only QSOs that score (points text not 0) are counted.
 
+#include "contest/AnalysisFile.h"
+
 #include "contest/BandColumn.h"
 #include "contest/CDocWriter.h"
 #include "contest/CMULT.h"
-#include "contest/CTotalizer.h"
 #include "contest/CountedQso.h"
 #include "contest/QsoTexts.h"
 #include "logstore/QSOREC.h"
 #include "util/CallSign.h"
-#include "util/MessageBox.h"
+#include "logstore/CLogFile.h"
 #include "util/SYSSET.h"
 #include "util/TextUtil.h"
 
@@ -147,23 +148,21 @@ int BandColumn(int band)
     }
 }
 
-void CTotalizer::WriteAnalysis()
-{
-    CDocWriter out;
-    if (!out.Create(AnalysisPath)) {
-        UpdateFailedBox(AnalysisPath);
-        ++WriteFailures;
-        return;
-    }
+namespace {
 
-    const int32_t records = WorkLog.RecordCount();
+void WriteTables(CDocWriter& out, const RunTotals& totals, CLogFile& workLog)
+{
+    const int32_t records = workLog.RecordCount();
     QSOREC record;
     // A record that cannot be read comes back empty and is not counted; no
     // text of a record may run past its slot, whatever the file holds.
-    auto ReadQso = [this](int32_t i, QSOREC& qso) {
-        WorkLog.ReadRecord(i, qso);
+    auto ReadQso = [&workLog](int32_t i, QSOREC& qso) {
+        workLog.ReadRecord(i, qso);
         TerminateSlots(qso);
     };
+    // The tables sort their rows: the run's own sets stay as they are.
+    CMULT jaAreas = totals.JaAreas;
+    CMULT dxEntities = totals.DxEntities;
     CMULT calls; // call signs, later continents
     CMULT columns[kBandColumns];
     DayArray days;
@@ -201,8 +200,8 @@ void CTotalizer::WriteAnalysis()
         const char* firstColumn;
     };
     MultiTable multiTables[] = {
-        {JaAreas, "[Number of QSOs according to a JA's area (%u/%u)]\n", "Area"},
-        {DxEntities, "[Number of QSOs according to a DX entity (%u/%u)]\n", "Entity"},
+        {jaAreas, "[Number of QSOs according to a JA's area (%u/%u)]\n", "Area"},
+        {dxEntities, "[Number of QSOs according to a DX entity (%u/%u)]\n", "Entity"},
     };
     for (MultiTable& table : multiTables) {
         for (int32_t i = 0; i < records; ++i) {
@@ -276,7 +275,7 @@ void CTotalizer::WriteAnalysis()
         for (int32_t i = 0; i < records; ++i) {
             ReadQso(i, record);
             if (!IsCountedQso(record) || !OnSide(record, table.side)) continue;
-            if (!IsKnownMulti(record.opt1, JaAreas, DxEntities)) continue;
+            if (!IsKnownMulti(record.opt1, jaAreas, dxEntities)) continue;
             const int k = BandColumn(record.band);
             const int d = QsoDayCell(record);
             const int h = QsoHourCell(record);
@@ -286,9 +285,12 @@ void CTotalizer::WriteAnalysis()
         WriteDayTable(out, table.dayHeading, days);
         WriteHourTable(out, table.hourHeading, hours);
     }
+}
 
-    if (!out.Close()) {
-        UpdateFailedBox(AnalysisPath);
-        ++WriteFailures;
-    }
+} // namespace
+
+int WriteAnalysis(const RunTotals& totals, CLogFile& workLog)
+{
+    return CDocWriter::Write(totals.AnalysisPath.c_str(),
+                             [&](CDocWriter& out) { WriteTables(out, totals, workLog); });
 }

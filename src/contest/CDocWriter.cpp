@@ -1,5 +1,7 @@
 #include "contest/CDocWriter.h"
 
+#include "util/MessageBox.h"
+
 #include <cstdarg>
 #include <cstring>
 #include <string>
@@ -66,4 +68,20 @@ int CDocWriter::Close()
     if (std::fclose(file_) != 0) failed_ = true;
     file_ = nullptr;
     return failed_ ? 0 : 1;
+}
+
+int CDocWriter::Write(const char* path, const std::function<void(CDocWriter&)>& write)
+{
+    CDocWriter out;
+    if (!out.Create(path)) {
+        UpdateFailedBox(path);
+        write(out);
+        return 0;
+    }
+    write(out);
+    if (out.Close())
+        return 1;
+    // Created but not completely written (disk full, I/O error).
+    UpdateFailedBox(path);
+    return 0;
 }

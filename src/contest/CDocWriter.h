@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 
 // A document written in text mode the way the platform of the stored
 // documents does it: every "\n" is stored as CR LF, whatever system we run
@@ -22,6 +23,13 @@ public:
     // 1 when every byte reached the file and it closed cleanly, 0 otherwise
     // (also when nothing was open).
     int Close();
+
+    // Creates the document at `path`, lets `write` print it and closes it.
+    // A document that cannot be created, or not completely written, is
+    // reported with UpdateFailedBox. `write` runs also when the file could
+    // not be created (its output then goes nowhere), so that what it
+    // computes on the way is still done. 1 when the document was written.
+    static int Write(const char* path, const std::function<void(CDocWriter&)>& write);
 
 private:
     void Put(const char* text, size_t length);

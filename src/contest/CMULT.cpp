@@ -1,131 +1,81 @@
 #include "contest/CMULT.h"
 
-#include <cassert>
-#include <cstdlib>
-#include <cstring>
+#include <algorithm>
+#include <numeric>
 
-#include "util/TextUtil.h"
-
-namespace {
-
-// Names compare as unsigned bytes, so Shift-JIS characters sort after ASCII.
-int CompareNames(const char* a, const char* b)
+CMULT::Entry* CMULT::Find(const char* name)
 {
-    return std::strcmp(a, b);  // strcmp compares as unsigned char
+    const auto at = std::find_if(entries_.begin(), entries_.end(), [name](const Entry& e) { return e.name == name; });
+    return at != entries_.end() ? &*at : nullptr;
 }
 
-int ByName(const void* a, const void* b)
+const CMULT::Entry* CMULT::Find(const char* name) const
 {
-    return CompareNames(static_cast<const CMULT::Entry*>(a)->name, static_cast<const CMULT::Entry*>(b)->name);
-}
-
-int ByCount(const void* a, const void* b)
-{
-    const auto* x = static_cast<const CMULT::Entry*>(a);
-    const auto* y = static_cast<const CMULT::Entry*>(b);
-    if (x->count != y->count)
-        return x->count > y->count ? -1 : 1;
-    return CompareNames(x->name, y->name);
-}
-
-} // namespace
-
-CMULT::~CMULT()
-{
-    Reset();
-}
-
-int32_t CMULT::Find(const char* name) const
-{
-    for (int32_t i = 0; i < count_; ++i) {
-        if (!std::strcmp(entries_[i].name, name))
-            return i;
-    }
-    return -1;
-}
-
-void CMULT::Append(const char* name, int32_t value)
-{
-    if (count_ == capacity_) {
-        const int32_t capacity = capacity_ ? capacity_ * 2 : 256;
-        Entry* grown = new Entry[capacity];
-        // The entries keep their name pointers; only the array moves.
-        if (count_)
-            std::memcpy(grown, entries_, sizeof(Entry) * count_);
-        delete[] entries_;
-        entries_ = grown;
-        capacity_ = capacity;
-    }
-    entries_[count_].name = DuplicateText(name);
-    entries_[count_].count = value;
-    ++count_;
+    return const_cast<CMULT*>(this)->Find(name);
 }
 
 int CMULT::Add(const char* name)
 {
-    const int32_t i = Find(name);
-    if (i >= 0) {
-        ++entries_[i].count;
+    if (Entry* entry = Find(name)) {
+        ++entry->count;
         return 0;
     }
-    Append(name, 1);
+    entries_.push_back({name, 1});
     return 1;
 }
 
 int CMULT::SetCount(const char* name, int32_t value)
 {
-    const int32_t i = Find(name);
-    if (i >= 0) {
-        entries_[i].count = value;
+    if (Entry* entry = Find(name)) {
+        entry->count = value;
         return 0;
     }
-    Append(name, value);
+    entries_.push_back({name, value});
     return 1;
 }
 
 int32_t CMULT::GetCount(const char* name) const
 {
-    const int32_t i = Find(name);
-    return i >= 0 ? entries_[i].count : 0;
+    const Entry* entry = Find(name);
+    return entry != nullptr ? entry->count : 0;
 }
 
 int32_t CMULT::GetTotal() const
 {
     // Unsigned addition wraps where 32-bit signed overflow would be undefined.
-    uint32_t total = 0;
-    for (int32_t i = 0; i < count_; ++i)
-        total += static_cast<uint32_t>(entries_[i].count);
+    const uint32_t total = std::accumulate(entries_.begin(), entries_.end(), uint32_t{0},
+                                           [](uint32_t sum, const Entry& e) { return sum + static_cast<uint32_t>(e.count); });
     return static_cast<int32_t>(total);
 }
 
+// The names are distinct, so both orders are total and an unstable sort
+// gives one result.
 void CMULT::SortByName()
 {
-    if (count_ >= 2)
-        std::qsort(entries_, static_cast<size_t>(count_), sizeof(Entry), ByName);
+    // std::string compares its bytes as unsigned char.
+    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
 }
 
 void CMULT::SortByCount()
 {
-    if (count_ >= 2)
-        std::qsort(entries_, static_cast<size_t>(count_), sizeof(Entry), ByCount);
+    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+        if (a.count != b.count)
+            return a.count > b.count;
+        return a.name < b.name;
+    });
 }
 
 void CMULT::Reset()
 {
-    for (int32_t i = 0; i < count_; ++i)
-        delete[] entries_[i].name;
-    delete[] entries_;
-    entries_ = nullptr;
-    count_ = 0;
-    capacity_ = 0;
+    entries_.clear();
 }
 
 const char* CMULT::Name(int32_t index) const
 {
-    return index >= 0 && index < count_ ? entries_[index].name : nullptr;
+    return index >= 0 && index < Count() ? entries_[static_cast<size_t>(index)].name.c_str() : nullptr;
 }
 
 int32_t CMULT::CountAt(int32_t index) const
 {
-    return index >= 0 && index < count_ ? entries_[index].count : 0;
+    return index >= 0 && index < Count() ? entries_[static_cast<size_t>(index)].count : 0;
 }

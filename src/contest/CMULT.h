@@ -1,22 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // A set of distinct texts, each with a count: multipliers worked, calls of
-// the current day, and every table of the analysis file. Linear search,
-// growth by doubling from 256 entries, two sort orders.
+// the current day, and every table of the analysis file. The entries keep
+// the order they were added in until a sort; the sets stay small, so the
+// search is linear.
 class CMULT {
 public:
-    struct Entry {
-        char* name;
-        int32_t count;
-    };
-
-    CMULT() = default;
-    ~CMULT();
-    CMULT(const CMULT&) = delete;
-    CMULT& operator=(const CMULT&) = delete;
-
     // 1 when the name was new (appended with count 1), 0 when its count grew.
     int Add(const char* name);
     // 1 when the name was new (appended with count value), 0 when replaced.
@@ -24,21 +17,25 @@ public:
     // 0 when the name is absent.
     int32_t GetCount(const char* name) const;
     int32_t GetTotal() const;
+    // Names compare as unsigned bytes, so Shift-JIS texts sort after ASCII.
     void SortByName();
+    // Most counted first; equal counts by name.
     void SortByCount();
     void Reset();
 
-    int32_t Count() const { return count_; }
-    int32_t Capacity() const { return capacity_; }
+    int32_t Count() const { return static_cast<int32_t>(entries_.size()); }
     // Entry access: outside 0..Count()-1 gives no name (nullptr) and count 0.
     const char* Name(int32_t index) const;
     int32_t CountAt(int32_t index) const;
 
 private:
-    int32_t Find(const char* name) const;
-    void Append(const char* name, int32_t value);
+    struct Entry {
+        std::string name;
+        int32_t count;
+    };
 
-    int32_t count_ = 0;
-    int32_t capacity_ = 0;
-    Entry* entries_ = nullptr;
+    Entry* Find(const char* name);
+    const Entry* Find(const char* name) const;
+
+    std::vector<Entry> entries_;
 };

@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -21,7 +22,6 @@ constexpr int kContestMonth = 8;
 constexpr int kFirstContestBand = 2;   // 3.5 MHz; 0 and 1 (none, 1.9) do not count
 constexpr int kFirstVuBand = 11;       // 50 MHz: 2 points
 constexpr int kFirstShfBand = 14;      // 1200 MHz: 3 points
-constexpr int kMinGridQsoRows = 8;
 
 const char* PointsText(int band)
 {
@@ -37,6 +37,16 @@ CTotalizer::CTotalizer(TotalizerView& view) : View(view) {}
 CTotalizer::~CTotalizer()
 {
     WorkLog.CloseLog();
+}
+
+void CTotalizer::CloseWorkLog()
+{
+    // A log never opened still names a default file: only an open one is ours.
+    if (!WorkLog.IsOpen())
+        return;
+    const std::string path = WorkLog.FullPath();
+    WorkLog.CloseLog();
+    std::remove(path.c_str());  // already gone when it held no QSO
 }
 
 int CTotalizer::LoadLog(const char* path, bool convert)
@@ -60,11 +70,7 @@ int CTotalizer::LoadLog(const char* path, bool convert)
     }
 
     WorkLog.ClearLog();
-    DupCount = 0;
-    InvalidCount = 0;
-    NoFaceCount = 0;
-    UnknownCount = 0;
-    Dx2mCount = 0;
+    totals_ = RunTotals{};
 
     const int count = log.RecordCount();
     int taken = 0;
@@ -100,7 +106,7 @@ int CTotalizer::LoadLog(const char* path, bool convert)
 
     if (!inOrder)
         WorkLog.SortByDateTime(0, taken - 1);
-    View.SetGridRowCount(taken < kMinGridQsoRows ? kMinGridQsoRows + 1 : taken + 1);
+    View.SetQsoCount(taken);
 
     char baseName[32];
     CopyN(baseName, HomeCall(sys.Call.c_str()), sizeof baseName - 1);
@@ -149,10 +155,10 @@ void CTotalizer::ClassifyQSO(QSOREC& record)
     if (!CheckExchange(record.my)) {
         SetSlotText(record.qsl, sizeof record.qsl, "0");
         SetSlotText(record.opt1, sizeof record.opt1, "*INV*");
-        ++InvalidCount;
+        ++totals_.InvalidCount;
     } else if (std::strstr(record.rem, "NOF") != nullptr || std::strstr(record.rem, "nof") != nullptr) {
         SetSlotText(record.qsl, sizeof record.qsl, "0");
         SetSlotText(record.opt1, sizeof record.opt1, "*NOF*");
-        ++NoFaceCount;
+        ++totals_.NoFaceCount;
     }
 }

@@ -1,20 +1,23 @@
 #pragma once
 
-#include <cstddef>
+#include <array>
 #include <cstdint>
+#include <string>
 
-#include "contest/CMULT.h"
+#include "contest/RunTotals.h"
 #include "contest/TotalizerView.h"
 #include "logstore/CLogFile.h"
 #include "logstore/QSOREC.h"
 
+class CDocWriter;
 class StrText;
 
 // The contest totaliser: loads a log into the working log, classifies and
 // scores its contest QSOs, writes the three documents and applies the
-// user's multiplier corrections. It owns the run state that the main window
-// shows; the window (or velkora-cli, or a test) reaches it through the
-// public members and talks back only through the TotalizerView.
+// user's multiplier corrections. It owns the working log and the sequence
+// of a load; the totals of the last run are a RunTotals value. The window
+// (or velkora-cli, or a test) asks in its own terms - record numbers, line
+// numbers, texts - and is told back only through the TotalizerView.
 //
 // Settings come from the program globals (SYSSET, ProgramFolder, UseEnglish,
 // StartTime); the DXCC list from the global CCountry.
@@ -25,7 +28,7 @@ public:
     CTotalizer(const CTotalizer&) = delete;
     CTotalizer& operator=(const CTotalizer&) = delete;
 
-    // --- Loading and classification -------------------------------------
+    // --- Loading and scoring ---------------------------------------------
     // Fills the working log from the log at `path` and totalises it.
     // `convert` false reuses the log converted from a foreign file before.
     // 1 when the run got as far as Totalize; 0 when it stopped early (the
@@ -34,41 +37,34 @@ public:
     // True when `text` (a his/my slot of QSOREC, at least 7 bytes) is a report
     // and serial number; a serial below 1000 is rewritten with three digits.
     static bool CheckExchange(char* text);
-    // Points, multiplier and continent texts of one taken QSO; counts the
-    // "*INV*" and "*NOF*" marks.
-    void ClassifyQSO(QSOREC& record);
-
-    // --- Scoring, log sheet and status text ------------------------------
     // One pass over the working log; writes the log sheet, the status text
     // and then the summary sheet, the analysis file and the closing step.
     // `baseName` names the three documents in ProgramFolder.
     void Totalize(const char* baseName);
-    // Appends one warning line for working-log record `i` (the 99-line
-    // limit is kept here).
-    void AddWarning(StrText& status, int32_t i, const char* message, const QSOREC& record);
-    // Selects grid row `record` + 1.
-    void SelectQSORow(int32_t record);
+    // Re-totalise: loads LogPath again, without converting, when Modified.
+    // The result of that LoadLog; 0 when nothing was to be done.
+    int Retotalize();
+    // What the program's shut-down does with the working log: closes it and
+    // deletes its file. Nothing happens when no log was ever loaded.
+    void CloseWorkLog();
 
-    // --- Documents (defined in SummarySheet.cpp and AnalysisFile.cpp) ----
-    // Both run after the log sheet inside Totalize. A document that cannot
-    // be created is reported with UpdateFailedBox and counted in
-    // WriteFailures; the run goes on.
-    void WriteSummary();
-    void WriteAnalysis();
+    // --- What the window shows -------------------------------------------
+    // The totals of the last run (all zero before the first).
+    const RunTotals& Totals() const { return totals_; }
+    // The status text last given to the view (CP932, CR LF line ends).
+    const std::string& StatusText() const { return status_; }
+    // The working-log record named by line `line` (0-based) of the status
+    // text; -1 when that line is not a warning line or its QSO number is
+    // outside the working log. A line past the last one means the last one.
+    int32_t StatusLineRecord(int32_t line) const;
+    // The CP932 texts of the grid columns Date, UTC, Band, Call, Sent, Rcvd,
+    // Multi and Point of working-log record `record`; false when no log is
+    // open or there is no such record.
+    bool QsoRowTexts(int32_t record, std::array<std::string, 8>& texts) const;
 
-    // --- Closing step, warning navigation, correction --------------------
-    // Unknown entities: a warning box and no viewer; otherwise the analysis
-    // file, log sheet and summary sheet are opened in this order.
-    void CloseRun();
-    // The working-log record named by the status-pane line that holds
-    // character `caret` of `text`; -1 when that line is not a warning line
-    // or its QSO number is outside the working log.
-    int32_t StatusLineRecord(const char* text, size_t caret) const;
-    // A click in the status pane: selects the QSO of a warning line and
-    // sets LineSelected. Returns LineSelected.
-    bool MemoClick(const char* text, size_t caret);
+    // --- Multiplier correction -------------------------------------------
     // Record `n` of the working log for the correction dialog; 0 when no
-    // log is loaded or `n` is not a QSO row.
+    // log is loaded or `n` is not a QSO of it.
     int ReadForEdit(int32_t n, QSOREC& record);
     // What OK of the "Edit multi" dialog stores: the first 8 characters of
     // each text, upper-cased.
@@ -79,48 +75,30 @@ public:
     // unchanged (nothing written), 0 when LogPath could not be opened for
     // update (the user has been told).
     int WriteCorrection(const QSOREC& before, QSOREC& edited);
-    // Re-totalise: loads LogPath again, without converting, when Modified.
-    // The result of that LoadLog; 0 when nothing was to be done.
-    int KFRClick();
-    // Text of grid cell (col, row) as the grid shows it; empty where a row
-    // has no QSO.
-    void GridCellText(int32_t col, int32_t row, char* out, size_t size);
 
-    // --- Run state --------------------------------------------------------
-    TotalizerView& View;
-    CLogFile WorkLog;                 // "KIRPA.$$$" in ProgramFolder
+    // --- Load state ------------------------------------------------------
+    // "KIRPA.$$$" in ProgramFolder. Reading a record goes through the log's
+    // cache, which changes nothing a reader can see.
+    mutable CLogFile WorkLog;
     char LogPath[256] = {};           // the log last loaded (or converted)
     bool Modified = false;            // re-totalising is worthwhile
-    bool LineSelected = false;        // last status-pane click chose a QSO
 
-    uint32_t DupCount = 0;
-    uint32_t InvalidCount = 0;
-    uint32_t NoFaceCount = 0;
-    uint32_t UnknownCount = 0;
-    uint32_t Dx2mCount = 0;
-    uint32_t WarningLines = 0;
-    uint32_t DayCount = 0;            // UTC days, not capped
-    uint32_t HfCount = 0;             // QSOs worth 1, 2 and 3 points
-    uint32_t VuCount = 0;
-    uint32_t ShfCount = 0;
+private:
+    // Points, multiplier and continent texts of one taken QSO; counts the
+    // "*INV*" and "*NOF*" marks.
+    void ClassifyQSO(QSOREC& record);
+    // The scoring pass: the log sheet's heading, QSO lines and totals, the
+    // warning lines and totals of the status text, and the run's totals.
+    void ScoreWorkLog(CDocWriter& sheet, StrText& status);
+    // Appends one warning line for working-log record `i` (the 99-line
+    // limit is kept here).
+    void AddWarning(StrText& status, int32_t i, const char* message, const QSOREC& record);
+    void SelectQSORow(int32_t record);
+    // Unknown entities: a warning box and no viewer; otherwise the analysis
+    // file, log sheet and summary sheet are opened in this order.
+    void CloseRun();
 
-    CMULT JaAreas;
-    CMULT DxEntities;
-    CMULT DayCalls;
-
-    char LogSheetPath[256] = {};
-    char SummaryPath[256] = {};
-    char AnalysisPath[256] = {};
-
-    // Totals of the last run, for the summary sheet.
-    uint32_t TotalPoints = 0;
-    uint32_t JaTotal = 0;             // distinct JA areas
-    uint32_t DxTotal = 0;             // distinct DXCC entities
-    uint32_t DaysCounted = 0;         // DayCount capped at 10
-    uint32_t Multiplier = 0;          // JaTotal + DxTotal + DaysCounted
-    uint32_t Score = 0;               // TotalPoints * Multiplier
-
-    // Documents of the last run that could not be written (each one has
-    // been reported with UpdateFailedBox).
-    int32_t WriteFailures = 0;
+    TotalizerView& View;
+    RunTotals totals_;
+    std::string status_;
 };

@@ -2,13 +2,16 @@
 #include "contest/CMULT.h"
 #include "contest/CountedQso.h"
 #include "contest/QsoTexts.h"
+#include "contest/RunTotals.h"
 #include "logstore/CLogFile.h"
 #include "logstore/QSOREC.h"
 
 #include <algorithm>
 
-ChartData ChartData::Collect(CLogFile& workLog, const CMULT& jaAreas, const CMULT& dxEntities)
+ChartData ChartData::Collect(CLogFile& workLog, const RunTotals& totals)
 {
+    const CMULT& jaAreas = totals.JaAreas;
+    const CMULT& dxEntities = totals.DxEntities;
     ChartData data;
     CMULT jaSeen;
     CMULT dxSeen;

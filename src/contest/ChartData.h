@@ -6,7 +6,7 @@
 #include <vector>
 
 class CLogFile;
-class CMULT;
+struct RunTotals;
 
 // What the charts of a run show, taken from the working log after
 // Totalize by the rule the analysis file counts with (CountedQso.h), so
@@ -33,8 +33,8 @@ struct ChartData {
     std::vector<MultiStep> steps;
 
     // Collects the figures of a run: workLog is the working log Totalize
-    // has just passed over, jaAreas and dxEntities its multiplier sets.
-    static ChartData Collect(CLogFile& workLog, const CMULT& jaAreas, const CMULT& dxEntities);
+    // has just passed over, totals that run's totals.
+    static ChartData Collect(CLogFile& workLog, const RunTotals& totals);
 
     // Sums for the tables' "all" row and column.
     uint32_t DayTotal() const;

@@ -1,5 +1,5 @@
 // The interactive side of a run that is not drawing: the closing step, the
-// QSO named by a status-pane line, the grid's cell texts, and the
+// QSO named by a status-text line, the texts of a QSO's grid row, and the
 // multiplier correction with its re-totalising.
 #include "contest/CTotalizer.h"
 
@@ -9,6 +9,7 @@
 #include "util/MessageBox.h"
 #include "util/TextUtil.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -16,9 +17,6 @@ namespace {
 
 constexpr size_t kStatusLineMax = 255;
 constexpr size_t kEditTextMax = 8;
-
-const char* const kGridHeadings[] = {"No", "Date", "UTC", "Band", "Call", "Sent", "Rcvd", "Multi", "Point"};
-constexpr int32_t kGridColumns = 9;
 
 const char kUnknownEn[] =
     "There are unknown DXCC entities.\r\nDouble click on [DXCC Unknown] in the status window, and then edit the multi.";
@@ -61,63 +59,59 @@ int CorrectCall(CLogFile& log, const char* call, const QSOREC& edited)
 
 void CTotalizer::CloseRun()
 {
-    if (UnknownCount != 0) {
+    if (totals_.UnknownCount != 0) {
         WarningBox("%s", UseEnglish != 0 ? kUnknownEn : kUnknownJa);
         return;
     }
-    View.OpenDocument(AnalysisPath);
-    View.OpenDocument(LogSheetPath);
-    View.OpenDocument(SummaryPath);
+    View.OpenDocument(totals_.AnalysisPath.c_str());
+    View.OpenDocument(totals_.LogSheetPath.c_str());
+    View.OpenDocument(totals_.SummaryPath.c_str());
 }
 
-int32_t CTotalizer::StatusLineRecord(const char* text, size_t caret) const
+int32_t CTotalizer::StatusLineRecord(int32_t line) const
 {
-    // Line number of the caret: the line feeds before it.
-    size_t line = 0;
-    for (size_t k = 0; k < caret && text[k] != '\0'; ++k)
-        if (text[k] == '\n')
-            ++line;
-
+    if (line < 0 || status_.empty())
+        return -1;
     // Start of that line, or of the last line when there are fewer.
-    const char* start = text;
-    for (size_t n = 0; n < line; ++n) {
-        const char* next = std::strchr(start, '\n');
-        if (next == nullptr)
+    size_t start = 0;
+    for (int32_t n = 0; n < line; ++n) {
+        const size_t next = status_.find('\n', start);
+        if (next == std::string::npos)
             break;
         start = next + 1;
     }
-
-    char content[kStatusLineMax + 1];
-    size_t length = 0;
-    while (length < kStatusLineMax && start[length] != '\0' && start[length] != '\n') {
-        content[length] = start[length];
-        ++length;
-    }
-    content[length] = '\0';
+    const size_t end = std::min(status_.find('\n', start), status_.size());
+    const std::string content = status_.substr(start, std::min(end - start, kStatusLineMax));
 
     // Only warning lines begin with a digit: their QSO number.
-    if (!IsDigitChar(static_cast<unsigned char>(content[0])))
+    if (content.empty() || !IsDigitChar(static_cast<unsigned char>(content[0])))
         return -1;
-    const char* space = std::strchr(content, ' ');
-    const int digits = space != nullptr ? static_cast<int>(space - content) : static_cast<int>(length);
+    const size_t digits = std::min(content.find(' '), content.size());
     if (digits > 9)
         return -1;  // larger than any working log
-    const int32_t qso = ParseDecimal(content, digits);
+    const int32_t qso = ParseDecimal(content.c_str(), static_cast<int>(digits));
     if (qso < 1 || qso > WorkLog.RecordCount())
         return -1;
     return qso - 1;
 }
 
-bool CTotalizer::MemoClick(const char* text, size_t caret)
+bool CTotalizer::QsoRowTexts(int32_t record, std::array<std::string, 8>& texts) const
 {
-    LineSelected = false;
-    if (text == nullptr || text[0] == '\0')
+    QSOREC r;
+    if (!WorkLog.IsOpen() || record < 0 || record >= WorkLog.RecordCount() || !WorkLog.ReadRecord(record, r))
         return false;
-    const int32_t record = StatusLineRecord(text, caret);
-    if (record < 0)
-        return false;
-    SelectQSORow(record);
-    LineSelected = true;
+    TerminateSlots(r);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02u/%02u/%02u", static_cast<unsigned>(r.year), r.date / 100u, r.date % 100u);
+    texts[0] = text;
+    std::snprintf(text, sizeof text, "%02u%02u", r.time_on / 1800u, r.time_on / 30u % 60u);
+    texts[1] = text;
+    texts[2] = BandText(r.band);
+    texts[3] = r.call;
+    texts[4] = r.his;
+    texts[5] = r.my;
+    texts[6] = r.opt1;
+    texts[7] = r.qsl;
     return true;
 }
 
@@ -178,44 +172,9 @@ int CTotalizer::WriteCorrection(const QSOREC& before, QSOREC& edited)
     return result;
 }
 
-int CTotalizer::KFRClick()
+int CTotalizer::Retotalize()
 {
     if (!Modified)
         return 0;
     return LoadLog(LogPath, false);
-}
-
-void CTotalizer::GridCellText(int32_t col, int32_t row, char* out, size_t size)
-{
-    out[0] = '\0';
-    if (col < 0 || col >= kGridColumns || row < 0)
-        return;
-    if (row == 0) {
-        std::snprintf(out, size, "%s", kGridHeadings[col]);
-        return;
-    }
-    if (col == 0) {
-        std::snprintf(out, size, "%u", static_cast<unsigned>(row));
-        return;
-    }
-    QSOREC record;
-    const int n = row - 1;
-    if (!WorkLog.IsOpen() || n >= WorkLog.RecordCount() || !WorkLog.ReadRecord(n, record))
-        return;
-    TerminateSlots(record);
-    switch (col) {
-    case 1:
-        std::snprintf(out, size, "%02u/%02u/%02u", static_cast<unsigned>(record.year), record.date / 100u,
-                      record.date % 100u);
-        break;
-    case 2:
-        std::snprintf(out, size, "%02u%02u", record.time_on / 1800u, record.time_on / 30u % 60u);
-        break;
-    case 3: std::snprintf(out, size, "%s", BandText(record.band)); break;
-    case 4: std::snprintf(out, size, "%s", record.call); break;
-    case 5: std::snprintf(out, size, "%s", record.his); break;
-    case 6: std::snprintf(out, size, "%s", record.my); break;
-    case 7: std::snprintf(out, size, "%s", record.opt1); break;
-    default: std::snprintf(out, size, "%s", record.qsl); break;
-    }
 }

@@ -3,10 +3,10 @@
 // English or in Japanese as the interface language says. The Japanese texts
 // are CP932 bytes, written as escapes so that the source stays ASCII.
 
+#include "contest/SummarySheet.h"
+
 #include "contest/CDocWriter.h"
-#include "contest/CTotalizer.h"
 #include "util/Globals.h"
-#include "util/MessageBox.h"
 #include "util/SYSSET.h"
 
 namespace {
@@ -31,7 +31,7 @@ const char* SizeText()
     return sys.TSize >= 0 && sys.TSize < kSizeCount ? kSizeNames[sys.TSize] : "?";
 }
 
-void WriteEnglish(CDocWriter& out, const CTotalizer& run)
+void WriteEnglish(CDocWriter& out, const RunTotals& run)
 {
     out.Printf("\n%04u KIRPA SSTV CONTEST SUMMARY SHEET\n\n", static_cast<unsigned>(sys.Year));
     out.Printf("1. Contest Name      : %s\n", sys.ContestName.c_str());
@@ -77,7 +77,7 @@ void WriteEnglish(CDocWriter& out, const CTotalizer& run)
     out.Printf("---------------------------------------------------------------------------\n");
 }
 
-void WriteJapanese(CDocWriter& out, const CTotalizer& run)
+void WriteJapanese(CDocWriter& out, const RunTotals& run)
 {
     // KIRPA SSTV contest summary sheet (form AS); no year in this title.
     out.Printf("\n\x82\x6A\x82\x68\x82\x71\x82\x6F\x82\x60 \x8E\xE5\x8D\xC3\x82\x72\x82\x72\x82\x73\x82\x75"
@@ -157,18 +157,10 @@ void WriteJapanese(CDocWriter& out, const CTotalizer& run)
 
 } // namespace
 
-void CTotalizer::WriteSummary()
+int WriteSummary(const RunTotals& totals)
 {
-    CDocWriter out;
-    if (!out.Create(SummaryPath)) {
-        UpdateFailedBox(SummaryPath);
-        ++WriteFailures;
-        return;
-    }
-    if (UseEnglish != 0) WriteEnglish(out, *this);
-    else WriteJapanese(out, *this);
-    if (!out.Close()) {
-        UpdateFailedBox(SummaryPath);
-        ++WriteFailures;
-    }
+    return CDocWriter::Write(totals.SummaryPath.c_str(), [&totals](CDocWriter& out) {
+        if (UseEnglish != 0) WriteEnglish(out, totals);
+        else WriteJapanese(out, totals);
+    });
 }

@@ -28,8 +28,8 @@ namespace {
 class QuietView : public TotalizerView {
 public:
     void SetStatusText(const char*) override {}
-    void SetGridRowCount(int32_t) override {}
-    void SelectGridRow(int32_t) override {}
+    void SetQsoCount(int32_t) override {}
+    void SelectQso(int32_t) override {}
     void RedrawGrid() override {}
     void OpenDocument(const char*) override {}
 };
@@ -48,8 +48,8 @@ ChartData SampleRun(const TempDir& dir)
     std::snprintf(run.LogPath, sizeof run.LogPath, "%s", (dir / "SAMPLE.LGD").c_str());
     RecordedMessages boxes;
     run.LoadLog(run.LogPath, true);
-    ChartData charts = ChartData::Collect(run.WorkLog, run.JaAreas, run.DxEntities);
-    run.WorkLog.CloseLog();
+    ChartData charts = ChartData::Collect(run.WorkLog, run.Totals());
+    run.CloseWorkLog();
     Country.Clear();
     return charts;
 }

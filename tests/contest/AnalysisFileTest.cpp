@@ -14,7 +14,7 @@ protected:
     std::vector<std::string> Lines()
     {
         std::vector<std::string> lines;
-        std::string text = ReadFile(run_.AnalysisPath);
+        std::string text = ReadFile(totals_.AnalysisPath);
         for (size_t at = 0; at < text.size();) {
             size_t end = text.find("\r\n", at);
             if (end == std::string::npos) end = text.size();
@@ -83,20 +83,19 @@ TEST_F(AnalysisFileTest, TablesOfAMixedLogMatchTheFormats)
     AddQso(808, 2, 30, "3D2AB", 7, "1", "3D2?", "OC");
     AddQso(831, 23, 0, "JA1XYZ", 9, "1", "JA1", "AS");
     // The multipliers as the scoring pass leaves them (first-seen order).
-    for (const char* area : {"JA1", "JA1", "JA1", "JA1", "JA3", "JA1", "JA1"}) run_.JaAreas.Add(area);
-    for (const char* entity : {"W", "W", "VK", "W", "DL"}) run_.DxEntities.Add(entity);
+    for (const char* area : {"JA1", "JA1", "JA1", "JA1", "JA3", "JA1", "JA1"}) totals_.JaAreas.Add(area);
+    for (const char* entity : {"W", "W", "VK", "W", "DL"}) totals_.DxEntities.Add(entity);
 
     RecordedMessages boxes;
-    run_.WriteAnalysis();
-    EXPECT_EQ(ReadFile(run_.AnalysisPath), Golden("analysis-mixed/JA1ABC.ana"));
+    EXPECT_EQ(WriteAnalysis(totals_, workLog_), 1);
+    EXPECT_EQ(ReadFile(totals_.AnalysisPath), Golden("analysis-mixed/JA1ABC.ana"));
     EXPECT_TRUE(boxes.Empty());
-    EXPECT_EQ(run_.WriteFailures, 0);
 }
 
 TEST_F(AnalysisFileTest, EmptyLogGivesEmptyTables)
 {
-    run_.WriteAnalysis();
-    EXPECT_EQ(ReadFile(run_.AnalysisPath), Golden("analysis-empty/JA1ABC.ana"));
+    WriteAnalysis(totals_, workLog_);
+    EXPECT_EQ(ReadFile(totals_.AnalysisPath), Golden("analysis-empty/JA1ABC.ana"));
 }
 
 // 201 calls: a second block of 50 lines whose first line holds entry 201.
@@ -109,7 +108,7 @@ TEST_F(AnalysisFileTest, CallSignsBeyond200StartASecondBlock)
     }
     AddQso(805, 2, 0, "JA1A000", 4, "1", "JA1", "AS");
 
-    run_.WriteAnalysis();
+    WriteAnalysis(totals_, workLog_);
     std::vector<std::string> lines = Lines();
     ASSERT_GT(lines.size(), 108u);
     EXPECT_EQ(lines[3], "[Number of QSOs according to a callsign (201/202)]");
@@ -131,9 +130,9 @@ TEST_F(AnalysisFileTest, UnknownMultiplierTextsAreNoNewMultipliers)
     AddQso(810, 5, 0, "JA2ZZZ", 4, "1", "JA", "AS");
     AddQso(810, 5, 10, "K1ZZ", 4, "1", "12", "NA");
     AddQso(810, 6, 0, "W1AW", 4, "1", "W", "NA");
-    run_.DxEntities.Add("W");
+    totals_.DxEntities.Add("W");
 
-    run_.WriteAnalysis();
+    WriteAnalysis(totals_, workLog_);
     const std::string one7 = "   -    1    -    -    -    -    -    -    -    -    -    -    1";
     const std::string two7 = "   -    2    -    -    -    -    -    -    -    -    -    -    2";
     EXPECT_EQ(TableLine("[Number of QSOs (JA) according to a day(UTC)]", "10"), "10    " + one7);
@@ -156,23 +155,22 @@ TEST_F(AnalysisFileTest, CallFillingItsSlotStaysInIt)
     std::memset(record.call, 'K', sizeof record.call);
     std::snprintf(record.his, sizeof record.his, "595001");
     std::snprintf(record.qsl, sizeof record.qsl, "1");
-    ASSERT_EQ(run_.WorkLog.WriteRecord(0, record), 1);
+    ASSERT_EQ(workLog_.WriteRecord(0, record), 1);
 
-    run_.WriteAnalysis();
+    WriteAnalysis(totals_, workLog_);
     EXPECT_EQ(Lines()[4], "1    ( 1) KKKKKKKKKKKKKKKK");
 }
 
 TEST_F(AnalysisFileTest, UncreatableFileIsReportedAndNothingIsWritten)
 {
-    ASSERT_EQ(mkdir(run_.AnalysisPath, 0755), 0);
+    ASSERT_EQ(mkdir(totals_.AnalysisPath.c_str(), 0755), 0);
     RecordedMessages boxes;
 
-    run_.WriteAnalysis();
+    EXPECT_EQ(WriteAnalysis(totals_, workLog_), 0);
 
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes[0].kind, MbError);
-    EXPECT_NE(boxes[0].text.find(run_.AnalysisPath), std::string::npos) << boxes[0].text;
-    EXPECT_EQ(run_.WriteFailures, 1);
+    EXPECT_NE(boxes[0].text.find(totals_.AnalysisPath), std::string::npos) << boxes[0].text;
 }
 
 } // namespace

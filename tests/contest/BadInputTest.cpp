@@ -51,7 +51,7 @@ TEST_F(TotalizerTest, GarbageRecordsAfterAValidHeader)
     ASSERT_EQ(Load(log), 1);
     EXPECT_GT(run_.WorkLog.RecordCount(), 100);
     EXPECT_LT(view_.Status.size(), 32768u);
-    EXPECT_EQ(run_.WriteFailures, 0);
+    EXPECT_EQ(run_.Totals().WriteFailures, 0);
     for (const char* ext : {".txt", ".sum", ".ana"})
         EXPECT_FALSE(ReadFile(dir_ / (std::string("JA1ZZZ") + ext)).empty()) << ext;
     // Every stored text ends inside its slot.
@@ -82,8 +82,8 @@ TEST_F(TotalizerTest, CallsOfShiftJisControlAndFormatBytes)
     }
     ASSERT_EQ(Load(MakeLog("calls.lgd", records)), 1);
     EXPECT_EQ(run_.WorkLog.RecordCount(), static_cast<int>(records.size()));
-    EXPECT_EQ(run_.WriteFailures, 0);
-    EXPECT_EQ(run_.DupCount, std::size(calls)) << "every call worked twice on one day";
+    EXPECT_EQ(run_.Totals().WriteFailures, 0);
+    EXPECT_EQ(run_.Totals().DupCount, std::size(calls)) << "every call worked twice on one day";
     EXPECT_NE(view_.Status.find("%s%n%s%n%x"), std::string::npos);
 }
 

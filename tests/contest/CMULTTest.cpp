@@ -36,15 +36,13 @@ TEST(CMULT, AddAndSetCountKeepDistinctCaseSensitiveNames)
     EXPECT_EQ(set.CountAt(3), 0);
 }
 
-TEST(CMULT, GrowsByDoublingAndKeepsEntries)
+TEST(CMULT, KeepsEntriesInOrderAsItGrows)
 {
     CMULT set;
-    EXPECT_EQ(set.Capacity(), 0);
     auto name = [](int i) { return std::string("C").append(std::to_string(i)); };
     for (int i = 0; i < 257; ++i)
         set.SetCount(name(i).c_str(), i);
     EXPECT_EQ(set.Count(), 257);
-    EXPECT_EQ(set.Capacity(), 512);
     for (int i = 0; i < 257; ++i) {
         EXPECT_STREQ(set.Name(i), name(i).c_str());
         EXPECT_EQ(set.CountAt(i), i);
@@ -78,7 +76,6 @@ TEST(CMULT, ResetEmptiesAndAllowsRefill)
     set.Add("B");
     set.Reset();
     EXPECT_EQ(set.Count(), 0);
-    EXPECT_EQ(set.Capacity(), 0);
     EXPECT_EQ(set.GetCount("A"), 0);
     EXPECT_EQ(set.Add("A"), 1);
     EXPECT_EQ(set.GetTotal(), 1);

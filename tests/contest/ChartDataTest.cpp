@@ -44,7 +44,7 @@ std::pair<uint32_t, uint32_t> HeadingCounts(const std::string& text, const std::
 
 class ChartDataTest : public TotalizerTest {
 protected:
-    ChartData Charts() { return ChartData::Collect(run_.WorkLog, run_.JaAreas, run_.DxEntities); }
+    ChartData Charts() { return ChartData::Collect(run_.WorkLog, run_.Totals()); }
 };
 
 // The bundled sample, totalised with the shipped DXCC list: the charts'
@@ -59,7 +59,7 @@ TEST_F(ChartDataTest, FiguresAgreeWithTheAnalysisFile)
     std::filesystem::copy_file(std::string(VELKORA_SOURCE_DIR) + "/data/SAMPLE.LGD", dir_ / "SAMPLE.LGD");
     ASSERT_EQ(Load(dir_ / "SAMPLE.LGD"), 1);
     const ChartData charts = Charts();
-    const std::string ana = ReadFile(run_.AnalysisPath);
+    const std::string ana = ReadFile(run_.Totals().AnalysisPath);
     ASSERT_FALSE(ana.empty());
 
     const auto days = AnalysisTable(ana, "[Number of QSOs according to a day(UTC)]");
@@ -89,10 +89,10 @@ TEST_F(ChartDataTest, FiguresAgreeWithTheAnalysisFile)
     const ChartData::MultiStep& last = charts.steps.back();
     EXPECT_EQ(last.jaAreas, HeadingCounts(ana, "[Number of QSOs according to a JA's area ").first);
     EXPECT_EQ(last.dxEntities, HeadingCounts(ana, "[Number of QSOs according to a DX entity ").first);
-    EXPECT_EQ(last.jaAreas, run_.JaTotal);
-    EXPECT_EQ(last.dxEntities, run_.DxTotal);
-    EXPECT_EQ(last.days, run_.DayCount);
-    EXPECT_EQ(last.multiplier, run_.Multiplier);
+    EXPECT_EQ(last.jaAreas, run_.Totals().JaTotal);
+    EXPECT_EQ(last.dxEntities, run_.Totals().DxTotal);
+    EXPECT_EQ(last.days, run_.Totals().DayCount);
+    EXPECT_EQ(last.multiplier, run_.Totals().Multiplier);
 }
 
 // Where the multipliers grow: a duplicate, an invalid QSO and an unknown
@@ -133,7 +133,7 @@ TEST_F(ChartDataTest, MultipliersGrowAtTheirFirstQso)
         EXPECT_EQ(s.days, expected[i].days) << "step " << i;
         EXPECT_EQ(s.multiplier, expected[i].multiplier) << "step " << i;
     }
-    EXPECT_EQ(charts.steps.back().multiplier, run_.Multiplier);
+    EXPECT_EQ(charts.steps.back().multiplier, run_.Totals().Multiplier);
     // Counted: 2 + 1 + 1 (unknown entity scores) + 11; not the duplicate
     // nor the invalid QSO.
     EXPECT_EQ(charts.qsos, 15u);

@@ -53,13 +53,13 @@ TEST_F(TotalizerTest, CorrectionReachesEveryQsoOfTheCallAndSurvivesReloads)
     }
     EXPECT_STREQ(loaded[1].opt1, "");
     // Totals change only when re-totalised.
-    EXPECT_EQ(run_.DxEntities.GetCount("W"), 2);
+    EXPECT_EQ(run_.Totals().DxEntities.GetCount("W"), 2);
 
-    EXPECT_EQ(run_.KFRClick(), 1);
+    EXPECT_EQ(run_.Retotalize(), 1);
     EXPECT_FALSE(run_.Modified);
-    EXPECT_EQ(run_.DxEntities.GetCount("W"), 0);
-    EXPECT_EQ(run_.DxEntities.GetCount("KH6"), 2);
-    EXPECT_EQ(run_.KFRClick(), 0) << "nothing to re-totalise";
+    EXPECT_EQ(run_.Totals().DxEntities.GetCount("W"), 0);
+    EXPECT_EQ(run_.Totals().DxEntities.GetCount("KH6"), 2);
+    EXPECT_EQ(run_.Retotalize(), 0) << "nothing to re-totalise";
 
     // A later session loading the same log keeps the correction.
     RecordingView otherView;
@@ -114,9 +114,9 @@ TEST_F(TotalizerTest, EightCharacterCorrectionIsStoredWithoutMark)
     EXPECT_EQ(r.opt2[0], 'C');
     // Unmarked, it counts until the entity list knows better; here the
     // list knows nothing of ZZ1ZZ, so it stays.
-    EXPECT_EQ(run_.KFRClick(), 1);
+    EXPECT_EQ(run_.Retotalize(), 1);
     EXPECT_STREQ(Work(3).opt1, "ABCDEFGH");
-    EXPECT_EQ(run_.UnknownCount, 0u);
+    EXPECT_EQ(run_.Totals().UnknownCount, 0u);
 }
 
 TEST_F(TotalizerTest, EditingNeedsALoadedLogAndAQsoRow)
@@ -131,65 +131,46 @@ TEST_F(TotalizerTest, EditingNeedsALoadedLogAndAQsoRow)
 
 TEST_F(TotalizerTest, WarningLinesLeadToTheirQso)
 {
+    // The status text has no line before its first warning line.
+    EXPECT_EQ(run_.StatusLineRecord(0), -1) << "no run yet";
     ASSERT_EQ(Load(MakeLog("nav.lgd", CorrectionLog())), 1);
     const std::string& status = view_.Status;
+    EXPECT_EQ(run_.StatusText(), status);
     ASSERT_EQ(status.substr(0, 5), "4    ") << status;  // ZZ1ZZ, QSO 4 in UTC order
-    view_.Selected.clear();
-
-    EXPECT_TRUE(run_.MemoClick(status.c_str(), 3));
-    EXPECT_TRUE(run_.LineSelected);
-    EXPECT_EQ(view_.Selected, std::vector<int32_t>{4});
-
-    const size_t warningLine = status.find("Warning\t");
-    ASSERT_NE(warningLine, std::string::npos);
-    EXPECT_FALSE(run_.MemoClick(status.c_str(), warningLine + 2));
-    EXPECT_FALSE(run_.LineSelected);
-    EXPECT_EQ(run_.StatusLineRecord(status.c_str(), status.size() + 100), -1) << "past the end: last line";
-    EXPECT_FALSE(run_.MemoClick("", 0));
+    ASSERT_EQ(status.find("\nWarning\t"), status.find('\n')) << "line 1 sums the warnings up";
 
     struct Case {
-        const char* text;
+        int32_t line;
         int32_t record;
     };
     const Case cases[] = {
-        {"1    8/10 0300Z    21 K1ABC : x\r\n", 0},
-        {"4 x", 3},
-        {"5    beyond the log", -1},
-        {"0    zero", -1},
-        {"Too many Warnings\r\n", -1},
-        {"99999999999999999999 huge", -1},
-        {"12345", -1},
+        {0, 3},    // the warning line of QSO 4
+        {1, -1},   // "Warning\t..."
+        {2, -1},   // empty line
+        {-1, -1},
+        {1000, -1},  // past the end: the last line, "Output\t..."
     };
     for (const Case& c : cases)
-        EXPECT_EQ(run_.StatusLineRecord(c.text, 0), c.record) << c.text;
-    // The caret's line is the one after as many line feeds as lie before it.
-    EXPECT_EQ(run_.StatusLineRecord("Warning\r\n2    x\r\nOutput", 10), 1);
-    EXPECT_EQ(run_.StatusLineRecord("Warning\r\n2    x\r\nOutput", 8), -1);
+        EXPECT_EQ(run_.StatusLineRecord(c.line), c.record) << "line " << c.line;
 }
 
-TEST_F(TotalizerTest, GridShowsTheWorkingLog)
+TEST_F(TotalizerTest, QsoRowTextsShowTheWorkingLog)
 {
+    std::array<std::string, 8> texts;
+    EXPECT_FALSE(run_.QsoRowTexts(0, texts)) << "no log loaded";
     Qso q(8, 5, 21, 34, "JA1ABC");   // 12:34 UTC on 5 August 2005
     q.Year(5).Band(12);
     sys.Year = 2005;
     ASSERT_EQ(Load(MakeLog("grid.lgd", {q, Qso(8, 6, 12, 0, "JA2ABC").Year(5), Qso(8, 7, 12, 0, "JA3ABC").Year(5)})),
               1);
-    EXPECT_EQ(view_.Rows, 9);
-    const char* const expected[] = {"1", "05/08/05", "1234", "144", "JA1ABC", "595001", "595001", "JA1", "2"};
-    const char* const headings[] = {"No", "Date", "UTC", "Band", "Call", "Sent", "Rcvd", "Multi", "Point"};
-    char cell[64];
-    for (int32_t col = 0; col < 9; ++col) {
-        run_.GridCellText(col, 1, cell, sizeof cell);
-        EXPECT_STREQ(cell, expected[col]) << col;
-        run_.GridCellText(col, 0, cell, sizeof cell);
-        EXPECT_STREQ(cell, headings[col]) << col;
-    }
-    run_.GridCellText(0, 8, cell, sizeof cell);
-    EXPECT_STREQ(cell, "8");
-    run_.GridCellText(4, 8, cell, sizeof cell);
-    EXPECT_STREQ(cell, "");
-    run_.GridCellText(9, 1, cell, sizeof cell);
-    EXPECT_STREQ(cell, "");
+    EXPECT_EQ(view_.QsoCount, 3);
+    ASSERT_TRUE(run_.QsoRowTexts(0, texts));
+    const std::array<std::string, 8> expected = {"05/08/05", "1234", "144", "JA1ABC", "595001", "595001", "JA1", "2"};
+    EXPECT_EQ(texts, expected);
+    ASSERT_TRUE(run_.QsoRowTexts(2, texts));
+    EXPECT_EQ(texts[3], "JA3ABC");
+    EXPECT_FALSE(run_.QsoRowTexts(3, texts)) << "beyond the last QSO";
+    EXPECT_FALSE(run_.QsoRowTexts(-1, texts));
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #pragma once
 
-// A totaliser with an empty view, a working log in a temporary program
-// folder, and the settings and run totals the documents print. Tests fill
-// the state directly, without the loader.
+// A working log in a temporary program folder, and the settings and run
+// totals the documents print. Tests fill them directly, without the loader.
 
-#include "contest/CTotalizer.h"
-#include "contest/TotalizerView.h"
+#include "contest/AnalysisFile.h"
+#include "contest/RunTotals.h"
+#include "contest/SummarySheet.h"
 #include "logstore/CLogFile.h"
 #include "logstore/QSOREC.h"
 #include "util/Globals.h"
@@ -23,23 +23,14 @@
 #include <iterator>
 #include <string>
 
-class QuietView : public TotalizerView {
-public:
-    void SetStatusText(const char*) override {}
-    void SetGridRowCount(int32_t) override {}
-    void SelectGridRow(int32_t) override {}
-    void RedrawGrid() override {}
-    void OpenDocument(const char*) override {}
-};
-
 class DocumentTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir_.Ok());
         std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s", dir_.Path().c_str());
-        std::snprintf(run_.SummaryPath, sizeof run_.SummaryPath, "%sJA1ABC.sum", ProgramFolder);
-        std::snprintf(run_.AnalysisPath, sizeof run_.AnalysisPath, "%sJA1ABC.ana", ProgramFolder);
+        totals_.SummaryPath = dir_ / "JA1ABC.sum";
+        totals_.AnalysisPath = dir_ / "JA1ABC.ana";
         // An empty log made beforehand: opening a missing one waits a second.
         std::string workLog = dir_ / "KIRPA.$$$";
         {
@@ -47,7 +38,7 @@ protected:
             std::memcpy(header, LogMagic, sizeof LogMagic);
             std::ofstream(workLog, std::ios::binary).write(header, sizeof header);
         }
-        ASSERT_EQ(run_.WorkLog.OpenLog(workLog.c_str(), true), 1);
+        ASSERT_EQ(workLog_.OpenLog(workLog.c_str(), true), 1);
 
         sys.Year = 2009;
         sys.ContestName = "KIRPA SSTV activity contest";
@@ -55,7 +46,7 @@ protected:
 
     void TearDown() override
     {
-        run_.WorkLog.CloseLog();
+        workLog_.CloseLog();
     }
 
     // Appends one QSO to the working log; date is month * 100 + day, the
@@ -74,7 +65,7 @@ protected:
         std::snprintf(record.qsl, sizeof record.qsl, "%s", points);
         std::snprintf(record.opt1, sizeof record.opt1, "%s", multi);
         std::snprintf(record.opt2, sizeof record.opt2, "%s", continent);
-        ASSERT_EQ(run_.WorkLog.WriteRecord(run_.WorkLog.RecordCount(), record), 1);
+        ASSERT_EQ(workLog_.WriteRecord(workLog_.RecordCount(), record), 1);
     }
 
     static std::string Golden(const char* relative)
@@ -86,6 +77,6 @@ protected:
 
     SavedGlobals saved_;
     TempDir dir_;
-    QuietView view_;
-    CTotalizer run_{view_};
+    RunTotals totals_;
+    CLogFile workLog_;
 };

@@ -84,7 +84,7 @@ TEST_F(TotalizerTest, TakesOnlyContestQsosInUtc)
     EXPECT_STREQ(last.call, "JA2BBB");
     EXPECT_EQ(+last.date, 831);
     EXPECT_EQ(+last.time_on, 20 * 1800);
-    EXPECT_EQ(view_.Rows, 9);
+    EXPECT_EQ(view_.QsoCount, 2);
 }
 
 TEST_F(TotalizerTest, ClassifiesCallsBandsAndMarks)
@@ -126,8 +126,8 @@ TEST_F(TotalizerTest, ClassifiesCallsBandsAndMarks)
         EXPECT_STREQ(r.opt2, c.cont) << c.qso.r.call;
     }
     EXPECT_STREQ(Work(16).my, "599012");
-    EXPECT_EQ(run_.InvalidCount, 2u);
-    EXPECT_EQ(run_.NoFaceCount, 2u);
+    EXPECT_EQ(run_.Totals().InvalidCount, 2u);
+    EXPECT_EQ(run_.Totals().NoFaceCount, 2u);
 }
 
 TEST_F(TotalizerTest, HandCorrectionSurvivesForDxButNotForJa)
@@ -179,18 +179,17 @@ TEST_F(TotalizerTest, WorkingLogIsInUtcOrder)
     }
 }
 
-TEST_F(TotalizerTest, GridRowsFollowTheTakenQsos)
+TEST_F(TotalizerTest, GridIsToldTheTakenQsos)
 {
-    const int counts[][2] = {{0, 9}, {7, 9}, {8, 9}, {20, 21}};
-    for (const auto& c : counts) {
+    for (const int count : {0, 7, 20}) {
         std::vector<QSOREC> records{Qso(8, 10, 12, 59, "JA1OUT").Mode(2)};
-        for (int k = 0; k < c[0]; ++k) {
+        for (int k = 0; k < count; ++k) {
             char call[16];
             std::snprintf(call, sizeof call, "JA1A%02d", k);
             records.push_back(Qso(8, 10, 12, k, call));
         }
         ASSERT_EQ(Load(MakeLog("rows.lgd", records)), 1);
-        EXPECT_EQ(view_.Rows, c[1]) << c[0] << " QSOs";
+        EXPECT_EQ(view_.QsoCount, count);
     }
 }
 
@@ -201,7 +200,7 @@ TEST_F(TotalizerTest, WithoutEntityListForeignQsosKeepWhatTheLogHolds)
               1);
     EXPECT_STREQ(Work(0).opt1, "");
     EXPECT_STREQ(Work(1).opt1, "DL");
-    EXPECT_EQ(run_.UnknownCount, 1u);
+    EXPECT_EQ(run_.Totals().UnknownCount, 1u);
 }
 
 TEST_F(TotalizerTest, LoadThatCannotOpenItsLogChangesNothing)

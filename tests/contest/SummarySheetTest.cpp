@@ -24,22 +24,22 @@ protected:
         sys.License = "1st class";
         sys.Power = "50W";
         StartTime = LOCALTIME{2009, 9, 4, 3, 23, 59, 0, 0};
-        run_.HfCount = 10;
-        run_.VuCount = 4;
-        run_.ShfCount = 1;
-        run_.TotalPoints = 21;
-        run_.JaTotal = 3;
-        run_.DxTotal = 2;
-        run_.DayCount = 11;
-        run_.DaysCounted = 10;
-        run_.Multiplier = 15;
-        run_.Score = 315;
+        totals_.HfCount = 10;
+        totals_.VuCount = 4;
+        totals_.ShfCount = 1;
+        totals_.TotalPoints = 21;
+        totals_.JaTotal = 3;
+        totals_.DxTotal = 2;
+        totals_.DayCount = 11;
+        totals_.DaysCounted = 10;
+        totals_.Multiplier = 15;
+        totals_.Score = 315;
     }
 
     // The line of the written sheet that begins with `prefix`.
     std::string LineStarting(const std::string& prefix)
     {
-        std::string sheet = ReadFile(run_.SummaryPath);
+        std::string sheet = ReadFile(totals_.SummaryPath);
         size_t at = sheet.find("\r\n" + prefix);
         if (at == std::string::npos) return "";
         at += 2;
@@ -51,14 +51,13 @@ TEST_F(SummarySheetTest, EnglishSheetMatchesTheFormatsAndReplacesAnOldFile)
 {
     SetEnglishEntry();
     {
-        std::ofstream old(run_.SummaryPath, std::ios::binary);
+        std::ofstream old(totals_.SummaryPath, std::ios::binary);
         old << std::string(5000, 'x');
     }
     RecordedMessages boxes;
-    run_.WriteSummary();
-    EXPECT_EQ(ReadFile(run_.SummaryPath), Golden("summary-en/JA1ABC.sum"));
+    EXPECT_EQ(WriteSummary(totals_), 1);
+    EXPECT_EQ(ReadFile(totals_.SummaryPath), Golden("summary-en/JA1ABC.sum"));
     EXPECT_TRUE(boxes.Empty());
-    EXPECT_EQ(run_.WriteFailures, 0);
 }
 
 // Japanese sheet in CP932: entered before, section J, YL, a size with no
@@ -78,20 +77,20 @@ TEST_F(SummarySheetTest, JapaneseSheetMatchesTheFormats)
     sys.License = "\x91\xE6\x93\xF1\x8B\x89";
     sys.Power = "100W";
     StartTime = LOCALTIME{2010, 1, 5, 15, 0, 10, 0, 0};
-    run_.HfCount = 7;
-    run_.VuCount = 0;
-    run_.ShfCount = 12345;
-    run_.TotalPoints = 37042;
-    run_.JaTotal = 5;
-    run_.DxTotal = 0;
-    run_.DayCount = 1;
-    run_.DaysCounted = 1;
-    run_.Multiplier = 6;
-    run_.Score = 222252;
-    std::snprintf(run_.SummaryPath, sizeof run_.SummaryPath, "%sJR2XYZ.sum", ProgramFolder);
+    totals_.HfCount = 7;
+    totals_.VuCount = 0;
+    totals_.ShfCount = 12345;
+    totals_.TotalPoints = 37042;
+    totals_.JaTotal = 5;
+    totals_.DxTotal = 0;
+    totals_.DayCount = 1;
+    totals_.DaysCounted = 1;
+    totals_.Multiplier = 6;
+    totals_.Score = 222252;
+    totals_.SummaryPath = dir_ / "JR2XYZ.sum";
 
-    run_.WriteSummary();
-    EXPECT_EQ(ReadFile(run_.SummaryPath), Golden("summary-ja/JR2XYZ.sum"));
+    WriteSummary(totals_);
+    EXPECT_EQ(ReadFile(totals_.SummaryPath), Golden("summary-ja/JR2XYZ.sum"));
 }
 
 TEST_F(SummarySheetTest, TShirtSizeOutsideTheTablePrintsQuestionMark)
@@ -103,7 +102,7 @@ TEST_F(SummarySheetTest, TShirtSizeOutsideTheTablePrintsQuestionMark)
     } cases[] = {{0, "S"}, {1, "M"}, {2, "L"}, {3, "LL"}, {4, "?"}, {5, "?"}, {6, "?"}, {-1, "?"}, {1000, "?"}};
     for (const auto& c : cases) {
         sys.TSize = c.size;
-        run_.WriteSummary();
+        WriteSummary(totals_);
         EXPECT_EQ(LineStarting("5. Size"), std::string("5. Size of T-shirts  : ") + c.text + " (for an Activity Premium)")
             << "TSize " << c.size;
     }
@@ -116,7 +115,7 @@ TEST_F(SummarySheetTest, OtherChoicesOfEntrySexAndFirstEntry)
     sys.First = 0;
     sys.Category = 0;
     sys.Sexual = 1;
-    run_.WriteSummary();
+    WriteSummary(totals_);
     EXPECT_EQ(LineStarting("2. "), "2. Entry Section     : J");
     EXPECT_EQ(LineStarting("3. "), "3. First time entry  : No");
     EXPECT_EQ(LineStarting("4. "), "4. OM or YL(XYL)     : YL/XYL");
@@ -125,7 +124,7 @@ TEST_F(SummarySheetTest, OtherChoicesOfEntrySexAndFirstEntry)
     sys.First = 1;
     sys.Category = 1;
     sys.Sexual = 0;
-    run_.WriteSummary();
+    WriteSummary(totals_);
     // "２．参加部門" etc. in CP932; a first entry reads "初参加".
     EXPECT_EQ(LineStarting("\x82\x51"), "\x82\x51\x81\x44\x8E\x51\x89\xC1\x95\x94\x96\xE5         : S");
     EXPECT_EQ(LineStarting("\x82\x52"),
@@ -138,17 +137,16 @@ TEST_F(SummarySheetTest, OtherChoicesOfEntrySexAndFirstEntry)
 TEST_F(SummarySheetTest, UncreatableSheetIsReportedAndTheRunGoesOn)
 {
     SetEnglishEntry();
-    ASSERT_EQ(mkdir(run_.SummaryPath, 0755), 0); // a folder in the way
+    ASSERT_EQ(mkdir(totals_.SummaryPath.c_str(), 0755), 0); // a folder in the way
     RecordedMessages boxes;
 
-    run_.WriteSummary();
-    run_.WriteAnalysis();
+    EXPECT_EQ(WriteSummary(totals_), 0);
+    EXPECT_EQ(WriteAnalysis(totals_, workLog_), 1);
 
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes[0].kind, MbError);
-    EXPECT_NE(boxes[0].text.find(run_.SummaryPath), std::string::npos) << boxes[0].text;
-    EXPECT_EQ(run_.WriteFailures, 1);
-    EXPECT_FALSE(ReadFile(run_.AnalysisPath).empty());
+    EXPECT_NE(boxes[0].text.find(totals_.SummaryPath), std::string::npos) << boxes[0].text;
+    EXPECT_FALSE(ReadFile(totals_.AnalysisPath).empty());
 }
 
 // A sheet whose bytes do not all reach the disk (here: a full device) is
@@ -157,14 +155,13 @@ TEST_F(SummarySheetTest, IncompleteSheetIsReported)
 {
     if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
     SetEnglishEntry();
-    std::snprintf(run_.SummaryPath, sizeof run_.SummaryPath, "/dev/full");
+    totals_.SummaryPath = "/dev/full";
     RecordedMessages boxes;
 
-    run_.WriteSummary();
+    EXPECT_EQ(WriteSummary(totals_), 0);
 
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_NE(boxes[0].text.find("/dev/full"), std::string::npos) << boxes[0].text;
-    EXPECT_EQ(run_.WriteFailures, 1);
 }
 
 } // namespace

@@ -51,12 +51,12 @@ TEST_F(TotalizerTest, MixedLogSheetAndStatusText)
     ASSERT_EQ(Load(MakeLog("mixed.lgd", MixedLog())), 1);
     ExpectGolden("totalize-mixed", "JA1ZZZ.txt", ReadFile(dir_ / "JA1ZZZ.txt"));
     ExpectGolden("totalize-mixed", "status.txt", Portable(view_.Status, dir_.Path()));
-    EXPECT_EQ(run_.DayCount, 11u);
-    EXPECT_EQ(run_.DaysCounted, 10u);
-    EXPECT_EQ(run_.Score, run_.TotalPoints * run_.Multiplier);
+    EXPECT_EQ(run_.Totals().DayCount, 11u);
+    EXPECT_EQ(run_.Totals().DaysCounted, 10u);
+    EXPECT_EQ(run_.Totals().Score, run_.Totals().TotalPoints * run_.Totals().Multiplier);
     // The first unknown-entity or 144 MHz warning chose its grid row.
     ASSERT_EQ(view_.Selected.size(), 1u);
-    EXPECT_EQ(view_.Selected[0], 6);
+    EXPECT_EQ(view_.Selected[0], 5);
 }
 
 TEST_F(TotalizerTest, EmptyLogSheetAndStatusText)
@@ -89,25 +89,32 @@ TEST_F(TotalizerTest, MoreThan99WarningsAreCountedButNotListed)
     }
     ASSERT_EQ(Load(MakeLog("many.lgd", records)), 1);
     ExpectGolden("totalize-many-warnings", "status.txt", Portable(view_.Status, dir_.Path()));
-    EXPECT_EQ(run_.WarningLines, 150u);
-    EXPECT_EQ(run_.Dx2mCount + run_.InvalidCount + run_.NoFaceCount + run_.UnknownCount + run_.DupCount, 150u);
+    EXPECT_EQ(run_.Totals().WarningLines, 150u);
+    const RunTotals& t = run_.Totals();
+    EXPECT_EQ(t.Dx2mCount + t.InvalidCount + t.NoFaceCount + t.UnknownCount + t.DupCount, 150u);
 
     // 99 warning lines, each starting with its QSO number, then the limit.
     int warningLines = 0;
     size_t start = 0;
     std::string lastListed;
+    std::vector<int32_t> numbers;
     while (start < view_.Status.size()) {
         size_t end = view_.Status.find("\r\n", start);
         std::string line = view_.Status.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (!line.empty() && line[0] >= '0' && line[0] <= '9') {
             ++warningLines;
             lastListed = line;
+            numbers.push_back(std::stoi(line));
         }
         if (end == std::string::npos) break;
         start = end + 2;
     }
     EXPECT_EQ(warningLines, 99);
     EXPECT_NE(view_.Status.find("Too many Warnings\r\n"), std::string::npos);
+    // Each listed line leads to the QSO it names; the limit line to none.
+    for (int32_t line = 0; line < 99; ++line)
+        EXPECT_EQ(run_.StatusLineRecord(line), numbers[static_cast<size_t>(line)] - 1) << "line " << line;
+    EXPECT_EQ(run_.StatusLineRecord(99), -1);
 }
 
 TEST_F(TotalizerTest, DuplicatesAreMarkedPerUtcDayAndWrittenBack)
@@ -124,11 +131,11 @@ TEST_F(TotalizerTest, DuplicatesAreMarkedPerUtcDayAndWrittenBack)
     EXPECT_STREQ(dup.opt1, "*DUP*");
     EXPECT_STREQ(Work(2).opt1, "");   // lower case is no JA call
     EXPECT_STREQ(Work(4).opt1, "JA1");
-    EXPECT_EQ(run_.DupCount, 1u);
-    EXPECT_EQ(run_.HfCount, 4u);
-    EXPECT_EQ(run_.VuCount, 0u);
+    EXPECT_EQ(run_.Totals().DupCount, 1u);
+    EXPECT_EQ(run_.Totals().HfCount, 4u);
+    EXPECT_EQ(run_.Totals().VuCount, 0u);
     // The unknown entity of ja1abc moved the grid; nothing else did.
-    EXPECT_EQ(view_.Selected, std::vector<int32_t>{3});
+    EXPECT_EQ(view_.Selected, std::vector<int32_t>{2});
 }
 
 TEST_F(TotalizerTest, MarksAloneDoNotMoveTheGrid)
@@ -140,15 +147,15 @@ TEST_F(TotalizerTest, MarksAloneDoNotMoveTheGrid)
         Qso(8, 10, 15, 0, "JA2ABC"),
     })), 1);
     EXPECT_TRUE(view_.Selected.empty());
-    EXPECT_EQ(run_.WarningLines, 3u);
+    EXPECT_EQ(run_.Totals().WarningLines, 3u);
 }
 
 TEST_F(TotalizerTest, OnlyQsoMarkedNoFace)
 {
     ASSERT_EQ(Load(MakeLog("nof.lgd", {Qso(8, 10, 12, 0, "JA1ABC").Rem("NOF")})), 1);
-    EXPECT_EQ(run_.TotalPoints, 0u);
-    EXPECT_EQ(run_.Multiplier, 1u);
-    EXPECT_EQ(run_.Score, 0u);
+    EXPECT_EQ(run_.Totals().TotalPoints, 0u);
+    EXPECT_EQ(run_.Totals().Multiplier, 1u);
+    EXPECT_EQ(run_.Totals().Score, 0u);
     const std::string sheet = ReadFile(dir_ / "JA1ZZZ.txt");
     EXPECT_NE(sheet.find("\r\n[Note]\r\n*NOF* : Nothing his/her face in the received PIC\r\n"), std::string::npos);
     EXPECT_EQ(sheet.find("*DUP* :"), std::string::npos);
@@ -190,7 +197,7 @@ TEST_F(TotalizerTest, DocumentsThatCannotBeWrittenAreReportedAndTheRunGoesOn)
     std::filesystem::create_directory(dir_ / "JA1ZZZ.ana");
     boxes_.Clear();
     ASSERT_EQ(Load(log), 1);
-    EXPECT_EQ(run_.WriteFailures, 2);
+    EXPECT_EQ(run_.Totals().WriteFailures, 2);
     ASSERT_EQ(boxes_.Count(), 2u);
     EXPECT_NE(boxes_[0].text.find("JA1ZZZ.txt"), std::string::npos);
     EXPECT_NE(boxes_[1].text.find("JA1ZZZ.ana"), std::string::npos);
@@ -217,10 +224,10 @@ TEST_F(TotalizerTest, ReadOnlyProgramFolderIsReportedWithoutCrash)
         if (root && (setgid(65534) != 0 || setuid(65534) != 0))
             _exit(2);
         run_.Totalize("JA1ZZZ");
-        const bool ok = run_.WriteFailures == 3 && boxes_.Count() == 3u && !view_.Status.empty();
+        const bool ok = run_.Totals().WriteFailures == 3 && boxes_.Count() == 3u && !view_.Status.empty();
         if (root)
             _exit(ok ? 0 : 1);
-        EXPECT_EQ(run_.WriteFailures, 3);
+        EXPECT_EQ(run_.Totals().WriteFailures, 3);
         EXPECT_EQ(boxes_.Count(), 3u);
         EXPECT_FALSE(view_.Status.empty());
     } else {
@@ -240,9 +247,9 @@ TEST_F(TotalizerTest, BandOutsideTheTablePrintsEmpty)
     EXPECT_STREQ(Work(0).qsl, "3");
     const std::string sheet = ReadFile(dir_ / "JA1ZZZ.txt");
     EXPECT_NE(sheet.find("8/10 03:00U              JA1ABC"), std::string::npos) << sheet;
-    char cell[32];
-    run_.GridCellText(3, 1, cell, sizeof cell);
-    EXPECT_STREQ(cell, "");
+    std::array<std::string, 8> texts;
+    ASSERT_TRUE(run_.QsoRowTexts(0, texts));
+    EXPECT_EQ(texts[2], "");
 }
 
 } // namespace

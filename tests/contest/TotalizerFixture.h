@@ -32,15 +32,15 @@
 class RecordingView : public TotalizerView {
 public:
     void SetStatusText(const char* text) override { Status = text; ++StatusSets; }
-    void SetGridRowCount(int32_t rows) override { Rows = rows; }
-    void SelectGridRow(int32_t row) override { Selected.push_back(row); }
+    void SetQsoCount(int32_t count) override { QsoCount = count; }
+    void SelectQso(int32_t record) override { Selected.push_back(record); }
     void RedrawGrid() override { ++Redraws; }
     void OpenDocument(const char* path) override { Opened.push_back(path); }
 
     std::string Status;
     int StatusSets = 0;
-    int32_t Rows = 0;
-    std::vector<int32_t> Selected;
+    int32_t QsoCount = -1;
+    std::vector<int32_t> Selected;  // records, in the order selected
     int Redraws = 0;
     std::vector<std::string> Opened;
 };

@@ -1,0 +1,34 @@
+#include "app/AppFonts.h"
+
+#include <QStringList>
+
+namespace {
+
+// First choice, the Windows face it stands for, then a face with Japanese
+// glyphs so a Japanese character in an English window (a path) still shows.
+const QStringList kSansEn = {"Liberation Sans", "Arial", "Noto Sans CJK JP"};
+const QStringList kMonoEn = {"Liberation Mono", "Courier New", "Noto Sans Mono CJK JP"};
+const QStringList kSansJa = {"Noto Sans CJK JP", "MS PGothic"};
+const QStringList kMonoJa = {"Noto Sans Mono CJK JP", "MS Gothic"};
+
+QFont Make(const QStringList& families, QFont::StyleHint hint, int pixelHeight)
+{
+    QFont font;
+    font.setFamilies(families);
+    font.setStyleHint(hint);
+    font.setFixedPitch(hint == QFont::Monospace);
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
+} // namespace
+
+QFont AppFonts::Proportional(bool english, int pixelHeight)
+{
+    return Make(english ? kSansEn : kSansJa, QFont::SansSerif, pixelHeight);
+}
+
+QFont AppFonts::Fixed(bool english, int pixelHeight)
+{
+    return Make(english ? kMonoEn : kMonoJa, QFont::Monospace, pixelHeight);
+}

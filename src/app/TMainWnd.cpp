@@ -1,0 +1,269 @@
+// The main window: its layout and menus, start-up, settings, language,
+// caption, shut-down, and what the totaliser asks of it.
+#include "app/TMainWnd.h"
+
+#include "app/AppFonts.h"
+#include "app/Cp932Edge.h"
+#include "app/GridCellDelegate.h"
+#include "app/QsoGridModel.h"
+#include "app/StatusPane.h"
+#include "app/TFileEdit.h"
+#include "contest/SettingsFile.h"
+#include "ref/CCountry.h"
+#include "util/Globals.h"
+#include "util/ProgramFolder.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+const char* const TMainWnd::TitleText = "VELKORA Ver 1.14";
+
+namespace {
+
+constexpr int kClientWidth = 632;
+constexpr int kGridHeight = 230;
+constexpr int kMemoHeight = 98;
+constexpr int kRowHeight = 24;
+
+struct MenuText {
+    const char* en;
+    const char* ja;
+};
+
+const MenuText kKF = {"&File", "ファイル(&F)"};
+const MenuText kKV = {"&View", "表示(&V)"};
+const MenuText kKH = {"&Help", "ヘルプ(&H)"};
+const MenuText kKFS = {"&Setup...", "セットアップ(&S)..."};
+const MenuText kKFL = {"&Load log...", "ログファイルのロード(&L)..."};
+const MenuText kKFR = {"&Re-totalize", "再集計(&R)"};
+const MenuText kKVL = {"Log sheet...", "ログシート..."};
+const MenuText kKVS = {"Summary sheet...", "サマリシート..."};
+const MenuText kKVA = {"Analysis file...", "分析ファイル..."};
+const MenuText kKVG = {"Charts...", "グラフ..."};
+const MenuText kKHM = {"Download latest version...", "最新版のダウンロード..."};
+const MenuText kKHR = {"Reflector...", "メーリングリスト..."};
+const MenuText kKHW = {"KIRPA Home page...", "KIRPAのホームページ..."};
+
+QString Text(const MenuText& text, bool english)
+{
+    return QString::fromUtf8(english ? text.en : text.ja);
+}
+
+} // namespace
+
+TMainWnd::TMainWnd(const char* programFile) : Totalizer(*this)
+{
+    // The form as designed: menus, grid, status pane.
+    BuildMenus();
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    Grid = new QTableView(central);
+    GridModel = new QsoGridModel(Totalizer, Grid);
+    Grid->setModel(GridModel);
+    Grid->setItemDelegate(new GridCellDelegate(Grid));
+    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid->setShowGrid(true);
+    Grid->setWordWrap(false);
+    Grid->verticalHeader()->hide();
+    Grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Grid->horizontalHeader()->setFixedHeight(kRowHeight);
+    Grid->horizontalHeader()->setHighlightSections(false);
+    Grid->horizontalHeader()->setSectionsClickable(false);
+    for (int c = 0; c < QsoGridModel::kColumns; ++c)
+        Grid->setColumnWidth(c, QsoGridModel::kColumnWidths[c]);
+    Grid->setMinimumHeight(kGridHeight / 2);
+    Memo = new StatusPane(central);
+    Memo->setFixedHeight(kMemoHeight);
+    layout->addWidget(Grid, 1);
+    layout->addWidget(Memo, 0);
+    setCentralWidget(central);
+    Grid->selectRow(0);
+    setAcceptDrops(true);
+
+    connect(Grid, &QTableView::doubleClicked, this, [this] { GridDblClick(); });
+    connect(Memo, &StatusPane::Clicked, this, &TMainWnd::MemoClick);
+    connect(Memo, &StatusPane::DoubleClicked, this, &TMainWnd::MemoDblClick);
+
+    // Defaults, then the settings file over them.
+    Totalizer.LogPath[0] = '\0';
+    LOCALTIME now;
+    ReadLocalTime(now);
+    ApplyStartupDefaults(ThreadLocaleLanguage(), now, FilterIndex);
+    FindProgramFolder(programFile);
+    setWindowTitle(QString::fromLatin1(TitleText));
+    ReadSettings();
+    ApplyLanguage();
+
+    char dxPath[sizeof ProgramFolder + 8];
+    std::snprintf(dxPath, sizeof dxPath, "%sARRL.DX", ProgramFolder);
+    Country.Load(dxPath);
+    Totalizer.Modified = false;
+
+    // The design's client area, below the menu bar as the captions made it.
+    resize(kClientWidth, kGridHeight + kMemoHeight + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+TMainWnd::~TMainWnd()
+{
+    DestroyViewers();
+}
+
+void TMainWnd::BuildMenus()
+{
+    KF = menuBar()->addMenu(QString());
+    KFS = KF->addAction(QString(), this, &TMainWnd::KFSClick);
+    KFL = KF->addAction(QString(), this, &TMainWnd::KFLClick);
+    KF->addSeparator();
+    KFR = KF->addAction(QString(), this, &TMainWnd::KFRClick);
+    connect(KF, &QMenu::aboutToShow, this, &TMainWnd::KFClick);
+
+    KV = menuBar()->addMenu(QString());
+    KVL = KV->addAction(QString(), this, &TMainWnd::KVLClick);
+    KVS = KV->addAction(QString(), this, &TMainWnd::KVSClick);
+    KVA = KV->addAction(QString(), this, &TMainWnd::KVAClick);
+    KV->addSeparator();
+    KVG = KV->addAction(QString(), this, &TMainWnd::KVGClick);
+    connect(KV, &QMenu::aboutToShow, this, &TMainWnd::KVClick);
+
+    KH = menuBar()->addMenu(QString());
+    KHT = KH->addAction(QStringLiteral("VELKORA.TXT"), this, &TMainWnd::KHTClick);
+    KH->addSeparator();
+    KHM = KH->addAction(QString(), this, &TMainWnd::KHMClick);
+    KHR = KH->addAction(QString(), this, &TMainWnd::KHRClick);
+    KHW = KH->addAction(QString(), this, &TMainWnd::KHWClick);
+    connect(KH, &QMenu::aboutToShow, this, &TMainWnd::KHClick);
+}
+
+void TMainWnd::ReadSettings()
+{
+    ::ReadSettings(FilterIndex);
+}
+
+void TMainWnd::WriteSettings()
+{
+    ::WriteSettings(FilterIndex);
+}
+
+void TMainWnd::ApplyLanguage()
+{
+    const bool english = UseEnglish != 0;
+    const QFont font = AppFonts::Window(english);
+    setFont(font);
+    Memo->setFont(AppFonts::StatusPane(english));
+    menuBar()->setFont(font);
+    for (QMenu* menu : {KF, KV, KH})
+        menu->setFont(font);
+    KF->setTitle(Text(kKF, english));
+    KV->setTitle(Text(kKV, english));
+    KH->setTitle(Text(kKH, english));
+    KFS->setText(Text(kKFS, english));
+    KFL->setText(Text(kKFL, english));
+    KFR->setText(Text(kKFR, english));
+    KVL->setText(Text(kKVL, english));
+    KVS->setText(Text(kKVS, english));
+    KVA->setText(Text(kKVA, english));
+    KVG->setText(Text(kKVG, english));
+    KHM->setText(Text(kKHM, english));
+    KHR->setText(Text(kKHR, english));
+    KHW->setText(Text(kKHW, english));
+}
+
+void TMainWnd::UpdateCaption()
+{
+    const QString title = QString::fromLatin1(TitleText);
+    if (Totalizer.LogPath[0] == '\0') {
+        setWindowTitle(title);
+        return;
+    }
+    setWindowTitle(QStringLiteral("%1 [%2]").arg(title, Cp932Edge::PathToQt(Totalizer.LogPath)));
+}
+
+void TMainWnd::closeEvent(QCloseEvent* event)
+{
+    Totalizer.CloseWorkLog();
+    WriteSettings();
+    DestroyViewers();
+    event->accept();
+}
+
+void TMainWnd::DestroyViewers()
+{
+    for (TFileEdit** viewer : {&LogSheetEdit, &SummaryEdit, &AnalysisEdit}) {
+        delete *viewer;
+        *viewer = nullptr;
+    }
+}
+
+void TMainWnd::SetStatusText(const char* text)
+{
+    QString shown = Cp932Edge::ToQtMixed(text);
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    Memo->setPlainText(shown);
+}
+
+void TMainWnd::SetQsoCount(int32_t count)
+{
+    const int32_t selected = SelectedRecord();
+    GridModel->SetQsoCount(count);
+    Grid->selectRow(selected >= 0 && selected < GridModel->rowCount() ? selected : 0);
+}
+
+void TMainWnd::SelectQso(int32_t record)
+{
+    if (record < 0 || record >= GridModel->rowCount())
+        return;
+    // The grid moves only when the row is out of view: then it becomes the
+    // top row.
+    const int32_t top = TopRecord();
+    const int32_t shown = Grid->viewport()->height() / kRowHeight;
+    const bool outOfView = record < top || record >= top + (shown > 0 ? shown : 1);
+    Grid->selectRow(record);
+    Grid->verticalScrollBar()->setValue(outOfView ? record : top);
+}
+
+int32_t TMainWnd::SelectedRecord() const
+{
+    const QModelIndex current = Grid->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+int32_t TMainWnd::TopRecord() const
+{
+    return Grid->verticalScrollBar()->value();
+}
+
+void TMainWnd::RedrawGrid()
+{
+    GridModel->Redraw();
+    Grid->viewport()->update();
+}
+
+void TMainWnd::OpenDocument(const char* path)
+{
+    const RunTotals& totals = Totalizer.Totals();
+    if (totals.AnalysisPath == path)
+        KVAClick();
+    else if (totals.LogSheetPath == path)
+        KVLClick();
+    else if (totals.SummaryPath == path)
+        KVSClick();
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "app/CWebRef.h"
+#include "contest/CTotalizer.h"
+#include "contest/ChartData.h"
+#include "contest/TotalizerView.h"
+
+#include <QMainWindow>
+
+#include <cstdint>
+#include <string>
+
+class QAction;
+class QMenu;
+class QTableView;
+class QsoGridModel;
+class StatusPane;
+class TChartWnd;
+class TFileEdit;
+
+// The main window: the QSO grid above, the status pane below, the File,
+// View and Help menus. It owns the totaliser's run (through CTotalizer)
+// and the document viewers, and it is the totaliser's view.
+class TMainWnd : public QMainWindow, public TotalizerView {
+    Q_OBJECT
+public:
+    // Start-up: defaults, the program folder (the folder of `programFile`),
+    // the settings file, the language, the DXCC list. No log is loaded.
+    explicit TMainWnd(const char* programFile);
+    ~TMainWnd() override;
+
+    // "VELKORA Ver 1.14"
+    static const char* const TitleText;
+
+    // --- Settings, language, caption ------------------------------------
+    void ReadSettings();
+    void WriteSettings();
+    void ApplyLanguage();
+    void UpdateCaption();
+
+    // --- Commands -----------------------------------------------------------
+    void KFClick();
+    void KFSClick();
+    void KFLClick();
+    void KFRClick();
+    void KVClick();
+    void KVLClick();
+    void KVSClick();
+    void KVAClick();
+    // View, Charts...: the charts window of the last run, drawn afresh.
+    void KVGClick();
+    // Help menu opens: a web page item is enabled when its address is set.
+    void KHClick();
+    void KHTClick();
+    void KHMClick();
+    void KHRClick();
+    void KHWClick();
+    // Loads a log as if the user had chosen it in the log-file dialog (the
+    // log named on the command line).
+    void LoadChosenLog(const std::string& path);
+
+    // --- Grid and status pane -------------------------------------------
+    void MemoClick();
+    void MemoDblClick();
+    void GridDblClick();
+    // The QSO record of the selected grid row, -1 on no row.
+    int32_t SelectedRecord() const;
+    // The first QSO row shown at the top of the grid.
+    int32_t TopRecord() const;
+
+    // --- TotalizerView --------------------------------------------------------
+    void SetStatusText(const char* text) override;
+    void SetQsoCount(int32_t count) override;
+    void SelectQso(int32_t record) override;
+    void RedrawGrid() override;
+    void OpenDocument(const char* path) override;
+
+    CTotalizer Totalizer;
+    int32_t FilterIndex = 1;       // the log-file dialog's filter, 1 to 4
+    bool LineSelected = false;     // the last status-pane click chose a QSO
+    TFileEdit* LogSheetEdit = nullptr;
+    TFileEdit* SummaryEdit = nullptr;
+    TFileEdit* AnalysisEdit = nullptr;
+    TChartWnd* ChartWnd = nullptr;  // made by the first Charts..., then kept
+    ChartData RunCharts;            // the figures of the last run
+    CWebRef WebRef;                 // the browser, read once at start-up
+
+    QTableView* Grid;
+    QsoGridModel* GridModel;
+    StatusPane* Memo;
+    QMenu* KF;
+    QAction* KFS;
+    QAction* KFL;
+    QAction* KFR;
+    QMenu* KV;
+    QAction* KVL;
+    QAction* KVS;
+    QAction* KVA;
+    QAction* KVG;
+    QMenu* KH;
+    QAction* KHT;
+    QAction* KHM;
+    QAction* KHR;
+    QAction* KHW;
+
+protected:
+    // The close query: the working log closed and deleted, the settings
+    // written, the viewers destroyed without their question. Always closes.
+    void closeEvent(QCloseEvent* event) override;
+    // A log file dropped onto the window loads like one chosen in the
+    // log-file dialog.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void BuildMenus();
+    // A view command: replaces the viewer of `member` by a fresh one on
+    // `path` (none when the path is empty).
+    void ViewDocument(TFileEdit*& member, const std::string& path);
+    void DestroyViewers();
+    // After a load that totalised: the figures of the new run, shown at once
+    // when the charts window is open. Taken right after the run, so a
+    // correction made later shows only after Re-totalize, as in the
+    // documents.
+    void UpdateCharts();
+};

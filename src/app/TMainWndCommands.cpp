@@ -1,0 +1,186 @@
+// The main window's commands: the File and View menus, the status pane's
+// warning navigation and the multiplier correction from the grid.
+#include "app/TMainWnd.h"
+
+#include "app/Cp932Edge.h"
+#include "app/FileChooser.h"
+#include "app/QsoGridModel.h"
+#include "app/StatusPane.h"
+#include "app/TFileEdit.h"
+#include "app/TOptDlgBox.h"
+#include "app/TQSODlgBox.h"
+#include "util/Globals.h"
+#include "util/MessageBox.h"
+#include "util/PathUtil.h"
+#include "util/SYSSET.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QTableView>
+
+#include <cstring>
+
+namespace {
+
+const char kLogFilterEn[] =
+    "TARNO data files(lgd)|*.lgd|ADIF files(adi)|*.adi|LOG200 files(l2)|*.l2|Turbo HAMLOG files(dbs)|*.dbs";
+const char kLogFilterJa[] = "TARNOデータファイル(lgd)|*.lgd|ADIF ファイル(adi)|*.adi|LOG200 ファイル(l2)|*.l2|"
+                            "Turbo HAMLOG ファイル(dbs)|*.dbs";
+
+// The folder of a path with its separator, the empty text when it has none.
+std::string FolderOf(const std::string& path)
+{
+    const size_t slash = path.find_last_of(kPathSeparator);
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+} // namespace
+
+void TMainWnd::KFClick()
+{
+    KFS->setEnabled(true);
+    KFL->setEnabled(true);
+    KFR->setEnabled(Totalizer.Modified && Totalizer.LogPath[0] != '\0');
+}
+
+void TMainWnd::KFSClick()
+{
+    const int32_t wasEnglish = UseEnglish;
+    bool confirmed = false;
+    {
+        TOptDlgBox dialog(this);
+        confirmed = dialog.Execute();
+    }
+    if (UseEnglish != wasEnglish)
+        ApplyLanguage();
+    if (!confirmed || !Totalizer.WorkLog.IsOpen() || Totalizer.LogPath[0] == '\0')
+        return;
+    // Re-totalize stays usable when the user declines now.
+    Totalizer.Modified = true;
+    const int answer = UseEnglish != 0 ? YesNoBox("Does totalize once again?")
+                                       : YesNoBox("%s", Cp932Edge::ToCp932(QString::fromUtf8("集計しなおしますか ?")).c_str());
+    if (answer != IdYes)
+        return;
+    const std::string path = Totalizer.LogPath;
+    if (Totalizer.LoadLog(path.c_str(), false))
+        UpdateCharts();
+}
+
+void TMainWnd::KFLClick()
+{
+    if (sys.Call.empty()) {
+        KFSClick();
+        if (sys.Call.empty())
+            return;
+    }
+    FileChooser::Request request;
+    request.parent = this;
+    request.folder = Cp932Edge::PathToQt(LogFolder);
+    request.filters =
+        FileChooser::SplitFilter(QString::fromUtf8(UseEnglish != 0 ? kLogFilterEn : kLogFilterJa));
+    request.filterIndex = FilterIndex;
+    const FileChooser::Answer answer = FileChooser::Choose(request);
+    if (!answer.accepted)
+        return;
+    FilterIndex = answer.filterIndex;
+    LoadChosenLog(Cp932Edge::PathFromQt(answer.path));
+}
+
+void TMainWnd::LoadChosenLog(const std::string& path)
+{
+    const std::string folder = FolderOf(path);
+    // A folder too long to remember is not remembered cut.
+    if (folder.size() < sizeof LogFolder)
+        std::memcpy(LogFolder, folder.c_str(), folder.size() + 1);
+    if (path.size() >= sizeof Totalizer.LogPath) {
+        if (UseEnglish != 0)
+            ErrorBox("Cannot open '%s'.", path.c_str());
+        else
+            ErrorBox("%s", Cp932Edge::ToCp932(QString::fromUtf8("'%1' を開けません.").arg(Cp932Edge::PathToQt(path.c_str())))
+                               .c_str());
+        return;
+    }
+    // A load that fails leaves the grid on the log it showed; corrections
+    // must still go to that log, so LogPath stays with it.
+    const std::string previous = Totalizer.LogPath;
+    std::memcpy(Totalizer.LogPath, path.c_str(), path.size() + 1);
+    if (Totalizer.LoadLog(path.c_str(), true))
+        UpdateCharts();
+    else
+        std::memcpy(Totalizer.LogPath, previous.c_str(), previous.size() + 1);
+    UpdateCaption();
+}
+
+void TMainWnd::KFRClick()
+{
+    if (Totalizer.Retotalize())
+        UpdateCharts();
+}
+
+void TMainWnd::KVClick()
+{
+    const RunTotals& totals = Totalizer.Totals();
+    KVL->setEnabled(!totals.LogSheetPath.empty() && FileExists(totals.LogSheetPath.c_str()));
+    KVS->setEnabled(!totals.SummaryPath.empty() && FileExists(totals.SummaryPath.c_str()));
+    KVA->setEnabled(!totals.AnalysisPath.empty() && FileExists(totals.AnalysisPath.c_str()));
+    // The charts are usable once a run has been totalised, whatever became
+    // of its documents.
+    KVG->setEnabled(!totals.AnalysisPath.empty());
+}
+
+void TMainWnd::ViewDocument(TFileEdit*& member, const std::string& path)
+{
+    // The old viewer goes without its question: the view shows the file as
+    // it is on disk.
+    delete member;
+    member = nullptr;
+    if (path.empty())
+        return;
+    member = new TFileEdit(this);
+    member->OpenFile(path.c_str());
+}
+
+void TMainWnd::KVLClick()
+{
+    ViewDocument(LogSheetEdit, Totalizer.Totals().LogSheetPath);
+}
+
+void TMainWnd::KVSClick()
+{
+    ViewDocument(SummaryEdit, Totalizer.Totals().SummaryPath);
+}
+
+void TMainWnd::KVAClick()
+{
+    ViewDocument(AnalysisEdit, Totalizer.Totals().AnalysisPath);
+}
+
+void TMainWnd::MemoClick()
+{
+    LineSelected = false;
+    if (Memo->document()->isEmpty())
+        return;
+    const int32_t record = Totalizer.StatusLineRecord(Memo->CaretLine());
+    if (record < 0)
+        return;
+    SelectQso(record);
+    LineSelected = true;
+}
+
+void TMainWnd::MemoDblClick()
+{
+    if (LineSelected)
+        GridDblClick();
+}
+
+void TMainWnd::GridDblClick()
+{
+    QSOREC edited;
+    if (!Totalizer.ReadForEdit(SelectedRecord(), edited))
+        return;
+    const QSOREC before = edited;
+    TQSODlgBox dialog(this);
+    if (dialog.Execute(edited))
+        Totalizer.WriteCorrection(before, edited);
+    RedrawGrid();
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "contest/RunTotals.h"
+
+class CLogFile;
+
+// Writes the analysis file of a run to its AnalysisPath from the QSOs of
+// the working log and the run's multiplier sets. 1 when written; a file
+// that cannot be written has been reported with UpdateFailedBox.
+int WriteAnalysis(const RunTotals& totals, CLogFile& workLog);

@@ -1,0 +1,493 @@
+// The main window driven as a user drives it: loading, the grid, the
+// status pane, the correction, the menus, setup and shut-down.
+#include "MainWndFixture.h"
+#include "app/QsoGridModel.h"
+#include "app/RadioGroup.h"
+#include "app/StatusPane.h"
+#include "app/TFileEdit.h"
+#include "app/TOptDlgBox.h"
+#include "app/TQSODlgBox.h"
+#include "util/Globals.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTextBlock>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+const std::string kSample = std::string(VELKORA_SOURCE_DIR) + "/data/SAMPLE.LGD";
+const char kUnknownWarning[] =
+    "There are unknown DXCC entities.\r\nDouble click on [DXCC Unknown] in the status window, and then edit the multi.";
+
+QString Cell(const TMainWnd& w, int row, int col)
+{
+    return w.GridModel->index(row, col).data().toString();
+}
+
+// Clicks (or double-clicks) line `line` of the status pane.
+void ClickStatusLine(TMainWnd& w, int line, bool twice = false)
+{
+    QTextCursor cursor(w.Memo->document()->findBlockByNumber(line));
+    cursor.movePosition(QTextCursor::Right);
+    const QPoint at = w.Memo->cursorRect(cursor).center();
+    // A double click begins with a click, as the user's does.
+    QTest::mouseClick(w.Memo->viewport(), Qt::LeftButton, {}, at);
+    if (twice)
+        QTest::mouseDClick(w.Memo->viewport(), Qt::LeftButton, {}, at);
+}
+
+void DoubleClickGridRow(TMainWnd& w, int row)
+{
+    const QRect cell = w.Grid->visualRect(w.GridModel->index(row, 4));
+    QTest::mouseClick(w.Grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(w.Grid->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+// The multiplier field of record `n` of a log file: its text and whether
+// it carries the edit mark.
+std::pair<std::string, bool> MultiOf(const std::string& path, int n)
+{
+    CLogFile log;
+    if (!log.OpenLog(path.c_str(), false))
+        return {"(cannot open)", false};
+    QSOREC r{};
+    log.ReadRecord(n, r);
+    log.CloseLog();
+    const size_t len = strnlen(r.opt1, sizeof r.opt1);
+    return {std::string(r.opt1, len), len + 1 < sizeof r.opt1 && r.opt1[len + 1] == 1};
+}
+
+} // namespace
+
+class MainWndTest : public QObject {
+    Q_OBJECT
+private slots:
+    void loadsTheSampleIntoTheGridAndOpensTheDocuments();
+    void gridKeepsEightRowsBelowTheHeading();
+    void fileAndViewMenusFollowTheRun();
+    void warningLineLeadsToItsQsoAndItsCorrection();
+    void correctionChangesNothingWhenCancelledOrUnchanged();
+    void correctionOfAReadOnlyLogChangesNothing();
+    void failedLoadKeepsTheLogTheGridShows();
+    void loadAsksForTheCallSignFirst();
+    void foreignLogOfAnyCaseInANonAsciiFolder();
+    void setupRoundTripThroughTheSettingsFile();
+    void setupAfterALoadOffersToTotalizeAgain_data();
+    void setupAfterALoadOffersToTotalizeAgain();
+    void closingDropsViewerEditsAndTheWorkingLog();
+};
+
+void MainWndTest::loadsTheSampleIntoTheGridAndOpensTheDocuments()
+{
+    MainWndFixture f;
+    TMainWnd& w = *f.window;
+    QCOMPARE(w.windowTitle(), QStringLiteral("VELKORA Ver 1.14"));
+    QCOMPARE(w.KF->title(), QStringLiteral("&File"));
+    f.Load(kSample, 2);
+
+    QCOMPARE(f.asked.size(), size_t(1));
+    QCOMPARE(f.asked[0].filterIndex, 1);
+    QCOMPARE(f.asked[0].filters.size(), 4);
+    QVERIFY(f.asked[0].filters[1].startsWith(QStringLiteral("ADIF files(adi) (")));
+    QCOMPARE(w.FilterIndex, 2);
+    QCOMPARE(QString::fromLatin1(LogFolder), QString::fromStdString(std::string(VELKORA_SOURCE_DIR) + "/data/"));
+    QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver 1.14 [" + kSample + "]"));
+    QVERIFY(f.boxes.Empty());
+
+    // 26 contest QSOs; the first one, 1 August 09:05 Japan time, is
+    // 00:05 UTC.
+    QCOMPARE(w.GridModel->rowCount(), 26);
+    const QStringList first = {"1", "26/08/01", "0005", "7", "JA3CCC", "595009", "595020", "JA3", "1"};
+    for (int c = 0; c < 9; ++c)
+        QCOMPARE(Cell(w, 0, c), first[c]);
+    QCOMPARE(w.GridModel->headerData(8, Qt::Horizontal).toString(), QStringLiteral("Point"));
+    QVERIFY(w.Memo->toPlainText().contains(QStringLiteral("Total\t30 x 28 = 840\n")));
+    QVERIFY(w.Memo->toPlainText().startsWith(QStringLiteral("4    8/01 0200Z   144 JA1ABC")));
+
+    // No unknown entity: the three documents open, the summary sheet last.
+    QVERIFY(w.AnalysisEdit && w.LogSheetEdit && w.SummaryEdit);
+    QVERIFY(w.SummaryEdit->isVisible());
+    QCOMPARE(QString::fromStdString(w.SummaryEdit->FilePath()), QString::fromStdString(f.dir / "JA1ZZZ.sum"));
+    QVERIFY(w.SummaryEdit->REdit->toPlainText().contains(QStringLiteral("JA1ZZZ")));
+}
+
+void MainWndTest::gridKeepsEightRowsBelowTheHeading()
+{
+    MainWndFixture f;
+    TMainWnd& w = *f.window;
+    // Before any load: ten rows with the heading, numbered, empty.
+    QCOMPARE(w.GridModel->rowCount(), 9);
+    QCOMPARE(Cell(w, 8, 0), QStringLiteral("9"));
+    QCOMPARE(Cell(w, 8, 4), QString());
+
+    WriteLog(f.dir / "three.lgd", {{"JA1AAA", 805, 12}, {"JA2BBB", 805, 6}, {"JA3CCC", 806, 4}});
+    f.Load(f.dir / "three.lgd");
+    QCOMPARE(w.GridModel->rowCount(), 8);
+    QCOMPARE(Cell(w, 0, 1), QStringLiteral("26/08/05"));
+    QCOMPARE(Cell(w, 0, 3), QStringLiteral("144"));
+    QCOMPARE(Cell(w, 2, 4), QStringLiteral("JA3CCC"));
+    QCOMPARE(Cell(w, 7, 0), QStringLiteral("8"));
+    for (int c = 1; c < 9; ++c)
+        QCOMPARE(Cell(w, 3, c), QString());
+
+    // A double click on a row without a QSO, or with no log, opens nothing.
+    bool opened = false;
+    WhenModal([&](QWidget* modal) { opened = modal != nullptr; }, 20);
+    DoubleClickGridRow(w, 5);
+    QTest::qWait(50);
+    QVERIFY(!opened);
+}
+
+void MainWndTest::fileAndViewMenusFollowTheRun()
+{
+    MainWndFixture f;
+    TMainWnd& w = *f.window;
+    auto states = [&] {
+        w.KFClick();
+        w.KVClick();
+        return QList<bool>{w.KFS->isEnabled(), w.KFL->isEnabled(), w.KFR->isEnabled(),
+                           w.KVL->isEnabled(), w.KVS->isEnabled(), w.KVA->isEnabled()};
+    };
+    QCOMPARE(states(), (QList<bool>{true, true, false, false, false, false}));
+    f.Load(kSample);
+    QCOMPARE(states(), (QList<bool>{true, true, false, true, true, true}));
+    // A document deleted meanwhile disables its item.
+    std::filesystem::remove(f.dir / "JA1ZZZ.sum");
+    QCOMPARE(states(), (QList<bool>{true, true, false, true, false, true}));
+
+    // Viewing a document twice replaces the viewer, edits and all.
+    w.KVLClick();
+    TFileEdit* first = w.LogSheetEdit;
+    QVERIFY(first != nullptr);
+    QPointer<TFileEdit> watch(first);
+    first->REdit->appendPlainText(QStringLiteral("edit"));
+    w.KVLClick();
+    QVERIFY(watch.isNull());
+    QVERIFY(!w.LogSheetEdit->REdit->toPlainText().contains(QStringLiteral("edit")));
+    QVERIFY(f.boxes.Empty());
+}
+
+void MainWndTest::warningLineLeadsToItsQsoAndItsCorrection()
+{
+    MainWndFixture f;
+    TMainWnd& w = *f.window;
+    const std::string log = f.dir / "unknown.lgd";
+    WriteLog(log, UnknownEntityLog());
+    f.Load(log);
+
+    // The run ends with the warning instead of the documents.
+    QCOMPARE(f.boxes.Count(), 1u);
+    QCOMPARE(f.boxes[0].kind, MbWarning);
+    QCOMPARE(f.boxes[0].title, std::string("Warning"));
+    QCOMPARE(f.boxes[0].text, std::string(kUnknownWarning));
+    QVERIFY(!w.SummaryEdit);
+    // The first unknown entity moved the grid to its QSO.
+    QCOMPARE(w.SelectedRecord(), 11);
+    QCOMPARE(w.Memo->document()->findBlockByNumber(0).text().left(3), QStringLiteral("12 "));
+
+    // Clicking the summary line selects nothing, and its double click
+    // opens nothing.
+    w.Grid->verticalScrollBar()->setValue(0);
+    w.Grid->selectRow(0);
+    ClickStatusLine(w, 1);
+    QVERIFY(!w.LineSelected);
+    ClickStatusLine(w, 1, true);
+    QCOMPARE(w.SelectedRecord(), 0);
+
+    // Clicking the warning line of QSO 12 selects it and, as it was out of
+    // view, makes it the top row.
+    ClickStatusLine(w, 0);
+    QVERIFY(w.LineSelected);
+    QCOMPARE(w.SelectedRecord(), 11);
+    QCOMPARE(w.TopRecord(), 11);
+
+    // Its double click opens the correction for that QSO.
+    QString shown;
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<TQSODlgBox*>(modal);
+        QVERIFY(dialog != nullptr);
+        shown = dialog->LOrg->text();
+        QCOMPARE(dialog->EditDXCC->text(), QString());
+        dialog->EditDXCC->setText(QStringLiteral("ve"));
+        dialog->EditCont->setEditText(QStringLiteral("na "));
+        QTest::keyClick(dialog->EditDXCC, Qt::Key_Return);
+    });
+    ClickStatusLine(w, 0, true);
+    QCOMPARE(shown, QStringLiteral("14  8/07 0300 Q1ABC 595031"));
+    QCOMPARE(Cell(w, 11, 7), QStringLiteral("VE"));
+    QCOMPARE(MultiOf(log, 11), std::make_pair(std::string("VE"), true));
+    w.KFClick();
+    QVERIFY(w.KFR->isEnabled());
+
+    // Correcting K1ABC changes both of its QSOs, in both logs.
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<TQSODlgBox*>(modal);
+        QVERIFY(dialog != nullptr);
+        dialog->EditDXCC->setText(QStringLiteral("W"));
+        dialog->accept();
+    });
+    w.Grid->scrollToTop();
+    DoubleClickGridRow(w, 2);
+    QCOMPARE(Cell(w, 2, 7), QStringLiteral("W"));
+    QCOMPARE(Cell(w, 9, 7), QStringLiteral("W"));
+    QCOMPARE(MultiOf(log, 2), std::make_pair(std::string("W"), true));
+    QCOMPARE(MultiOf(log, 9), std::make_pair(std::string("W"), true));
+
+    // Re-totalize counts the corrections: no unknown entity is left, the
+    // documents open, and the command is disabled again.
+    f.boxes.Clear();
+    w.KFR->trigger();
+    QVERIFY(f.boxes.Empty());
+    QVERIFY(w.SummaryEdit != nullptr);
+    QCOMPARE(Cell(w, 2, 7), QStringLiteral("W"));
+    QCOMPARE(Cell(w, 11, 7), QStringLiteral("VE"));
+    w.KFClick();
+    QVERIFY(!w.KFR->isEnabled());
+}
+
+void MainWndTest::correctionChangesNothingWhenCancelledOrUnchanged()
+{
+    MainWndFixture f;
+    TMainWnd& w = *f.window;
+    const std::string log = f.dir / "unknown.lgd";
+    WriteLog(log, UnknownEntityLog());
+    f.Load(log);
+    const std::string before = ReadFile(log);
+
+    w.Grid->scrollToTop();
+    WhenModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<TQSODlgBox*>(modal);
+        QVERIFY(dialog != nullptr);
+        dialog->EditDXCC->setText(QStringLiteral("DL"));
+        QTest::keyClick(dialog->EditDXCC, Qt::Key_Escape);
+    });
+    DoubleClickGridRow(w, 2);
+    // Only trailing blanks added: nothing to write.
+    WhenModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<TQSODlgBox*>(modal);
+        QVERIFY(dialog != nullptr);
+        dialog->EditDXCC->setText(dialog->EditDXCC->text() + QStringLiteral("  "));
+        dialog->accept();
+    });
+    DoubleClickGridRow(w, 2);
+
+    QCOMPARE(ReadFile(log), before);
+    QVERIFY(!w.Totalizer.Modified);
+    QCOMPARE(Cell(w, 2, 7), QStringLiteral("K"));
+}
+
+void MainWndTest::correctionOfAReadOnlyLogChangesNothing()
+{
+    MainWndFixture f;
+    TMainWnd& w = *f.window;
+    const std::string log = f.dir / "unknown.lgd";
+    WriteLog(log, UnknownEntityLog());
+    chmod(log.c_str(), 0444);
+    f.Load(log);
+    f.boxes.Clear();
+    const std::string before = ReadFile(log);
+
+    WhenModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<TQSODlgBox*>(modal);
+        QVERIFY(dialog != nullptr);
+        dialog->EditDXCC->setText(QStringLiteral("VE"));
+        dialog->accept();
+    });
+    ClickStatusLine(w, 0, true);
+    QCOMPARE(f.boxes.Count(), 1u);
+    QCOMPARE(f.boxes[0].kind, MbError);
+    QCOMPARE(f.boxes[0].text, "'" + log + "' is read-only.");
+    QCOMPARE(ReadFile(log), before);
+    QCOMPARE(Cell(w, 11, 7), QString());
+    QVERIFY(!w.Totalizer.Modified);
+}
+
+void MainWndTest::failedLoadKeepsTheLogTheGridShows()
+{
+    MainWndFixture f;
+    TMainWnd& w = *f.window;
+    const std::string log = f.dir / "unknown.lgd";
+    WriteLog(log, UnknownEntityLog());
+    f.Load(log);
+    f.boxes.Clear();
+    const std::string bad = f.dir / "other/notalog.lgd";
+    std::filesystem::create_directory(f.dir / "other");
+    WriteFile(bad, "this is not a log");
+    f.Load(bad);
+
+    QCOMPARE(f.boxes.Count(), 1u);
+    QCOMPARE(f.boxes[0].kind, MbError);
+    // The dialog's folder is remembered all the same.
+    QCOMPARE(std::string(LogFolder), f.dir / "other/");
+    QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver 1.14 [" + log + "]"));
+    QCOMPARE(Cell(w, 11, 4), QStringLiteral("Q1ABC"));
+    // A correction still goes to the log the grid shows.
+    WhenModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<TQSODlgBox*>(modal);
+        QVERIFY(dialog != nullptr);
+        dialog->EditDXCC->setText(QStringLiteral("VE"));
+        dialog->accept();
+    });
+    w.SelectQso(11);
+    w.GridDblClick();
+    QCOMPARE(MultiOf(log, 11), std::make_pair(std::string("VE"), true));
+    QCOMPARE(ReadFile(bad), std::string("this is not a log"));
+}
+
+void MainWndTest::loadAsksForTheCallSignFirst()
+{
+    MainWndFixture f("[Language]\r\nEnglish=1\r\n");
+    TMainWnd& w = *f.window;
+    // Left without a call sign: no file dialog.
+    RejectModal();
+    f.Load(kSample);
+    QVERIFY(f.asked.empty());
+
+    WhenModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<TOptDlgBox*>(modal);
+        QVERIFY(dialog != nullptr);
+        dialog->EditCall->setText(QStringLiteral("jr2xyz"));
+        dialog->accept();
+    });
+    f.Load(kSample);
+    QCOMPARE(sys.Call, std::string("JR2XYZ"));
+    QCOMPARE(f.asked.size(), size_t(1));
+    QVERIFY(w.SummaryEdit != nullptr);
+    QCOMPARE(QString::fromStdString(w.SummaryEdit->FilePath()), QString::fromStdString(f.dir / "JR2XYZ.sum"));
+}
+
+void MainWndTest::foreignLogOfAnyCaseInANonAsciiFolder()
+{
+    MainWndFixture f;
+    TMainWnd& w = *f.window;
+    const std::string folder = f.dir / "ログ";
+    std::filesystem::create_directory(folder);
+    const std::string adif = folder + "/contest.ADI";
+    WriteFile(adif, "<ADIF_VER:5>3.1.4 <EOH>\r\n"
+                    "<CALL:6>JA1ABC <QSO_DATE:8>20260815 <TIME_ON:4>1230 <MODE:4>SSTV <FREQ:6>14.230 "
+                    "<RST_SENT:3>595 <STX:3>001 <RST_RCVD:3>595 <SRX:3>003 <EOR>\r\n"
+                    "<CALL:5>Q1ABC <QSO_DATE:8>20260816 <TIME_ON:4>0100 <MODE:4>SSTV <BAND:2>2m "
+                    "<RST_SENT:3>595 <STX:1>2 <RST_RCVD:3>575 <SRX:2>10 <EOR>\r\n");
+    f.Load(adif, 2);
+    // The converted log is what is loaded, shown and corrected.
+    const std::string converted = f.dir / "VELKORA.LGD";
+    QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver 1.14 [" + converted + "]"));
+    QCOMPARE(Cell(w, 0, 4), QStringLiteral("JA1ABC"));
+    QCOMPARE(Cell(w, 1, 5), QStringLiteral("595002"));
+    QCOMPARE(QString::fromUtf8(LogFolder), QString::fromStdString(folder + "/"));
+    QCOMPARE(f.boxes.Count(), 1u); // the unknown entity of Q1ABC
+}
+
+void MainWndTest::setupRoundTripThroughTheSettingsFile()
+{
+    MainWndFixture f;
+    TMainWnd* w = f.window.get();
+    // Cancel keeps the language, even after switching it in the dialog.
+    WhenModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<TOptDlgBox*>(modal);
+        QVERIFY(dialog != nullptr);
+        dialog->RGL->Item(0)->click();
+        QCOMPARE(dialog->windowTitle(), QString::fromUtf8("セットアップ"));
+        dialog->reject();
+    });
+    w->KFSClick();
+    QCOMPARE(UseEnglish, 1);
+    QCOMPARE(w->KF->title(), QStringLiteral("&File"));
+
+    WhenModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<TOptDlgBox*>(modal);
+        QVERIFY(dialog != nullptr);
+        dialog->RGL->Item(0)->click();
+        dialog->EditName->setText(QString::fromUtf8("山田 太郎"));
+        dialog->CBTSize->setCurrentIndex(0);
+        dialog->accept();
+    });
+    w->KFSClick();
+    // The menus follow at once; no question without a loaded log.
+    QCOMPARE(UseEnglish, 0);
+    QCOMPARE(w->KF->title(), QString::fromUtf8("ファイル(&F)"));
+    QCOMPARE(w->KFR->text(), QString::fromUtf8("再集計(&R)"));
+    QVERIFY(f.boxes.Empty());
+    w->KFClick();
+    QVERIFY(!w->KFR->isEnabled());
+
+    w->close();
+    const std::string ini = ReadFile(f.dir / "VELKORA.ini");
+    QVERIFY(ini.find("English=0\r\n") != std::string::npos);
+    QVERIFY(ini.find("Name=\x8e\x52\x93\x63 \x91\xbe\x98\x59\r\n") != std::string::npos);
+    QVERIFY(ini.find("TSize=0\r\n") != std::string::npos);
+
+    UseEnglish = 1;
+    sys.Name.clear();
+    f.Start();
+    QCOMPARE(UseEnglish, 0);
+    QCOMPARE(sys.TSize, 0);
+    QCOMPARE(f.window->KV->title(), QString::fromUtf8("表示(&V)"));
+    QCOMPARE(QByteArray::fromStdString(sys.Name), QByteArray("\x8e\x52\x93\x63 \x91\xbe\x98\x59"));
+}
+
+void MainWndTest::setupAfterALoadOffersToTotalizeAgain_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("retotalizeEnabled");
+    QTest::newRow("no") << IdNo << true;
+    QTest::newRow("yes") << IdYes << false;
+}
+
+void MainWndTest::setupAfterALoadOffersToTotalizeAgain()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, retotalizeEnabled);
+    MainWndFixture f;
+    TMainWnd& w = *f.window;
+    f.Load(kSample);
+    std::filesystem::remove(f.dir / "JA1ZZZ.sum");
+    f.boxes.Clear();
+    f.boxes.Answer(answer);
+    WhenModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<TOptDlgBox*>(modal);
+        QVERIFY(dialog != nullptr);
+        dialog->accept();
+    });
+    w.KFSClick();
+    QCOMPARE(f.boxes.Count(), 1u);
+    QCOMPARE(f.boxes[0].kind, MbYesNo);
+    QCOMPARE(f.boxes[0].text, std::string("Does totalize once again?"));
+    w.KFClick();
+    QCOMPARE(w.KFR->isEnabled(), retotalizeEnabled);
+    // Yes runs the load again, which writes the documents again.
+    QCOMPARE(std::filesystem::exists(f.dir / "JA1ZZZ.sum"), answer == IdYes);
+}
+
+void MainWndTest::closingDropsViewerEditsAndTheWorkingLog()
+{
+    MainWndFixture f;
+    TMainWnd& w = *f.window;
+    f.Load(kSample);
+    const std::string summary = f.dir / "JA1ZZZ.sum";
+    const std::string saved = ReadFile(summary);
+    w.SummaryEdit->REdit->appendPlainText(QStringLiteral("unsaved"));
+    QVERIFY(std::filesystem::exists(f.dir / "KIRPA.$$$"));
+    f.boxes.Clear();
+
+    QVERIFY(w.close());
+    QVERIFY(f.boxes.Empty());
+    QVERIFY(w.SummaryEdit == nullptr);
+    QCOMPARE(ReadFile(summary), saved);
+    QVERIFY(!std::filesystem::exists(f.dir / "KIRPA.$$$"));
+    QVERIFY(ReadFile(f.dir / "VELKORA.ini").find("Call=JA1ZZZ\r\n") != std::string::npos);
+}
+
+QTEST_MAIN(MainWndTest)
+#include "MainWndTest.moc"
