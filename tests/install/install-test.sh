@@ -37,6 +37,16 @@ cmp -s "$user/ARRL.DX" "$prefix/share/velkora/ARRL.DX" || { echo "ARRL.DX not se
 grep -q "JA1ZZZ.ana" "$work/out.txt" || { echo "no documents reported"; cat "$work/out.txt"; exit 1; }
 grep -q "Total" "$work/out.txt" || { echo "no totals"; cat "$work/out.txt"; exit 1; }
 
+# The desktop program finds its data the same way: started on a fresh home
+# (offscreen, stopped after a few seconds), it seeds its per-user folder.
+if [ -x "$prefix/bin/velkora" ]; then
+    mkdir "$work/home2"
+    rc=0
+    HOME=$work/home2 XDG_DATA_HOME= QT_QPA_PLATFORM=offscreen timeout 5 "$prefix/bin/velkora" >"$work/gui.txt" 2>&1 || rc=$?
+    [ "$rc" -eq 124 ] || { echo "velkora ended by itself ($rc):"; cat "$work/gui.txt"; exit 1; }
+    [ -f "$work/home2/.local/share/velkora/ARRL.DX" ] || { echo "velkora did not seed its per-user folder"; exit 1; }
+fi
+
 after=$(cd "$prefix" && find . -exec ls -ld --time-style=+%s.%N {} + | sort)
 [ "$before" = "$after" ] || { echo "the run changed the installation:"; echo "$before" >"$work/b"; echo "$after" >"$work/a"; diff "$work/b" "$work/a"; exit 1; }
 echo "installed and totalised from $prefix"
