@@ -31,12 +31,6 @@ CAlignList::~CAlignList()
     delete[] entries_;
 }
 
-const CAlign& CAlignList::At(int32_t index) const
-{
-    assert(index >= 0 && index < count_ && "CAlignList index out of range");
-    return *entries_[index];
-}
-
 void CAlignList::Add(QWidget* control, const QRect& design, bool scaleFont)
 {
     assert(control && "CAlignList::Add needs a control");

@@ -33,7 +33,6 @@ public:
 
     int32_t Count() const { return count_; }
     int32_t Capacity() const { return capacity_; }
-    const CAlign& At(int32_t index) const;
 
 private:
     static double FontScale(const CAlign& entry, const QWidget* form);

@@ -29,10 +29,9 @@ public:
     // words at blanks outside double quotes, with address put in whole
     // where the expansion placed it, so blanks or quotes in an address
     // never make words of their own. false when the command line would
-    // pass kMaxCommandLine characters or the template has no program.
+    // pass kMaxCommandLine characters or the template has no program (the
+    // empty template among them).
     bool CommandArguments(const char* address, QString& program, QStringList& arguments) const;
-
-    const std::string& Template() const { return template_; }
 
 private:
     std::string template_;

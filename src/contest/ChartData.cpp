@@ -76,11 +76,3 @@ uint32_t ChartData::HourTotal() const
             total += v;
     return total;
 }
-
-uint32_t ChartData::BandTotal(int column) const
-{
-    uint32_t total = 0;
-    for (const auto& row : perDay)
-        total += row[column];
-    return total;
-}

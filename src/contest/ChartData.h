@@ -39,5 +39,4 @@ struct ChartData {
     // Sums for the tables' "all" row and column.
     uint32_t DayTotal() const;
     uint32_t HourTotal() const;
-    uint32_t BandTotal(int column) const;  // over the days
 };

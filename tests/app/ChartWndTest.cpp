@@ -113,8 +113,11 @@ void ChartWndTest::drawsTheRunsFigures()
     const auto days = BarSets(window.DayView);
     for (int k = 0; k < kBandColumns; ++k) {
         const QString band = kBandColumnNames[k];
-        QCOMPARE(hours.contains(band), charts.BandTotal(k) != 0);
-        QCOMPARE(days.contains(band), charts.BandTotal(k) != 0);
+        uint32_t worked = 0;
+        for (const auto& day : charts.perDay)
+            worked += day[k];
+        QCOMPARE(hours.contains(band), worked != 0);
+        QCOMPARE(days.contains(band), worked != 0);
         if (!hours.contains(band))
             continue;
         for (int h = 0; h < 24; ++h)

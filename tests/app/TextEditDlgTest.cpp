@@ -252,7 +252,6 @@ void TextEditDlgTest::chosenFontSurvivesResizing()
         align.Add(new QWidget(&form), QRect(0, 0, 100, 50), false);
     QCOMPARE(align.Count(), 17);
     QCOMPARE(align.Capacity(), 32);
-    QCOMPARE(align.At(0).control, control);
 
     align.Resize(&form);
     QCOMPARE(control->font().pixelSize(), 36);

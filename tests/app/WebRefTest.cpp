@@ -78,16 +78,17 @@ void WebRefTest::commandLineLimitRefusesInsteadOfCutting()
 void WebRefTest::browserComesFromTheEnvironment()
 {
     const QByteArray old = qgetenv("BROWSER");
+    // The first of the listed browsers; "%s" of the $BROWSER convention
+    // vanishes and the address goes last.
     qputenv("BROWSER", "firefox %s:chromium");
-    QCOMPARE(CWebRef().Template(), std::string("firefox %s"));
-    // "%s" of the $BROWSER convention vanishes and the address goes last.
     QString program;
     QStringList arguments;
     QVERIFY(CWebRef().CommandArguments("http://x/", program, arguments));
     QCOMPARE(program, QString("firefox"));
     QCOMPARE(arguments, QStringList{"http://x/"});
+    // None: no command of its own (the desktop opens the page).
     qunsetenv("BROWSER");
-    QCOMPARE(CWebRef().Template(), std::string());
+    QVERIFY(!CWebRef().CommandArguments("http://x/", program, arguments));
     if (!old.isNull())
         qputenv("BROWSER", old);
 }

@@ -78,7 +78,11 @@ TEST_F(ChartDataTest, FiguresAgreeWithTheAnalysisFile)
         const std::vector<uint32_t>& row = hours.at(label);
         for (int k = 0; k < kBandColumns; ++k) EXPECT_EQ(charts.perHour[h][k], row[k]) << "hour " << label << " column " << k;
     }
-    for (int k = 0; k < kBandColumns; ++k) EXPECT_EQ(charts.BandTotal(k), days.at("all")[k]) << "column " << k;
+    for (int k = 0; k < kBandColumns; ++k) {
+        uint32_t column = 0;
+        for (const auto& day : charts.perDay) column += day[k];
+        EXPECT_EQ(column, days.at("all")[k]) << "column " << k;
+    }
     EXPECT_EQ(charts.DayTotal(), days.at("all")[kBandColumns]);
     EXPECT_EQ(charts.HourTotal(), hours.at("all")[kBandColumns]);
     // The call-sign table counts every counted QSO.
