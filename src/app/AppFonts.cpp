@@ -1,5 +1,7 @@
 #include "app/AppFonts.h"
 
+#include <QFontMetrics>
+#include <QMenu>
 #include <QStringList>
 
 namespace {
@@ -31,4 +33,23 @@ QFont AppFonts::Proportional(bool english, int pixelHeight)
 QFont AppFonts::Fixed(bool english, int pixelHeight)
 {
     return Make(english ? kMonoEn : kMonoJa, QFont::Monospace, pixelHeight);
+}
+
+QFont AppFonts::FittedProportional(bool english, int pixelHeight)
+{
+    QFont font = Proportional(english, pixelHeight);
+    const int room = pixelHeight * 6 / 5;
+    for (int size = pixelHeight; size > pixelHeight / 2; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).height() <= room)
+            break;
+    }
+    return font;
+}
+
+void AppFonts::RoomForItems(QMenu* menu)
+{
+    menu->setMinimumWidth(0);
+    const int spare = QFontMetrics(menu->font()).horizontalAdvance(QStringLiteral("MMMM"));
+    menu->setMinimumWidth(menu->sizeHint().width() + spare);
 }

@@ -4,8 +4,11 @@
 #include "app/Cp932Edge.h"
 #include "util/Globals.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+
+#include <utility>
 
 void QtMessageBoxes::Install()
 {
@@ -44,6 +47,19 @@ std::unique_ptr<QMessageBox> QtMessageBoxes::Make(MessageBoxKind kind, const cha
         box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box->setDefaultButton(QMessageBox::Yes);
         break;
+    }
+    // The buttons speak the program's language, as the system's boxes speak
+    // the system's.
+    if (UseEnglish == 0) {
+        const std::pair<QMessageBox::StandardButton, const char*> texts[] = {
+            {QMessageBox::Ok, "OK"},
+            {QMessageBox::Yes, "はい(&Y)"},
+            {QMessageBox::No, "いいえ(&N)"},
+            {QMessageBox::Cancel, "キャンセル"},
+        };
+        for (const auto& [button, label] : texts)
+            if (QAbstractButton* b = box->button(button))
+                b->setText(QString::fromUtf8(label));
     }
     return box;
 }

@@ -100,8 +100,10 @@ TFileEdit::TFileEdit(QWidget* owner) : QMainWindow(owner, Qt::Window), English(U
         connect(copy, &QAction::triggered, item, &QAction::trigger);
     }
     connect(REdit, &QWidget::customContextMenuRequested, this, &TFileEdit::PopupMenuPopup);
-    for (QMenu* menu : {KF, KE, KS, PopupMenu})
+    for (QMenu* menu : {KF, KE, KS, PopupMenu}) {
         menu->setFont(menuFont);
+        AppFonts::RoomForItems(menu);
+    }
 }
 
 bool TFileEdit::OpenFile(const char* path)

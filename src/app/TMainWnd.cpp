@@ -14,6 +14,7 @@
 #include "util/ProgramFolder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -167,11 +168,17 @@ void TMainWnd::ApplyLanguage()
 {
     const bool english = UseEnglish != 0;
     const QFont font = AppFonts::Window(english);
+    // Popup menus measure their items with the application's font: it
+    // follows the main window's language.
+    QApplication::setFont(font);
     setFont(font);
     Memo->setFont(AppFonts::StatusPane(english));
     menuBar()->setFont(font);
-    for (QMenu* menu : {KF, KV, KH})
+    for (QMenu* menu : {KF, KV, KH}) {
         menu->setFont(font);
+        for (QAction* item : menu->actions())
+            item->setFont(font);
+    }
     KF->setTitle(Text(kKF, english));
     KV->setTitle(Text(kKV, english));
     KH->setTitle(Text(kKH, english));
@@ -185,6 +192,8 @@ void TMainWnd::ApplyLanguage()
     KHM->setText(Text(kKHM, english));
     KHR->setText(Text(kKHR, english));
     KHW->setText(Text(kKHW, english));
+    for (QMenu* menu : {KF, KV, KH})
+        AppFonts::RoomForItems(menu);
 }
 
 void TMainWnd::UpdateCaption()

@@ -158,7 +158,7 @@ void TOptDlgBox::ApplyLanguage()
 {
     const bool english = RGL->ItemIndex() != 0;
     setWindowTitle(Text(kCaption, english));
-    setFont(AppFonts::Proportional(english, AppFonts::kDialogHeight));
+    setFont(AppFonts::FittedProportional(english, AppFonts::kDialogHeight));
     RGL->setTitle(Text(kRGL, english));
     RGL->SetItemText(0, Text(kRGL0, english));
     RGL->SetItemText(1, Text(kRGL1, english));

@@ -28,7 +28,7 @@ TQSODlgBox::TQSODlgBox(QWidget* owner) : QDialog(owner)
 {
     const bool english = UseEnglish != 0;
     setWindowTitle(QStringLiteral("Edit multi"));
-    setFont(AppFonts::Proportional(english, AppFonts::kWindowHeight));
+    setFont(AppFonts::FittedProportional(english, AppFonts::kWindowHeight));
     setFixedSize(391, 137);
 
     LOrg = new QLabel(this);

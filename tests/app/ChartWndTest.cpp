@@ -6,7 +6,6 @@
 #include "util/Globals.h"
 #include "util/SYSSET.h"
 
-#include "app/Screenshot.h"
 #include "support/RecordedMessages.h"
 #include "support/SavedGlobals.h"
 #include "support/TempDir.h"
@@ -136,12 +135,7 @@ void ChartWndTest::drawsTheRunsFigures()
         QCOMPARE(line->at(line->count() - 1).y(), qreal(ends[i]));
     }
 
-    const QString suffix = english ? "-en" : "-ja";
-    const char* names[] = {"charts-hours", "charts-days", "charts-multipliers"};
-    for (int tab = 0; tab < 3; ++tab) {
-        window.Tabs->setCurrentIndex(tab);
-        SaveScreenshot(&window, names[tab] + suffix);
-    }
+    window.Tabs->setCurrentIndex(2);
     // Saving writes the chart on show as a PNG of its size.
     const QString png = QString::fromStdString(dir / "multipliers.png");
     QVERIFY(window.SavePng(png));

@@ -1,7 +1,6 @@
 // The main window's Help menu, its charts and a log dropped onto it.
 #include "MainWndFixture.h"
 #include "app/QsoGridModel.h"
-#include "app/Screenshot.h"
 #include "app/TChartWnd.h"
 #include "app/TTextEditDlg.h"
 #include "util/Globals.h"
@@ -69,8 +68,6 @@ private slots:
     void webPagesFollowTheWebSection();
     void chartsFollowEveryRun();
     void droppedLogLoadsLikeTheDialog();
-    void screenshotsOfTheMainWindow_data();
-    void screenshotsOfTheMainWindow();
 };
 
 void MainWndHelpTest::helpTextOfTheLanguage_data()
@@ -216,38 +213,6 @@ void MainWndHelpTest::droppedLogLoadsLikeTheDialog()
     QVERIFY(DropFile(*noCall.window, f.dir / "logs/AUG.LGD"));
     QVERIFY(setupShown);
     QCOMPARE(noCall.window->Totalizer.LogPath[0], '\0');
-}
-
-void MainWndHelpTest::screenshotsOfTheMainWindow_data()
-{
-    QTest::addColumn<QString>("settings");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("English") << "[Language]\r\nEnglish=1\r\n[Define]\r\nCall=JA1ZZZ\r\n" << "main-window-en";
-    QTest::newRow("Japanese") << "[Language]\r\nEnglish=0\r\n[Define]\r\nCall=JA1ZZZ\r\n" << "main-window-ja";
-}
-
-// The main window with the bundled sample loaded, as the README shows it
-// (docs/main-window.png is the English one).
-void MainWndHelpTest::screenshotsOfTheMainWindow()
-{
-    QFETCH(QString, settings);
-    QFETCH(QString, name);
-    MainWndFixture f(settings.toStdString());
-    TMainWnd& w = *f.window;
-    f.Load(kSample);
-    QCOMPARE(w.GridModel->rowCount(), 26);
-    w.activateWindow();
-    w.raise();
-    SaveScreenshot(&w, name);
-    // The View and Help menus as they open.
-    for (QMenu* menu : {w.KV, w.KH}) {
-        menu->popup(w.mapToGlobal(QPoint(0, 0)));
-        QVERIFY(QTest::qWaitForWindowExposed(menu));
-        SaveScreenshot(menu, name + (menu == w.KV ? "-view-menu" : "-help-menu"));
-        menu->close();
-    }
-    w.KVGClick();
-    SaveScreenshot(w.ChartWnd, name + "-charts");
 }
 
 QTEST_MAIN(MainWndHelpTest)

@@ -79,6 +79,7 @@ private slots:
     void warningLineLeadsToItsQsoAndItsCorrection();
     void correctionChangesNothingWhenCancelledOrUnchanged();
     void correctionOfAReadOnlyLogChangesNothing();
+    void correctionRefusesWhatCp932CannotHold();
     void failedLoadKeepsTheLogTheGridShows();
     void loadAsksForTheCallSignFirst();
     void foreignLogOfAnyCaseInANonAsciiFolder();
@@ -86,6 +87,7 @@ private slots:
     void setupAfterALoadOffersToTotalizeAgain_data();
     void setupAfterALoadOffersToTotalizeAgain();
     void closingDropsViewerEditsAndTheWorkingLog();
+    void readOnlySettingsFileIsReportedOnceOnClosing();
 };
 
 void MainWndTest::loadsTheSampleIntoTheGridAndOpensTheDocuments()
@@ -313,6 +315,38 @@ void MainWndTest::correctionOfAReadOnlyLogChangesNothing()
     QVERIFY(!w.Totalizer.Modified);
 }
 
+void MainWndTest::correctionRefusesWhatCp932CannotHold()
+{
+    MainWndFixture f;
+    TMainWnd& w = *f.window;
+    const std::string log = f.dir / "unknown.lgd";
+    WriteLog(log, UnknownEntityLog());
+    f.Load(log);
+    f.boxes.Clear();
+    bool stayed = false;
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<TQSODlgBox*>(modal);
+        QVERIFY(dialog != nullptr);
+        dialog->EditCont->setEditText(QString::fromUtf8("Eé"));
+        dialog->accept();
+        stayed = dialog->isVisible();
+        QCOMPARE(dialog->EditCont->currentText(), QString::fromUtf8("Eé"));
+        dialog->EditCont->setEditText(QStringLiteral("eu"));
+        dialog->accept();
+    });
+    w.SelectQso(2);
+    w.GridDblClick();
+    QVERIFY(stayed);
+    QCOMPARE(f.boxes.Count(), 1u);
+    QVERIFY(f.boxes[0].text.find("U+00E9") != std::string::npos);
+    QCOMPARE(Cell(w, 2, 7), QStringLiteral("K"));
+    CLogFile loaded;
+    QVERIFY(loaded.OpenLog(log.c_str(), false));
+    QSOREC r{};
+    loaded.ReadRecord(2, r);
+    QCOMPARE(std::string(r.opt2), std::string("EU"));
+}
+
 void MainWndTest::failedLoadKeepsTheLogTheGridShows()
 {
     MainWndFixture f;
@@ -487,6 +521,19 @@ void MainWndTest::closingDropsViewerEditsAndTheWorkingLog()
     QCOMPARE(ReadFile(summary), saved);
     QVERIFY(!std::filesystem::exists(f.dir / "KIRPA.$$$"));
     QVERIFY(ReadFile(f.dir / "VELKORA.ini").find("Call=JA1ZZZ\r\n") != std::string::npos);
+}
+
+void MainWndTest::readOnlySettingsFileIsReportedOnceOnClosing()
+{
+    MainWndFixture f("[Language]\r\nEnglish=0\r\n[Define]\r\nCall=JA1ZZZ\r\n");
+    chmod((f.dir / "VELKORA.ini").c_str(), 0444);
+    const std::string before = ReadFile(f.dir / "VELKORA.ini");
+    QVERIFY(f.window->close());
+    QCOMPARE(f.boxes.Count(), 1u);
+    QCOMPARE(f.boxes[0].kind, MbError);
+    QCOMPARE(f.boxes[0].title, std::string("\xb4\xd7\xb0"));
+    QCOMPARE(f.boxes[0].text, std::string("VELKORA.INI\x82\xf0\x8dX\x90V\x82\xc5\x82\xab\x82\xdc\x82\xb9\x82\xf1."));
+    QCOMPARE(ReadFile(f.dir / "VELKORA.ini"), before);
 }
 
 QTEST_MAIN(MainWndTest)

@@ -137,7 +137,6 @@ void TextEditDlgTest::helpTextIsShownUnderItsName()
             QVERIFY(dialog->OKBtn->isHidden());
             QCOMPARE(dialog->CancelBtn->text(), close);
             QCOMPARE(dialog->FontBtn->text(), font);
-            SaveScreenshot(dialog, english ? "help-text-en" : "help-text-ja");
         },
         &seen);
     RecordedMessages boxes;
@@ -327,7 +326,6 @@ void TextEditDlgTest::shippedHelpTextsReadCleanly()
                     columns += c.unicode() >= 0x1100 && !(c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F) ? 2 : 1;
                 QVERIFY2(columns <= 70, qPrintable(line));
             }
-            SaveScreenshot(dialog, english ? "help-shipped-en" : "help-shipped-ja");
         },
         &seen);
     RecordedMessages boxes;
