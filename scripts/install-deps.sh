@@ -2,7 +2,7 @@
 # Installs what building and testing VELKORA needs, when it is missing.
 # Debian 12; runs apt-get as root (directly, or through sudo).
 set -e
-PACKAGES="cmake g++ make libgtest-dev hamradio-files qt6-base-dev qt6-charts-dev fonts-noto-cjk fonts-liberation2"
+PACKAGES="cmake g++ make libgtest-dev hamradio-files qt6-base-dev qt6-charts-dev fonts-noto-cjk fonts-liberation2 mingw-w64"
 missing=""
 for p in $PACKAGES; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -8,6 +8,7 @@
 #include "app/TChartWnd.h"
 #include "contest/ChartData.h"
 #include "util/Globals.h"
+#include "util/ProgramFolder.h"
 #include "util/SYSSET.h"
 #include "util/WEBSET.h"
 
@@ -41,7 +42,7 @@ void TMainWnd::KHClick()
 
 void TMainWnd::KHTClick()
 {
-    ShowHelpText(this, UseEnglish != 0 ? "EVELKORA.TXT" : "VELKORA.TXT");
+    ShowHelpText(this, UseEnglish != 0 ? kHelpTextEn : kHelpTextJa);
 }
 
 void TMainWnd::KHMClick()

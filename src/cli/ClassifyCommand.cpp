@@ -4,7 +4,6 @@
 #include "cli/Terminal.h"
 #include "util/Cp932.h"
 #include "contest/ClassifyCall.h"
-#include "contest/QsoTexts.h"
 #include "logstore/QSOREC.h"
 #include "util/TextUtil.h"
 

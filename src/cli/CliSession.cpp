@@ -44,9 +44,7 @@ int StartSession(const char* folder, const LOCALTIME* startDate)
     }
 
     ReadSettings(filterIndex);
-    char dxPath[sizeof ProgramFolder + 8];
-    std::snprintf(dxPath, sizeof dxPath, "%sARRL.DX", ProgramFolder);
-    Country.Load(dxPath);
+    Country.Load(ProgramFile(kArrlDxFile).c_str());
     return 1;
 }
 

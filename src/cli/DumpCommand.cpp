@@ -48,16 +48,6 @@ std::string Char(char c)
     return Text(text, 1);
 }
 
-// The edit mark of a hand correction: a byte 1 right after the text's NUL,
-// or in the third byte when the text is empty; an 8-character text has no
-// room for it.
-int EditMark(const char (&field)[9])
-{
-    const std::size_t length = strnlen(field, sizeof field);
-    const std::size_t at = length == 0 ? 2 : length + 1;
-    return at < sizeof field && field[at] == 1 ? 1 : 0;
-}
-
 } // namespace
 
 int RunDump(int argc, char** argv)
@@ -89,7 +79,7 @@ int RunDump(int argc, char** argv)
             Char(r.qsl_sent) + '\t' + Char(r.qsl_rcvd) + '\t' + Char(r.mark) + '\t' + std::to_string(r.env) +
             '\t' + Text(r.rem) + '\t' + Text(r.opt1) + '\t' + Text(r.opt2) + '\t' +
             Text(UserField(r, 0), kUserFieldWidth) + '\t' + Text(UserField(r, 1), kUserFieldWidth) + '\t' +
-            std::to_string(EditMark(r.opt1)) + '\t' + std::to_string(EditMark(r.opt2)) + '\n';
+            std::to_string(HasEditMark(r.opt1) ? 1 : 0) + '\t' + std::to_string(HasEditMark(r.opt2) ? 1 : 0) + '\n';
         std::fputs(line.c_str(), stdout);
     }
     if (std::fflush(stdout)) {

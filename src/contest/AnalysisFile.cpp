@@ -8,10 +8,10 @@
 #include "contest/CDocWriter.h"
 #include "contest/CMULT.h"
 #include "contest/CountedQso.h"
-#include "contest/QsoTexts.h"
 #include "logstore/QSOREC.h"
 #include "util/CallSign.h"
 #include "logstore/CLogFile.h"
+#include "logstore/DateTime.h"
 #include "util/SYSSET.h"
 #include "util/TextUtil.h"
 

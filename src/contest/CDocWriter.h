@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/PrintfFormat.h"
+
 #include <cstdio>
 #include <functional>
 
@@ -19,7 +21,7 @@ public:
     int Create(const char* path);
     // printf-style formatting; "\n" becomes CR LF. Does nothing when no file
     // is open.
-    void Printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void Printf(const char* format, ...) VELKORA_PRINTF(2, 3);
     // 1 when every byte reached the file and it closed cleanly, 0 otherwise
     // (also when nothing was open).
     int Close();

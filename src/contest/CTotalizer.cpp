@@ -2,13 +2,14 @@
 #include "contest/CTotalizer.h"
 
 #include "contest/ClassifyCall.h"
-#include "contest/QsoTexts.h"
+#include "logstore/QSOREC.h"
 #include "import/ImportDriver.h"
 #include "logstore/BandMode.h"
 #include "logstore/DateTime.h"
 #include "util/CWaitCursor.h"
 #include "util/CallSign.h"
 #include "util/Globals.h"
+#include "util/ProgramFolder.h"
 #include "util/SYSSET.h"
 #include "util/TextUtil.h"
 
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int kContestMonth = 8;
-constexpr int kFirstContestBand = 2;   // 3.5 MHz; 0 and 1 (none, 1.9) do not count
 constexpr int kFirstVuBand = 11;       // 50 MHz: 2 points
 constexpr int kFirstShfBand = 14;      // 1200 MHz: 3 points
 
@@ -62,9 +62,7 @@ int CTotalizer::LoadLog(const char* path, bool convert)
     if (!log.OpenLog(loadPath, false))
         return 0;
 
-    char workPath[512];
-    std::snprintf(workPath, sizeof workPath, "%sKIRPA.$$$", ProgramFolder);
-    if (!WorkLog.OpenLog(workPath, true)) {
+    if (!WorkLog.OpenLog(ProgramFile(kWorkLogFile).c_str(), true)) {
         log.CloseLog();
         return 0;
     }
@@ -85,10 +83,9 @@ int CTotalizer::LoadLog(const char* path, bool convert)
         log.ReadRecord(j, record);
         TerminateSlots(record);
         ToUtc(record);
-        if (record.mode != kModeSSTV) continue;
-        if (record.band < kFirstContestBand) continue;
+        if (!IsContestBandMode(record)) continue;
         if (record.year + 2000 != sys.Year) continue;
-        if (record.date / 100 != kContestMonth) continue;
+        if (MonthOf(record.date) != kContestMonth) continue;
         if (!CheckExchange(record.his)) continue;
         ClassifyQSO(record);
         if (taken > 0 && CompareDateTime(previous, record) > 0)

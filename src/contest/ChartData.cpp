@@ -1,9 +1,9 @@
 #include "contest/ChartData.h"
 #include "contest/CMULT.h"
 #include "contest/CountedQso.h"
-#include "contest/QsoTexts.h"
 #include "contest/RunTotals.h"
 #include "logstore/CLogFile.h"
+#include "logstore/DateTime.h"
 #include "logstore/QSOREC.h"
 
 #include <algorithm>
@@ -25,7 +25,7 @@ ChartData ChartData::Collect(CLogFile& workLog, const RunTotals& totals)
         bool grew = false;
         // Every QSO of the working log makes its day an operating day, as
         // the scoring pass counts them.
-        const int day = static_cast<int>(record.date % 100);
+        const int day = static_cast<int>(DayOf(record.date));
         if (day != previousDay) {
             previousDay = day;
             ++now.days;
@@ -52,7 +52,7 @@ ChartData ChartData::Collect(CLogFile& workLog, const RunTotals& totals)
         }
         if (!grew)
             continue;
-        now.hour = (day - 1) * 24.0 + record.time_on / 1800.0;
+        now.hour = (day - 1) * 24.0 + static_cast<double>(record.time_on) / kUnitsPerHour;
         now.multiplier = now.jaAreas + now.dxEntities + std::min(now.days, kMaxCountedDays);
         data.steps.push_back(now);
     }

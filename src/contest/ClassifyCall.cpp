@@ -1,6 +1,6 @@
 #include "contest/ClassifyCall.h"
 
-#include "contest/QsoTexts.h"
+#include "logstore/QSOREC.h"
 #include "ref/CCountry.h"
 #include "ref/StationLookup.h"
 #include "util/CallSign.h"

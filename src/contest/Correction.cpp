@@ -3,8 +3,9 @@
 // multiplier correction with its re-totalising.
 #include "contest/CTotalizer.h"
 
-#include "contest/QsoTexts.h"
+#include "logstore/QSOREC.h"
 #include "logstore/BandMode.h"
+#include "logstore/DateTime.h"
 #include "util/Globals.h"
 #include "util/MessageBox.h"
 #include "util/TextUtil.h"
@@ -102,9 +103,9 @@ bool CTotalizer::QsoRowTexts(int32_t record, std::array<std::string, 8>& texts) 
         return false;
     TerminateSlots(r);
     char text[16];
-    std::snprintf(text, sizeof text, "%02u/%02u/%02u", static_cast<unsigned>(r.year), r.date / 100u, r.date % 100u);
+    std::snprintf(text, sizeof text, "%02u/%02u/%02u", static_cast<unsigned>(r.year), MonthOf(r.date), DayOf(r.date));
     texts[0] = text;
-    std::snprintf(text, sizeof text, "%02u%02u", r.time_on / 1800u, r.time_on / 30u % 60u);
+    std::snprintf(text, sizeof text, "%02u%02u", HourOf(r.time_on), MinuteOf(r.time_on));
     texts[1] = text;
     texts[2] = BandText(r.band);
     texts[3] = r.call;

@@ -1,5 +1,6 @@
 #include "contest/CountedQso.h"
 #include "contest/CMULT.h"
+#include "logstore/DateTime.h"
 #include "logstore/QSOREC.h"
 #include "util/TextUtil.h"
 
@@ -12,13 +13,13 @@ bool IsCountedQso(const QSOREC& record)
 
 int QsoDayCell(const QSOREC& record)
 {
-    const unsigned d = record.date % 100;
+    const unsigned d = DayOf(record.date);
     return d >= 1 && d <= 31 ? static_cast<int>(d - 1) : -1;
 }
 
 int QsoHourCell(const QSOREC& record)
 {
-    const unsigned h = record.time_on / 1800;
+    const unsigned h = HourOf(record.time_on);
     return h <= 23 ? static_cast<int>(h) : -1;
 }
 

@@ -8,14 +8,13 @@
 #include "util/WEBSET.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 const char* const kContestName = "KIRPA SSTV activity contest";
-const char* const kDefaultLogFolder = "C:\\VIDRALO";
 
 namespace {
 
-const char kSettingsFileName[] = "VELKORA.ini";
 
 // The Define section's text keys and where each lives, in file order.
 struct TextKey {
@@ -41,6 +40,16 @@ const WebKey kWebPages[] = {
 
 } // namespace
 
+std::string DefaultLogFolder()
+{
+#ifdef _WIN32
+    return "C:\\VIDRALO";
+#else
+    const char* home = std::getenv("HOME");
+    return home != nullptr ? home : "";
+#endif
+}
+
 int32_t DefaultContestYear(const LOCALTIME& now)
 {
     // Before August this year's contest has not been held yet.
@@ -53,7 +62,7 @@ void ApplyStartupDefaults(int32_t localeLanguage, const LOCALTIME& now, int32_t&
     bool japanese = LocaleLanguage == kLangJapanese;
     UseEnglish = japanese ? 0 : 1;
     sys.Category = japanese ? 0 : 1;
-    std::snprintf(LogFolder, sizeof LogFolder, "%s", kDefaultLogFolder);
+    std::snprintf(LogFolder, sizeof LogFolder, "%s", DefaultLogFolder().c_str());
     StartTime = now;
     sys.Year = DefaultContestYear(now);
     sys.Call.clear();
@@ -62,18 +71,9 @@ void ApplyStartupDefaults(int32_t localeLanguage, const LOCALTIME& now, int32_t&
     FilterIndex = 1;
 }
 
-void SettingsFilePath(char* out, int size)
-{
-    if (size <= 0)
-        return;
-    std::snprintf(out, static_cast<size_t>(size), "%s%s", ProgramFolder, kSettingsFileName);
-}
-
 void ReadSettings(int32_t& FilterIndex)
 {
-    char path[512];
-    SettingsFilePath(path, sizeof path);
-    CIniFile ini(path);
+    CIniFile ini(ProgramFile(kSettingsFile).c_str());
 
     UseEnglish = ini.ReadInteger("Language", "English", UseEnglish);
     // LogFolder keeps at most 255 characters of the value.
@@ -93,9 +93,7 @@ void ReadSettings(int32_t& FilterIndex)
 int WriteSettings(int32_t FilterIndex)
 {
     CWaitCursor wait;
-    char path[512];
-    SettingsFilePath(path, sizeof path);
-    CIniFile ini(path);
+    CIniFile ini(ProgramFile(kSettingsFile).c_str());
 
     ini.WriteInteger("Language", "English", UseEnglish);
     ini.WriteString("Folder", "Log", LogFolder);

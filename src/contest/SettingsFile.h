@@ -3,6 +3,7 @@
 #include "util/Globals.h"
 
 #include <cstdint>
+#include <string>
 
 // The settings file "VELKORA.ini" in ProgramFolder, and the start-up
 // defaults that it overrides. Free functions so the GUI's main window and
@@ -11,22 +12,21 @@
 
 // "KIRPA SSTV activity contest"
 extern const char* const kContestName;
-// "C:\VIDRALO"
-extern const char* const kDefaultLogFolder;
+// Where the log-file dialog first opens: the user's home folder ($HOME;
+// the empty text, the current folder, when it is not set). The Windows
+// build keeps the program's own "C:\VIDRALO".
+std::string DefaultLogFolder();
 
 // The contest year for a start date: its year, minus 1 before August.
 int32_t DefaultContestYear(const LOCALTIME& now);
 
 // Start-up defaults, before the settings file is read: LocaleLanguage =
 // localeLanguage & 0xFF, UseEnglish and sys.Category from it (Japanese:
-// 0 and 0, else 1 and 1), LogFolder "C:\VIDRALO", StartTime = now,
+// 0 and 0, else 1 and 1), LogFolder DefaultLogFolder(), StartTime = now,
 // sys.Year = DefaultContestYear(now), sys.Call empty, sys.ContestName the
 // contest's name, sys.TSize 2, FilterIndex 1. ProgramFolder is set apart
 // (FindProgramFolder). Sexual and First are left as they are (0 at start).
 void ApplyStartupDefaults(int32_t localeLanguage, const LOCALTIME& now, int32_t& FilterIndex);
-
-// The settings file's path: ProgramFolder + "VELKORA.ini".
-void SettingsFilePath(char* out, int size);
 
 // Reads every key of the settings file into its global, each with the
 // current value as its default. A missing file keeps every default.

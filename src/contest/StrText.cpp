@@ -30,7 +30,6 @@ char* StrText::Printf(const char* format, ...)
     }
     if (static_cast<size_t>(written) >= room) {
         // vsnprintf kept room - 1 bytes and a NUL.
-        truncated = true;
         end = start + capacity - 1;
         return piece;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/PrintfFormat.h"
+
 #include <cstddef>
 
 // A text of fixed capacity, filled by formatted appends. An append that
@@ -14,17 +16,13 @@ public:
 
     // Appends the formatted text at the end; returns where the appended
     // piece begins.
-    char* Printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    char* Printf(const char* format, ...) VELKORA_PRINTF(2, 3);
 
     const char* Text() const { return start; }
     size_t Length() const { return static_cast<size_t>(end - start); }
-    size_t Capacity() const { return capacity; }
-    // True once an append had to be cut.
-    bool Truncated() const { return truncated; }
 
 private:
     char* start;
     char* end;
     size_t capacity;
-    bool truncated = false;
 };

@@ -5,27 +5,25 @@
 #include "contest/AnalysisFile.h"
 #include "contest/CDocWriter.h"
 #include "contest/CountedQso.h"
-#include "contest/QsoTexts.h"
+#include "logstore/QSOREC.h"
 #include "contest/StrText.h"
 #include "contest/SummarySheet.h"
 #include "logstore/BandMode.h"
+#include "logstore/DateTime.h"
 #include "util/Globals.h"
+#include "util/ProgramFolder.h"
 #include "util/SYSSET.h"
 #include "util/TextUtil.h"
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace {
 
 constexpr size_t kStatusCapacity = 32768;
 constexpr uint32_t kWarningLineLimit = 100;  // line 100 says "Too many Warnings"
 constexpr int kFirst2mBand = 12;             // 144 MHz and up
-
-unsigned Month(const QSOREC& r) { return r.date / 100u; }
-unsigned Day(const QSOREC& r) { return r.date % 100u; }
-unsigned Hour(const QSOREC& r) { return r.time_on / 1800u; }
-unsigned Minute(const QSOREC& r) { return r.time_on / 30u % 60u; }
 
 // A multiplier text that names no known entity: it scores but brings no
 // multiplier.
@@ -47,8 +45,8 @@ void CTotalizer::AddWarning(StrText& status, int32_t i, const char* message, con
     ++totals_.WarningLines;
     if (totals_.WarningLines < kWarningLineLimit) {
         status.Printf("%-4u %u/%02u %02u%02uZ %5s %-13s %-7s %-7s : %s\r\n", static_cast<unsigned>(i + 1),
-                      Month(record), Day(record), Hour(record), Minute(record), BandText(record.band),
-                      record.call, record.his, record.my, message);
+                      MonthOf(record.date), DayOf(record.date), HourOf(record.time_on), MinuteOf(record.time_on),
+                      BandText(record.band), record.call, record.his, record.my, message);
     } else if (totals_.WarningLines == kWarningLineLimit) {
         status.Printf("Too many Warnings\r\n");
     }
@@ -62,13 +60,7 @@ void CTotalizer::ScoreWorkLog(CDocWriter& sheet, StrText& status)
     sheet.Printf("Call Sign:%s\n\n", sys.Call.c_str());
     sheet.Printf("Date Time UTC     Band  Station WKD. Sent No. RCVD No. Multi. Point\n\n");
 
-    t.TotalPoints = 0;
-    t.HfCount = 0;
-    t.VuCount = 0;
-    t.ShfCount = 0;
     int previousDay = -1;
-    t.JaAreas.Reset();
-    t.DxEntities.Reset();
     CMULT dayCalls;
     bool gridMoved = false;
 
@@ -79,7 +71,7 @@ void CTotalizer::ScoreWorkLog(CDocWriter& sheet, StrText& status)
         TerminateSlots(record);
         const char* newMulti = "";
 
-        const int day = static_cast<int>(Day(record));
+        const int day = static_cast<int>(DayOf(record.date));
         if (day != previousDay) {
             previousDay = day;
             ++t.DayCount;
@@ -134,9 +126,9 @@ void CTotalizer::ScoreWorkLog(CDocWriter& sheet, StrText& status)
             AddWarning(status, i, record.opt1, record);
         }
 
-        sheet.Printf("%u/%02u %02u:%02uU%11s   %-13s%-10s%-9s%-8s%s\n", Month(record), Day(record),
-                     Hour(record), Minute(record), BandText(record.band), record.call, record.his, record.my,
-                     newMulti, record.qsl);
+        sheet.Printf("%u/%02u %02u:%02uU%11s   %-13s%-10s%-9s%-8s%s\n", MonthOf(record.date), DayOf(record.date),
+                     HourOf(record.time_on), MinuteOf(record.time_on), BandText(record.band), record.call, record.his,
+                     record.my, newMulti, record.qsl);
     }
 
     t.JaTotal = static_cast<uint32_t>(t.JaAreas.Count());
@@ -179,19 +171,17 @@ void CTotalizer::ScoreWorkLog(CDocWriter& sheet, StrText& status)
 
 void CTotalizer::Totalize(const char* baseName)
 {
+    // A fresh run; only the marks counted while loading carry over.
+    RunTotals fresh;
+    fresh.InvalidCount = totals_.InvalidCount;
+    fresh.NoFaceCount = totals_.NoFaceCount;
+    totals_ = std::move(fresh);
     RunTotals& t = totals_;
     StrText status(kStatusCapacity);
-    t.WarningLines = 0;
-    t.DayCount = 0;
-    t.WriteFailures = 0;
 
-    char path[512];
-    std::snprintf(path, sizeof path, "%s%s.txt", ProgramFolder, baseName);
-    t.LogSheetPath = path;
-    std::snprintf(path, sizeof path, "%s%s.sum", ProgramFolder, baseName);
-    t.SummaryPath = path;
-    std::snprintf(path, sizeof path, "%s%s.ana", ProgramFolder, baseName);
-    t.AnalysisPath = path;
+    t.LogSheetPath = ProgramFile(std::string(baseName) + ".txt");
+    t.SummaryPath = ProgramFile(std::string(baseName) + ".sum");
+    t.AnalysisPath = ProgramFile(std::string(baseName) + ".ana");
 
     // A sheet that cannot be created is reported; the pass still runs so the
     // status text and the other documents come out.

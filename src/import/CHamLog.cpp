@@ -199,9 +199,7 @@ void CHamLog::Convert(QSOREC& record)
         AddNineHours(year, month, day, hour); // UTC to Japan time
     record.year = static_cast<uint8_t>(year);
     record.date = static_cast<uint16_t>(month * 100 + day);
-    record.time_on = static_cast<uint16_t>(hour * kUnitsPerHour + minute * 30);
-    if (record.time_on == 0)
-        record.time_on = 1;
+    record.time_on = RecordTime(TimeUnits(static_cast<unsigned>(hour), static_cast<unsigned>(minute)));
 
     bool prefixFirst = false;
     ReadTexts(record, prefixFirst);
@@ -358,9 +356,7 @@ void CHamLog::TakeRemarkKeywords(QSOREC& record, char* text)
     if (ExtractKeyword(value, text, "END", kKeywordMax)) {
         // Unsigned: a long value wraps instead of overflowing.
         auto v = static_cast<unsigned>(ParseDecimal(value));
-        record.time_off = static_cast<uint16_t>((v / 100) * kUnitsPerHour + (v % 100) * 30);
-        if (record.time_off == 0)
-            record.time_off = 1;
+        record.time_off = RecordTime(TimeUnits(v / 100, v % 100));
     }
     if (ExtractKeyword(value, text, "POW", kKeywordMax))
         CopyN(record.power, value, 4);

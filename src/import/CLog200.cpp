@@ -28,9 +28,8 @@ int Pair(const char* text, int i)
 // HHMM as one number, in units of 2 seconds; 0 is stored as 1.
 uint16_t HhmmTime(const char* text)
 {
-    int v = ParseDecimal(text, 4);
-    auto units = static_cast<uint16_t>((v / 100) * kUnitsPerHour + (v % 100) * 30);
-    return units ? units : 1;
+    const auto v = static_cast<unsigned>(ParseDecimal(text, 4));
+    return RecordTime(TimeUnits(v / 100, v % 100));
 }
 
 } // namespace

@@ -70,8 +70,8 @@ uint16_t AdifTime(const char* data)
     int hours = ParseDecimal(data, 2);
     int minutes = ParseDecimal(data + (len < 2 ? len : 2), 2);
     int seconds = len > 4 ? ParseDecimal(data + 4, 2) : 0;
-    auto units = static_cast<uint16_t>(hours * kUnitsPerHour + minutes * 30 + seconds / 2);
-    return units ? units : 1;
+    return RecordTime(
+        TimeUnits(static_cast<unsigned>(hours), static_cast<unsigned>(minutes), static_cast<unsigned>(seconds)));
 }
 
 // Puts data (at most 20 characters) in front of a report slot's text.

@@ -28,10 +28,8 @@ public:
     // on a read error, which ends the reading the same way.
     virtual int Read(QSOREC& record) = 0;
 
-    // Path of the file last opened, for messages; empty until then.
-    const char* GetFileName() const { return FileName; }
-
 protected:
     std::FILE* File = nullptr;
+    // Path of the file last opened, for messages; empty until then.
     char FileName[1024] = {};
 };

@@ -10,6 +10,7 @@
 #include "util/Globals.h"
 #include "util/MessageBox.h"
 #include "util/PathUtil.h"
+#include "util/ProgramFolder.h"
 #include "util/TextUtil.h"
 
 #include <cassert>
@@ -19,9 +20,6 @@
 #include <string>
 
 namespace {
-
-// Band codes 0 (none) and 1 (1.9 MHz) are below the contest's bands.
-constexpr int kFirstContestBand = 2;
 
 bool SameExtension(const char* ext, const char* name)
 {
@@ -70,15 +68,16 @@ const char* Import(ForeignFormat format, const char* path, bool convert, char* l
 {
     // path may be logPath itself, which is about to change.
     std::string source(path);
-    int needed = std::snprintf(logPath, logPathSize, "%sVELKORA.LGD", ProgramFolder);
-    if (needed < 0 || static_cast<std::size_t>(needed) >= logPathSize) {
+    const std::string converted = ProgramFile(kConvertedLogFile);
+    if (converted.size() >= logPathSize) {
         // A cut path would name another file; better not to write at all,
         // and LogPath names no log then, so that no later load or
         // correction reaches the file that the cut path names.
         logPath[0] = '\0';
-        ErrorBox("Cannot open '%sVELKORA.LGD'.", ProgramFolder);
+        ErrorBox("Cannot open '%s'.", converted.c_str());
         return nullptr;
     }
+    std::memcpy(logPath, converted.c_str(), converted.size() + 1);
     if (!convert)
         return logPath;
     return ConvertForeignFile(format, source.c_str(), logPath, workLog) ? logPath : nullptr;
@@ -123,7 +122,7 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
         std::memset(&record, 0, sizeof record);
         while (reader->Read(record) == 1) {
             ++counts.read;
-            if (record.mode == kModeSSTV && record.band >= kFirstContestBand) {
+            if (IsContestBandMode(record)) {
                 // The totaliser makes its own multiplier and continent texts.
                 record.opt1[0] = '\0';
                 record.opt2[0] = '\0';
@@ -150,24 +149,6 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
     if (stats)
         *stats = counts;
     return result;
-}
-
-const char* ImportAdif(const char* path, bool convert, char* logPath, std::size_t logPathSize,
-                       CLogFile& workLog)
-{
-    return Import(ForeignAdif, path, convert, logPath, logPathSize, workLog);
-}
-
-const char* ImportLog200(const char* path, bool convert, char* logPath, std::size_t logPathSize,
-                         CLogFile& workLog)
-{
-    return Import(ForeignLog200, path, convert, logPath, logPathSize, workLog);
-}
-
-const char* ImportHamlog(const char* path, bool convert, char* logPath, std::size_t logPathSize,
-                         CLogFile& workLog)
-{
-    return Import(ForeignHamlog, path, convert, logPath, logPathSize, workLog);
 }
 
 const char* ConvertForeignLog(const char* path, bool convert, char* logPath, std::size_t logPathSize,

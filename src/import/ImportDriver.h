@@ -27,22 +27,14 @@ struct ImportStats {
 int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPath,
                        CLogFile& modeLog, ImportStats* stats = nullptr);
 
-// The importers of one format each. They first set `logPath` (the caller's
-// LogPath buffer of `logPathSize` bytes) to "VELKORA.LGD" in ProgramFolder;
-// with `convert` false they return it at once without reading anything, else
-// they convert `path` into that log. Result: `logPath`, or nullptr when the
-// import failed (the user has been told). `path` may be `logPath` itself.
-// When the converted log's path does not fit into `logPath`, `logPath`
-// becomes empty and nothing is read or written.
-const char* ImportAdif(const char* path, bool convert, char* logPath, size_t logPathSize,
-                       CLogFile& workLog);
-const char* ImportLog200(const char* path, bool convert, char* logPath, size_t logPathSize,
-                         CLogFile& workLog);
-const char* ImportHamlog(const char* path, bool convert, char* logPath, size_t logPathSize,
-                         CLogFile& workLog);
-
-// Step 2 of loading a log. A foreign log goes through its importer; the
-// result is the path to load: `path` itself for an own-format log, `logPath`
-// after an import, or nullptr when loading is to stop.
+// Step 2 of loading a log. A foreign log goes through its importer, which
+// first sets `logPath` (the caller's LogPath buffer of `logPathSize` bytes)
+// to "VELKORA.LGD" in ProgramFolder; with `convert` false that log is
+// reused without reading anything, else `path` is converted into it. The
+// result is the path to load: `path` itself for an own-format log,
+// `logPath` after an import, or nullptr when loading is to stop (the user
+// has been told). `path` may be `logPath` itself. When the converted log's
+// path does not fit into `logPath`, `logPath` becomes empty and nothing is
+// read or written.
 const char* ConvertForeignLog(const char* path, bool convert, char* logPath, size_t logPathSize,
                               CLogFile& workLog);

@@ -173,3 +173,9 @@ int ReportDigits(int mode)
         return 3;
     }
 }
+
+bool IsContestBandMode(const QSOREC& record)
+{
+    constexpr int kFirstContestBand = 2;  // 3.5 MHz
+    return record.mode == kModeSSTV && record.band >= kFirstContestBand;
+}

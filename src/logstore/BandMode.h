@@ -40,3 +40,8 @@ void ParseMode(char* userModes, QSOREC& record, const char* text);
 
 // Digits of a default report for a mode code: 2 (RS) or 3 (RST).
 int ReportDigits(int mode);
+
+// The contest's QSOs by band and mode: SSTV on 3.5 MHz and up (band codes
+// 0 and 1, none and 1.9 MHz, do not count). A conversion keeps only these,
+// and a load takes only these.
+bool IsContestBandMode(const QSOREC& record);

@@ -17,7 +17,6 @@ public:
     void Clear() { count_ = 0; }
 
     int Count() const { return count_; }
-    int Capacity() const { return capacity_; }
 
     // Entry n as 16 bytes, unterminated; null when n is not below Count().
     const char* Entry(int n) const;
@@ -36,7 +35,6 @@ public:
     void AllocTrailing(std::size_t size);
     unsigned char* Trailing() { return trailing_.data(); }
     const unsigned char* Trailing() const { return trailing_.data(); }
-    std::size_t TrailingCapacity() const { return trailing_.size(); }
 
 private:
     int capacity_ = 0;

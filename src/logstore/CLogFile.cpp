@@ -46,7 +46,6 @@ void PutU16(unsigned char* p, unsigned v)
 
 CLogFile::CLogFile()
 {
-    std::strcpy(bareName_, "TEMP.LGD");
     std::strcpy(fullPath_, "TEMP.LGD");
 }
 
@@ -93,14 +92,6 @@ int CLogFile::WriteAt(long long offset, const void* data, std::size_t size)
 void CLogFile::SetFileName(const char* path)
 {
     std::snprintf(fullPath_, sizeof fullPath_, "%s", path);
-    const char* slash = std::strrchr(path, kPathSeparator);
-    const char* bare = slash ? slash + 1 : path;
-    std::snprintf(bareName_, sizeof bareName_, "%s", bare);
-    std::size_t folderLength = static_cast<std::size_t>(bare - path);
-    if (folderLength > sizeof folder_ - 1)
-        folderLength = sizeof folder_ - 1;
-    std::memcpy(folder_, path, folderLength);
-    folder_[folderLength] = 0;
 }
 
 bool CLogFile::FileHoldsCount(int count) const

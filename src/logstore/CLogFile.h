@@ -75,12 +75,7 @@ public:
     const LOGSET& LogSettings() const { return logset_; }
 
     bool IsOpen() const { return open_; }
-    bool IsReadOnly() const { return readOnly_; }
-    bool IsChanged() const { return changed_; }
     const char* FullPath() const { return fullPath_; }
-    const char* BareName() const { return bareName_; }
-    const char* Folder() const { return folder_; }
-    const unsigned char* Header() const { return header_; }
 
 private:
     void SetFileName(const char* path);
@@ -105,8 +100,6 @@ private:
     CLogStream file_;
     CIndex index_;
     unsigned char header_[kLogHeaderSize] = {};
-    char bareName_[256] = {};
-    char folder_[129] = {};
     char fullPath_[1024] = {};
     LOGSET logset_;
     // Bytes of the trailing block actually held (may be less than the

@@ -77,9 +77,9 @@ void ShiftRecord(QSOREC& record, void (*shift)(int&, int&, int&, int&), int offT
 {
     if (record.date || record.time_on) {
         int y = record.year;
-        int m = record.date / 100;
-        int d = record.date % 100;
-        int h = record.time_on / kUnitsPerHour;
+        int m = static_cast<int>(MonthOf(record.date));
+        int d = static_cast<int>(DayOf(record.date));
+        int h = static_cast<int>(HourOf(record.time_on));
         shift(y, m, d, h);
         record.year = static_cast<std::uint8_t>(y);
         record.date = static_cast<std::uint16_t>(m * 100 + d);
@@ -88,8 +88,7 @@ void ShiftRecord(QSOREC& record, void (*shift)(int&, int&, int&, int&), int offT
     if (record.time_off) {
         int off = record.time_off;
         off = off >= offThreshold ? off - offBack : off + offForward;
-        // 0 would read as "no end time".
-        record.time_off = static_cast<std::uint16_t>(off ? off : 1);
+        record.time_off = RecordTime(static_cast<unsigned>(off));
     }
 }
 

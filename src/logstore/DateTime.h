@@ -3,10 +3,34 @@
 // Date and time of a QSOREC: two-digit year, date word month * 100 + day,
 // times in units of 2 seconds. Log files hold Japan Standard Time.
 
+#include <cstdint>
+
 struct QSOREC;
 
+constexpr int kUnitsPerMinute = 30;
 constexpr int kUnitsPerHour = 1800;
 constexpr int kUnitsPerDay = 43200;
+
+// The parts of a date word and of a time in units of 2 seconds.
+constexpr unsigned MonthOf(unsigned date) { return date / 100; }
+constexpr unsigned DayOf(unsigned date) { return date % 100; }
+constexpr unsigned HourOf(unsigned time) { return time / kUnitsPerHour; }
+constexpr unsigned MinuteOf(unsigned time) { return time / kUnitsPerMinute % 60; }
+
+// A time of day in units of 2 seconds. Unsigned: values past a day wrap
+// instead of overflowing; a record keeps the low 16 bits (RecordTime).
+constexpr unsigned TimeUnits(unsigned hour, unsigned minute, unsigned second = 0)
+{
+    return hour * kUnitsPerHour + minute * kUnitsPerMinute + second / 2;
+}
+
+// A time as a record stores it: 0 reads as "no time", so midnight is kept
+// as 1 (00:00:02).
+constexpr std::uint16_t RecordTime(unsigned units)
+{
+    const auto stored = static_cast<std::uint16_t>(units);
+    return stored != 0 ? stored : 1;
+}
 
 // 1900 + year for 50 and above, else 2000 + year.
 int FullYear(int year);

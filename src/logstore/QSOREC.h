@@ -83,3 +83,27 @@ constexpr int kUserField2 = 3;
 // that shares its slot to 11 characters; clearing a user field that a long
 // report covers changes nothing. Any other `which` does nothing.
 void SetOptField(QSOREC& record, int which, const char* text);
+
+// --- The text slots -----------------------------------------------------
+
+// Width of the option fields opt1 and opt2, which the working log uses for
+// the multiplier and continent texts.
+constexpr std::size_t kMultiFieldSize = 9;
+
+// Ends every text slot of the record at its last byte at the latest. A log
+// file may hold anything; after this no text of the record runs past its
+// slot, whatever the file held.
+void TerminateSlots(QSOREC& record);
+
+// Replaces the text of a slot of `size` bytes with at most size - 1 bytes of
+// `text`, clearing the rest of the slot so that no byte of an earlier text
+// (a stray mark among them) stays behind.
+void SetSlotText(char* slot, std::size_t size, const char* text);
+
+// The edit mark of a hand correction in opt1 or opt2: a byte of value 1
+// right after the text's terminating NUL (the third byte for the empty
+// text). A text of 8 characters fills its field and has no room for it.
+bool HasEditMark(const char* field);
+// Puts the mark on the text of a 9-byte field when there is room for it;
+// a text of 8 characters is left unmarked. Returns whether it was marked.
+bool PutEditMark(char* field);

@@ -157,8 +157,8 @@ struct CCountry::Compiled {
 };
 
 CCountry::CCountry()
-    : entries_(new Entry[kMaxEntries]())
-    , compiled_(new Compiled)
+    : entries_(std::make_unique<Entry[]>(kMaxEntries))
+    , compiled_(std::make_unique<Compiled>())
 {
     compiled_->first.push_back(0);
 }
@@ -166,8 +166,6 @@ CCountry::CCountry()
 CCountry::~CCountry()
 {
     Clear();
-    delete[] entries_;
-    delete compiled_;
 }
 
 void CCountry::Clear()

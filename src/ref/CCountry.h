@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 
 // The DXCC entity list read from ARRL.DX: which entity and continent a
 // non-Japanese call belongs to. One global instance (Country), loaded once
@@ -54,8 +55,8 @@ private:
     void Compile(int index);
 
     int32_t count_ = 0;
-    Entry* entries_ = nullptr;        // kMaxEntries entries, in file order
-    Compiled* compiled_ = nullptr;    // the prefix lists, split once at Load
+    std::unique_ptr<Entry[]> entries_;    // kMaxEntries entries, in file order
+    std::unique_ptr<Compiled> compiled_;  // the prefix lists, split once at Load
     char scratch_[kLineSize] = {};    // every text handed out is copied here
 };
 

@@ -49,6 +49,8 @@ int DefaultHandler(MessageBoxKind kind, const char* title, const char* text)
     return Unanswered(kind);
 }
 
+int ShowBox(MessageBoxKind kind, const char* format, va_list args) VELKORA_PRINTF(2, 0);
+
 int ShowBox(MessageBoxKind kind, const char* format, va_list args)
 {
     if (Nesting != 0)
@@ -69,21 +71,6 @@ int ShowBox(MessageBoxKind kind, const char* format, va_list args)
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)
 {
     return std::exchange(Handler, std::move(handler));
-}
-
-uint32_t MessageBoxStyle(MessageBoxKind kind, bool hasOwner)
-{
-    uint32_t style = 0;
-    switch (kind) {
-    case MbInfo: style = 0x40; break;                 // MB_ICONINFORMATION | MB_OK
-    case MbError: case MbWarning: style = 0x30; break; // MB_ICONEXCLAMATION | MB_OK
-    case MbYesNo: style = 0x24; break;                // MB_ICONQUESTION | MB_YESNO
-    case MbYesNoCancel: style = 0x23; break;          // MB_ICONQUESTION | MB_YESNOCANCEL
-    }
-    style |= 0x10000 | 0x40000; // MB_SETFOREGROUND | MB_TOPMOST
-    if (!hasOwner)
-        style |= 0x2000; // MB_TASKMODAL
-    return style;
 }
 
 #define VELKORA_SHOW_BOX(kind)                 \

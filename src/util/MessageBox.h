@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/PrintfFormat.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -29,16 +31,6 @@ using MessageBoxHandler = std::function<int(MessageBoxKind kind, const char* tit
 // Installs handler (an empty one restores the default: print to stderr and
 // answer No / Cancel) and returns the one it replaces.
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
-
-// The Win32 MessageBoxA style of a kind: icon and buttons, always
-// MB_SETFOREGROUND | MB_TOPMOST, and MB_TASKMODAL when there is no owner.
-uint32_t MessageBoxStyle(MessageBoxKind kind, bool hasOwner);
-
-#if defined(__GNUC__)
-#define VELKORA_PRINTF(f, a) __attribute__((format(printf, f, a)))
-#else
-#define VELKORA_PRINTF(f, a)
-#endif
 
 void InfoBox(const char* format, ...) VELKORA_PRINTF(1, 2);
 void ErrorBox(const char* format, ...) VELKORA_PRINTF(1, 2);

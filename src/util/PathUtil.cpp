@@ -1,16 +1,12 @@
 #include "util/PathUtil.h"
 #include "util/TextUtil.h"
 
-#include <cassert>
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
 
 #ifdef _WIN32
-#include <direct.h>
 #include <windows.h>
-#else
-#include <unistd.h>
 #endif
 
 namespace {
@@ -105,28 +101,4 @@ void DirOfPath(char* out, const char* path)
         keep = kDirOfPathSize - 1;
     std::memcpy(out, path, keep);
     out[keep] = 0;
-}
-
-void CurrentFolder(char* out, size_t size)
-{
-    assert(size > 0 && "CurrentFolder needs room for the NUL");
-    out[0] = 0;
-#ifdef _WIN32
-    if (!_getcwd(out, static_cast<int>(size))) {
-#else
-    if (!getcwd(out, size)) {
-#endif
-        out[0] = 0;
-        return;
-    }
-    size_t n = std::strlen(out);
-    if (n > 0 && IsSeparator(out[n - 1]))
-        return;
-    // No room for the separator: a folder without one would be misread.
-    if (n + 2 > size) {
-        out[0] = 0;
-        return;
-    }
-    out[n] = kPathSeparator;
-    out[n + 1] = 0;
 }

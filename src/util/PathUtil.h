@@ -30,6 +30,3 @@ constexpr int kDirOfPathSize = 128;
 // cut to at most 127 characters, into out (kDirOfPathSize bytes). The empty
 // text when path has no folder part.
 void DirOfPath(char* out, const char* path);
-// The current folder with a separator at its end, at most size - 1 bytes;
-// the empty text when it cannot be had or does not fit.
-void CurrentFolder(char* out, size_t size);

@@ -21,7 +21,7 @@
 namespace {
 
 // The files the program reads beside itself; a per-user folder gets a copy.
-const char* const kSeedFiles[] = {"ARRL.DX", "VELKORA.TXT", "EVELKORA.TXT"};
+const char* const kSeedFiles[] = {kArrlDxFile, kHelpTextJa, kHelpTextEn};
 
 bool IsFolder(const char* path)
 {
@@ -113,13 +113,18 @@ bool SetProgramFolder(const std::string& folder)
 // own (a build tree has one beside the executables); else empty.
 std::string InstalledDataFolder(const std::string& exeFolder)
 {
-    if (exeFolder.empty() || FileExists((exeFolder + "ARRL.DX").c_str()))
+    if (exeFolder.empty() || FileExists((exeFolder + kArrlDxFile).c_str()))
         return {};
     std::string data = exeFolder + ".." + kPathSeparator + "share" + kPathSeparator + "velkora" + kPathSeparator;
-    return FileExists((data + "ARRL.DX").c_str()) ? data : std::string();
+    return FileExists((data + kArrlDxFile).c_str()) ? data : std::string();
 }
 
 } // namespace
+
+std::string ProgramFile(const std::string& name)
+{
+    return ProgramFolder + name;
+}
 
 char* ExecutablePath(char* out, int size)
 {

@@ -1,7 +1,21 @@
 #pragma once
 
+#include <string>
+
 // Where the program's files live (the settings file, the help texts,
 // ARRL.DX, the working and converted logs, the output documents).
+
+// The program's own files in ProgramFolder.
+inline constexpr const char* kArrlDxFile = "ARRL.DX";           // the DXCC entity list
+inline constexpr const char* kSettingsFile = "VELKORA.ini";
+inline constexpr const char* kWorkLogFile = "KIRPA.$$$";        // the working log
+inline constexpr const char* kConvertedLogFile = "VELKORA.LGD"; // a foreign log, converted
+inline constexpr const char* kHelpTextJa = "VELKORA.TXT";
+inline constexpr const char* kHelpTextEn = "EVELKORA.TXT";
+
+// The path of the file `name` in ProgramFolder (the documents are named
+// after the entrant's call, so any name will do).
+std::string ProgramFile(const std::string& name);
 
 // The path of the running executable: /proc/self/exe on Linux,
 // GetModuleFileName on Windows; the empty text when it cannot be had.

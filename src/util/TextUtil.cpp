@@ -127,14 +127,6 @@ const char* CopyN(char* dst, const char* src, int n)
     return src + i;
 }
 
-const char* CopyUntil(char* dst, const char* src, int c)
-{
-    while (*src && static_cast<unsigned char>(*src) != static_cast<unsigned char>(c))
-        *dst++ = *src++;
-    *dst = 0;
-    return *src ? src + 1 : src;
-}
-
 const char* CopyBracketed(char* dst, const char* src, int close, int max)
 {
     int closeIndex = BracketIndex(kCloseBrackets, close);
@@ -175,14 +167,6 @@ char* DuplicateText(const char* text)
     char* copy = new char[n];
     std::memcpy(copy, text, n);
     return copy;
-}
-
-void LeadingDigits(char* dst, const char* src)
-{
-    src = SkipBlanks(src);
-    while (IsDigitChar(*src))
-        *dst++ = *src++;
-    *dst = 0;
 }
 
 bool IsAllDigits(const char* text)

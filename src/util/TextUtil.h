@@ -32,9 +32,6 @@ const char* LastCharPos(const char* text);
 // Copies at most n bytes of src and a NUL (dst needs n + 1 bytes); returns
 // the position in src after the bytes copied.
 const char* CopyN(char* dst, const char* src, int n);
-// Copies src up to the first c or its end and a NUL; returns the position
-// after that c, or the end of src. No bound: dst must hold all of it.
-const char* CopyUntil(char* dst, const char* src, int c);
 // Copies src up to an unmatched close (brackets of the same kind nest;
 // a close that is no bracket is a plain delimiter), at most max bytes and a
 // NUL; double-byte aware. Returns the position after the ending close, or
@@ -42,9 +39,6 @@ const char* CopyUntil(char* dst, const char* src, int c);
 const char* CopyBracketed(char* dst, const char* src, int close, int max);
 // A heap copy (new[]) owned by the caller, who frees it with delete[].
 char* DuplicateText(const char* text);
-// Skips leading blanks of src and copies the digits that follow and a NUL.
-// No bound: dst must hold them.
-void LeadingDigits(char* dst, const char* src);
 // True when every byte is a digit; true for the empty text.
 bool IsAllDigits(const char* text);
 // value * 10 + (byte & 0x0F) over at most n bytes (n < 0: all), stopping at

@@ -1,27 +1,10 @@
 // velkora-cli convert, run as a program.
 #include "import/ImportFixture.h"
+#include "support/CliRunner.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <sys/wait.h>
 
 namespace {
-
-struct CliRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunCli(const TempDir& dir, const std::string& args)
-{
-    const std::string out = dir / "stdout.txt";
-    const std::string err = dir / "stderr.txt";
-    const std::string command =
-        std::string("'") + VELKORA_BIN_DIR + "/velkora-cli' " + args + " >'" + out + "' 2>'" + err + "'";
-    const int status = std::system(command.c_str());
-    return CliRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
-}
 
 const std::string kAdif = "<CALL:6>JA1ABC <QSO_DATE:8>20250815 <TIME_ON:4>1230 <MODE:4>SSTV <FREQ:6>14.230 <EOR>\r\n"
                           "<CALL:4>W1AW <QSO_DATE:8>20250815 <TIME_ON:4>1240 <MODE:2>CW <FREQ:6>14.030 <EOR>\r\n";

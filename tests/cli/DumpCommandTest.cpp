@@ -2,59 +2,27 @@
 #include "logstore/CLogFile.h"
 #include "logstore/QSOREC.h"
 
+#include "support/CliRunner.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <sys/wait.h>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct CliRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 class DumpCommand : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir_ = fs::temp_directory_path() /
-               (std::string("velkora-dump-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    void SetUp() override { ASSERT_TRUE(dir_.Ok()); }
 
-    CliRun Dump(const std::string& args)
-    {
-        const fs::path out = dir_ / "out.txt";
-        const fs::path err = dir_ / "err.txt";
-        const std::string command = std::string("'") + VELKORA_BIN_DIR + "/velkora-cli' dump " + args + " >'" +
-                                    out.string() + "' 2>'" + err.string() + "'";
-        const int status = std::system(command.c_str());
-        return CliRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
-    }
+    CliRun Dump(const std::string& args) { return RunCli(dir_, "dump " + args); }
 
-    fs::path dir_;
+    TempDir dir_;
 };
 
 TEST_F(DumpCommand, OneEscapedLinePerRecordWithEditMarks)
 {
-    const std::string path = (dir_ / "LOG.LGD").string();
+    const std::string path = dir_ / "LOG.LGD";
     QSOREC r;
     std::memset(&r, 0, sizeof r);
     r.year = 26;
@@ -103,13 +71,13 @@ TEST_F(DumpCommand, ExitCodes)
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("usage"), std::string::npos);
 
-    const std::string bad = (dir_ / "BAD.LGD").string();
-    std::ofstream(bad) << "not a log";
+    const std::string bad = dir_ / "BAD.LGD";
+    WriteFile(bad, "not a log");
     run = Dump("'" + bad + "'");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find("'" + bad + "' is not a correct format."), std::string::npos) << run.err;
-    EXPECT_EQ(Slurp(bad), "not a log");
+    EXPECT_EQ(ReadFile(bad), "not a log");
 }
 
 } // namespace

@@ -1,10 +1,9 @@
 // Foreign logs of each format totalised by velkora-cli totalize: the
 // conversion into VELKORA.LGD and the log sheet that comes out of it.
 #include "import/ImportFixture.h"
+#include "support/CliRunner.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <sys/wait.h>
 
 namespace {
 
@@ -16,13 +15,9 @@ struct Totalized {
 
 Totalized Totalize(const TempDir& dir, const std::string& log)
 {
-    const std::string out = dir / "stdout.txt";
-    const std::string err = dir / "stderr.txt";
-    const std::string command = std::string("'") + VELKORA_BIN_DIR + "/velkora-cli' totalize --folder '" +
-                                dir.Path() + "' --year 2025 --call JA1ZZZ --lang en '" + log + "' >'" + out +
-                                "' 2>'" + err + "'";
-    const int status = std::system(command.c_str());
-    return Totalized{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir / "JA1ZZZ.txt"), ReadFile(err)};
+    const CliRun run =
+        RunCli(dir, "totalize --folder " + Quoted(dir.Path()) + " --year 2025 --call JA1ZZZ --lang en " + Quoted(log));
+    return Totalized{run.exitCode, ReadFile(dir / "JA1ZZZ.txt"), run.err};
 }
 
 // The QSO lines of a log sheet that name call.

@@ -2,6 +2,7 @@
 
 #include "util/Globals.h"
 #include "util/MessageBox.h"
+#include "support/SavedGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +12,16 @@ namespace {
 
 TEST(TerminalTest, MessageBoxesPrintTitleAndTextInUtf8)
 {
-    MessageBoxHandler saved = SetMessageBoxHandler(nullptr);
+    MessageBoxHandler savedHandler = SetMessageBoxHandler(nullptr);
     InstallTerminalMessageHandler();
-    int32_t savedEnglish = UseEnglish;
+    SavedGlobals saved;
     UseEnglish = 0;
     testing::internal::CaptureStderr();
     WarningBox("%s", "\x8c\x78\x8d\x90");
     int answer = YesNoBox("Overwrite?");
     int answerCancel = YesNoCancelBox("Save?");
     std::string printed = testing::internal::GetCapturedStderr();
-    UseEnglish = savedEnglish;
-    SetMessageBoxHandler(saved);
+    SetMessageBoxHandler(savedHandler);
 
     EXPECT_EQ(printed, "\xe8\xad\xa6\xe5\x91\x8a: \xe8\xad\xa6\xe5\x91\x8a\nVELKORA: Overwrite?\nVELKORA: Save?\n");
     EXPECT_EQ(answer, IdNo);

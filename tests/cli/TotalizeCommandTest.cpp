@@ -2,30 +2,14 @@
 // sample log in a scratch program folder.
 #include "logstore/CLogFile.h"
 #include "logstore/QSOREC.h"
-#include "support/TempDir.h"
+#include "support/CliRunner.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
-
-struct CliRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-std::string Slurp(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class CliTest : public ::testing::Test {
 protected:
@@ -38,17 +22,7 @@ protected:
     }
 
     // Runs velkora-cli with the arguments (already quoted where needed).
-    CliRun Cli(const std::string& args, const std::string& input = "")
-    {
-        const std::string in = dir_ / "stdin.txt";
-        const std::string out = dir_ / "stdout.txt";
-        const std::string err = dir_ / "stderr.txt";
-        std::ofstream(in, std::ios::binary) << input;
-        const std::string command =
-            std::string("'") + VELKORA_BIN_DIR + "/velkora-cli' " + args + " <'" + in + "' >'" + out + "' 2>'" + err + "'";
-        const int status = std::system(command.c_str());
-        return CliRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
-    }
+    CliRun Cli(const std::string& args, const std::string& input = "") { return RunCli(dir_, args, input); }
 
     CliRun Totalize(const std::string& extra = "")
     {
@@ -78,8 +52,8 @@ TEST_F(CliTest, TotalizePrintsStatusAndDocuments)
     ASSERT_GE(run.out.size(), expectedTail.size());
     EXPECT_EQ(run.out.substr(run.out.size() - expectedTail.size()), expectedTail) << run.out;
     EXPECT_EQ(run.out.find('\r'), std::string::npos);
-    EXPECT_NE(Slurp(dir_ / "JA1ZZZ.sum").find("2026.09.02"), std::string::npos);
-    EXPECT_NE(Slurp(dir_ / "JA1ZZZ.ana").find("Analysis of 2026 KIRPA SSTV CONTEST"), std::string::npos);
+    EXPECT_NE(ReadFile(dir_ / "JA1ZZZ.sum").find("2026.09.02"), std::string::npos);
+    EXPECT_NE(ReadFile(dir_ / "JA1ZZZ.ana").find("Analysis of 2026 KIRPA SSTV CONTEST"), std::string::npos);
     // Options stand for this run only.
     EXPECT_FALSE(std::filesystem::exists(dir_ / "VELKORA.ini"));
     // As at the program's end, the working log is gone.
@@ -104,8 +78,8 @@ TEST_F(CliTest, TotalizeFailures)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("JA1ZZZ.sum"), std::string::npos) << run.err;
     EXPECT_NE(run.out.find("Total\t30 x 28 = 840"), std::string::npos);
-    EXPECT_FALSE(Slurp(dir_ / "JA1ZZZ.txt").empty());
-    EXPECT_FALSE(Slurp(dir_ / "JA1ZZZ.ana").empty());
+    EXPECT_FALSE(ReadFile(dir_ / "JA1ZZZ.txt").empty());
+    EXPECT_FALSE(ReadFile(dir_ / "JA1ZZZ.ana").empty());
 
     // No such folder: the working log cannot be made.
     run = Cli("totalize --folder '" + (dir_ / "nowhere/") + "' --call JA1ZZZ '" + log_ + "'");
@@ -126,10 +100,10 @@ TEST_F(CliTest, NoLogIsLoadedWithoutACallSign)
     EXPECT_FALSE(std::filesystem::exists(dir_ / "KIRPA.$$$"));
 
     // The settings file's call sign is enough.
-    std::ofstream(dir_ / "VELKORA.ini") << "[Define]\r\nCall=JA1ZZZ\r\n";
+    WriteFile(dir_ / "VELKORA.ini", "[Define]\r\nCall=JA1ZZZ\r\n");
     CliRun run = Cli("totalize --folder '" + dir_.Path() + "' --year 2026 '" + log_ + "'");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_FALSE(Slurp(dir_ / "JA1ZZZ.txt").empty());
+    EXPECT_FALSE(ReadFile(dir_ / "JA1ZZZ.txt").empty());
 }
 
 TEST_F(CliTest, UsageErrors)
@@ -180,14 +154,14 @@ TEST_F(CliTest, CorrectionRoundTrip)
     log.CloseLog();
     EXPECT_TRUE(found);
     ASSERT_EQ(Totalize().exitCode, 0);
-    const std::string sheet = Slurp(dir_ / "JA1ZZZ.txt");
+    const std::string sheet = ReadFile(dir_ / "JA1ZZZ.txt");
     EXPECT_NE(sheet.find("W6GHI        595005    595101   KH6     1"), std::string::npos) << sheet;
 
     // The same texts again: nothing is written.
-    const std::string before = Slurp(log_);
+    const std::string before = ReadFile(log_);
     run = Correct("W6GHI KH6");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(Slurp(log_), before);
+    EXPECT_EQ(ReadFile(log_), before);
     EXPECT_EQ(run.err, "velkora-cli: W6GHI already has KH6 OC: nothing written\n");
     EXPECT_NE(run.out.find("JAs(9) + DX(8)"), std::string::npos) << run.out;
 
@@ -204,7 +178,7 @@ TEST_F(CliTest, CorrectionRoundTrip)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("read-only"), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(Slurp(log_), before);
+    EXPECT_EQ(ReadFile(log_), before);
 }
 
 TEST_F(CliTest, CorrectionToAnEmptyEntityAsksForAnother)

@@ -19,7 +19,6 @@ TEST(StrTextTest, AppendsAndNeverOverrunsItsCapacity)
     EXPECT_STREQ(piece, "0123456789");
     EXPECT_STREQ(g.text.Text(), "ab-120123456789");
     EXPECT_EQ(g.text.Length(), 15u);
-    EXPECT_TRUE(g.text.Truncated());
     g.text.Printf("more");
     EXPECT_EQ(g.text.Length(), 15u);
 }

@@ -1,6 +1,6 @@
 // Multiplier correction, re-totalising, warning-line navigation and the
 // grid's texts.
-#include "contest/QsoTexts.h"
+#include "logstore/QSOREC.h"
 #include "contest/TotalizerFixture.h"
 
 #include <sys/stat.h>

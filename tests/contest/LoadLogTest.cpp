@@ -1,6 +1,6 @@
 // Loading: which QSOs are taken, how they are classified, and what a load
 // that cannot go on leaves behind.
-#include "contest/QsoTexts.h"
+#include "logstore/QSOREC.h"
 #include "contest/TotalizerFixture.h"
 
 #include <cstring>

@@ -6,10 +6,12 @@
 #include "support/RecordedMessages.h"
 #include "support/TempDir.h"
 #include "support/Files.h"
+#include "support/SavedGlobals.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
@@ -33,14 +35,14 @@ protected:
         UseEnglish = 0;
         LocaleLanguage = 0;
         std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s", dir.Path().c_str());
+        const char* home = std::getenv("HOME");
+        if (home != nullptr) savedHome = home;
+        setenv("HOME", "/home/ja1zzz", 1);
     }
     void TearDown() override
     {
-        sys = SYSSET{};
-        webset = WEBSET{};
-        ProgramFolder[0] = 0;
-        LogFolder[0] = 0;
-        UseEnglish = 0;
+        if (savedHome.empty()) unsetenv("HOME");
+        else setenv("HOME", savedHome.c_str(), 1);
     }
     std::string IniPath() const { return dir / "VELKORA.ini"; }
     void StartUp(int32_t locale)
@@ -49,7 +51,9 @@ protected:
         ReadSettings(filterIndex);
     }
 
+    SavedGlobals saved;
     TempDir dir;
+    std::string savedHome;
     int32_t filterIndex = 0;
 };
 
@@ -88,10 +92,22 @@ TEST_F(SettingsFileTest, FirstRunDefaultsByLocale)
         EXPECT_EQ(sys.Call, "");
         EXPECT_EQ(sys.Year, 2009);
         EXPECT_EQ(sys.ContestName, "KIRPA SSTV activity contest");
-        EXPECT_STREQ(LogFolder, "C:\\VIDRALO");
+        EXPECT_STREQ(LogFolder, "/home/ja1zzz");
         EXPECT_EQ(filterIndex, 1);
         EXPECT_EQ(StartTime.wMonth, 8);
     }
+}
+
+// The log-file dialog first opens in the user's home folder; without one,
+// in the current folder.
+TEST_F(SettingsFileTest, DefaultLogFolderIsTheHomeFolder)
+{
+    unsetenv("HOME");
+    StartUp(0x09);
+    EXPECT_STREQ(LogFolder, "");
+    setenv("HOME", "/home/\xe5\xb1\xb1\xe7\x94\xb0", 1);  // as the system keeps it
+    StartUp(0x09);
+    EXPECT_STREQ(LogFolder, "/home/\xe5\xb1\xb1\xe7\x94\xb0");
 }
 
 TEST_F(SettingsFileTest, StoredLanguageOverridesTheLocale)
@@ -114,7 +130,7 @@ TEST_F(SettingsFileTest, MissingOrBrokenKeysKeepTheirDefaults)
     EXPECT_EQ(sys.Category, 0);
     EXPECT_EQ(sys.First, 0);
     EXPECT_EQ(filterIndex, 1);
-    EXPECT_STREQ(LogFolder, "C:\\VIDRALO");
+    EXPECT_STREQ(LogFolder, "/home/ja1zzz");
 }
 
 TEST_F(SettingsFileTest, ReadsAFileWrittenOnWindows)

@@ -4,6 +4,7 @@
 #include "import/ImportFixture.h"
 #include "support/RecordedMessages.h"
 #include "util/Globals.h"
+#include "support/SavedGlobals.h"
 
 #include <chrono>
 #include <functional>
@@ -379,6 +380,7 @@ TEST(AdifReader, JunkRunsDoNotLoseTheRecordsAround)
 
 TEST(AdifReader, OpenFailureMessageByLanguage)
 {
+    SavedGlobals saved;
     TempDir dir;
     std::string path = dir / "missing.adi";
     struct Case {
@@ -406,7 +408,6 @@ TEST(AdifReader, OpenFailureMessageByLanguage)
         std::snprintf(expected, sizeof expected, c.text, path.c_str());
         EXPECT_EQ(Utf8(boxes[0].text), expected);
     }
-    UseEnglish = 0;
 }
 
 TEST(AdifReader, ReopenStartsAfresh)

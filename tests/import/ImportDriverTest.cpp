@@ -4,6 +4,7 @@
 #include "import/ImportFixture.h"
 #include "support/RecordedMessages.h"
 #include "util/Globals.h"
+#include "support/SavedGlobals.h"
 
 #include <filesystem>
 
@@ -11,13 +12,13 @@ namespace {
 
 class ImportDriverTest : public ::testing::Test {
 protected:
+    SavedGlobals saved;
     void SetUp() override
     {
         ASSERT_TRUE(dir.Ok());
         std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s", dir.Path().c_str());
         converted = dir / "VELKORA.LGD";
     }
-    void TearDown() override { ProgramFolder[0] = '\0'; }
 
     const char* Load(const std::string& path, bool convert = true)
     {

@@ -3,6 +3,7 @@
 #include "import/ImportFixture.h"
 #include "support/RecordedMessages.h"
 #include "util/Globals.h"
+#include "support/SavedGlobals.h"
 
 #include <functional>
 
@@ -177,6 +178,7 @@ TEST(Log200Reader, ReadClearsTheRecordFirst)
 
 TEST(Log200Reader, OpenFailureIsInJapaneseWhateverTheLanguage)
 {
+    SavedGlobals saved;
     TempDir dir;
     std::string path = dir / "missing.l2";
     UseEnglish = 1;
@@ -189,5 +191,4 @@ TEST(Log200Reader, OpenFailureIsInJapaneseWhateverTheLanguage)
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes[0].kind, MbError);
     EXPECT_EQ(Utf8(boxes[0].text), "'" + path + "'がオープンできません.");
-    UseEnglish = 0;
 }

@@ -106,11 +106,12 @@ TEST_F(LogFileTest, MissingFileCannotBeOpenedReadOnly)
 
     // A folder, or a path in a folder that does not exist, for update.
     boxes.Clear();
-    EXPECT_EQ(log.OpenLog(dir_.string().c_str(), true), 0);
+    const std::string folder = dir_.Path().substr(0, dir_.Path().size() - 1);
+    EXPECT_EQ(log.OpenLog(folder.c_str(), true), 0);
     const std::string nowhere = PathOf("NO-SUCH-DIR/X.LGD");
     EXPECT_EQ(log.OpenLog(nowhere.c_str(), true), 0);
     ASSERT_EQ(boxes.Count(), 2u);
-    EXPECT_EQ(boxes[0].text, "Cannot open '" + dir_.string() + "'.");
+    EXPECT_EQ(boxes[0].text, "Cannot open '" + folder + "'.");
     EXPECT_EQ(boxes[1].text, "Cannot open '" + nowhere + "'.");
 }
 

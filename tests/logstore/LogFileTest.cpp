@@ -294,7 +294,6 @@ TEST_F(LogFileTest, RebuildCompactsTheUserModeTable)
     {
         CLogFile log;
         ASSERT_EQ(log.OpenLog(path.c_str(), true), 1);
-        EXPECT_TRUE(log.IsChanged());
         char text[7];
         QSOREC r;
         log.ReadRecord(2, r);
@@ -353,8 +352,7 @@ TEST_F(LogFileTest, WriteOnAClosedLogOpensItByItsPath)
     ASSERT_EQ(log.WriteRecord(1, MakeRecord("JA2BBB", 26, 801, 200)), 1);
     EXPECT_TRUE(log.IsOpen());
     EXPECT_EQ(log.RecordCount(), 2);
-    EXPECT_STREQ(log.BareName(), "REOPEN.LGD");
-    EXPECT_EQ(std::string(log.Folder()), (dir_ / "").string());
+    EXPECT_STREQ(log.FullPath(), path.c_str());
 }
 
 } // namespace

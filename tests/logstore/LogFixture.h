@@ -6,6 +6,7 @@
 
 #include "logstore/CLogFile.h"
 #include "logstore/QSOREC.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -99,21 +100,8 @@ struct LogImage {
 // A scratch folder of its own for each test, removed afterwards.
 class LogFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               (std::string("velkora-logstore-") + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all, ec);
-        std::filesystem::remove_all(dir_, ec);
-    }
-    std::string PathOf(const char* name) const { return (dir_ / name).string(); }
+    void SetUp() override { ASSERT_TRUE(dir_.Ok()); }
+    std::string PathOf(const char* name) const { return dir_ / name; }
 
-    std::filesystem::path dir_;
+    TempDir dir_;
 };

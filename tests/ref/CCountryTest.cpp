@@ -5,6 +5,7 @@
 #include "ref/CountryFixture.h"
 #include "support/RecordedMessages.h"
 #include "util/Globals.h"
+#include "support/SavedGlobals.h"
 
 namespace {
 
@@ -131,11 +132,11 @@ TEST_F(CountryTest, EmptyListsAndCalls)
 
 TEST_F(CountryTest, MissingFileWarnsOnceInTheInterfaceLanguage)
 {
-    const int32_t saved = UseEnglish;
+    SavedGlobals saved;
     for (int english : {1, 0}) {
         UseEnglish = english;
         RecordedMessages boxes;
-        list.Load((::testing::TempDir() + "no-such-folder/ARRL.DX").c_str());
+        list.Load((dir / "no-such-folder/ARRL.DX").c_str());
         EXPECT_EQ(list.Count(), 0);
         ASSERT_EQ(boxes.Count(), 1u);
         EXPECT_EQ(boxes[0].kind, MbWarning);
@@ -148,7 +149,6 @@ TEST_F(CountryTest, MissingFileWarnsOnceInTheInterfaceLanguage)
                       "DX\x83\x47\x83\x93\x83\x65\x83\x42\x83\x65\x83\x42\x82\xcc\x8d\xc4\x8d\x5c\x92\x7a\x8b\x40"
                       "\x94\x5c\x82\xcd\x8e\x67\x97\x70\x82\xc5\x82\xab\x82\xdc\x82\xb9\x82\xf1.");
     }
-    UseEnglish = saved;
 }
 
 // Damaged or hostile files: long lines, NUL bytes, double-byte characters.

@@ -1,7 +1,7 @@
 #pragma once
 
-// Puts the program globals a test changes back as they were when the
-// object ends, so one test's settings never leak into the next.
+// Puts every program global a test may change back as it was when the
+// object was made, so one test's settings never leak into the next.
 
 #include "util/Globals.h"
 #include "util/SYSSET.h"
@@ -12,17 +12,20 @@
 class SavedGlobals {
 public:
     SavedGlobals()
-        : settings_(sys), web_(webset), english_(UseEnglish), time_(StartTime)
+        : settings_(sys), web_(webset), language_(LocaleLanguage), english_(UseEnglish), time_(StartTime)
     {
         std::memcpy(folder_, ProgramFolder, sizeof folder_);
+        std::memcpy(logFolder_, LogFolder, sizeof logFolder_);
     }
     ~SavedGlobals()
     {
         sys = settings_;
         webset = web_;
+        LocaleLanguage = language_;
         UseEnglish = english_;
         StartTime = time_;
         std::memcpy(ProgramFolder, folder_, sizeof folder_);
+        std::memcpy(LogFolder, logFolder_, sizeof logFolder_);
     }
     SavedGlobals(const SavedGlobals&) = delete;
     SavedGlobals& operator=(const SavedGlobals&) = delete;
@@ -30,7 +33,9 @@ public:
 private:
     SYSSET settings_;
     WEBSET web_;
+    int32_t language_;
     int32_t english_;
     LOCALTIME time_;
     char folder_[sizeof ProgramFolder];
+    char logFolder_[sizeof LogFolder];
 };

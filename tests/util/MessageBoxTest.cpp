@@ -3,6 +3,7 @@
 
 #include "support/RecordedMessages.h"
 #include "support/TempDir.h"
+#include "support/SavedGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,8 @@
 namespace {
 
 class MessageBoxTest : public ::testing::Test {
-protected:
-    void SetUp() override { savedEnglish_ = UseEnglish; }
-    void TearDown() override { UseEnglish = savedEnglish_; }
-
 private:
-    int32_t savedEnglish_ = 0;
+    SavedGlobals saved_;
 };
 
 TEST_F(MessageBoxTest, KindsTitlesAndFormatting)
@@ -141,15 +138,6 @@ TEST_F(MessageBoxTest, UpdateFailedBoxTellsReadOnlyFromOtherFailures)
         EXPECT_EQ(boxes[0].kind, MbError);
         EXPECT_EQ(boxes[0].text, c.text);
     }
-}
-
-TEST_F(MessageBoxTest, WindowsStyleFlags)
-{
-    EXPECT_EQ(MessageBoxStyle(MbInfo, true), 0x50040u);
-    EXPECT_EQ(MessageBoxStyle(MbError, false), 0x52030u);
-    EXPECT_EQ(MessageBoxStyle(MbWarning, true), 0x50030u);
-    EXPECT_EQ(MessageBoxStyle(MbYesNo, true), 0x50024u);
-    EXPECT_EQ(MessageBoxStyle(MbYesNoCancel, false), 0x52023u);
 }
 
 TEST_F(MessageBoxTest, DefaultHandlerAnswersNoAndCancel)

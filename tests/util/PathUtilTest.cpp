@@ -78,19 +78,6 @@ TEST(DirOfPathTest, KeepsAtMost127Characters)
     EXPECT_EQ(out[kDirOfPathSize], '#');
 }
 
-TEST(CurrentFolderTest, EndsInSeparatorOrIsEmpty)
-{
-    char out[512];
-    CurrentFolder(out, sizeof out);
-    ASSERT_NE(out[0], 0);
-    EXPECT_EQ(out[std::strlen(out) - 1], '/');
-
-    char small[4];
-    CurrentFolder(small, sizeof small);
-    // Only "/" fits; any other folder gives the empty text.
-    EXPECT_TRUE(std::strcmp(small, "") == 0 || std::strcmp(small, "/") == 0) << small;
-}
-
 TEST(FileExistsTest, FilesNotFolders)
 {
     TempDir dir;

@@ -3,6 +3,7 @@
 
 #include "support/TempDir.h"
 #include "support/Files.h"
+#include "support/SavedGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -64,8 +65,7 @@ protected:
         WriteFile(exeFolder + "VELKORA.TXT", "help ja");
         WriteFile(exeFolder + "EVELKORA.TXT", "help en");
     }
-    void TearDown() override { ProgramFolder[0] = 0; }
-
+    SavedGlobals saved;
     TempDir dir;
     std::string exeFolder;
     std::string dataHome;

@@ -227,15 +227,6 @@ TEST(TextHelpersTest, TrimUpperAndCopy)
     EXPECT_EQ(CopyN(dst, shortSrc, 6), shortSrc + 2);
     EXPECT_STREQ(dst, "AB");
 
-    const char* line = "12/34";
-    EXPECT_EQ(CopyUntil(dst, line, '/'), line + 3);
-    EXPECT_STREQ(dst, "12");
-    const char* noStop = "1234";
-    EXPECT_EQ(CopyUntil(dst, noStop, '/'), noStop + 4);
-
-    LeadingDigits(dst, "  0815x");
-    EXPECT_STREQ(dst, "0815");
-
     char lines[] = "first\r\nsecond";
     CutAtLineEnd(lines);
     EXPECT_STREQ(lines, "first");
