@@ -50,6 +50,7 @@ const MenuText kKFR = {"&Re-totalize", "再集計(&R)"};
 const MenuText kKVL = {"Log sheet...", "ログシート..."};
 const MenuText kKVS = {"Summary sheet...", "サマリシート..."};
 const MenuText kKVA = {"Analysis file...", "分析ファイル..."};
+const MenuText kKVG = {"Charts...", "グラフ..."};
 const MenuText kKHM = {"Download latest version...", "最新版のダウンロード..."};
 const MenuText kKHR = {"Reflector...", "メーリングリスト..."};
 const MenuText kKHW = {"KIRPA Home page...", "KIRPAのホームページ..."};
@@ -95,6 +96,7 @@ TMainWnd::TMainWnd(const char* programFile) : Totalizer(*this)
     layout->addWidget(Memo, 0);
     setCentralWidget(central);
     Grid->selectRow(0);
+    setAcceptDrops(true);
 
     connect(Grid, &QTableView::doubleClicked, this, [this] { GridDblClick(); });
     connect(Memo, &StatusPane::Clicked, this, &TMainWnd::MemoClick);
@@ -139,18 +141,17 @@ void TMainWnd::BuildMenus()
     KVL = KV->addAction(QString(), this, &TMainWnd::KVLClick);
     KVS = KV->addAction(QString(), this, &TMainWnd::KVSClick);
     KVA = KV->addAction(QString(), this, &TMainWnd::KVAClick);
+    KV->addSeparator();
+    KVG = KV->addAction(QString(), this, &TMainWnd::KVGClick);
     connect(KV, &QMenu::aboutToShow, this, &TMainWnd::KVClick);
 
-    // The help text and the web pages come with the help window; until
-    // then their items are shown but not usable.
     KH = menuBar()->addMenu(QString());
-    KHT = KH->addAction(QStringLiteral("VELKORA.TXT"));
+    KHT = KH->addAction(QStringLiteral("VELKORA.TXT"), this, &TMainWnd::KHTClick);
     KH->addSeparator();
-    KHM = KH->addAction(QString());
-    KHR = KH->addAction(QString());
-    KHW = KH->addAction(QString());
-    for (QAction* item : {KHT, KHM, KHR, KHW})
-        item->setEnabled(false);
+    KHM = KH->addAction(QString(), this, &TMainWnd::KHMClick);
+    KHR = KH->addAction(QString(), this, &TMainWnd::KHRClick);
+    KHW = KH->addAction(QString(), this, &TMainWnd::KHWClick);
+    connect(KH, &QMenu::aboutToShow, this, &TMainWnd::KHClick);
 }
 
 void TMainWnd::ReadSettings()
@@ -187,6 +188,7 @@ void TMainWnd::ApplyLanguage()
     KVL->setText(Text(kKVL, english));
     KVS->setText(Text(kKVS, english));
     KVA->setText(Text(kKVA, english));
+    KVG->setText(Text(kKVG, english));
     KHM->setText(Text(kKHM, english));
     KHR->setText(Text(kKHR, english));
     KHW->setText(Text(kKHW, english));

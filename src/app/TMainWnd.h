@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/CWebRef.h"
 #include "contest/CTotalizer.h"
+#include "contest/ChartData.h"
 #include "contest/TotalizerView.h"
 
 #include <QMainWindow>
@@ -13,6 +15,7 @@ class QMenu;
 class QTableView;
 class QsoGridModel;
 class StatusPane;
+class TChartWnd;
 class TFileEdit;
 
 // The main window: the QSO grid above, the status pane below, the File,
@@ -44,6 +47,14 @@ public:
     void KVLClick();
     void KVSClick();
     void KVAClick();
+    // View, Charts...: the charts window of the last run, drawn afresh.
+    void KVGClick();
+    // Help menu opens: a web page item is enabled when its address is set.
+    void KHClick();
+    void KHTClick();
+    void KHMClick();
+    void KHRClick();
+    void KHWClick();
     // Loads a log as if the user had chosen it in the log-file dialog (the
     // log named on the command line).
     void LoadChosenLog(const std::string& path);
@@ -70,6 +81,9 @@ public:
     TFileEdit* LogSheetEdit = nullptr;
     TFileEdit* SummaryEdit = nullptr;
     TFileEdit* AnalysisEdit = nullptr;
+    TChartWnd* ChartWnd = nullptr;  // made by the first Charts..., then kept
+    ChartData RunCharts;            // the figures of the last run
+    CWebRef WebRef;                 // the browser, read once at start-up
 
     QTableView* Grid;
     QsoGridModel* GridModel;
@@ -82,6 +96,7 @@ public:
     QAction* KVL;
     QAction* KVS;
     QAction* KVA;
+    QAction* KVG;
     QMenu* KH;
     QAction* KHT;
     QAction* KHM;
@@ -92,6 +107,10 @@ protected:
     // The close query: the working log closed and deleted, the settings
     // written, the viewers destroyed without their question. Always closes.
     void closeEvent(QCloseEvent* event) override;
+    // A log file dropped onto the window loads like one chosen in the
+    // log-file dialog.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildMenus();
@@ -99,4 +118,9 @@ private:
     // `path` (none when the path is empty).
     void ViewDocument(TFileEdit*& member, const std::string& path);
     void DestroyViewers();
+    // After a load that totalised: the figures of the new run, shown at once
+    // when the charts window is open. Taken right after the run, so a
+    // correction made later shows only after Re-totalize, as in the
+    // documents.
+    void UpdateCharts();
 };

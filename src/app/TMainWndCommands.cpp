@@ -62,7 +62,8 @@ void TMainWnd::KFSClick()
     if (answer != IdYes)
         return;
     const std::string path = Totalizer.LogPath;
-    Totalizer.LoadLog(path.c_str(), false);
+    if (Totalizer.LoadLog(path.c_str(), false))
+        UpdateCharts();
 }
 
 void TMainWnd::KFLClick()
@@ -103,14 +104,17 @@ void TMainWnd::LoadChosenLog(const std::string& path)
     // must still go to that log, so LogPath stays with it.
     const std::string previous = Totalizer.LogPath;
     std::memcpy(Totalizer.LogPath, path.c_str(), path.size() + 1);
-    if (!Totalizer.LoadLog(path.c_str(), true))
+    if (Totalizer.LoadLog(path.c_str(), true))
+        UpdateCharts();
+    else
         std::memcpy(Totalizer.LogPath, previous.c_str(), previous.size() + 1);
     UpdateCaption();
 }
 
 void TMainWnd::KFRClick()
 {
-    Totalizer.Retotalize();
+    if (Totalizer.Retotalize())
+        UpdateCharts();
 }
 
 void TMainWnd::KVClick()
@@ -119,6 +123,9 @@ void TMainWnd::KVClick()
     KVL->setEnabled(!totals.LogSheetPath.empty() && FileExists(totals.LogSheetPath.c_str()));
     KVS->setEnabled(!totals.SummaryPath.empty() && FileExists(totals.SummaryPath.c_str()));
     KVA->setEnabled(!totals.AnalysisPath.empty() && FileExists(totals.AnalysisPath.c_str()));
+    // The charts are usable once a run has been totalised, whatever became
+    // of its documents.
+    KVG->setEnabled(!totals.AnalysisPath.empty());
 }
 
 void TMainWnd::ViewDocument(TFileEdit*& member, const std::string& path)

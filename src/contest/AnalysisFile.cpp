@@ -7,6 +7,7 @@
 #include "contest/BandColumn.h"
 #include "contest/CDocWriter.h"
 #include "contest/CMULT.h"
+#include "contest/CountedQso.h"
 #include "logstore/QSOREC.h"
 #include "util/CallSign.h"
 #include "logstore/CLogFile.h"
@@ -31,11 +32,6 @@ using HourArray = uint32_t[kBandColumns][kHourCells];
 
 // Which QSOs a pass over the working log takes.
 enum class Side { All, Dx, Ja };
-
-bool Counted(const QSOREC& record)
-{
-    return ParseDecimal(record.qsl, -1) != 0;
-}
 
 bool OnSide(const QSOREC& record, Side side)
 {
@@ -124,21 +120,11 @@ void WriteHourTable(CDocWriter& out, const char* heading, HourArray& hours)
 // outside 00..23 is left out of that table.
 void CountTime(const QSOREC& record, DayArray& days, HourArray& hours)
 {
-    int k = BandColumn(record.band);
-    unsigned d = DayOf(record.date);
-    unsigned h = HourOf(record.time_on);
-    if (d >= 1 && d <= 31) ++days[k][d - 1];
-    if (h <= 23) ++hours[k][h];
-}
-
-// A multiplier text that names an area or entity: not empty, no "?", and
-// counted as a multiplier by the scoring pass. The last test keeps out the
-// other texts the scoring pass treats as unknown ("JA" alone, digits only),
-// which would otherwise show as new multipliers that the score never had.
-bool KnownMulti(const char* text, const CMULT& jaAreas, const CMULT& dxEntities)
-{
-    if (text[0] == '\0' || std::strchr(text, '?') != nullptr) return false;
-    return jaAreas.GetCount(text) != 0 || dxEntities.GetCount(text) != 0;
+    const int k = BandColumn(record.band);
+    const int d = QsoDayCell(record);
+    const int h = QsoHourCell(record);
+    if (d >= 0) ++days[k][d];
+    if (h >= 0) ++hours[k][h];
 }
 
 } // namespace
@@ -187,7 +173,7 @@ void WriteTables(CDocWriter& out, const RunTotals& totals, CLogFile& workLog)
     // Call signs, most QSOs first; blocks of 200 read down 4 columns of 50.
     for (int32_t i = 0; i < records; ++i) {
         ReadQso(i, record);
-        if (!Counted(record)) continue;
+        if (!IsCountedQso(record)) continue;
         calls.Add(TrimRight(record.call));
     }
     calls.SortByCount();
@@ -220,7 +206,7 @@ void WriteTables(CDocWriter& out, const RunTotals& totals, CLogFile& workLog)
     for (MultiTable& table : multiTables) {
         for (int32_t i = 0; i < records; ++i) {
             ReadQso(i, record);
-            if (!Counted(record) || table.set.GetCount(record.opt1) == 0) continue;
+            if (!IsCountedQso(record) || table.set.GetCount(record.opt1) == 0) continue;
             columns[BandColumn(record.band)].Add(record.opt1);
         }
         SetColumnTotals(columns);
@@ -236,7 +222,7 @@ void WriteTables(CDocWriter& out, const RunTotals& totals, CLogFile& workLog)
     CMULT& continents = calls;
     for (int32_t i = 0; i < records; ++i) {
         ReadQso(i, record);
-        if (!Counted(record)) continue;
+        if (!IsCountedQso(record)) continue;
         continents.Add(record.opt2);
         columns[BandColumn(record.band)].Add(record.opt2);
     }
@@ -264,7 +250,7 @@ void WriteTables(CDocWriter& out, const RunTotals& totals, CLogFile& workLog)
         std::memset(hours, 0, sizeof hours);
         for (int32_t i = 0; i < records; ++i) {
             ReadQso(i, record);
-            if (!Counted(record) || !OnSide(record, table.side)) continue;
+            if (!IsCountedQso(record) || !OnSide(record, table.side)) continue;
             CountTime(record, days, hours);
         }
         WriteDayTable(out, table.dayHeading, days);
@@ -288,13 +274,13 @@ void WriteTables(CDocWriter& out, const RunTotals& totals, CLogFile& workLog)
         hourSeen.Reset();
         for (int32_t i = 0; i < records; ++i) {
             ReadQso(i, record);
-            if (!Counted(record) || !OnSide(record, table.side)) continue;
-            if (!KnownMulti(record.opt1, jaAreas, dxEntities)) continue;
-            int k = BandColumn(record.band);
-            unsigned d = DayOf(record.date);
-            unsigned h = HourOf(record.time_on);
-            if (d >= 1 && d <= 31 && daySeen.Add(record.opt1) == 1) ++days[k][d - 1];
-            if (h <= 23 && hourSeen.Add(record.opt1) == 1) ++hours[k][h];
+            if (!IsCountedQso(record) || !OnSide(record, table.side)) continue;
+            if (!IsKnownMulti(record.opt1, jaAreas, dxEntities)) continue;
+            const int k = BandColumn(record.band);
+            const int d = QsoDayCell(record);
+            const int h = QsoHourCell(record);
+            if (d >= 0 && daySeen.Add(record.opt1) == 1) ++days[k][d];
+            if (h >= 0 && hourSeen.Add(record.opt1) == 1) ++hours[k][h];
         }
         WriteDayTable(out, table.dayHeading, days);
         WriteHourTable(out, table.hourHeading, hours);

@@ -6,3 +6,7 @@
 int BandColumn(int band);
 
 constexpr int kBandColumns = 12;
+
+// The columns' headings, as the analysis file prints them.
+inline constexpr const char* kBandColumnNames[kBandColumns] = {"3.5", "7",  "14",  "18",  "21",   "24",
+                                                               "28",  "50", "144", "430", "1200", "2400+"};

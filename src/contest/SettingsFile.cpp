@@ -5,6 +5,7 @@
 #include "util/ProgramFolder.h"
 #include "util/SYSSET.h"
 #include "util/TextUtil.h"
+#include "util/WEBSET.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,18 @@ struct TextKey {
 const TextKey kDefineTexts[] = {
     {"Call", &SYSSET::Call}, {"Name", &SYSSET::Name},       {"Zip", &SYSSET::Zip},     {"Adr", &SYSSET::Adr},
     {"Mail", &SYSSET::Mail}, {"License", &SYSSET::License}, {"Power", &SYSSET::Power},
+};
+
+// The [Web] section: the Help menu's pages, after the sections the file
+// has always had, so older readers of the file are not disturbed.
+struct WebKey {
+    const char* key;
+    std::string WEBSET::*field;
+};
+const WebKey kWebPages[] = {
+    {"DownloadEnglish", &WEBSET::DownloadEnglish},   {"DownloadJapanese", &WEBSET::DownloadJapanese},
+    {"ReflectorEnglish", &WEBSET::ReflectorEnglish}, {"ReflectorJapanese", &WEBSET::ReflectorJapanese},
+    {"Home", &WEBSET::Home},
 };
 
 } // namespace
@@ -73,6 +86,8 @@ void ReadSettings(int32_t& FilterIndex)
     sys.TSize = ini.ReadInteger("Define", "TSize", sys.TSize);
     sys.Category = ini.ReadInteger("Define", "Category", sys.Category);
     sys.First = ini.ReadInteger("Define", "First", sys.First);
+    for (const WebKey& k : kWebPages)
+        webset.*k.field = ini.ReadString("Web", k.key, (webset.*k.field).c_str());
 }
 
 int WriteSettings(int32_t FilterIndex)
@@ -89,6 +104,8 @@ int WriteSettings(int32_t FilterIndex)
     ini.WriteInteger("Define", "TSize", sys.TSize);
     ini.WriteInteger("Define", "Category", sys.Category);
     ini.WriteInteger("Define", "First", sys.First);
+    for (const WebKey& k : kWebPages)
+        ini.WriteString("Web", k.key, (webset.*k.field).c_str());
 
     if (ini.UpdateFile())
         return 1;

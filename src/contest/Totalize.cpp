@@ -4,6 +4,7 @@
 
 #include "contest/AnalysisFile.h"
 #include "contest/CDocWriter.h"
+#include "contest/CountedQso.h"
 #include "logstore/QSOREC.h"
 #include "contest/StrText.h"
 #include "contest/SummarySheet.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr size_t kStatusCapacity = 32768;
 constexpr uint32_t kWarningLineLimit = 100;  // line 100 says "Too many Warnings"
-constexpr uint32_t kMaxCountedDays = 10;
 constexpr int kFirst2mBand = 12;             // 144 MHz and up
 
 // A multiplier text that names no known entity: it scores but brings no

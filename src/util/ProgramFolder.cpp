@@ -108,6 +108,17 @@ bool SetProgramFolder(const std::string& folder)
     return true;
 }
 
+// The data folder of an installed program, <prefix>/share/velkora/ beside
+// its <prefix>/bin/, when the executable's folder holds no ARRL.DX of its
+// own (a build tree has one beside the executables); else empty.
+std::string InstalledDataFolder(const std::string& exeFolder)
+{
+    if (exeFolder.empty() || FileExists((exeFolder + kArrlDxFile).c_str()))
+        return {};
+    std::string data = exeFolder + ".." + kPathSeparator + "share" + kPathSeparator + "velkora" + kPathSeparator;
+    return FileExists((data + kArrlDxFile).c_str()) ? data : std::string();
+}
+
 } // namespace
 
 std::string ProgramFile(const std::string& name)
@@ -184,20 +195,26 @@ int FindProgramFolder(const char* exePath)
         exeFolder.assign(exePath, end);
     }
 
-    if (IsWritableFolder(exeFolder.c_str()) && SetProgramFolder(exeFolder))
+    // An installed program never writes into its installation folders,
+    // even where it could (run as root): its files live per user.
+    const std::string installed = InstalledDataFolder(exeFolder);
+    if (installed.empty() && IsWritableFolder(exeFolder.c_str()) && SetProgramFolder(exeFolder))
         return 1;
 
+    const std::string& seeds = installed.empty() ? exeFolder : installed;
     char user[256];
     if (UserDataFolder(user, sizeof user) && MakeFolders(user)) {
         for (const char* name : kSeedFiles) {
             std::string target = std::string(user) + name;
-            std::string source = exeFolder + name;
+            std::string source = seeds + name;
             if (!FileExists(target.c_str()) && FileExists(source.c_str()))
                 CopyOneFile(source, target);
         }
         if (SetProgramFolder(user))
             return 2;
     }
+    if (!installed.empty())
+        return 0;
     // Neither folder will do for writing; reading still works from the
     // executable's folder when its name fits.
     if (SetProgramFolder(exeFolder))

@@ -28,10 +28,14 @@ char* ExecutablePath(char* out, int size);
 // permission bit at all) the per-user folder UserDataFolder() is used
 // instead: it is created when missing and seeded from the executable's
 // folder with ARRL.DX, VELKORA.TXT and EVELKORA.TXT when they are missing
-// there. Returns 2 when ProgramFolder is the per-user folder; 1 when it is
-// the executable's folder (also when that is not writable and no per-user
+// there. An installed program (no ARRL.DX beside the executable, one in
+// <prefix>/share/velkora/ beside its bin/) always uses the per-user folder,
+// seeded from share/velkora/, writable installation folder or not.
+// Returns 2 when ProgramFolder is the per-user folder; 1 when it is the
+// executable's folder (also when that is not writable and no per-user
 // folder could be had: reading works, writing reports its failure); 0 when
-// the executable's folder does not fit in ProgramFolder (it is then empty).
+// the executable's folder does not fit in ProgramFolder, or an installed
+// program has no per-user folder (ProgramFolder is then empty).
 int FindProgramFolder(const char* exePath);
 
 // ($XDG_DATA_HOME or $HOME/.local/share)/velkora/ with the separator at its

@@ -2,6 +2,10 @@
 // the build tree (screenshots/) for a person to look at. Nothing is
 // compared: the pictures are for review and kept by CI.
 #include "MainWndFixture.h"
+#include "app/Screenshot.h"
+#include "app/ShowHelpText.h"
+#include "app/TChartWnd.h"
+#include "app/TTextEditDlg.h"
 #include "app/Cp932Edge.h"
 #include "app/QtMessageBoxes.h"
 #include "app/TFileEdit.h"
@@ -21,35 +25,6 @@
 namespace {
 
 const std::string kSample = std::string(VELKORA_SOURCE_DIR) + "/data/SAMPLE.LGD";
-
-QString ShotFolder()
-{
-    const QString folder = QString::fromUtf8(VELKORA_BIN_DIR) + QStringLiteral("/../screenshots");
-    QDir().mkpath(folder);
-    return QDir(folder).absolutePath();
-}
-
-void Save(QWidget* widget, const QString& name)
-{
-    QVERIFY(widget != nullptr);
-    // Let pending layouts (scroll bars among them) settle first.
-    QTest::qWait(30);
-    const QString path = ShotFolder() + QLatin1Char('/') + name + QStringLiteral(".png");
-    // What the screen shows of the window, as the user sees it; a window
-    // the screen cannot give is rendered on its own.
-    QPixmap shot = widget->screen()->grabWindow(widget->winId());
-    if (shot.isNull() || shot.size() != widget->size())
-        shot = widget->grab();
-    QVERIFY2(shot.save(path), qPrintable(path));
-}
-
-void SaveMenu(QMenu* menu, const QString& name)
-{
-    menu->popup(QPoint(0, 0));
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
-    Save(menu, name);
-    menu->hide();
-}
 
 } // namespace
 
@@ -75,38 +50,55 @@ void ScreenshotTest::everyWindow()
                      "\r\n[Define]\r\nCall=JA1ZZZ\r\nName=\x8e\x52\x93\x63 \x91\xbe\x98\x59\r\n"
                      "Adr=\x93\x8c\x8b\x9e\x93\x73\x8d\x60\x8b\xe6\r\n");
     TMainWnd& w = *f.window;
-    Save(&w, QStringLiteral("main-empty-") + lang);
+    SaveScreenshot(&w, QStringLiteral("main-empty-") + lang);
+
+    // The help texts, as an installed program has them in its folder.
+    for (const char* name : {"VELKORA.TXT", "EVELKORA.TXT"})
+        std::filesystem::copy_file(std::string(VELKORA_BIN_DIR) + "/" + name, f.dir / name);
 
     const std::string log = f.dir / "unknown.lgd";
     WriteLog(log, UnknownEntityLog());
     f.Load(log);
-    Save(&w, QStringLiteral("main-warnings-") + lang);
+    SaveScreenshot(&w, QStringLiteral("main-warnings-") + lang);
     f.Load(kSample);
-    Save(&w, QStringLiteral("main-sample-") + lang);
+    SaveScreenshot(&w, QStringLiteral("main-sample-") + lang);
     w.KFClick();
-    SaveMenu(w.KF, QStringLiteral("menu-file-") + lang);
+    SaveMenuScreenshot(w.KF, QStringLiteral("menu-file-") + lang);
     w.KVClick();
-    SaveMenu(w.KV, QStringLiteral("menu-view-") + lang);
-    SaveMenu(w.KH, QStringLiteral("menu-help-") + lang);
-
-    QVERIFY(w.SummaryEdit != nullptr);
-    Save(w.SummaryEdit, QStringLiteral("viewer-summary-") + lang);
-    w.SummaryEdit->KEClick();
-    SaveMenu(w.SummaryEdit->KE, QStringLiteral("viewer-menu-edit-") + lang);
-    SaveMenu(w.SummaryEdit->KF, QStringLiteral("viewer-menu-file-") + lang);
-    w.SummaryEdit->FindDialog->EditFind->setText(QStringLiteral("JA1"));
-    w.SummaryEdit->KSSClick();
-    Save(w.SummaryEdit->FindDialog, QStringLiteral("viewer-find-") + lang);
-    Save(w.LogSheetEdit, QStringLiteral("viewer-logsheet-") + lang);
+    SaveMenuScreenshot(w.KV, QStringLiteral("menu-view-") + lang);
+    SaveMenuScreenshot(w.KH, QStringLiteral("menu-help-") + lang);
 
     WhenModal([&](QWidget* modal) {
-        Save(modal, QStringLiteral("setup-") + lang);
+        modal->grab(); // the first paint puts the text in
+        SaveScreenshot(modal, QStringLiteral("help-text-") + lang);
+        static_cast<QDialog*>(modal)->reject();
+    });
+    w.KHTClick();
+    w.KVGClick();
+    for (int tab = 0; tab < w.ChartWnd->Tabs->count(); ++tab) {
+        w.ChartWnd->Tabs->setCurrentIndex(tab);
+        SaveScreenshot(w.ChartWnd, QStringLiteral("charts-%1-").arg(tab + 1) + lang);
+    }
+    w.ChartWnd->close();
+
+    QVERIFY(w.SummaryEdit != nullptr);
+    SaveScreenshot(w.SummaryEdit, QStringLiteral("viewer-summary-") + lang);
+    w.SummaryEdit->KEClick();
+    SaveMenuScreenshot(w.SummaryEdit->KE, QStringLiteral("viewer-menu-edit-") + lang);
+    SaveMenuScreenshot(w.SummaryEdit->KF, QStringLiteral("viewer-menu-file-") + lang);
+    w.SummaryEdit->FindDialog->EditFind->setText(QStringLiteral("JA1"));
+    w.SummaryEdit->KSSClick();
+    SaveScreenshot(w.SummaryEdit->FindDialog, QStringLiteral("viewer-find-") + lang);
+    SaveScreenshot(w.LogSheetEdit, QStringLiteral("viewer-logsheet-") + lang);
+
+    WhenModal([&](QWidget* modal) {
+        SaveScreenshot(modal, QStringLiteral("setup-") + lang);
         static_cast<QDialog*>(modal)->reject();
     });
     w.KFSClick();
 
     WhenModal([&](QWidget* modal) {
-        Save(modal, QStringLiteral("editmulti-") + lang);
+        SaveScreenshot(modal, QStringLiteral("editmulti-") + lang);
         static_cast<QDialog*>(modal)->reject();
     });
     w.SelectQso(2);
@@ -117,7 +109,7 @@ void ScreenshotTest::everyWindow()
                 : QString::fromUtf8("ファイル (%1) に上書きしますか?").arg(QString::fromStdString(f.dir / "JA1ZZZ.sum")));
     auto box = QtMessageBoxes::Make(MbYesNoCancel, "VELKORA", question.c_str(), &w);
     box->show();
-    Save(box.get(), QStringLiteral("message-question-") + lang);
+    SaveScreenshot(box.get(), QStringLiteral("message-question-") + lang);
     auto warning = QtMessageBoxes::Make(MbWarning, english ? "Warning" : "\x8c\x78\x8d\x90",
                                         english ? "There are unknown DXCC entities.\r\nDouble click on [DXCC Unknown] "
                                                   "in the status window, and then edit the multi."
@@ -125,7 +117,7 @@ void ScreenshotTest::everyWindow()
                                                   "B\x83" "e\x83" "B\x82\xaa\x91\xb6\x8d\xdd\x82\xb5\x82\xdc\x82\xb7.",
                                         &w);
     warning->show();
-    Save(warning.get(), QStringLiteral("message-warning-") + lang);
+    SaveScreenshot(warning.get(), QStringLiteral("message-warning-") + lang);
 }
 
 QTEST_MAIN(ScreenshotTest)

@@ -1,6 +1,7 @@
 #include "contest/SettingsFile.h"
 #include "util/Globals.h"
 #include "util/SYSSET.h"
+#include "util/WEBSET.h"
 
 #include "support/RecordedMessages.h"
 #include "support/TempDir.h"
@@ -29,6 +30,7 @@ protected:
     {
         ASSERT_TRUE(dir.Ok());
         sys = SYSSET{};
+        webset = WEBSET{};
         LogFolder[0] = 0;
         UseEnglish = 0;
         LocaleLanguage = 0;
@@ -173,6 +175,7 @@ TEST_F(SettingsFileTest, WriteStoresEveryKeyAndReadsBack)
     sys.Category = 1;
     sys.First = 1;
     sys.Year = 1999; // never stored
+    webset.Home = "https://kirpa.example/";
     RecordedMessages boxes;
     ASSERT_EQ(WriteSettings(filterIndex), 1);
     EXPECT_TRUE(boxes.Empty());
@@ -180,9 +183,12 @@ TEST_F(SettingsFileTest, WriteStoresEveryKeyAndReadsBack)
                                    "[Folder]\r\nLog=/home/ja1abc/logs/\r\nIndex=2\r\n"
                                    "[Define]\r\nCall=JA1ABC\r\nName=\x8e\x52\x93\x63\r\nZip=100-0001\r\nAdr=Tokyo\r\n"
                                    "Mail=ja1abc@example.jp\r\nLicense=1\r\nPower=50W\r\nSexual=1\r\nTSize=3\r\n"
-                                   "Category=1\r\nFirst=1\r\n");
+                                   "Category=1\r\nFirst=1\r\n"
+                                   "[Web]\r\nDownloadEnglish=\r\nDownloadJapanese=\r\nReflectorEnglish=\r\n"
+                                   "ReflectorJapanese=\r\nHome=https://kirpa.example/\r\n");
 
     sys = SYSSET{};
+    webset = WEBSET{};
     StartUp(0x11);
     EXPECT_EQ(UseEnglish, 1);
     EXPECT_STREQ(LogFolder, "/home/ja1abc/logs/");
@@ -192,6 +198,26 @@ TEST_F(SettingsFileTest, WriteStoresEveryKeyAndReadsBack)
     EXPECT_EQ(sys.TSize, 3);
     EXPECT_EQ(sys.First, 1);
     EXPECT_EQ(sys.Year, 2009);
+    EXPECT_EQ(webset.Home, "https://kirpa.example/");
+    EXPECT_EQ(webset.DownloadEnglish, "");
+}
+
+TEST_F(SettingsFileTest, WebPagesComeFromTheirOwnSection)
+{
+    // A file written before the [Web] section existed leaves every page
+    // empty (its menu item disabled); a quoted value loses its quotes.
+    WriteFile(IniPath(), "[Define]\r\nCall=JA1ABC\r\n");
+    StartUp(0x11);
+    EXPECT_EQ(webset.Home, "");
+    EXPECT_EQ(webset.ReflectorJapanese, "");
+
+    WriteFile(IniPath(), "[Web]\r\nhome = https://kirpa.example/ \r\n"
+                         "DownloadJapanese=\"https://example.jp/velkora?a=1&b=%20\"\r\n[Define]\r\nCall=JA1ABC\r\n");
+    StartUp(0x11);
+    EXPECT_EQ(webset.Home, "https://kirpa.example/");
+    EXPECT_EQ(webset.DownloadJapanese, "https://example.jp/velkora?a=1&b=%20");
+    EXPECT_EQ(webset.DownloadEnglish, "");
+    EXPECT_EQ(sys.Call, "JA1ABC");
 }
 
 TEST_F(SettingsFileTest, WriteKeepsForeignSectionsOfTheFile)

@@ -5,13 +5,14 @@
 
 #include "util/Globals.h"
 #include "util/SYSSET.h"
+#include "util/WEBSET.h"
 
 #include <cstring>
 
 class SavedGlobals {
 public:
     SavedGlobals()
-        : settings_(sys), language_(LocaleLanguage), english_(UseEnglish), time_(StartTime)
+        : settings_(sys), web_(webset), language_(LocaleLanguage), english_(UseEnglish), time_(StartTime)
     {
         std::memcpy(folder_, ProgramFolder, sizeof folder_);
         std::memcpy(logFolder_, LogFolder, sizeof logFolder_);
@@ -19,6 +20,7 @@ public:
     ~SavedGlobals()
     {
         sys = settings_;
+        webset = web_;
         LocaleLanguage = language_;
         UseEnglish = english_;
         StartTime = time_;
@@ -30,6 +32,7 @@ public:
 
 private:
     SYSSET settings_;
+    WEBSET web_;
     int32_t language_;
     int32_t english_;
     LOCALTIME time_;

@@ -114,6 +114,42 @@ TEST_F(ProgramFolderTest, NoUserFolderKeepsTheExecutableFolder)
     EXPECT_EQ(std::string(ProgramFolder), exeFolder);
 }
 
+// <prefix>/bin and <prefix>/share/velkora, both writable (as for root):
+// the program still keeps its files per user and leaves the prefix as it
+// was installed.
+TEST_F(ProgramFolderTest, InstalledProgramNeverWritesIntoItsPrefix)
+{
+    const std::string prefix = dir / "usr/";
+    const std::string share = prefix + "share/velkora/";
+    ASSERT_EQ(mkdir(prefix.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((prefix + "bin").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((prefix + "share").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(share.c_str(), 0755), 0);
+    WriteFile(share + "ARRL.DX", "installed list");
+    WriteFile(share + "EVELKORA.TXT", "installed help");
+    const std::string exe = prefix + "bin/velkora";
+
+    {
+        ScopedEnv xdg("XDG_DATA_HOME", dataHome.c_str());
+        EXPECT_EQ(FindProgramFolder(exe.c_str()), 2);
+        EXPECT_EQ(std::string(ProgramFolder), dataHome + "/velkora/");
+        EXPECT_EQ(ReadOrMissing(dataHome + "/velkora/ARRL.DX"), "installed list");
+        EXPECT_EQ(ReadOrMissing(dataHome + "/velkora/EVELKORA.TXT"), "installed help");
+        EXPECT_EQ(ReadOrMissing(dataHome + "/velkora/VELKORA.TXT"), "<missing>");
+    }
+    {
+        // Without any per-user folder there is no folder to write to.
+        ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+        ScopedEnv home("HOME", nullptr);
+        EXPECT_EQ(FindProgramFolder(exe.c_str()), 0);
+        EXPECT_STREQ(ProgramFolder, "");
+    }
+    // A program beside its own ARRL.DX (a build tree) keeps its folder.
+    WriteFile(prefix + "bin/ARRL.DX", "own list");
+    EXPECT_EQ(FindProgramFolder(exe.c_str()), 1);
+    EXPECT_EQ(std::string(ProgramFolder), prefix + "bin/");
+}
+
 TEST_F(ProgramFolderTest, FolderTooLongForProgramFolderIsNotCut)
 {
     std::string longPath = "/" + std::string(300, 'd') + "/velkora-cli";

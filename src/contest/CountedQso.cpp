@@ -1,0 +1,31 @@
+#include "contest/CountedQso.h"
+#include "contest/CMULT.h"
+#include "logstore/DateTime.h"
+#include "logstore/QSOREC.h"
+#include "util/TextUtil.h"
+
+#include <cstring>
+
+bool IsCountedQso(const QSOREC& record)
+{
+    return ParseDecimal(record.qsl, -1) != 0;
+}
+
+int QsoDayCell(const QSOREC& record)
+{
+    const unsigned d = DayOf(record.date);
+    return d >= 1 && d <= 31 ? static_cast<int>(d - 1) : -1;
+}
+
+int QsoHourCell(const QSOREC& record)
+{
+    const unsigned h = HourOf(record.time_on);
+    return h <= 23 ? static_cast<int>(h) : -1;
+}
+
+bool IsKnownMulti(const char* text, const CMULT& jaAreas, const CMULT& dxEntities)
+{
+    if (text[0] == '\0' || std::strchr(text, '?') != nullptr)
+        return false;
+    return jaAreas.GetCount(text) != 0 || dxEntities.GetCount(text) != 0;
+}

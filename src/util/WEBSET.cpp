@@ -1,0 +1,3 @@
+#include "util/WEBSET.h"
+
+WEBSET webset;

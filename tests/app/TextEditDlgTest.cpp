@@ -1,0 +1,338 @@
+#include "app/CAlignList.h"
+#include "app/ShowHelpText.h"
+#include "app/TTextEditDlg.h"
+#include "util/CWaitCursor.h"
+#include "util/Globals.h"
+
+#include "app/Screenshot.h"
+#include "support/RecordedMessages.h"
+#include "support/SavedGlobals.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+
+Q_DECLARE_METATYPE(std::string)
+
+namespace {
+
+void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Runs check on the modal dialog that the code under test opens, then
+// closes it, so a modal loop does not stop the test.
+void OnModalDialog(std::function<void(TTextEditDlg*)> check, bool* seen)
+{
+    QTimer::singleShot(0, [check, seen] {
+        auto* dialog = qobject_cast<TTextEditDlg*>(QApplication::activeModalWidget());
+        *seen = dialog != nullptr;
+        if (!dialog)
+            return;
+        check(dialog);
+        dialog->reject();
+    });
+}
+
+} // namespace
+
+class TextEditDlgTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readHelpText_data();
+    void readHelpText();
+    void helpTextIsShownUnderItsName_data();
+    void helpTextIsShownUnderItsName();
+    void missingHelpTextNamesItsFullPath_data();
+    void missingHelpTextNamesItsFullPath();
+    void relayoutScalesFromTheDesign_data();
+    void relayoutScalesFromTheDesign();
+    void chosenFontSurvivesResizing();
+    void dialogFollowsItsOwner();
+    void shippedHelpTextsReadCleanly_data();
+    void shippedHelpTextsReadCleanly();
+};
+
+void TextEditDlgTest::readHelpText_data()
+{
+    QTest::addColumn<std::string>("file");
+    QTest::addColumn<std::string>("shown");
+
+    const std::string a3000(3000, 'a');
+    const std::string b2047(2047, 'b');
+    // 2046 single bytes and a double-byte character across the cut.
+    const std::string kanjiAtCut = std::string(2046, 'c') + "\x88\x9f" + "d";
+
+    QTest::newRow("CR LF lines") << std::string("one\r\ntwo\r\n\r\nfour\r\n")
+                                 << std::string("one\r\ntwo\r\n\r\nfour\r\n");
+    QTest::newRow("LF lines, no end at the end") << std::string("one\ntwo") << std::string("one\r\ntwo\r\n");
+    QTest::newRow("3000 characters") << a3000 + "\r\nnext\r\n"
+                                     << std::string(2047, 'a') + "\r\n" + std::string(953, 'a') + "\r\nnext\r\n";
+    QTest::newRow("exactly 2047, no empty line after") << b2047 + "\r\nnext\r\n" << b2047 + "\r\nnext\r\n";
+    QTest::newRow("double-byte character kept whole")
+        << kanjiAtCut + "\r\n" << std::string(2046, 'c') + "\r\n\x88\x9f" + "d\r\n";
+    QTest::newRow("lone CR ends the line's text") << std::string("shown\rhidden\r\n") << std::string("shown\r\n");
+    QTest::newRow("empty file") << std::string() << std::string();
+}
+
+void TextEditDlgTest::readHelpText()
+{
+    QFETCH(std::string, file);
+    QFETCH(std::string, shown);
+    TempDir dir;
+    WriteBytes(dir / "HELP.TXT", file);
+    std::string text = "left over";
+    QVERIFY(ReadHelpText((dir / "HELP.TXT").c_str(), text));
+    QCOMPARE(text, shown);
+}
+
+void TextEditDlgTest::helpTextIsShownUnderItsName_data()
+{
+    QTest::addColumn<int>("english");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("close");
+    QTest::addColumn<QString>("font");
+    QTest::newRow("English") << 1 << "EVELKORA.TXT" << "Close" << "Font";
+    QTest::newRow("Japanese") << 0 << "VELKORA.TXT" << QString::fromUtf8("閉じる") << QString::fromUtf8("フォント");
+}
+
+void TextEditDlgTest::helpTextIsShownUnderItsName()
+{
+    QFETCH(int, english);
+    QFETCH(QString, file);
+    QFETCH(QString, close);
+    QFETCH(QString, font);
+    SavedGlobals saved;
+    TempDir dir;
+    std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s", dir.Path().c_str());
+    UseEnglish = english;
+    // "日本語" in CP932, and a line longer than a piece.
+    WriteBytes(dir / file.toStdString(), "first\r\n\x93\xfa\x96\x7b\x8c\xea\r\n" + std::string(2100, 'x') + "\r\n");
+
+    // The screen cursor as the hour-glass objects leave it.
+    static int16_t cursor = crDefault;
+    SetCursorHooks([] { return cursor; }, [](int16_t shown) { cursor = shown; });
+    QMainWindow owner;
+    bool seen = false;
+    OnModalDialog(
+        [&](TTextEditDlg* dialog) {
+            // No hour-glass while the user reads.
+            QCOMPARE(cursor, crDefault);
+            QCOMPARE(dialog->windowTitle(), file);
+            dialog->grab(); // the first paint puts the text in
+            QCOMPARE(dialog->Memo->toPlainText(), QString::fromUtf8("first\n日本語\n") + QString(2047, 'x') + "\n" +
+                                                      QString(53, 'x') + "\n");
+            QVERIFY(dialog->Memo->isReadOnly());
+            QVERIFY(dialog->OKBtn->isHidden());
+            QCOMPARE(dialog->CancelBtn->text(), close);
+            QCOMPARE(dialog->FontBtn->text(), font);
+        },
+        &seen);
+    RecordedMessages boxes;
+    ShowHelpText(&owner, file.toStdString().c_str());
+    SetCursorHooks(nullptr, nullptr);
+    QVERIFY(seen);
+    QCOMPARE(boxes.Count(), std::size_t{0});
+    QCOMPARE(cursor, crDefault);
+}
+
+void TextEditDlgTest::missingHelpTextNamesItsFullPath_data()
+{
+    QTest::addColumn<int>("english");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<std::string>("after");
+    QTest::newRow("English") << 1 << "EVELKORA.TXT"
+                             << std::string("' was not found.\r\n\r\nProbably this file will be provided in the future.");
+    QTest::newRow("Japanese") << 0 << "VELKORA.TXT"
+                              << std::string("'\x82\xaa\x8c\xa9\x82\xc2\x82\xa9\x82\xe8\x82\xdc\x82\xb9\x82\xf1.");
+}
+
+void TextEditDlgTest::missingHelpTextNamesItsFullPath()
+{
+    QFETCH(int, english);
+    QFETCH(QString, file);
+    QFETCH(std::string, after);
+    SavedGlobals saved;
+    TempDir dir;
+    std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s", dir.Path().c_str());
+    UseEnglish = english;
+
+    RecordedMessages boxes;
+    bool seen = false;
+    OnModalDialog([](TTextEditDlg*) {}, &seen);
+    ShowHelpText(nullptr, file.toStdString().c_str());
+    QCoreApplication::processEvents();
+    QVERIFY(!seen);
+    QCOMPARE(boxes.Count(), std::size_t{1});
+    QCOMPARE(boxes[0].kind, MbError);
+    QCOMPARE(boxes[0].text, "'" + dir.Path() + file.toStdString() + after);
+}
+
+void TextEditDlgTest::relayoutScalesFromTheDesign_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<double>("sx");
+    QTest::addColumn<double>("sy");
+    QTest::newRow("twice as wide and high") << 1584 << 1144 << 2.0 << 2.0;
+    QTest::newRow("twice as wide") << 1584 << 572 << 2.0 << 1.0;
+    QTest::newRow("twice as high") << 792 << 1144 << 1.0 << 2.0;
+    QTest::newRow("smaller, truncated") << 500 << 400 << 500.0 / 792 << 400.0 / 572;
+}
+
+void TextEditDlgTest::relayoutScalesFromTheDesign()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(double, sx);
+    QFETCH(double, sy);
+    SavedGlobals saved;
+    UseEnglish = 1;
+    TTextEditDlg dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    struct Design {
+        QWidget* control;
+        QRect bounds;
+    };
+    const Design designs[] = {{dialog.Memo, {0, 0, 792, 530}},
+                              {dialog.OKBtn, {595, 537, 94, 31}},
+                              {dialog.CancelBtn, {695, 537, 94, 31}},
+                              {dialog.FontBtn, {8, 537, 94, 31}}};
+    // Resizing there and back again more than once must not drift.
+    for (int round = 0; round < 2; ++round) {
+        dialog.resize(width, height);
+        QCOMPARE(dialog.size(), QSize(width, height));
+        const double s = sx < sy ? sx : sy;
+        for (const Design& d : designs) {
+            const QRect expected(int(d.bounds.left() * sx), int(d.bounds.top() * sy), int(d.bounds.width() * sx),
+                                 int(d.bounds.height() * sy));
+            QCOMPARE(d.control->geometry(), expected);
+            QCOMPARE(d.control->font().pixelSize(), int(18 * s));
+        }
+        dialog.resize(TTextEditDlg::kDesignWidth, TTextEditDlg::kDesignHeight);
+        for (const Design& d : designs) {
+            QCOMPARE(d.control->geometry(), d.bounds);
+            QCOMPARE(d.control->font().pixelSize(), 18);
+        }
+    }
+    if (width == 1584 && height == 1144) {
+        dialog.resize(width, height);
+        SaveScreenshot(&dialog, "help-text-twice");
+    }
+}
+
+void TextEditDlgTest::chosenFontSurvivesResizing()
+{
+    // A form twice the design size; the user picks a 24-pixel font there.
+    QWidget form;
+    form.resize(200, 100);
+    auto* control = new QWidget(&form);
+    control->setGeometry(10, 10, 50, 20);
+    QFont font = control->font();
+    font.setPixelSize(18);
+    control->setFont(font);
+    CAlignList align;
+    align.Add(control, QRect(0, 0, 100, 50), true);
+    // More entries than the first capacity: the array grows and keeps them.
+    for (int i = 0; i < 16; ++i)
+        align.Add(new QWidget(&form), QRect(0, 0, 100, 50), false);
+    QCOMPARE(align.Count(), 17);
+    QCOMPARE(align.Capacity(), 32);
+
+    align.Resize(&form);
+    QCOMPARE(control->font().pixelSize(), 36);
+    font.setPixelSize(24);
+    control->setFont(font);
+    align.Rebase(control, &form);
+    form.resize(100, 50);
+    align.Resize(&form);
+    QCOMPARE(control->geometry(), QRect(10, 10, 50, 20));
+    QCOMPARE(control->font().pixelSize(), 12);
+    form.resize(200, 100);
+    align.Resize(&form);
+    QCOMPARE(control->font().pixelSize(), 24);
+}
+
+void TextEditDlgTest::dialogFollowsItsOwner()
+{
+    SavedGlobals saved;
+    UseEnglish = 0;
+    QMainWindow owner;
+    owner.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    owner.showMaximized();
+    TTextEditDlg dialog(&owner);
+    QVERIFY(dialog.windowState().testFlag(Qt::WindowMaximized));
+    QVERIFY(dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QCOMPARE(dialog.CancelBtn->text(), QString::fromUtf8("ｷｬﾝｾﾙ"));
+
+    QMainWindow normal;
+    normal.show();
+    TTextEditDlg centred(&normal);
+    QVERIFY(!centred.windowState().testFlag(Qt::WindowMaximized));
+    const QRect area = normal.screen()->availableGeometry();
+    QCOMPARE(centred.pos(), QPoint(area.left() + std::max(0, (area.width() - centred.width()) / 2),
+                                   area.top() + std::max(0, (area.height() - centred.height()) / 2)));
+}
+
+void TextEditDlgTest::shippedHelpTextsReadCleanly_data()
+{
+    QTest::addColumn<int>("english");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("English") << 1 << "EVELKORA.TXT" << "4. \"DXCC Unknown\"";
+    QTest::newRow("Japanese") << 0 << "VELKORA.TXT" << QString::fromUtf8("5. ARRL.DX の更新");
+}
+
+// The help texts beside the program are in the encoding it reads (CP932),
+// decode without a single unknown character and cover the topics asked of
+// them.
+void TextEditDlgTest::shippedHelpTextsReadCleanly()
+{
+    QFETCH(int, english);
+    QFETCH(QString, file);
+    QFETCH(QString, heading);
+    SavedGlobals saved;
+    std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s/", VELKORA_BIN_DIR);
+    UseEnglish = english;
+    QMainWindow owner;
+    bool seen = false;
+    OnModalDialog(
+        [&](TTextEditDlg* dialog) {
+            dialog->grab();
+            const QString text = dialog->Memo->toPlainText();
+            QVERIFY(!text.contains(QChar(0xFFFD)));
+            QVERIFY(text.contains(heading));
+            QVERIFY(text.contains("ARRL.DX"));
+            QVERIFY(text.contains("CALL.ana"));
+            QVERIFY(text.contains("~/.local/share/velkora/"));
+            // Lines fit the dialog's width unwrapped: 70 columns, a
+            // full-width character taking two.
+            for (const QString& line : text.split('\n')) {
+                int columns = 0;
+                for (QChar c : line)
+                    columns += c.unicode() >= 0x1100 && !(c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F) ? 2 : 1;
+                QVERIFY2(columns <= 70, qPrintable(line));
+            }
+        },
+        &seen);
+    RecordedMessages boxes;
+    ShowHelpText(&owner, file.toStdString().c_str());
+    QVERIFY(seen);
+    QCOMPARE(boxes.Count(), std::size_t{0});
+}
+
+QTEST_MAIN(TextEditDlgTest)
+#include "TextEditDlgTest.moc"
