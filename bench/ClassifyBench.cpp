@@ -67,7 +67,8 @@ int main(int argc, char** argv)
 
     const double classify = std::chrono::duration<double>(t1 - t0).count();
     const double find = std::chrono::duration<double>(t2 - t1).count();
-    std::printf("entries %d, load %.2f ms\n", list.Count(), std::chrono::duration<double, std::milli>(load1 - load0).count());
+    std::printf("entries %d, load %.2f ms\n", list.Count(),
+                std::chrono::duration<double, std::milli>(load1 - load0).count());
     std::printf("%zu calls (%zu distinct source calls), %zu found: %.3f s, %.0f calls/s\n", calls.size(), source.size(),
                 found, classify, calls.size() / classify);
     std::printf("one Find (call as logged): %.2f us\n", find / finds * 1e6);

@@ -36,7 +36,10 @@ struct Reading {
     const char* rule = "none";
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 bool NamesNoPlace(const std::string& part)
 {

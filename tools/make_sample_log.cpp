@@ -20,10 +20,10 @@ namespace {
 struct SampleQso {
     int month, day, hour, minute, second; // Japan time, year 2026
     const char* call;
-    const char* freq;  // MHz or band text, as ParseFreq takes it
+    const char* freq; // MHz or band text, as ParseFreq takes it
     const char* mode;
-    const char* his;   // report and serial sent
-    const char* my;    // report and serial received
+    const char* his; // report and serial sent
+    const char* my;  // report and serial received
     const char* name;
     const char* qth;
     const char* rem;

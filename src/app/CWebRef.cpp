@@ -59,9 +59,13 @@ std::vector<std::string> SplitWords(const std::string& line)
 
 } // namespace
 
-CWebRef::CWebRef() : template_(BrowserFromEnvironment()) {}
+CWebRef::CWebRef()
+    : template_(BrowserFromEnvironment())
+{}
 
-CWebRef::CWebRef(std::string commandTemplate) : template_(std::move(commandTemplate)) {}
+CWebRef::CWebRef(std::string commandTemplate)
+    : template_(std::move(commandTemplate))
+{}
 
 bool CWebRef::CommandArguments(const char* address, QString& program, QStringList& arguments) const
 {

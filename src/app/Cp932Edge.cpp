@@ -134,9 +134,10 @@ void Cp932Edge::ReportRefused(const std::string& bad)
         ErrorBox("These characters cannot be stored in Shift-JIS (CP932): %s\r\nPlease change the text.", bad.c_str());
         return;
     }
-    ErrorBox("%s", ToCp932(QString::fromUtf8("次の文字は Shift-JIS (CP932) で保存できません: %1\r\n入力を修正して下さい.")
-                               .arg(QString::fromStdString(bad)))
-                       .c_str());
+    ErrorBox("%s",
+             ToCp932(QString::fromUtf8("次の文字は Shift-JIS (CP932) で保存できません: %1\r\n入力を修正して下さい.")
+                         .arg(QString::fromStdString(bad)))
+                 .c_str());
 }
 
 size_t Cp932Edge::Cp932Size(const QString& text)

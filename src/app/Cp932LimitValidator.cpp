@@ -2,7 +2,10 @@
 
 #include "app/Cp932Edge.h"
 
-Cp932LimitValidator::Cp932LimitValidator(size_t maxBytes, QObject* parent) : QValidator(parent), Limit(maxBytes) {}
+Cp932LimitValidator::Cp932LimitValidator(size_t maxBytes, QObject* parent)
+    : QValidator(parent)
+    , Limit(maxBytes)
+{}
 
 QValidator::State Cp932LimitValidator::validate(QString& input, int& pos) const
 {

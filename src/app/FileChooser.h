@@ -13,17 +13,17 @@ class FileChooser {
 public:
     struct Request {
         QWidget* parent = nullptr;
-        bool save = false;           // a save dialog (asks before overwriting)
-        QString folder;              // initial folder (open)
-        QString fileName;            // initial file name, may hold a folder (save)
-        QString defaultSuffix;       // added when the chosen name has none (save)
-        QStringList filters;         // "Description (*.ext)"
-        int filterIndex = 1;         // 1-based
+        bool save = false;     // a save dialog (asks before overwriting)
+        QString folder;        // initial folder (open)
+        QString fileName;      // initial file name, may hold a folder (save)
+        QString defaultSuffix; // added when the chosen name has none (save)
+        QStringList filters;   // "Description (*.ext)"
+        int filterIndex = 1;   // 1-based
     };
     struct Answer {
         bool accepted = false;
-        QString path;                // absolute path of the chosen file
-        int filterIndex = 1;         // 1-based, as the user left it
+        QString path;        // absolute path of the chosen file
+        int filterIndex = 1; // 1-based, as the user left it
     };
     using Handler = std::function<Answer(const Request&)>;
 

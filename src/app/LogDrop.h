@@ -9,8 +9,8 @@ class QMimeData;
 // any case). The window accepts such a drag and loads the file as if it
 // had been chosen in the log-file dialog.
 struct LogDrop {
-    QString path;         // the file, as the system names it
-    int filterIndex = 0;  // the log-file dialog's filter of its format, 1 to 4
+    QString path;        // the file, as the system names it
+    int filterIndex = 0; // the log-file dialog's filter of its format, 1 to 4
 
     // The log that mime carries; false (and an empty path) for anything else.
     static bool FromMime(const QMimeData* mime, LogDrop& drop);

@@ -8,15 +8,15 @@
 
 namespace {
 
-const char* const kHeadings[QsoGridModel::kColumns] = {"No", "Date", "UTC", "Band", "Call",
+const char* const kHeadings[QsoGridModel::kColumns] = {"No",   "Date", "UTC",   "Band", "Call",
                                                        "Sent", "Rcvd", "Multi", "Point"};
 
 } // namespace
 
 QsoGridModel::QsoGridModel(const CTotalizer& totalizer, QObject* parent)
-    : QAbstractTableModel(parent), Totalizer(totalizer)
-{
-}
+    : QAbstractTableModel(parent)
+    , Totalizer(totalizer)
+{}
 
 int QsoGridModel::rowCount(const QModelIndex& parent) const
 {

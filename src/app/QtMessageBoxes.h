@@ -17,6 +17,5 @@ public:
     // and gives the button pressed (IdOk, IdYes, IdNo, IdCancel).
     static int Show(MessageBoxKind kind, const char* title, const char* text);
     // The box Show() would show, not yet shown.
-    static std::unique_ptr<QMessageBox> Make(MessageBoxKind kind, const char* title, const char* text,
-                                             QWidget* owner);
+    static std::unique_ptr<QMessageBox> Make(MessageBoxKind kind, const char* title, const char* text, QWidget* owner);
 };

@@ -4,7 +4,9 @@
 #include <QGridLayout>
 #include <QRadioButton>
 
-RadioGroup::RadioGroup(int items, int columns, QWidget* parent) : QGroupBox(parent), Buttons(new QButtonGroup(this))
+RadioGroup::RadioGroup(int items, int columns, QWidget* parent)
+    : QGroupBox(parent)
+    , Buttons(new QButtonGroup(this))
 {
     Q_ASSERT_X(items > 0 && columns > 0, "RadioGroup", "a group needs items and columns");
     auto* layout = new QGridLayout(this);

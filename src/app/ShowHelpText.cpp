@@ -27,7 +27,8 @@ void AppendPieces(std::string_view line, std::string& text)
     do {
         size_t length = 0;
         while (length < line.size()) {
-            const size_t width = IsLeadByte(static_cast<unsigned char>(line[length])) && length + 1 < line.size() ? 2 : 1;
+            const size_t width =
+                IsLeadByte(static_cast<unsigned char>(line[length])) && length + 1 < line.size() ? 2 : 1;
             if (length + width > static_cast<size_t>(kHelpPieceLength))
                 break;
             length += width;

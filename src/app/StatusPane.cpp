@@ -3,7 +3,8 @@
 #include <QMouseEvent>
 #include <QTextBlock>
 
-StatusPane::StatusPane(QWidget* parent) : QPlainTextEdit(parent)
+StatusPane::StatusPane(QWidget* parent)
+    : QPlainTextEdit(parent)
 {
     setReadOnly(true);
     setLineWrapMode(QPlainTextEdit::NoWrap);

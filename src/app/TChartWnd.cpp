@@ -57,7 +57,8 @@ QValueAxis* CountAxis(const QString& title, uint32_t highest)
 
 } // namespace
 
-TChartWnd::TChartWnd(QWidget* owner) : QWidget(owner, Qt::Window)
+TChartWnd::TChartWnd(QWidget* owner)
+    : QWidget(owner, Qt::Window)
 {
     setWindowTitle(Tr("Charts", "グラフ"));
     if (owner)

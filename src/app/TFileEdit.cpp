@@ -40,7 +40,9 @@ std::string WithoutExtension(const std::string& path)
 
 } // namespace
 
-TFileEdit::TFileEdit(QWidget* owner) : QMainWindow(owner, Qt::Window), English(UseEnglish != 0)
+TFileEdit::TFileEdit(QWidget* owner)
+    : QMainWindow(owner, Qt::Window)
+    , English(UseEnglish != 0)
 {
     auto tr2 = [this](const char* en, const char* ja) { return QString::fromUtf8(English ? en : ja); };
     resize(640, 400);
@@ -117,8 +119,9 @@ bool TFileEdit::OpenFile(const char* path)
         if (English)
             ErrorBox("Cannot open '%s'.", path);
         else
-            ErrorBox("%s", Cp932Edge::ToCp932(QString::fromUtf8("'%1' を開けません.").arg(Cp932Edge::PathToQt(path)))
-                               .c_str());
+            ErrorBox(
+                "%s",
+                Cp932Edge::ToCp932(QString::fromUtf8("'%1' を開けません.").arg(Cp932Edge::PathToQt(path))).c_str());
         return false;
     }
     QString text = Cp932Edge::ToQt(file.readAll().toStdString());
@@ -151,9 +154,9 @@ bool TFileEdit::SaveTo(const std::string& path)
     bool ok = !IsReadOnlyFile(path.c_str());
     if (ok) {
         QSaveFile file(Cp932Edge::PathToQt(path.c_str()));
-        ok = file.open(QIODevice::WriteOnly)
-             && file.write(crlf.data(), static_cast<qint64>(crlf.size())) == static_cast<qint64>(crlf.size())
-             && file.commit();
+        ok = file.open(QIODevice::WriteOnly) &&
+             file.write(crlf.data(), static_cast<qint64>(crlf.size())) == static_cast<qint64>(crlf.size()) &&
+             file.commit();
     }
     if (!ok) {
         wait.Restore();
@@ -170,9 +173,11 @@ void TFileEdit::closeEvent(QCloseEvent* event)
     }
     const int answer =
         English ? YesNoCancelBox("Overwrite to the file (%s) ?", Path.c_str())
-                : YesNoCancelBox("%s", Cp932Edge::ToCp932(QString::fromUtf8("ファイル (%1) に上書きしますか?")
-                                                              .arg(Cp932Edge::ToQtMixed(Path.c_str())))
-                                           .c_str());
+                : YesNoCancelBox(
+                      "%s",
+                      Cp932Edge::ToCp932(
+                          QString::fromUtf8("ファイル (%1) に上書きしますか?").arg(Cp932Edge::ToQtMixed(Path.c_str())))
+                          .c_str());
     if (answer == IdCancel || (answer == IdYes && !SaveTo(Path))) {
         event->ignore();
         return;

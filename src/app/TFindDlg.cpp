@@ -9,7 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFindDlg::TFindDlg(bool english, QWidget* owner) : QDialog(owner)
+TFindDlg::TFindDlg(bool english, QWidget* owner)
+    : QDialog(owner)
 {
     auto tr2 = [english](const char* en, const char* ja) { return QString::fromUtf8(english ? en : ja); };
     setWindowTitle(tr2("Find", "検索"));

@@ -62,7 +62,8 @@ QString Text(const MenuText& text, bool english)
 
 } // namespace
 
-TMainWnd::TMainWnd(const char* programFile) : Totalizer(*this)
+TMainWnd::TMainWnd(const char* programFile)
+    : Totalizer(*this)
 {
     // The form as designed: menus, grid, status pane.
     BuildMenus();

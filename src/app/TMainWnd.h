@@ -76,14 +76,14 @@ public:
     void OpenDocument(const char* path) override;
 
     CTotalizer Totalizer;
-    int32_t FilterIndex = 1;       // the log-file dialog's filter, 1 to 4
-    bool LineSelected = false;     // the last status-pane click chose a QSO
+    int32_t FilterIndex = 1;   // the log-file dialog's filter, 1 to 4
+    bool LineSelected = false; // the last status-pane click chose a QSO
     TFileEdit* LogSheetEdit = nullptr;
     TFileEdit* SummaryEdit = nullptr;
     TFileEdit* AnalysisEdit = nullptr;
-    TChartWnd* ChartWnd = nullptr;  // made by the first Charts..., then kept
-    ChartData RunCharts;            // the figures of the last run
-    CWebRef WebRef;                 // the browser, read once at start-up
+    TChartWnd* ChartWnd = nullptr; // made by the first Charts..., then kept
+    ChartData RunCharts;           // the figures of the last run
+    CWebRef WebRef;                // the browser, read once at start-up
 
     QTableView* Grid;
     QsoGridModel* GridModel;

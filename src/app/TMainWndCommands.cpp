@@ -57,8 +57,9 @@ void TMainWnd::KFSClick()
         return;
     // Re-totalize stays usable when the user declines now.
     Totalizer.Modified = true;
-    const int answer = UseEnglish != 0 ? YesNoBox("Does totalize once again?")
-                                       : YesNoBox("%s", Cp932Edge::ToCp932(QString::fromUtf8("集計しなおしますか ?")).c_str());
+    const int answer = UseEnglish != 0
+                           ? YesNoBox("Does totalize once again?")
+                           : YesNoBox("%s", Cp932Edge::ToCp932(QString::fromUtf8("集計しなおしますか ?")).c_str());
     if (answer != IdYes)
         return;
     const std::string path = Totalizer.LogPath;
@@ -76,8 +77,7 @@ void TMainWnd::KFLClick()
     FileChooser::Request request;
     request.parent = this;
     request.folder = Cp932Edge::PathToQt(LogFolder);
-    request.filters =
-        FileChooser::SplitFilter(QString::fromUtf8(UseEnglish != 0 ? kLogFilterEn : kLogFilterJa));
+    request.filters = FileChooser::SplitFilter(QString::fromUtf8(UseEnglish != 0 ? kLogFilterEn : kLogFilterJa));
     request.filterIndex = FilterIndex;
     const FileChooser::Answer answer = FileChooser::Choose(request);
     if (!answer.accepted)
@@ -96,8 +96,9 @@ void TMainWnd::LoadChosenLog(const std::string& path)
         if (UseEnglish != 0)
             ErrorBox("Cannot open '%s'.", path.c_str());
         else
-            ErrorBox("%s", Cp932Edge::ToCp932(QString::fromUtf8("'%1' を開けません.").arg(Cp932Edge::PathToQt(path.c_str())))
-                               .c_str());
+            ErrorBox("%s",
+                     Cp932Edge::ToCp932(QString::fromUtf8("'%1' を開けません.").arg(Cp932Edge::PathToQt(path.c_str())))
+                         .c_str());
         return;
     }
     // A load that fails leaves the grid on the log it showed; corrections

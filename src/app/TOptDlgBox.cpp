@@ -95,7 +95,8 @@ bool LeadingYear(const QString& text, int32_t& year)
 
 } // namespace
 
-TOptDlgBox::TOptDlgBox(QWidget* owner) : QDialog(owner)
+TOptDlgBox::TOptDlgBox(QWidget* owner)
+    : QDialog(owner)
 {
     setFixedSize(429, 446);
     RGL = new RadioGroup(2, 2, this);
@@ -105,8 +106,7 @@ TOptDlgBox::TOptDlgBox(QWidget* owner) : QDialog(owner)
     L2 = MakeLabel(this, 218, 77);
     L2->setGeometry(218, 77, 68, 17);
     L2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    EditYear = MakeList(this, 295, 73, 123,
-                        {"2001", "2002", "2003", "2004", "2005", "2006", "2007", "2008"}, true);
+    EditYear = MakeList(this, 295, 73, 123, {"2001", "2002", "2003", "2004", "2005", "2006", "2007", "2008"}, true);
     EditYear->lineEdit()->setValidator(new Cp932LimitValidator(kTextBytes, EditYear));
     RGC = new RadioGroup(2, 1, this);
     RGC->setGeometry(12, 105, 185, 65);

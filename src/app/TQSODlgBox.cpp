@@ -24,7 +24,8 @@ constexpr size_t kEditBytes = 8;
 
 } // namespace
 
-TQSODlgBox::TQSODlgBox(QWidget* owner) : QDialog(owner)
+TQSODlgBox::TQSODlgBox(QWidget* owner)
+    : QDialog(owner)
 {
     const bool english = UseEnglish != 0;
     setWindowTitle(QStringLiteral("Edit multi"));
@@ -77,9 +78,9 @@ void TQSODlgBox::accept()
 bool TQSODlgBox::Execute(QSOREC& record)
 {
     char line[160];
-    std::snprintf(line, sizeof line, "%s %2u/%02u %02u%02u %s %s %s %s\n", BandText(record.band),
-                  record.date / 100u, record.date % 100u, record.time_on / 1800u, record.time_on / 30u % 60u,
-                  record.call, record.my, record.opt1, record.opt2);
+    std::snprintf(line, sizeof line, "%s %2u/%02u %02u%02u %s %s %s %s\n", BandText(record.band), record.date / 100u,
+                  record.date % 100u, record.time_on / 1800u, record.time_on / 30u % 60u, record.call, record.my,
+                  record.opt1, record.opt2);
     LOrg->setText(Cp932Edge::ToQt(line).trimmed());
     EditDXCC->setText(Cp932Edge::ToQt(record.opt1));
     EditCont->setEditText(Cp932Edge::ToQt(record.opt2));

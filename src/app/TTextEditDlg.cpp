@@ -24,7 +24,8 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, int left, int t
 
 } // namespace
 
-TTextEditDlg::TTextEditDlg(QWidget* owner) : QDialog(owner)
+TTextEditDlg::TTextEditDlg(QWidget* owner)
+    : QDialog(owner)
 {
     resize(kDesignWidth, kDesignHeight);
     setFont(AppFonts::Proportional(UseEnglish != 0, kFontHeight));

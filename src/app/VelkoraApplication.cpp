@@ -4,7 +4,9 @@
 
 #include <exception>
 
-VelkoraApplication::VelkoraApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+VelkoraApplication::VelkoraApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+{}
 
 bool VelkoraApplication::notify(QObject* receiver, QEvent* event)
 {

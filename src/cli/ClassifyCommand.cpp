@@ -15,10 +15,9 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(stderr,
-                 "usage: velkora-cli classify [--folder DIR] [CALL...]\n"
-                 "Prints CALL, its multiplier and its continent, TAB-separated, as loading a log gives\n"
-                 "them, for each CALL or each line of standard input, in upper case as logs hold them.\n");
+    std::fprintf(stderr, "usage: velkora-cli classify [--folder DIR] [CALL...]\n"
+                         "Prints CALL, its multiplier and its continent, TAB-separated, as loading a log gives\n"
+                         "them, for each CALL or each line of standard input, in upper case as logs hold them.\n");
     return kExitUsage;
 }
 
@@ -43,7 +42,8 @@ int RunClassify(int argc, char** argv)
     int first = 1;
     for (; first < argc; ++first) {
         if (!std::strcmp(argv[first], "--folder")) {
-            if (first + 1 >= argc) return Usage();
+            if (first + 1 >= argc)
+                return Usage();
             folder = argv[++first];
             continue;
         }
@@ -51,7 +51,8 @@ int RunClassify(int argc, char** argv)
             ++first;
             break;
         }
-        if (argv[first][0] == '-' && argv[first][1] != '\0') return Usage();
+        if (argv[first][0] == '-' && argv[first][1] != '\0')
+            return Usage();
         break;
     }
     InstallTerminalMessageHandler();
@@ -75,8 +76,10 @@ int RunClassify(int argc, char** argv)
         line.clear();
     };
     while ((c = std::getchar()) != EOF) {
-        if (c == '\n') flush();
-        else line += static_cast<char>(c);
+        if (c == '\n')
+            flush();
+        else
+            line += static_cast<char>(c);
     }
     flush();
     return kExitOk;

@@ -72,7 +72,7 @@ int LoadDxccList()
         Country.Load(beside.c_str());
         return 1;
     }
-    Country.Load(own.c_str());  // the program's warning that the list is missing
+    Country.Load(own.c_str()); // the program's warning that the list is missing
     return 0;
 }
 
@@ -104,11 +104,16 @@ int TakeRunOption(RunOptions& options, int argc, char** argv, int& k)
 {
     const char* arg = argv[k];
     const char** value = nullptr;
-    if (!std::strcmp(arg, "--folder")) value = &options.folder;
-    else if (!std::strcmp(arg, "--year")) value = &options.year;
-    else if (!std::strcmp(arg, "--call")) value = &options.call;
-    else if (!std::strcmp(arg, "--lang")) value = &options.lang;
-    else if (!std::strcmp(arg, "--date")) value = &options.date;
+    if (!std::strcmp(arg, "--folder"))
+        value = &options.folder;
+    else if (!std::strcmp(arg, "--year"))
+        value = &options.year;
+    else if (!std::strcmp(arg, "--call"))
+        value = &options.call;
+    else if (!std::strcmp(arg, "--lang"))
+        value = &options.lang;
+    else if (!std::strcmp(arg, "--date"))
+        value = &options.date;
     if (value == nullptr)
         return 0;
     if (k + 1 >= argc)
@@ -139,8 +144,10 @@ int StartRun(const RunOptions& options)
 
     if (!StartSession(options.folder, options.date != nullptr ? &date : nullptr))
         return 0;
-    if (options.year != nullptr) sys.Year = year;
-    if (options.lang != nullptr) UseEnglish = std::strcmp(options.lang, "en") == 0 ? 1 : 0;
+    if (options.year != nullptr)
+        sys.Year = year;
+    if (options.lang != nullptr)
+        UseEnglish = std::strcmp(options.lang, "en") == 0 ? 1 : 0;
     if (options.call != nullptr) {
         char call[64];
         ArgToCp932(call, sizeof call, options.call);
@@ -203,6 +210,6 @@ void PrintLoadReport(const CTotalizer& totalizer, const char* log)
 {
     const LoadReport& report = totalizer.Report;
     if (!report.foreign && report.records == 0 && report.taken == 0)
-        return;  // nothing was read
+        return; // nothing was read
     std::fprintf(stderr, "velkora-cli: %s: %s\n", log, report.Text(static_cast<int>(sys.Year)).c_str());
 }

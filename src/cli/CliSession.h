@@ -39,11 +39,11 @@ void ArgToCp932(char* out, int size, const char* arg);
 // The options of the commands that totalise (totalize, correct). They stand
 // for this run only: the settings file is never written.
 struct RunOptions {
-    const char* folder = nullptr;   // --folder DIR: the program folder
-    const char* year = nullptr;     // --year YYYY: the contest year
-    const char* call = nullptr;     // --call CALL: the entrant's call sign
-    const char* lang = nullptr;     // --lang en|ja: the documents' language
-    const char* date = nullptr;     // --date YYYY-MM-DD: the summary sheet's date
+    const char* folder = nullptr; // --folder DIR: the program folder
+    const char* year = nullptr;   // --year YYYY: the contest year
+    const char* call = nullptr;   // --call CALL: the entrant's call sign
+    const char* lang = nullptr;   // --lang en|ja: the documents' language
+    const char* date = nullptr;   // --date YYYY-MM-DD: the summary sheet's date
 };
 
 // How the options read in a usage line.

@@ -12,8 +12,10 @@ CliTotalizerView::CliTotalizerView()
     InstallTerminalMessageHandler();
     terminal = SetMessageBoxHandler([this](MessageBoxKind kind, const char* title, const char* text) {
         Emit({MessageEvent, kind, title, text});
-        if (kind == MbYesNo) return IdNo;
-        if (kind == MbYesNoCancel) return IdCancel;
+        if (kind == MbYesNo)
+            return IdNo;
+        if (kind == MbYesNoCancel)
+            return IdCancel;
         return IdOk;
     });
     previous = before;
@@ -77,7 +79,8 @@ void CliTotalizerView::Emit(const Event& event)
         std::string lines;
         lines.reserve(text.size() + 1);
         for (char c : text)
-            if (c != '\r') lines += c;
+            if (c != '\r')
+                lines += c;
         // The pane's last line names two of the documents side by side; the
         // terminal gets all three, one a line, when they are opened.
         const std::size_t output = lines.rfind("\nOutput\t");
@@ -85,7 +88,8 @@ void CliTotalizerView::Emit(const Event& event)
             lines.erase(output + 1);
         else if (lines.compare(0, 7, "Output\t") == 0)
             lines.clear();
-        if (!lines.empty() && lines.back() != '\n') lines += '\n';
+        if (!lines.empty() && lines.back() != '\n')
+            lines += '\n';
         std::fputs(lines.c_str(), stdout);
         break;
     }
@@ -95,7 +99,8 @@ void CliTotalizerView::Emit(const Event& event)
         break;
     case MessageEvent:
         std::fflush(stdout);
-        if (terminal) terminal(event.box, event.title.c_str(), event.text.c_str());
+        if (terminal)
+            terminal(event.box, event.title.c_str(), event.text.c_str());
         break;
     }
     std::fflush(stdout);

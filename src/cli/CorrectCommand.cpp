@@ -50,20 +50,27 @@ int RunCorrect(int argc, char** argv)
     int count = 0;
     for (int k = 1; k < argc; ++k) {
         const int taken = TakeRunOption(options, argc, argv, k);
-        if (taken < 0) return Usage();
-        if (taken > 0) continue;
+        if (taken < 0)
+            return Usage();
+        if (taken > 0)
+            continue;
         const char* arg = argv[k];
-        if (arg[0] == '-' && arg[1] != '\0') return Usage();
-        if (count == 4) return Usage();
+        if (arg[0] == '-' && arg[1] != '\0')
+            return Usage();
+        if (count == 4)
+            return Usage();
         positional[count++] = arg;
     }
-    if (count < 3) return Usage();
+    if (count < 3)
+        return Usage();
     const char* log = positional[0];
 
     CliTotalizerView view;
     const int started = StartRun(options);
-    if (started == 2) return Usage();
-    if (started == 0) return kExitFailed;
+    if (started == 2)
+        return Usage();
+    if (started == 0)
+        return kExitFailed;
 
     if (!CheckLogFile(log))
         return kExitFailed;
@@ -112,14 +119,14 @@ int RunCorrect(int argc, char** argv)
     if (written == 2) {
         // Nothing changed: the load's run is the result.
         view.Release();
-        std::fprintf(stderr, "velkora-cli: %s already has %s %s: nothing written\n",
-                     Cp932ToUtf8(call).c_str(), Cp932ToUtf8(before.opt1).c_str(), Cp932ToUtf8(before.opt2).c_str());
+        std::fprintf(stderr, "velkora-cli: %s already has %s %s: nothing written\n", Cp932ToUtf8(call).c_str(),
+                     Cp932ToUtf8(before.opt1).c_str(), Cp932ToUtf8(before.opt2).c_str());
         HintUnknownEntities(totalizer);
         return totalizer.Totals().WriteFailures == 0 ? kExitOk : kExitFailed;
     }
     view.Drop();
     if (!totalizer.Retotalize())
-        return kExitFailed;  // the new load stopped early; it has said why
+        return kExitFailed; // the new load stopped early; it has said why
     if (ForeignFormatOf(log) != ForeignNone) {
         // Converting the foreign log again would start from its own records.
         std::fprintf(stderr,

@@ -15,9 +15,8 @@
 
 namespace {
 
-const char kColumns[] =
-    "year\tdate\ttime_on\ttime_off\tcall\this\tmy\tband\tfreq\tmode\tpower\tname\tqth\tqsl\t"
-    "qsl_sent\tqsl_rcvd\tmark\tenv\trem\topt1\topt2\tusr1\tusr2\topt1_edited\topt2_edited\n";
+const char kColumns[] = "year\tdate\ttime_on\ttime_off\tcall\this\tmy\tband\tfreq\tmode\tpower\tname\tqth\tqsl\t"
+                        "qsl_sent\tqsl_rcvd\tmark\tenv\trem\topt1\topt2\tusr1\tusr2\topt1_edited\topt2_edited\n";
 
 // A text slot as UTF-8, with tab, line feed and backslash escaped so that
 // one record stays one line. A slot that a foreign file left without a NUL
@@ -37,8 +36,7 @@ std::string Text(const char* slot, std::size_t width)
     return out;
 }
 
-template <std::size_t N>
-std::string Text(const char (&slot)[N])
+template <std::size_t N> std::string Text(const char (&slot)[N])
 {
     return Text(slot, N);
 }
@@ -78,11 +76,11 @@ int RunDump(int argc, char** argv)
             std::to_string(r.year) + '\t' + std::to_string(r.date) + '\t' + std::to_string(r.time_on) + '\t' +
             std::to_string(r.time_off) + '\t' + Text(r.call) + '\t' + Text(r.his) + '\t' + Text(r.my) + '\t' +
             std::to_string(r.band) + '\t' + std::to_string(r.freq) + '\t' + std::to_string(r.mode) + '\t' +
-            Text(r.power) + '\t' + Text(r.name) + '\t' + Text(r.qth) + '\t' + Text(r.qsl) + '\t' +
-            Char(r.qsl_sent) + '\t' + Char(r.qsl_rcvd) + '\t' + Char(r.mark) + '\t' + std::to_string(r.env) +
-            '\t' + Text(r.rem) + '\t' + Text(r.opt1) + '\t' + Text(r.opt2) + '\t' +
-            Text(UserField(r, 0), kUserFieldWidth) + '\t' + Text(UserField(r, 1), kUserFieldWidth) + '\t' +
-            std::to_string(HasEditMark(r.opt1) ? 1 : 0) + '\t' + std::to_string(HasEditMark(r.opt2) ? 1 : 0) + '\n';
+            Text(r.power) + '\t' + Text(r.name) + '\t' + Text(r.qth) + '\t' + Text(r.qsl) + '\t' + Char(r.qsl_sent) +
+            '\t' + Char(r.qsl_rcvd) + '\t' + Char(r.mark) + '\t' + std::to_string(r.env) + '\t' + Text(r.rem) + '\t' +
+            Text(r.opt1) + '\t' + Text(r.opt2) + '\t' + Text(UserField(r, 0), kUserFieldWidth) + '\t' +
+            Text(UserField(r, 1), kUserFieldWidth) + '\t' + std::to_string(HasEditMark(r.opt1) ? 1 : 0) + '\t' +
+            std::to_string(HasEditMark(r.opt2) ? 1 : 0) + '\n';
         std::fputs(line.c_str(), stdout);
     }
     if (std::fflush(stdout)) {

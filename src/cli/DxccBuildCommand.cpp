@@ -42,8 +42,8 @@ int RunDxccBuild(int argc, char** argv)
     std::fprintf(stderr,
                  "%d entries (%d exact-call, %d prefix), longest line %d\n"
                  "%d prefixes, exact calls: %d in cty.dat, %d placed elsewhere without them, %d written\n",
-                 stats.lines, stats.exactLines, stats.prefixLines, stats.longestLine,
-                 stats.prefixes, stats.exactTotal, stats.exactNeeded, stats.exactWritten);
+                 stats.lines, stats.exactLines, stats.prefixLines, stats.longestLine, stats.prefixes, stats.exactTotal,
+                 stats.exactNeeded, stats.exactWritten);
     if (cty.skipped)
         std::fprintf(stderr, "%d items of cty.dat left out (characters ARRL.DX cannot hold)\n", cty.skipped);
     return kExitOk;

@@ -17,19 +17,18 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(stderr,
-                 "usage: velkora-cli setup [--folder DIR] [--call CALL] [--name NAME] [--zip ZIP]\n"
-                 "         [--address ADDRESS] [--mail MAIL] [--license LICENSE] [--power POWER]\n"
-                 "         [--section J|S] [--first yes|no] [--sex om|yl] [--tshirt S|M|L|LL] [--lang en|ja]\n"
-                 "Shows the entrant's details that the summary sheet prints and sets the ones given, in\n"
-                 "VELKORA.ini of the folder (default: the program's folder).\n");
+    std::fprintf(stderr, "usage: velkora-cli setup [--folder DIR] [--call CALL] [--name NAME] [--zip ZIP]\n"
+                         "         [--address ADDRESS] [--mail MAIL] [--license LICENSE] [--power POWER]\n"
+                         "         [--section J|S] [--first yes|no] [--sex om|yl] [--tshirt S|M|L|LL] [--lang en|ja]\n"
+                         "Shows the entrant's details that the summary sheet prints and sets the ones given, in\n"
+                         "VELKORA.ini of the folder (default: the program's folder).\n");
     return kExitUsage;
 }
 
 // The choices of a pick-from-list setting, by stored number.
 struct Choice {
     const char* option;
-    int32_t SYSSET::*field;  // null: the interface language
+    int32_t SYSSET::*field; // null: the interface language
     const char* const* names;
     int count;
     const char* expected;
@@ -56,9 +55,9 @@ struct TextOption {
 };
 
 const TextOption kTexts[] = {
-    {"--call", "call", &SYSSET::Call},          {"--name", "name", &SYSSET::Name},
-    {"--zip", "zip", &SYSSET::Zip},             {"--address", "address", &SYSSET::Adr},
-    {"--mail", "mail", &SYSSET::Mail},          {"--license", "license", &SYSSET::License},
+    {"--call", "call", &SYSSET::Call},    {"--name", "name", &SYSSET::Name},
+    {"--zip", "zip", &SYSSET::Zip},       {"--address", "address", &SYSSET::Adr},
+    {"--mail", "mail", &SYSSET::Mail},    {"--license", "license", &SYSSET::License},
     {"--power", "power", &SYSSET::Power},
 };
 
@@ -67,7 +66,8 @@ bool SameIgnoringCase(const char* a, const char* b)
     for (; *a && *b; ++a, ++b) {
         const int x = *a >= 'a' && *a <= 'z' ? *a - 'a' + 'A' : *a;
         const int y = *b >= 'a' && *b <= 'z' ? *b - 'a' + 'A' : *b;
-        if (x != y) return false;
+        if (x != y)
+            return false;
     }
     return *a == *b;
 }
@@ -82,7 +82,7 @@ const char* ChoiceName(const Choice& c)
 {
     int32_t value = ChoiceValue(c);
     if (c.field == nullptr)
-        value = value != 0 ? 1 : 0;  // any non-zero language is English
+        value = value != 0 ? 1 : 0; // any non-zero language is English
     return value >= 0 && value < c.count ? c.names[value] : "-";
 }
 
@@ -104,10 +104,12 @@ int RunSetup(int argc, char** argv)
     const char* folder = nullptr;
     const char* texts[std::size(kTexts)] = {};
     int choices[std::size(kChoices)];
-    for (int& c : choices) c = -1;
+    for (int& c : choices)
+        c = -1;
     for (int k = 1; k < argc; ++k) {
         const char* arg = argv[k];
-        if (k + 1 >= argc) return Usage();
+        if (k + 1 >= argc)
+            return Usage();
         const char* value = argv[++k];
         if (!std::strcmp(arg, "--folder")) {
             folder = value;
@@ -115,22 +117,26 @@ int RunSetup(int argc, char** argv)
         }
         bool known = false;
         for (std::size_t t = 0; t < std::size(kTexts) && !known; ++t) {
-            if (std::strcmp(arg, kTexts[t].option) != 0) continue;
+            if (std::strcmp(arg, kTexts[t].option) != 0)
+                continue;
             texts[t] = value;
             known = true;
         }
         for (std::size_t n = 0; n < std::size(kChoices) && !known; ++n) {
             const Choice& c = kChoices[n];
-            if (std::strcmp(arg, c.option) != 0) continue;
+            if (std::strcmp(arg, c.option) != 0)
+                continue;
             known = true;
             for (int i = 0; i < c.count; ++i)
-                if (SameIgnoringCase(value, c.names[i])) choices[n] = i;
+                if (SameIgnoringCase(value, c.names[i]))
+                    choices[n] = i;
             if (choices[n] < 0) {
                 std::fprintf(stderr, "velkora-cli: %s %s: expected %s\n", arg, value, c.expected);
                 return Usage();
             }
         }
-        if (!known) return Usage();
+        if (!known)
+            return Usage();
     }
 
     InstallTerminalMessageHandler();
@@ -141,15 +147,18 @@ int RunSetup(int argc, char** argv)
 
     bool changed = false;
     for (std::size_t t = 0; t < std::size(kTexts); ++t) {
-        if (texts[t] == nullptr) continue;
+        if (texts[t] == nullptr)
+            continue;
         std::string text = Utf8ToCp932(texts[t]);
         // As the setup dialog's OK stores it.
-        if (kTexts[t].field == &SYSSET::Call) UpperCase(text.data());
+        if (kTexts[t].field == &SYSSET::Call)
+            UpperCase(text.data());
         sys.*kTexts[t].field = text;
         changed = true;
     }
     for (std::size_t n = 0; n < std::size(kChoices); ++n) {
-        if (choices[n] < 0) continue;
+        if (choices[n] < 0)
+            continue;
         ChoiceValue(kChoices[n]) = choices[n];
         changed = true;
     }

@@ -32,19 +32,26 @@ int RunTotalize(int argc, char** argv)
     const char* log = nullptr;
     for (int k = 1; k < argc; ++k) {
         const int taken = TakeRunOption(options, argc, argv, k);
-        if (taken < 0) return Usage();
-        if (taken > 0) continue;
+        if (taken < 0)
+            return Usage();
+        if (taken > 0)
+            continue;
         const char* arg = argv[k];
-        if (arg[0] == '-' && arg[1] != '\0') return Usage();
-        if (log != nullptr) return Usage();
+        if (arg[0] == '-' && arg[1] != '\0')
+            return Usage();
+        if (log != nullptr)
+            return Usage();
         log = arg;
     }
-    if (log == nullptr) return Usage();
+    if (log == nullptr)
+        return Usage();
 
     CliTotalizerView view;
     const int started = StartRun(options);
-    if (started == 2) return Usage();
-    if (started == 0) return kExitFailed;
+    if (started == 2)
+        return Usage();
+    if (started == 0)
+        return kExitFailed;
 
     if (!CheckLogFile(log))
         return kExitFailed;
@@ -63,8 +70,10 @@ int RunTotalize(int argc, char** argv)
         // Most often the wrong contest year. The documents are written as
         // the program writes them, but they are no entry.
         const int year = static_cast<int>(sys.Year);
-        std::fprintf(stderr, "velkora-cli: no QSO counted: none is SSTV on 3.5 MHz and up in August %d UTC "
-                             "with a valid sent exchange\n", year);
+        std::fprintf(stderr,
+                     "velkora-cli: no QSO counted: none is SSTV on 3.5 MHz and up in August %d UTC "
+                     "with a valid sent exchange\n",
+                     year);
         const LoadReport& report = totalizer.Report;
         // When August of the year does hold SSTV QSOs, the report above
         // already says which rule left them out.

@@ -22,8 +22,8 @@ namespace {
 
 const char* const kBandHeads = "3.5   7   14   18   21   24   28   50  144  430 1200 2400+ all\n";
 
-constexpr int kDayCells = 32;   // days 1..31, then the column total
-constexpr int kHourCells = 25;  // hours 00..23, then the column total
+constexpr int kDayCells = 32;  // days 1..31, then the column total
+constexpr int kHourCells = 25; // hours 00..23, then the column total
 constexpr int kCallsPerBlock = 200;
 constexpr int kBlockLines = 50;
 
@@ -35,7 +35,8 @@ enum class Side { All, Dx, Ja };
 
 bool OnSide(const QSOREC& record, Side side)
 {
-    if (side == Side::All) return true;
+    if (side == Side::All)
+        return true;
     bool ja = IsJaCall(record.call);
     return side == Side::Ja ? ja : !ja;
 }
@@ -43,15 +44,19 @@ bool OnSide(const QSOREC& record, Side side)
 // One cell: "%4u " or "   - "; adds the value to the row total.
 void WriteCell(CDocWriter& out, uint32_t value, uint32_t& rowTotal)
 {
-    if (value != 0) out.Printf("%4u ", value);
-    else out.Printf("   - ");
+    if (value != 0)
+        out.Printf("%4u ", value);
+    else
+        out.Printf("   - ");
     rowTotal += value;
 }
 
 void WriteRowTotal(CDocWriter& out, uint32_t total)
 {
-    if (total != 0) out.Printf("%4u\n", total);
-    else out.Printf("   -\n");
+    if (total != 0)
+        out.Printf("%4u\n", total);
+    else
+        out.Printf("   -\n");
 }
 
 // The row `label` of a band table over the 12 band-column sets.
@@ -68,21 +73,24 @@ void WriteBandRow(CDocWriter& out, const char* label, const CMULT* columns)
 // shows them.
 void SetColumnTotals(CMULT* columns)
 {
-    for (int k = 0; k < kBandColumns; ++k) columns[k].SetCount("all", columns[k].GetTotal());
+    for (int k = 0; k < kBandColumns; ++k)
+        columns[k].SetCount("all", columns[k].GetTotal());
 }
 
 // Rows for every entry of `rows` in name order, then "all", then a blank line.
 void WriteBandTable(CDocWriter& out, CMULT& rows, const CMULT* columns)
 {
     rows.SortByName();
-    for (int32_t i = 0; i < rows.Count(); ++i) WriteBandRow(out, rows.Name(i), columns);
+    for (int32_t i = 0; i < rows.Count(); ++i)
+        WriteBandRow(out, rows.Name(i), columns);
     WriteBandRow(out, "all", columns);
     out.Printf("\n");
 }
 
 void ResetColumns(CMULT* columns)
 {
-    for (int k = 0; k < kBandColumns; ++k) columns[k].Reset();
+    for (int k = 0; k < kBandColumns; ++k)
+        columns[k].Reset();
 }
 
 // A day or hour table: `cells` rows of the array, the last one being the
@@ -94,12 +102,15 @@ void WriteTimeTable(CDocWriter& out, const char* heading, const char* firstColum
     out.Printf("%s", heading);
     out.Printf("%-8s%s", firstColumn, kBandHeads);
     for (int r = 0; r < Cells; ++r) {
-        if (r < Cells - 1) out.Printf("%02u    ", static_cast<unsigned>(r + firstLabel));
-        else out.Printf("all   ");
+        if (r < Cells - 1)
+            out.Printf("%02u    ", static_cast<unsigned>(r + firstLabel));
+        else
+            out.Printf("all   ");
         uint32_t total = 0;
         for (int k = 0; k < kBandColumns; ++k) {
             WriteCell(out, counts[k][r], total);
-            if (r < Cells - 1) counts[k][Cells - 1] += counts[k][r];
+            if (r < Cells - 1)
+                counts[k][Cells - 1] += counts[k][r];
         }
         WriteRowTotal(out, total);
     }
@@ -123,8 +134,10 @@ void CountTime(const QSOREC& record, DayArray& days, HourArray& hours)
     const int k = BandColumn(record.band);
     const int d = QsoDayCell(record);
     const int h = QsoHourCell(record);
-    if (d >= 0) ++days[k][d];
-    if (h >= 0) ++hours[k][h];
+    if (d >= 0)
+        ++days[k][d];
+    if (h >= 0)
+        ++hours[k][h];
 }
 
 } // namespace
@@ -173,12 +186,13 @@ void WriteTables(CDocWriter& out, const RunTotals& totals, CLogFile& workLog)
     // Call signs, most QSOs first; blocks of 200 read down 4 columns of 50.
     for (int32_t i = 0; i < records; ++i) {
         ReadQso(i, record);
-        if (!IsCountedQso(record)) continue;
+        if (!IsCountedQso(record))
+            continue;
         calls.Add(TrimRight(record.call));
     }
     calls.SortByCount();
-    out.Printf("[Number of QSOs according to a callsign (%u/%u)]\n",
-               static_cast<unsigned>(calls.Count()), static_cast<unsigned>(calls.GetTotal()));
+    out.Printf("[Number of QSOs according to a callsign (%u/%u)]\n", static_cast<unsigned>(calls.Count()),
+               static_cast<unsigned>(calls.GetTotal()));
     for (int32_t b = 0;; b += kCallsPerBlock) {
         for (int32_t r = 0; r < kBlockLines; ++r) {
             out.Printf("%-4u ", static_cast<unsigned>(b + r + 1));
@@ -190,7 +204,8 @@ void WriteTables(CDocWriter& out, const RunTotals& totals, CLogFile& workLog)
             out.Printf("\n");
         }
         out.Printf("\n");
-        if (b + kCallsPerBlock >= calls.Count()) break;
+        if (b + kCallsPerBlock >= calls.Count())
+            break;
     }
 
     // JA areas, then DXCC entities, by band.
@@ -206,7 +221,8 @@ void WriteTables(CDocWriter& out, const RunTotals& totals, CLogFile& workLog)
     for (MultiTable& table : multiTables) {
         for (int32_t i = 0; i < records; ++i) {
             ReadQso(i, record);
-            if (!IsCountedQso(record) || table.set.GetCount(record.opt1) == 0) continue;
+            if (!IsCountedQso(record) || table.set.GetCount(record.opt1) == 0)
+                continue;
             columns[BandColumn(record.band)].Add(record.opt1);
         }
         SetColumnTotals(columns);
@@ -222,7 +238,8 @@ void WriteTables(CDocWriter& out, const RunTotals& totals, CLogFile& workLog)
     CMULT& continents = calls;
     for (int32_t i = 0; i < records; ++i) {
         ReadQso(i, record);
-        if (!IsCountedQso(record)) continue;
+        if (!IsCountedQso(record))
+            continue;
         continents.Add(record.opt2);
         columns[BandColumn(record.band)].Add(record.opt2);
     }
@@ -238,8 +255,7 @@ void WriteTables(CDocWriter& out, const RunTotals& totals, CLogFile& workLog)
         const char* hourHeading;
     };
     const TimeTables qsoTables[] = {
-        {Side::All, "[Number of QSOs according to a day(UTC)]\n",
-         "[Number of QSOs according to an hour(UTC)]\n"},
+        {Side::All, "[Number of QSOs according to a day(UTC)]\n", "[Number of QSOs according to an hour(UTC)]\n"},
         {Side::Dx, "[Number of QSOs (DX) according to a day(UTC)]\n",
          "[Number of QSOs (DX) according to an hour(UTC)]\n"},
         {Side::Ja, "[Number of QSOs (JA) according to a day(UTC)]\n",
@@ -250,7 +266,8 @@ void WriteTables(CDocWriter& out, const RunTotals& totals, CLogFile& workLog)
         std::memset(hours, 0, sizeof hours);
         for (int32_t i = 0; i < records; ++i) {
             ReadQso(i, record);
-            if (!IsCountedQso(record) || !OnSide(record, table.side)) continue;
+            if (!IsCountedQso(record) || !OnSide(record, table.side))
+                continue;
             CountTime(record, days, hours);
         }
         WriteDayTable(out, table.dayHeading, days);
@@ -274,13 +291,17 @@ void WriteTables(CDocWriter& out, const RunTotals& totals, CLogFile& workLog)
         hourSeen.Reset();
         for (int32_t i = 0; i < records; ++i) {
             ReadQso(i, record);
-            if (!IsCountedQso(record) || !OnSide(record, table.side)) continue;
-            if (!IsKnownMulti(record.opt1, jaAreas, dxEntities)) continue;
+            if (!IsCountedQso(record) || !OnSide(record, table.side))
+                continue;
+            if (!IsKnownMulti(record.opt1, jaAreas, dxEntities))
+                continue;
             const int k = BandColumn(record.band);
             const int d = QsoDayCell(record);
             const int h = QsoHourCell(record);
-            if (d >= 0 && daySeen.Add(record.opt1) == 1) ++days[k][d];
-            if (h >= 0 && hourSeen.Add(record.opt1) == 1) ++hours[k][h];
+            if (d >= 0 && daySeen.Add(record.opt1) == 1)
+                ++days[k][d];
+            if (h >= 0 && hourSeen.Add(record.opt1) == 1)
+                ++hours[k][h];
         }
         WriteDayTable(out, table.dayHeading, days);
         WriteHourTable(out, table.hourHeading, hours);
@@ -291,6 +312,5 @@ void WriteTables(CDocWriter& out, const RunTotals& totals, CLogFile& workLog)
 
 int WriteAnalysis(const RunTotals& totals, CLogFile& workLog)
 {
-    return CDocWriter::Write(totals.AnalysisPath.c_str(),
-                             [&](CDocWriter& out) { WriteTables(out, totals, workLog); });
+    return CDocWriter::Write(totals.AnalysisPath.c_str(), [&](CDocWriter& out) { WriteTables(out, totals, workLog); });
 }

@@ -48,7 +48,8 @@ const char* CDocWriter::RefusingFolder() const
 
 void CDocWriter::Printf(const char* format, ...)
 {
-    if (file_ == nullptr) return;
+    if (file_ == nullptr)
+        return;
     char small[1024];
     va_list args;
     va_start(args, format);
@@ -82,7 +83,8 @@ void CDocWriter::Put(const char* text, size_t length)
         const char* lf = static_cast<const char*>(std::memchr(text, '\n', static_cast<size_t>(end - text)));
         const char* stop = lf != nullptr ? lf : end;
         content_.append(text, stop);
-        if (lf == nullptr) break;
+        if (lf == nullptr)
+            break;
         content_ += "\r\n";
         text = lf + 1;
     }
@@ -90,14 +92,18 @@ void CDocWriter::Put(const char* text, size_t length)
 
 int CDocWriter::Close()
 {
-    if (file_ == nullptr) return 0;
+    if (file_ == nullptr)
+        return 0;
     // A document is a few pages: it goes to the file in one write.
     if (IoStepFails(IoStep::Write) || std::fwrite(content_.data(), 1, content_.size(), file_) != content_.size())
         Failed();
     content_.clear();
-    if (std::ferror(file_) != 0) Failed();
-    if (IoStepFails(IoStep::Flush) || std::fflush(file_) != 0) Failed();
-    if (std::fclose(file_) != 0) Failed();
+    if (std::ferror(file_) != 0)
+        Failed();
+    if (IoStepFails(IoStep::Flush) || std::fflush(file_) != 0)
+        Failed();
+    if (std::fclose(file_) != 0)
+        Failed();
     file_ = nullptr;
     if (!failed_ && !replace_->Commit()) {
         failed_ = true;

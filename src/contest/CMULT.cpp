@@ -43,9 +43,9 @@ int32_t CMULT::GetCount(const char* name) const
 int32_t CMULT::GetTotal() const
 {
     // Unsigned addition wraps where 32-bit signed overflow would be undefined.
-    const uint32_t total = std::accumulate(entries_.begin(), entries_.end(), uint32_t{0}, [](uint32_t sum, const Entry& e) {
-        return sum + static_cast<uint32_t>(e.count);
-    });
+    const uint32_t total =
+        std::accumulate(entries_.begin(), entries_.end(), uint32_t{0},
+                        [](uint32_t sum, const Entry& e) { return sum + static_cast<uint32_t>(e.count); });
     return static_cast<int32_t>(total);
 }
 

@@ -24,19 +24,23 @@
 namespace {
 
 constexpr int kContestMonth = 8;
-constexpr int kFirstVuBand = 11;       // 50 MHz: 2 points
-constexpr int kFirstShfBand = 14;      // 1200 MHz: 3 points
+constexpr int kFirstVuBand = 11;  // 50 MHz: 2 points
+constexpr int kFirstShfBand = 14; // 1200 MHz: 3 points
 
 const char* PointsText(int band)
 {
-    if (band >= kFirstShfBand) return "3";
-    if (band >= kFirstVuBand) return "2";
+    if (band >= kFirstShfBand)
+        return "3";
+    if (band >= kFirstVuBand)
+        return "2";
     return "1";
 }
 
 } // namespace
 
-CTotalizer::CTotalizer(TotalizerView& view) : View(view) {}
+CTotalizer::CTotalizer(TotalizerView& view)
+    : View(view)
+{}
 
 CTotalizer::~CTotalizer()
 {
@@ -50,7 +54,7 @@ void CTotalizer::CloseWorkLog()
         return;
     const std::string path = WorkLog.FullPath();
     WorkLog.CloseLog();
-    std::remove(path.c_str());  // already gone when it held no QSO
+    std::remove(path.c_str()); // already gone when it held no QSO
 }
 
 int CTotalizer::LoadLog(const char* path, bool convert)

@@ -81,8 +81,8 @@ public:
     // "KIRPA.$$$" in ProgramFolder. Reading a record goes through the log's
     // cache, which changes nothing a reader can see.
     mutable CLogFile WorkLog;
-    char LogPath[256] = {};           // the log last loaded (or converted)
-    bool Modified = false;            // re-totalising is worthwhile
+    char LogPath[256] = {}; // the log last loaded (or converted)
+    bool Modified = false;  // re-totalising is worthwhile
     // What the last load took and passed over; filled as far as the load
     // got (a conversion that took nothing still has its figures).
     LoadReport Report;

@@ -18,8 +18,8 @@ struct ChartData {
         double hour = 0;
         uint32_t jaAreas = 0;
         uint32_t dxEntities = 0;
-        uint32_t days = 0;        // operating days so far, not capped
-        uint32_t multiplier = 0;  // jaAreas + dxEntities + days capped at 10
+        uint32_t days = 0;       // operating days so far, not capped
+        uint32_t multiplier = 0; // jaAreas + dxEntities + days capped at 10
     };
 
     // Counted QSOs per UTC day (1st to 31st) and per UTC hour, by band

@@ -24,10 +24,15 @@ constexpr size_t kEditTextMax = 8;
 const char kUnknownEn[] =
     "There are unknown DXCC entities.\r\nDouble click on [DXCC Unknown] in the status window, and then edit the multi.";
 // "未確定のDXCCエンティティが存在します.\r\n「DXCC Unknown」をダブルクリックし修正して下さい."
-const char kUnknownJa[] =
-    "\x96\xa2\x8am\x92\xe8\x82\xcc" "DXCC\x83G\x83\x93\x83" "e\x83" "B\x83" "e\x83" "B\x82\xaa\x91\xb6\x8d\xdd\x82"
-    "\xb5\x82\xdc\x82\xb7.\r\n\x81uDXCC Unknown\x81v\x82\xf0\x83_\x83u\x83\x8b\x83N\x83\x8a\x83" "b\x83N\x82\xb5\x8f"
-    "C\x90\xb3\x82\xb5\x82\xc4\x89\xba\x82\xb3\x82\xa2.";
+const char kUnknownJa[] = "\x96\xa2\x8am\x92\xe8\x82\xcc"
+                          "DXCC\x83G\x83\x93\x83"
+                          "e\x83"
+                          "B\x83"
+                          "e\x83"
+                          "B\x82\xaa\x91\xb6\x8d\xdd\x82"
+                          "\xb5\x82\xdc\x82\xb7.\r\n\x81uDXCC Unknown\x81v\x82\xf0\x83_\x83u\x83\x8b\x83N\x83\x8a\x83"
+                          "b\x83N\x82\xb5\x8f"
+                          "C\x90\xb3\x82\xb5\x82\xc4\x89\xba\x82\xb3\x82\xa2.";
 
 // Replaces the whole multiplier and continent fields of `target` with those
 // of `source` (text, NUL and mark).
@@ -91,7 +96,7 @@ int32_t CTotalizer::StatusLineRecord(int32_t line) const
         return -1;
     const size_t digits = std::min(content.find(' '), content.size());
     if (digits > 9)
-        return -1;  // larger than any working log
+        return -1; // larger than any working log
     const int32_t qso = ParseDecimal(content.c_str(), static_cast<int>(digits));
     if (qso < 1 || qso > WorkLog.RecordCount())
         return -1;
@@ -147,8 +152,8 @@ int CTotalizer::WriteCorrection(const QSOREC& before, QSOREC& edited)
     edited.opt2[sizeof edited.opt2 - 1] = '\0';
     TrimRight(edited.opt1);
     TrimRight(edited.opt2);
-    if (std::strncmp(edited.opt1, before.opt1, sizeof edited.opt1) == 0
-        && std::strncmp(edited.opt2, before.opt2, sizeof edited.opt2) == 0) {
+    if (std::strncmp(edited.opt1, before.opt1, sizeof edited.opt1) == 0 &&
+        std::strncmp(edited.opt2, before.opt2, sizeof edited.opt2) == 0) {
         View.RedrawGrid();
         return 2;
     }

@@ -10,9 +10,9 @@
 // whose log "counts nothing" learns here which rule stopped the QSOs. Each
 // record is counted once, under the first rule it fails.
 struct LoadReport {
-    bool foreign = false;      // the log went through a conversion first
-    ImportStats imported;      // that conversion's figures (records read, not taken)
-    long records = 0;          // records of the loaded (own-format) log
+    bool foreign = false; // the log went through a conversion first
+    ImportStats imported; // that conversion's figures (records read, not taken)
+    long records = 0;     // records of the loaded (own-format) log
     long notSstv = 0;
     long belowContestBands = 0; // 1.9 MHz
     long noBand = 0;            // band code 0: no band the log can store

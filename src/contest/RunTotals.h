@@ -21,8 +21,8 @@ struct RunTotals {
     uint32_t Dx2mCount = 0;
     uint32_t WarningLines = 0;
 
-    uint32_t DayCount = 0;            // UTC days, not capped
-    uint32_t HfCount = 0;             // QSOs worth 1, 2 and 3 points
+    uint32_t DayCount = 0; // UTC days, not capped
+    uint32_t HfCount = 0;  // QSOs worth 1, 2 and 3 points
     uint32_t VuCount = 0;
     uint32_t ShfCount = 0;
 
@@ -31,11 +31,11 @@ struct RunTotals {
     CMULT DxEntities;
 
     uint32_t TotalPoints = 0;
-    uint32_t JaTotal = 0;             // distinct JA areas
-    uint32_t DxTotal = 0;             // distinct DXCC entities
-    uint32_t DaysCounted = 0;         // DayCount capped at 10
-    uint32_t Multiplier = 0;          // JaTotal + DxTotal + DaysCounted
-    uint32_t Score = 0;               // TotalPoints * Multiplier
+    uint32_t JaTotal = 0;     // distinct JA areas
+    uint32_t DxTotal = 0;     // distinct DXCC entities
+    uint32_t DaysCounted = 0; // DayCount capped at 10
+    uint32_t Multiplier = 0;  // JaTotal + DxTotal + DaysCounted
+    uint32_t Score = 0;       // TotalPoints * Multiplier
 
     // Documents of the run that could not be written (each one has been
     // reported with UpdateFailedBox).

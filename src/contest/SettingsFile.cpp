@@ -15,7 +15,6 @@ const char* const kContestName = "KIRPA SSTV activity contest";
 
 namespace {
 
-
 // The Define section's text keys and where each lives, in file order.
 struct TextKey {
     const char* key;
@@ -33,8 +32,10 @@ struct WebKey {
     std::string WEBSET::*field;
 };
 const WebKey kWebPages[] = {
-    {"DownloadEnglish", &WEBSET::DownloadEnglish},   {"DownloadJapanese", &WEBSET::DownloadJapanese},
-    {"ReflectorEnglish", &WEBSET::ReflectorEnglish}, {"ReflectorJapanese", &WEBSET::ReflectorJapanese},
+    {"DownloadEnglish", &WEBSET::DownloadEnglish},
+    {"DownloadJapanese", &WEBSET::DownloadJapanese},
+    {"ReflectorEnglish", &WEBSET::ReflectorEnglish},
+    {"ReflectorJapanese", &WEBSET::ReflectorJapanese},
     {"Home", &WEBSET::Home},
 };
 

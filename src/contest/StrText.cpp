@@ -4,7 +4,10 @@
 #include <cstdarg>
 #include <cstdio>
 
-StrText::StrText(size_t size) : start(new char[size]), end(start), capacity(size)
+StrText::StrText(size_t size)
+    : start(new char[size])
+    , end(start)
+    , capacity(size)
 {
     assert(size > 0 && "a text buffer needs room for its NUL");
     *start = '\0';

@@ -51,16 +51,16 @@ void WriteEnglish(CDocWriter& out, const RunTotals& run)
     out.Printf(" (2)Confirmed QSO number of 50-430MHz       %5u x 2 = %u points\n", run.VuCount, run.VuCount * 2);
     out.Printf(" (3)Confirmed QSO number of 1200MHz&UP      %5u x 3 = %u points\n", run.ShfCount, run.ShfCount * 3);
     out.Printf("\n\n");
-    out.Printf("            Total QSO points : (%u)+(%u)+(%u) = %u\n", run.HfCount, run.VuCount * 2,
-               run.ShfCount * 3, run.TotalPoints);
+    out.Printf("            Total QSO points : (%u)+(%u)+(%u) = %u\n", run.HfCount, run.VuCount * 2, run.ShfCount * 3,
+               run.TotalPoints);
     out.Printf("\n");
     out.Printf(" (4)Total Areas of JA's                = %u\n", run.JaTotal);
     out.Printf(" (5)Total Entity of DXCC except JA     = %u\n", run.DxTotal);
     out.Printf(" (6)Total Worked Days(Maximum 10 days) = %u\n", run.DaysCounted);
     out.Printf("\n");
     // The colon is the full-width one, also on the English sheet.
-    out.Printf("            Total Multi      \x81\x46 (%u)+(%u)+(%u) = %u\n", run.JaTotal, run.DxTotal,
-               run.DaysCounted, run.Multiplier);
+    out.Printf("            Total Multi      \x81\x46 (%u)+(%u)+(%u) = %u\n", run.JaTotal, run.DxTotal, run.DaysCounted,
+               run.Multiplier);
     out.Printf("\n\n");
     out.Printf("   Total Points : %u x %u = %u points\n", run.TotalPoints, run.Multiplier, run.Score);
     out.Printf("\n");
@@ -91,7 +91,7 @@ void WriteJapanese(CDocWriter& out, const RunTotals& run)
     // 3. first entry: "first entry" or "took part before"
     out.Printf("\x82\x52\x81\x44\x8F\x89\x8E\x51\x89\xC1\x82\xCC\x8B\xE6\x95\xCA     : %s\n",
                sys.First != 0 ? "\x8F\x89\x8E\x51\x89\xC1"
-                                 : "\x89\xDF\x8B\x8E\x82\xC9\x82\xE0\x8E\x51\x89\xC1\x82\xB5\x82\xBD");
+                              : "\x89\xDF\x8B\x8E\x82\xC9\x82\xE0\x8E\x51\x89\xC1\x82\xB5\x82\xBD");
     // 4. sex
     out.Printf("\x82\x53\x81\x44\x90\xAB\x95\xCA             : %s\n", SexText());
     // 5. T-shirt size (for the activity prize)
@@ -106,29 +106,36 @@ void WriteJapanese(CDocWriter& out, const RunTotals& run)
     out.Printf("    e-mail           : %s\n", sys.Mail.c_str());
     // 8. name, 9. licence class, 10. antenna power, 11. result
     out.Printf("\x82\x57. \x8E\x81\x96\xBC             : %s\n", sys.Name.c_str());
-    out.Printf("\x82\x58. \x96\xB3\x90\xFC\x8F\x5D\x8E\x96\x8E\xD2\x82\xCC\x8E\x91\x8A\x69 : %s\n", sys.License.c_str());
+    out.Printf("\x82\x58. \x96\xB3\x90\xFC\x8F\x5D\x8E\x96\x8E\xD2\x82\xCC\x8E\x91\x8A\x69 : %s\n",
+               sys.License.c_str());
     out.Printf("10. \x8B\xF3\x92\x86\x90\xFC\x93\x64\x97\xCD       : %s\n", sys.Power.c_str());
     out.Printf("11. \x8C\x8B\x89\xCA\n");
     // QSOs per band class, "x points"
-    out.Printf(" (1) 3.5\x81\x60" "28MHz\x91\xD1\x82\xC5\x82\xCC\x8C\xF0\x90\x4D\x8B\xC7\x90\x94       %5u x 1 = %u \x93\x5F\n",
+    out.Printf(" (1) 3.5\x81\x60"
+               "28MHz\x91\xD1\x82\xC5\x82\xCC\x8C\xF0\x90\x4D\x8B\xC7\x90\x94       %5u x 1 = %u \x93\x5F\n",
                run.HfCount, run.HfCount);
-    out.Printf(" (2) 50\x81\x60" "430MHz\x91\xD1\x82\xC5\x82\xCC\x8C\xF0\x90\x4D\x8B\xC7\x90\x94       %5u x 2 = %u \x93\x5F\n",
+    out.Printf(" (2) 50\x81\x60"
+               "430MHz\x91\xD1\x82\xC5\x82\xCC\x8C\xF0\x90\x4D\x8B\xC7\x90\x94       %5u x 2 = %u \x93\x5F\n",
                run.VuCount, run.VuCount * 2);
-    out.Printf(" (3) 1200MHz\x91\xD1\x88\xC8\x8F\xE3\x82\xC5\x82\xCC\x8C\xF0\x90\x4D\x8B\xC7\x90\x94      %5u x 3 = %u \x93\x5F\n",
-               run.ShfCount, run.ShfCount * 3);
+    out.Printf(
+        " (3) 1200MHz\x91\xD1\x88\xC8\x8F\xE3\x82\xC5\x82\xCC\x8C\xF0\x90\x4D\x8B\xC7\x90\x94      %5u x 3 = %u \x93\x5F\n",
+        run.ShfCount, run.ShfCount * 3);
     out.Printf("\n\n");
     // QSO points
     out.Printf("                        \x8C\xF0\x90\x4D\x93\x5F\x90\x94\x81\x46(%u)+(%u)+(%u) = %u\n", run.HfCount,
                run.VuCount * 2, run.ShfCount * 3, run.TotalPoints);
     out.Printf("\n");
     // JA areas, DXCC entities except JA, operating days (at most 10)
-    out.Printf(" (4) \x8C\xF0\x90\x4D\x82\xB5\x82\xBDJA\x82\xCC\x83\x47\x83\x8A\x83\x41\x90\x94                  = %u\n",
-               run.JaTotal);
-    out.Printf(" (5) \x8C\xF0\x90\x4D\x82\xB5\x82\xBD" "DXCC\x83\x47\x83\x93\x83\x65\x83\x42\x83\x65\x83\x42\x90\x94"
+    out.Printf(
+        " (4) \x8C\xF0\x90\x4D\x82\xB5\x82\xBDJA\x82\xCC\x83\x47\x83\x8A\x83\x41\x90\x94                  = %u\n",
+        run.JaTotal);
+    out.Printf(" (5) \x8C\xF0\x90\x4D\x82\xB5\x82\xBD"
+               "DXCC\x83\x47\x83\x93\x83\x65\x83\x42\x83\x65\x83\x42\x90\x94"
                "\x81\x69JA\x82\xF0\x8F\x9C\x82\xAD\x81\x6A= %u\n",
                run.DxTotal);
-    out.Printf(" (6) \x89\x5E\x97\x70\x93\xFA\x90\x94\x81\x69\x8D\xC5\x91\xE5\x82\x50\x82\x4F\x81\x6A                  = %u\n",
-               run.DaysCounted);
+    out.Printf(
+        " (6) \x89\x5E\x97\x70\x93\xFA\x90\x94\x81\x69\x8D\xC5\x91\xE5\x82\x50\x82\x4F\x81\x6A                  = %u\n",
+        run.DaysCounted);
     out.Printf("\n");
     // multiplier
     out.Printf("                        \x83\x7D\x83\x8B\x83\x60\x81\x46(%u)+(%u)+(%u) = %u\n", run.JaTotal,
@@ -160,7 +167,9 @@ void WriteJapanese(CDocWriter& out, const RunTotals& run)
 int WriteSummary(const RunTotals& totals)
 {
     return CDocWriter::Write(totals.SummaryPath.c_str(), [&totals](CDocWriter& out) {
-        if (UseEnglish != 0) WriteEnglish(out, totals);
-        else WriteJapanese(out, totals);
+        if (UseEnglish != 0)
+            WriteEnglish(out, totals);
+        else
+            WriteJapanese(out, totals);
     });
 }

@@ -22,15 +22,15 @@
 namespace {
 
 constexpr size_t kStatusCapacity = 32768;
-constexpr uint32_t kWarningLineLimit = 100;  // line 100 says "Too many Warnings"
-constexpr int kFirst2mBand = 12;             // 144 MHz and up
+constexpr uint32_t kWarningLineLimit = 100; // line 100 says "Too many Warnings"
+constexpr int kFirst2mBand = 12;            // 144 MHz and up
 
 // A multiplier text that names no known entity: it scores but brings no
 // multiplier.
 bool IsUnknownMulti(const char* multi)
 {
-    return multi[0] == '\0' || std::strchr(multi, '?') != nullptr || std::strcmp(multi, "JA") == 0
-        || IsAllDigits(multi);
+    return multi[0] == '\0' || std::strchr(multi, '?') != nullptr || std::strcmp(multi, "JA") == 0 ||
+           IsAllDigits(multi);
 }
 
 } // namespace
@@ -108,9 +108,12 @@ void CTotalizer::ScoreWorkLog(CDocWriter& sheet, StrText& status)
 
             const int points = ParseDecimal(record.qsl);
             t.TotalPoints += static_cast<uint32_t>(points);
-            if (points == 1) ++t.HfCount;
-            else if (points == 2) ++t.VuCount;
-            else if (points == 3) ++t.ShfCount;
+            if (points == 1)
+                ++t.HfCount;
+            else if (points == 2)
+                ++t.VuCount;
+            else if (points == 3)
+                ++t.ShfCount;
 
             if (moveGrid && !gridMoved) {
                 gridMoved = true;
@@ -139,11 +142,16 @@ void CTotalizer::ScoreWorkLog(CDocWriter& sheet, StrText& status)
 
     if (t.DupCount != 0 || t.NoFaceCount != 0 || t.InvalidCount != 0 || t.UnknownCount != 0 || t.Dx2mCount != 0) {
         status.Printf("Warning\t");
-        if (t.DupCount != 0) status.Printf("DUP(%u)\t", t.DupCount);
-        if (t.NoFaceCount != 0) status.Printf("NOFACE(%u)\t", t.NoFaceCount);
-        if (t.InvalidCount != 0) status.Printf("Invalid(%u)\t", t.InvalidCount);
-        if (t.UnknownCount != 0) status.Printf("DXCC Unknown(%u)\t", t.UnknownCount);
-        if (t.Dx2mCount != 0) status.Printf("DX on 2m & down(%u)", t.Dx2mCount);
+        if (t.DupCount != 0)
+            status.Printf("DUP(%u)\t", t.DupCount);
+        if (t.NoFaceCount != 0)
+            status.Printf("NOFACE(%u)\t", t.NoFaceCount);
+        if (t.InvalidCount != 0)
+            status.Printf("Invalid(%u)\t", t.InvalidCount);
+        if (t.UnknownCount != 0)
+            status.Printf("DXCC Unknown(%u)\t", t.UnknownCount);
+        if (t.Dx2mCount != 0)
+            status.Printf("DX on 2m & down(%u)", t.Dx2mCount);
         status.Printf("\r\n");
     } else {
         status.Printf("No Warning\r\n");
@@ -158,14 +166,17 @@ void CTotalizer::ScoreWorkLog(CDocWriter& sheet, StrText& status)
 
     sheet.Printf("-------------------------------------------------------------------\n");
     sheet.Printf("Total                                            JA's area:%u\n", t.JaTotal);
-    sheet.Printf("%2u days                                              DXCC :%-3u %9u Points\n", t.DayCount,
-                 t.DxTotal, t.TotalPoints);
+    sheet.Printf("%2u days                                              DXCC :%-3u %9u Points\n", t.DayCount, t.DxTotal,
+                 t.TotalPoints);
     sheet.Printf("Total point %u*(%u+%u+%u)=%u\n", t.TotalPoints, t.JaTotal, t.DxTotal, t.DaysCounted, t.Score);
     if (t.DupCount != 0 || t.NoFaceCount != 0 || t.InvalidCount != 0) {
         sheet.Printf("\n[Note]\n");
-        if (t.DupCount != 0) sheet.Printf("*DUP* : Duplicate QSO\n");
-        if (t.NoFaceCount != 0) sheet.Printf("*NOF* : Nothing his/her face in the received PIC\n");
-        if (t.InvalidCount != 0) sheet.Printf("*INV* : Invalid QSO\n");
+        if (t.DupCount != 0)
+            sheet.Printf("*DUP* : Duplicate QSO\n");
+        if (t.NoFaceCount != 0)
+            sheet.Printf("*NOF* : Nothing his/her face in the received PIC\n");
+        if (t.InvalidCount != 0)
+            sheet.Printf("*INV* : Invalid QSO\n");
     }
 }
 
@@ -187,9 +198,12 @@ void CTotalizer::Totalize(const char* baseName)
     // status text and the other documents come out.
     const int sheetWritten =
         CDocWriter::Write(t.LogSheetPath.c_str(), [this, &status](CDocWriter& sheet) { ScoreWorkLog(sheet, status); });
-    if (!sheetWritten) ++t.WriteFailures;
+    if (!sheetWritten)
+        ++t.WriteFailures;
 
-    if (!WriteSummary(t)) ++t.WriteFailures;
-    if (!WriteAnalysis(t, WorkLog)) ++t.WriteFailures;
+    if (!WriteSummary(t))
+        ++t.WriteFailures;
+    if (!WriteAnalysis(t, WorkLog))
+        ++t.WriteFailures;
     CloseRun();
 }

@@ -17,20 +17,20 @@ namespace {
 constexpr int kKeywordMax = 511;
 
 // Offsets within a table record.
-constexpr int kCallPart = 1;      // 7 bytes
-constexpr int kDesignator = 8;    // 3 bytes
-constexpr int kFrequency = 23;    // 4 bytes, packed
-constexpr int kMode = 27;         // 3 bytes
-constexpr int kName = 30;         // 12 bytes
-constexpr int kQslChars = 42;     // route, sent mark, received mark
+constexpr int kCallPart = 1;   // 7 bytes
+constexpr int kDesignator = 8; // 3 bytes
+constexpr int kFrequency = 23; // 4 bytes, packed
+constexpr int kMode = 27;      // 3 bytes
+constexpr int kName = 30;      // 12 bytes
+constexpr int kQslChars = 42;  // route, sent mark, received mark
 constexpr int kYear = 45;
 constexpr int kMonth = 46;
 constexpr int kDay = 47;
 constexpr int kHour = 48;
-constexpr int kMinute = 49;       // bit 7: date and time are UTC
-constexpr int kReportSent = 50;   // 2 bytes
-constexpr int kReportRcvd = 52;   // 2 bytes
-constexpr int kTextOffset = 54;   // 4 bytes
+constexpr int kMinute = 49;     // bit 7: date and time are UTC
+constexpr int kReportSent = 50; // 2 bytes
+constexpr int kReportRcvd = 52; // 2 bytes
+constexpr int kTextOffset = 54; // 4 bytes
 
 int Seek(std::FILE* file, int64_t offset)
 {
@@ -49,8 +49,14 @@ void FixedText(char* dst, const unsigned char* src, int width)
     TrimRight(dst);
 }
 
-int AsciiUpper(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
-int AsciiLower(int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
+int AsciiUpper(int c)
+{
+    return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+}
+int AsciiLower(int c)
+{
+    return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+}
 
 // The report: the first two digits as a number, the third character when
 // it is not a space.
@@ -72,7 +78,9 @@ void AppendReport(char* slot, const char* text)
 
 } // namespace
 
-CHamLog::CHamLog(CLogFile& modeLog) : ModeLog(modeLog) {}
+CHamLog::CHamLog(CLogFile& modeLog)
+    : ModeLog(modeLog)
+{}
 
 CHamLog::~CHamLog()
 {
@@ -94,9 +102,9 @@ int CHamLog::Open(const char* path)
         return 0;
     }
     CopyN(FileName, path, sizeof FileName - 1);
-    if (std::fread(TableHeader, 1, kTableHeaderSize, File) != kTableHeaderSize || TableHeader[0] != 0x1A
-        || (TableHeader[8] | TableHeader[9] << 8) != kHeaderLength
-        || (TableHeader[10] | TableHeader[11] << 8) != kRecordLength) {
+    if (std::fread(TableHeader, 1, kTableHeaderSize, File) != kTableHeaderSize || TableHeader[0] != 0x1A ||
+        (TableHeader[8] | TableHeader[9] << 8) != kHeaderLength ||
+        (TableHeader[10] | TableHeader[11] << 8) != kRecordLength) {
         std::fclose(File);
         File = nullptr;
         ErrorBox(kMsgUnexpectedFormat);
@@ -285,8 +293,8 @@ void CHamLog::DecodeMode(QSOREC& record)
     FixedText(mode, Buffer + kMode, 3);
     const LOGSET& settings = ModeLog.LogSettings();
     const char* name = mode;
-    if (!std::strcmp(mode, settings.THRTTY) || !std::strcmp(mode, "RTY") || !std::strcmp(mode, "TTY")
-        || !std::strcmp(mode, "RTT"))
+    if (!std::strcmp(mode, settings.THRTTY) || !std::strcmp(mode, "RTY") || !std::strcmp(mode, "TTY") ||
+        !std::strcmp(mode, "RTT"))
         name = "RTTY";
     else if (!std::strcmp(mode, settings.THSSTV) || !std::strcmp(mode, "STV") || !std::strcmp(mode, "SST"))
         name = "SSTV";

@@ -7,7 +7,10 @@
 namespace {
 constexpr std::size_t kReadChunk = 65536;
 
-bool IsBreak(char c) { return c == '\r' || c == '\n'; }
+bool IsBreak(char c)
+{
+    return c == '\r' || c == '\n';
+}
 } // namespace
 
 void CLineReader::Attach(std::FILE* file)

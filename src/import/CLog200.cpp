@@ -34,7 +34,9 @@ uint16_t HhmmTime(const char* text)
 
 } // namespace
 
-CLog200::CLog200(CLogFile& modeLog) : ModeLog(modeLog) {}
+CLog200::CLog200(CLogFile& modeLog)
+    : ModeLog(modeLog)
+{}
 
 CLog200::~CLog200()
 {

@@ -16,21 +16,44 @@
 namespace {
 
 enum AdifField {
-    FieldOther, FieldCall, FieldQsoDate, FieldTimeOn, FieldTimeOff, FieldFreq, FieldBand, FieldMode,
-    FieldTxPwr, FieldRstSent, FieldRstRcvd, FieldStx, FieldSrx, FieldQslSent, FieldQslRcvd, FieldName,
-    FieldQth, FieldComment, FieldQslMsg, FieldEor, FieldEoh,
+    FieldOther,
+    FieldCall,
+    FieldQsoDate,
+    FieldTimeOn,
+    FieldTimeOff,
+    FieldFreq,
+    FieldBand,
+    FieldMode,
+    FieldTxPwr,
+    FieldRstSent,
+    FieldRstRcvd,
+    FieldStx,
+    FieldSrx,
+    FieldQslSent,
+    FieldQslRcvd,
+    FieldName,
+    FieldQth,
+    FieldComment,
+    FieldQslMsg,
+    FieldEor,
+    FieldEoh,
 };
 
 // ADIF band names by band code; the first match wins ("80m" gives 2).
 // Code 26 (SAT) has no ADIF name.
 const char* const kAdifBands[] = {
-    nullptr, "160m", "80m", "80m", "40m", "30m", "20m", "17m", "15m", "12m",
-    "10m", "6m", "2m", "70cm", "23cm", "13cm", "6cm", "3cm", "3cm", "1.25cm",
-    "6mm", "4mm", "2mm", "1mm", "65m", "1.25m",
+    nullptr, "160m", "80m",  "80m", "40m", "30m", "20m",    "17m", "15m", "12m", "10m", "6m",  "2m",
+    "70cm",  "23cm", "13cm", "6cm", "3cm", "3cm", "1.25cm", "6mm", "4mm", "2mm", "1mm", "65m", "1.25m",
 };
 
-int AsciiUpper(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
-int AsciiLower(int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
+int AsciiUpper(int c)
+{
+    return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+}
+int AsciiLower(int c)
+{
+    return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+}
 
 bool SameText(const char* a, const char* b)
 {
@@ -94,7 +117,10 @@ void AppendReport(char* slot, const char* data)
         CopyN(slot + len, data, static_cast<int>(20 - len));
 }
 
-char QslMark(const char* data) { return data[0] == ' ' ? 0 : data[0]; }
+char QslMark(const char* data)
+{
+    return data[0] == ' ' ? 0 : data[0];
+}
 
 // A text field of at most n bytes. Logging programs of today write UTF-8,
 // which becomes CP932 like every text of a log (a character CP932 lacks
@@ -114,13 +140,11 @@ struct FieldEntry {
 };
 
 const FieldEntry kFields[] = {
-    {"CALL", FieldCall},         {"QSO_DATE", FieldQsoDate}, {"TIME_ON", FieldTimeOn},
-    {"TIME_OFF", FieldTimeOff},  {"FREQ", FieldFreq},        {"BAND", FieldBand},
-    {"MODE", FieldMode},         {"TX_PWR", FieldTxPwr},     {"RST_SENT", FieldRstSent},
-    {"RST_RCVD", FieldRstRcvd},  {"STX", FieldStx},          {"SRX", FieldSrx},
-    {"QSL_SENT", FieldQslSent},  {"QSL_RCVD", FieldQslRcvd}, {"NAME", FieldName},
-    {"QTH", FieldQth},           {"COMMENT", FieldComment},  {"QSLMSG", FieldQslMsg},
-    {"EOR", FieldEor},           {"EOH", FieldEoh},
+    {"CALL", FieldCall},        {"QSO_DATE", FieldQsoDate}, {"TIME_ON", FieldTimeOn}, {"TIME_OFF", FieldTimeOff},
+    {"FREQ", FieldFreq},        {"BAND", FieldBand},        {"MODE", FieldMode},      {"TX_PWR", FieldTxPwr},
+    {"RST_SENT", FieldRstSent}, {"RST_RCVD", FieldRstRcvd}, {"STX", FieldStx},        {"SRX", FieldSrx},
+    {"QSL_SENT", FieldQslSent}, {"QSL_RCVD", FieldQslRcvd}, {"NAME", FieldName},      {"QTH", FieldQth},
+    {"COMMENT", FieldComment},  {"QSLMSG", FieldQslMsg},    {"EOR", FieldEor},        {"EOH", FieldEoh},
 };
 
 // The field a specifier's name stands for, compared without regard to case.
@@ -143,7 +167,9 @@ AdifField FieldOf(const char* name)
 
 } // namespace
 
-CLogADIF::CLogADIF(CLogFile& modeLog) : ModeLog(modeLog) {}
+CLogADIF::CLogADIF(CLogFile& modeLog)
+    : ModeLog(modeLog)
+{}
 
 CLogADIF::~CLogADIF()
 {
@@ -185,7 +211,7 @@ int CLogADIF::Read(QSOREC& record)
 {
     if (!File || Ended)
         return 0;
-    Unplaced[0] = '\0';  // each Read starts a record
+    Unplaced[0] = '\0'; // each Read starts a record
     for (;;) {
         if (!HaveLine || Pos >= Lines.Length()) {
             if (!Lines.NextLine()) {

@@ -42,5 +42,5 @@ private:
     bool Ended = false;    // the end of the file has been met
     std::size_t Pos = 0;   // scan position in the current line
     char Data[kDataMax + 1] = {};
-    char Unplaced[32] = {};  // the band of the current record that no code names
+    char Unplaced[32] = {}; // the band of the current record that no code names
 };

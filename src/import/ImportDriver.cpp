@@ -62,8 +62,7 @@ void CompleteExchange(char* report, const char* remark)
         ++count;
     if (count == 0)
         return;
-    std::snprintf(report + len, sizeof QSOREC::his - len, "%03u",
-                  static_cast<unsigned>(ParseDecimal(digits, count)));
+    std::snprintf(report + len, sizeof QSOREC::his - len, "%03u", static_cast<unsigned>(ParseDecimal(digits, count)));
 }
 
 // Most bands that the log cannot store are named here; the rest are only
@@ -82,8 +81,8 @@ void NoteUnstoredBand(ImportStats& counts, const char* name)
     names += (names.empty() ? "" : ", ") + std::string(name);
 }
 
-const char* Import(ForeignFormat format, const char* path, bool convert, char* logPath,
-                   std::size_t logPathSize, CLogFile& workLog, ImportStats* stats)
+const char* Import(ForeignFormat format, const char* path, bool convert, char* logPath, std::size_t logPathSize,
+                   CLogFile& workLog, ImportStats* stats)
 {
     // path may be logPath itself, which is about to change.
     std::string source(path);
@@ -206,8 +205,8 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
     return result;
 }
 
-const char* ConvertForeignLog(const char* path, bool convert, char* logPath, std::size_t logPathSize,
-                              CLogFile& workLog, ImportStats* stats)
+const char* ConvertForeignLog(const char* path, bool convert, char* logPath, std::size_t logPathSize, CLogFile& workLog,
+                              ImportStats* stats)
 {
     ForeignFormat format = ForeignFormatOf(path);
     if (format == ForeignNone)

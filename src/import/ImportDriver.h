@@ -16,11 +16,11 @@ ForeignFormat ForeignFormatOf(const char* path);
 // Figures of one conversion, for callers that report them. Every record read
 // is counted once: taken, or under the first reason it was passed over.
 struct ImportStats {
-    long read = 0;              // records the reader delivered
-    long taken = 0;             // SSTV records on 3.5 MHz and up written to the log
-    long notSstv = 0;           // another mode
-    long belowContestBands = 0; // 1.9 MHz
-    long unstoredBand = 0;      // no band code stands for the band (60 m, 5 m, ...), or none given
+    long read = 0;                 // records the reader delivered
+    long taken = 0;                // SSTV records on 3.5 MHz and up written to the log
+    long notSstv = 0;              // another mode
+    long belowContestBands = 0;    // 1.9 MHz
+    long unstoredBand = 0;         // no band code stands for the band (60 m, 5 m, ...), or none given
     std::string unstoredBandNames; // those bands as the foreign log names them, ", " between
 };
 
@@ -33,8 +33,8 @@ struct ImportStats {
 // and classifies them.
 // Result 1 on success, also when no QSO was taken (closing the empty log then
 // deletes `outPath`); 0 after the reader or the log has shown its message.
-int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPath,
-                       CLogFile& modeLog, ImportStats* stats = nullptr);
+int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPath, CLogFile& modeLog,
+                       ImportStats* stats = nullptr);
 
 // Step 2 of loading a log. A foreign log goes through its importer, which
 // first sets `logPath` (the caller's LogPath buffer of `logPathSize` bytes)
@@ -45,5 +45,5 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
 // has been told). `path` may be `logPath` itself. When the converted log's
 // path does not fit into `logPath`, `logPath` becomes empty and nothing is
 // read or written.
-const char* ConvertForeignLog(const char* path, bool convert, char* logPath, size_t logPathSize,
-                              CLogFile& workLog, ImportStats* stats = nullptr);
+const char* ConvertForeignLog(const char* path, bool convert, char* logPath, size_t logPathSize, CLogFile& workLog,
+                              ImportStats* stats = nullptr);

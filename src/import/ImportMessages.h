@@ -17,7 +17,8 @@ inline constexpr const char kMsgCannotOpenE[] = "Can't open '%s'";
 inline constexpr const char kMsgNoSstvE[] = "'%s' holds no SSTV QSO on 3.5 MHz and up: nothing to totalise.";
 // "'%s'には3.5MHz以上のSSTVのQSOがありません. 集計するものがありません."
 inline constexpr const char kMsgNoSstvJ[] =
-    "'%s'\x82\xc9\x82\xcd" "3.5MHz\x88\xc8\x8f\xe3\x82\xccSSTV\x82\xccQSO\x82\xaa\x82\xa0\x82\xe8\x82\xdc"
+    "'%s'\x82\xc9\x82\xcd"
+    "3.5MHz\x88\xc8\x8f\xe3\x82\xccSSTV\x82\xccQSO\x82\xaa\x82\xa0\x82\xe8\x82\xdc"
     "\x82\xb9\x82\xf1. \x8fW\x8cv\x82\xb7\x82\xe9\x82\xe0\x82\xcc\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82\xb9"
     "\x82\xf1.";
 inline constexpr const char kMsgCloseFailedE[] = "Can't write to '%s'";

@@ -7,17 +7,15 @@
 #include <string>
 
 const char* const BandName[kBandCount + 1] = {
-    "", "1.9", "3.5", "3.8", "7", "10", "14", "18", "21", "24",
-    "28", "50", "144", "430", "1200", "2400", "5600", "10.1G", "10.4G", "24G",
-    "47G", "75G", "142G", "248G", "4630", "220", "SAT", nullptr,
+    "",     "1.9",  "3.5",  "3.8",   "7",     "10",  "14",  "18",  "21",   "24",   "28",   "50",  "144", "430",
+    "1200", "2400", "5600", "10.1G", "10.4G", "24G", "47G", "75G", "142G", "248G", "4630", "220", "SAT", nullptr,
 };
 
 const char* const ModeName[kModeBuiltIn + 1] = {
-    "", "CW", "SSB", "AM", "FM", "RTTY", "PAC", "FAX", "SSTV", "ATV",
-    "TV", "FSTV", "A1", "A2", "A3", "A3A", "A3H", "A3J", "A4", "A5",
-    "A5C", "A5J", "A9", "A9C", "F1", "F2", "F3", "F4", "F5", "F9",
-    "P0", "P1", "P2D", "P2E", "P2F", "P3D", "P3E", "P3F", "P9", "U1",
-    "U2", "U3", "U4", "PSK", "BPSK", "QPSK", "HELL", "MFSK", nullptr,
+    "",   "CW", "SSB", "AM",  "FM",  "RTTY", "PAC",  "FAX",  "SSTV", "ATV",   "TV",  "FSTV", "A1",
+    "A2", "A3", "A3A", "A3H", "A3J", "A4",   "A5",   "A5C",  "A5J",  "A9",    "A9C", "F1",   "F2",
+    "F3", "F4", "F5",  "F9",  "P0",  "P1",   "P2D",  "P2E",  "P2F",  "P3D",   "P3E", "P3F",  "P9",
+    "U1", "U2", "U3",  "U4",  "PSK", "BPSK", "QPSK", "HELL", "MFSK", nullptr,
 };
 
 namespace {
@@ -167,16 +165,21 @@ void ParseMode(char* userModes, QSOREC& record, const char* text)
 int ReportDigits(int mode)
 {
     switch (mode) {
-    case 2: case 3: case 4: case 14: case 15: case 16: case 17: case 26:
-        return 2;
-    default:
-        return 3;
+    case 2:
+    case 3:
+    case 4:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 26: return 2;
+    default: return 3;
     }
 }
 
 BandModeVerdict ContestBandModeOf(const QSOREC& record)
 {
-    constexpr int kFirstContestBand = 2;  // 3.5 MHz
+    constexpr int kFirstContestBand = 2; // 3.5 MHz
     if (record.mode != kModeSSTV)
         return NotSstv;
     if (record.band == 0)

@@ -4,9 +4,9 @@
 
 struct QSOREC;
 
-constexpr int kBandCount = 27;     // codes 0 to 26
-constexpr int kModeBuiltIn = 48;   // codes 0 to 47 are built in
-constexpr int kModeCount = 80;     // 48 to 79 name slots of the log's user mode table
+constexpr int kBandCount = 27;   // codes 0 to 26
+constexpr int kModeBuiltIn = 48; // codes 0 to 47 are built in
+constexpr int kModeCount = 80;   // 48 to 79 name slots of the log's user mode table
 constexpr int kModeSSTV = 8;
 
 // The user mode table of a log file: 32 slots of 6 bytes, each an upper-case

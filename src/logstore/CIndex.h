@@ -8,7 +8,7 @@
 #include <vector>
 
 constexpr int kIndexKeySize = 16;
-constexpr int kIndexChunk = 32768;        // bytes moved per read or write
+constexpr int kIndexChunk = 32768; // bytes moved per read or write
 constexpr int kTrailingBufferSize = 32768;
 
 class CIndex {

@@ -20,7 +20,7 @@ constexpr int kLogRecordStart = 256;
 constexpr int kLogRecordSize = 256;
 
 // Header fields (offsets within the 240-byte header).
-constexpr int kHeaderMagic = 0;        // 20 bytes
+constexpr int kHeaderMagic = 0;         // 20 bytes
 constexpr int kHeaderTrailingSize = 24; // 2 bytes, unsigned
 constexpr int kHeaderIndexState = 27;   // 1 byte: 0 none, 2 call index, other = older index
 constexpr int kHeaderCount = 28;        // 4 bytes, signed

@@ -72,8 +72,7 @@ namespace {
 
 // Shared by both directions: the date shift by whole hours, then the end
 // time turned modulo a day without touching the date.
-void ShiftRecord(QSOREC& record, void (*shift)(int&, int&, int&, int&), int offThreshold, int offBack,
-                 int offForward)
+void ShiftRecord(QSOREC& record, void (*shift)(int&, int&, int&, int&), int offThreshold, int offBack, int offForward)
 {
     if (record.date || record.time_on) {
         int y = record.year;

@@ -12,10 +12,22 @@ constexpr int kUnitsPerHour = 1800;
 constexpr int kUnitsPerDay = 43200;
 
 // The parts of a date word and of a time in units of 2 seconds.
-constexpr unsigned MonthOf(unsigned date) { return date / 100; }
-constexpr unsigned DayOf(unsigned date) { return date % 100; }
-constexpr unsigned HourOf(unsigned time) { return time / kUnitsPerHour; }
-constexpr unsigned MinuteOf(unsigned time) { return time / kUnitsPerMinute % 60; }
+constexpr unsigned MonthOf(unsigned date)
+{
+    return date / 100;
+}
+constexpr unsigned DayOf(unsigned date)
+{
+    return date % 100;
+}
+constexpr unsigned HourOf(unsigned time)
+{
+    return time / kUnitsPerHour;
+}
+constexpr unsigned MinuteOf(unsigned time)
+{
+    return time / kUnitsPerMinute % 60;
+}
 
 // A time of day in units of 2 seconds. Unsigned: values past a day wrap
 // instead of overflowing; a record keeps the low 16 bits (RecordTime).

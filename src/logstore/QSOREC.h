@@ -18,22 +18,22 @@ struct QSOREC {
     std::uint16_t time_on;  // hour * 1800 + minute * 30 + second / 2; 0 = no time
     std::uint16_t time_off; // same units; 0 = not set
     char call[17];
-    char his[21];           // report sent; its tail holds usr1 (see UserField)
-    char my[21];            // report received; its tail holds usr2
-    std::uint8_t band;      // band code, BandText()
-    std::int16_t freq;      // within the band, or -(code) of a second band
-    std::uint8_t mode;      // mode code, ModeText()
+    char his[21];      // report sent; its tail holds usr1 (see UserField)
+    char my[21];       // report received; its tail holds usr2
+    std::uint8_t band; // band code, BandText()
+    std::int16_t freq; // within the band, or -(code) of a second band
+    std::uint8_t mode; // mode code, ModeText()
     char power[5];
     char name[17];
     char qth[29];
-    char qsl[55];           // the working log keeps the points text here
+    char qsl[55]; // the working log keeps the points text here
     char qsl_sent;
     char qsl_rcvd;
     char mark;
     std::uint16_t env;
     char rem[57];
-    char opt1[9];           // upper case; the working log's multiplier text
-    char opt2[9];           // upper case; the working log's continent text
+    char opt1[9]; // upper case; the working log's multiplier text
+    char opt2[9]; // upper case; the working log's continent text
 };
 #pragma pack(pop)
 

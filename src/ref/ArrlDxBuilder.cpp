@@ -32,7 +32,6 @@ bool SameOutcome(const CtyDat& cty, const Target* a, const Target* b)
     return cty.Code(a->entity) == cty.Code(b->entity) && a->continent == b->continent;
 }
 
-
 // Runs of three or more prefixes that differ only in their last character,
 // by consecutive codes (3H2A, 3H2B, ... 3H2P), become one range 3H2A-3H2P,
 // which stands for exactly those prefixes. The order of patterns inside one
@@ -64,7 +63,11 @@ void Compress(std::vector<std::string>& plain)
 
 class Packer {
 public:
-    Packer(const CtyDat& cty, std::string& out, ArrlDxStats& stats) : cty_(cty), out_(out), stats_(stats) {}
+    Packer(const CtyDat& cty, std::string& out, ArrlDxStats& stats)
+        : cty_(cty)
+        , out_(out)
+        , stats_(stats)
+    {}
 
     // Lines needed for the patterns of one group.
     int Count(const Group& g, const std::vector<std::string>& patterns) const
@@ -90,7 +93,8 @@ public:
             if (list.empty())
                 return;
             const Entity& e = cty_.entities[g.entity];
-            const std::string line = cty_.Code(g.entity) + ";" + list + ";" + e.name + ";" + g.continent + ";" + std::to_string(e.cq);
+            const std::string line =
+                cty_.Code(g.entity) + ";" + list + ";" + e.name + ";" + g.continent + ";" + std::to_string(e.cq);
             stats_.longestLine = std::max(stats_.longestLine, static_cast<int>(line.size()));
             out_ += line + "\n";
             ++lines;
@@ -112,7 +116,8 @@ public:
     size_t Room(const Group& g) const
     {
         const Entity& e = cty_.entities[g.entity];
-        const size_t fixed = cty_.Code(g.entity).size() + e.name.size() + g.continent.size() + std::to_string(e.cq).size() + 4;
+        const size_t fixed =
+            cty_.Code(g.entity).size() + e.name.size() + g.continent.size() + std::to_string(e.cq).size() + 4;
         return kArrlDxLineLimit - fixed;
     }
 
@@ -293,7 +298,7 @@ bool BuildArrlDx(const CtyDat& cty, std::string& out, ArrlDxStats& stats, std::s
     // before a prefix equal to the call, or into the block in front of
     // everything. A call that fits into a line already written
     // costs nothing; new lines are taken while the limit allows.
-    constexpr int kExactBlock = -1;  // written before depth 0
+    constexpr int kExactBlock = -1; // written before depth 0
     struct Fill {
         int lines = 0;
         size_t room = 0;

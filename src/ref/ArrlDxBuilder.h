@@ -6,13 +6,13 @@
 
 // Figures of one ARRL.DX built from a cty.dat.
 struct ArrlDxStats {
-    int lines = 0;          // entries written (comment lines not counted)
+    int lines = 0; // entries written (comment lines not counted)
     int exactLines = 0;
     int prefixLines = 0;
-    int prefixes = 0;       // prefixes of cty.dat written
-    int exactTotal = 0;     // exact calls in cty.dat
-    int exactNeeded = 0;    // of them, those the list would place wrongly without them
-    int exactWritten = 0;   // of those, the ones that fit
+    int prefixes = 0;     // prefixes of cty.dat written
+    int exactTotal = 0;   // exact calls in cty.dat
+    int exactNeeded = 0;  // of them, those the list would place wrongly without them
+    int exactWritten = 0; // of those, the ones that fit
     int longestLine = 0;
 };
 
@@ -30,4 +30,3 @@ struct ArrlDxStats {
 constexpr int kArrlDxLineLimit = 510;
 
 bool BuildArrlDx(const CtyDat& cty, std::string& out, ArrlDxStats& stats, std::string& error);
-

@@ -20,16 +20,17 @@ constexpr int kFieldContinent = 3;
 
 const char kNoEntity[] = "?";
 
-const char kMissingEn[] =
-    "'ARRL.DX' was not found.\r\n\r\nYou cannot use a re-creating DX entity function.\r\n"
-    "This is not a problem if you do not need it";
+const char kMissingEn[] = "'ARRL.DX' was not found.\r\n\r\nYou cannot use a re-creating DX entity function.\r\n"
+                          "This is not a problem if you do not need it";
 // 'ARRL.DX'が見つかりません.\r\n\r\nDXエンティティの再構築機能は使用できません.
-const char kMissingJa[] =
-    "'ARRL.DX'\x82\xaa\x8c\xa9\x82\xc2\x82\xa9\x82\xe8\x82\xdc\x82\xb9\x82\xf1.\r\n\r\n"
-    "DX\x83G\x83\x93\x83\x65\x83\x42\x83\x65\x83\x42\x82\xcc\x8d\xc4\x8d\x5c\x92z\x8b@\x94\x5c"
-    "\x82\xcd\x8eg\x97p\x82\xc5\x82\xab\x82\xdc\x82\xb9\x82\xf1.";
+const char kMissingJa[] = "'ARRL.DX'\x82\xaa\x8c\xa9\x82\xc2\x82\xa9\x82\xe8\x82\xdc\x82\xb9\x82\xf1.\r\n\r\n"
+                          "DX\x83G\x83\x93\x83\x65\x83\x42\x83\x65\x83\x42\x82\xcc\x8d\xc4\x8d\x5c\x92z\x8b@\x94\x5c"
+                          "\x82\xcd\x8eg\x97p\x82\xc5\x82\xab\x82\xdc\x82\xb9\x82\xf1.";
 
-bool IsWildcard(unsigned char c) { return c == '?' || c == '*' || c == '\\'; }
+bool IsWildcard(unsigned char c)
+{
+    return c == '?' || c == '*' || c == '\\';
+}
 
 // Length of the part of text before its first wildcard; trail bytes of
 // double-byte characters are no wildcards.
@@ -44,8 +45,8 @@ size_t LiteralLength(const unsigned char* text, size_t length)
 // Walks pattern and call together. `swapAt` / `swapChar` put another
 // character in place of the pattern's character at one position, so that a
 // range member is matched without being built.
-bool MatchPattern(const unsigned char* call, const unsigned char* pattern, int length,
-                  int swapAt, unsigned char swapChar, bool wholeCall)
+bool MatchPattern(const unsigned char* call, const unsigned char* pattern, int length, int swapAt,
+                  unsigned char swapChar, bool wholeCall)
 {
     auto at = [&](int i) { return i == swapAt ? swapChar : pattern[i]; };
     int c = 0;
@@ -120,27 +121,27 @@ bool InsideDoubleByte(const unsigned char* text, int pos)
 } // namespace
 
 struct CCountry::Entry {
-    char* field[kFields];  // nullptr: the line did not reach the field
+    char* field[kFields]; // nullptr: the line did not reach the field
 };
 
 // One pattern of a prefix list, split out of the list when the file is
 // loaded, so that a search neither copies nor splits anything.
 struct CCountry::Pattern {
     enum Kind : uint8_t {
-        Literal,       // no wildcard: compared byte for byte
-        Exact,         // literal text and backslashes: the whole call only
-        General,       // wildcards: MatchPattern
-        StarLiteral,   // "*" and a literal rest: a search for the rest
-        Range,         // members made from the text, tried with MatchPattern
-        LiteralRange,  // a range whose members are all literal
+        Literal,      // no wildcard: compared byte for byte
+        Exact,        // literal text and backslashes: the whole call only
+        General,      // wildcards: MatchPattern
+        StarLiteral,  // "*" and a literal rest: a search for the rest
+        Range,        // members made from the text, tried with MatchPattern
+        LiteralRange, // a range whose members are all literal
     };
-    uint32_t text;     // offset in Compiled::text
-    uint16_t length;   // of the text (Exact: of its literal part)
+    uint32_t text;   // offset in Compiled::text
+    uint16_t length; // of the text (Exact: of its literal part)
     Kind kind;
-    uint16_t swapAt;   // Range: the position that runs through the codes
-    uint8_t low;       // Range: the first code
-    uint8_t high;      // Range: the last code
-    uint8_t head;      // first byte of the text
+    uint16_t swapAt; // Range: the position that runs through the codes
+    uint8_t low;     // Range: the first code
+    uint8_t high;    // Range: the last code
+    uint8_t head;    // first byte of the text
 };
 
 struct CCountry::Compiled {
@@ -150,10 +151,10 @@ struct CCountry::Compiled {
     std::vector<uint32_t> first;
     // Per entry, the first bytes of calls that one of its patterns can
     // match; a call whose first byte is not among them skips the entry.
-    std::vector<uint64_t> firstBytes;  // 4 words per entry
+    std::vector<uint64_t> firstBytes; // 4 words per entry
     // Per entry, the bytes that one of its "*" + literal patterns needs
     // somewhere in the call; a call holding none of them skips those.
-    std::vector<uint64_t> innerBytes;  // 4 words per entry
+    std::vector<uint64_t> innerBytes; // 4 words per entry
 };
 
 CCountry::CCountry()
@@ -266,8 +267,7 @@ void CCountry::Compile(int index)
             // S and E agree until one of them ends, or E's code lies below
             // S's: the range stands for nothing. A code range across half a
             // double-byte character has no meaning either.
-            if (k == startLength || e[k] == 0 || e[k] < s[k] || InsideDoubleByte(s, k) ||
-                InsideDoubleByte(e, k))
+            if (k == startLength || e[k] == 0 || e[k] < s[k] || InsideDoubleByte(s, k) || InsideDoubleByte(e, k))
                 continue;
             const int span = e[k] - s[k] > 25 ? 26 : e[k] - s[k] + 1;
             pattern.length = static_cast<uint16_t>(startLength);
@@ -282,8 +282,8 @@ void CCountry::Compile(int index)
             // itself and the byte after it, and the bytes after that may be
             // wildcards again: such members are walked one by one.
             for (int c = pattern.low; c <= pattern.high; ++c)
-                literal = literal && !IsWildcard(static_cast<unsigned char>(c)) &&
-                          !IsLeadByte(static_cast<unsigned char>(c));
+                literal =
+                    literal && !IsWildcard(static_cast<unsigned char>(c)) && !IsLeadByte(static_cast<unsigned char>(c));
             pattern.kind = literal ? Pattern::LiteralRange : Pattern::Range;
             // A range whose first characters agree is tried only on calls
             // that begin with that character.
@@ -314,12 +314,12 @@ void CCountry::Compile(int index)
                 inner[s[1] >> 6] |= uint64_t{1} << (s[1] & 63);
             else if (length == 0 || s[0] == '?' || s[0] == '*')
                 allowAll();
-            else if (s[0] != '\\')  // a leading backslash matches no call
+            else if (s[0] != '\\') // a leading backslash matches no call
                 allow(s[0]);
             cc.text.insert(cc.text.end(), text, text + length);
         }
         cc.text.push_back(0);
-        pattern.head = static_cast<uint8_t>(cc.text[pattern.text]);  // NUL when empty
+        pattern.head = static_cast<uint8_t>(cc.text[pattern.text]); // NUL when empty
         cc.patterns.push_back(pattern);
     }
     cc.first.push_back(static_cast<uint32_t>(cc.patterns.size()));
@@ -340,8 +340,8 @@ int CCountry::SearchPass(const char* call, bool wholeCall) const
     auto contains = [&](unsigned char b) { return (present[b >> 6] >> (b & 63)) & 1; };
     for (int32_t n = 0; n < count_; ++n) {
         const uint64_t* inner = &cc.innerBytes[n * 4];
-        const bool starPatterns = (inner[0] & present[0]) | (inner[1] & present[1]) | (inner[2] & present[2]) |
-                                  (inner[3] & present[3]);
+        const bool starPatterns =
+            (inner[0] & present[0]) | (inner[1] & present[1]) | (inner[2] & present[2]) | (inner[3] & present[3]);
         if (!(cc.firstBytes[n * 4 + (first >> 6)] & bit) && !starPatterns)
             continue;
         for (uint32_t i = cc.first[n]; i < cc.first[n + 1]; ++i) {
@@ -358,9 +358,7 @@ int CCountry::SearchPass(const char* call, bool wholeCall) const
                 match = callLength >= p.length && std::memcmp(c, s, p.length) == 0 &&
                         (!wholeCall || callLength == p.length);
                 break;
-            case Pattern::Exact:
-                match = callLength == p.length && std::memcmp(c, s, p.length) == 0;
-                break;
+            case Pattern::Exact: match = callLength == p.length && std::memcmp(c, s, p.length) == 0; break;
             case Pattern::StarLiteral: {
                 // The first place at which the rest follows; the whole call
                 // must end right there in the whole-call pass.
@@ -373,14 +371,11 @@ int CCountry::SearchPass(const char* call, bool wholeCall) const
                 match = at && (!wholeCall || at + restLength == call + callLength);
                 break;
             }
-            case Pattern::General:
-                match = MatchPattern(c, s, p.length, -1, 0, wholeCall);
-                break;
+            case Pattern::General: match = MatchPattern(c, s, p.length, -1, 0, wholeCall); break;
             case Pattern::LiteralRange:
                 if (callLength < p.length || (wholeCall && callLength != p.length))
                     break;
-                match = c[p.swapAt] >= p.low && c[p.swapAt] <= p.high &&
-                        std::memcmp(c, s, p.swapAt) == 0 &&
+                match = c[p.swapAt] >= p.low && c[p.swapAt] <= p.high && std::memcmp(c, s, p.swapAt) == 0 &&
                         std::memcmp(c + p.swapAt + 1, s + p.swapAt + 1, p.length - p.swapAt - 1u) == 0;
                 break;
             case Pattern::Range:

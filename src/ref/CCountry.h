@@ -58,9 +58,9 @@ private:
     void Compile(int index);
 
     int32_t count_ = 0;
-    std::unique_ptr<Entry[]> entries_;    // kMaxEntries entries, in file order
-    std::unique_ptr<Compiled> compiled_;  // the prefix lists, split once at Load
-    char scratch_[kLineSize] = {};    // every text handed out is copied here
+    std::unique_ptr<Entry[]> entries_;   // kMaxEntries entries, in file order
+    std::unique_ptr<Compiled> compiled_; // the prefix lists, split once at Load
+    char scratch_[kLineSize] = {};       // every text handed out is copied here
 };
 
 // The list the program works with.

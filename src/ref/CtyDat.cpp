@@ -100,13 +100,19 @@ bool CtyDat::Parse(const std::string& text, std::string& error)
             std::string call;
             for (size_t i = 0; i < item.size(); ++i) {
                 const char c = item[i];
-                const char* close = c == '(' ? ")" : c == '[' ? "]" : c == '<' ? ">" : c == '{' ? "}" : c == '~' ? "~" : nullptr;
+                const char* close = c == '('   ? ")"
+                                    : c == '[' ? "]"
+                                    : c == '<' ? ">"
+                                    : c == '{' ? "}"
+                                    : c == '~' ? "~"
+                                               : nullptr;
                 if (!close) {
                     call += c;
                     continue;
                 }
                 const size_t stop = item.find(close, i + 1);
-                const std::string value = item.substr(i + 1, stop == std::string::npos ? std::string::npos : stop - i - 1);
+                const std::string value =
+                    item.substr(i + 1, stop == std::string::npos ? std::string::npos : stop - i - 1);
                 if (c == '{')
                     target.continent = Upper(value);
                 i = stop == std::string::npos ? item.size() : stop;
@@ -145,7 +151,8 @@ void CtyDat::FoldWae()
         if (parent.empty()) {
             // Not one of the known ones: the entity that the prefix itself,
             // without "*" and a "/x" tag, belongs to.
-            parent = primary.substr(1, primary.find('/') == std::string::npos ? std::string::npos : primary.find('/') - 1);
+            parent =
+                primary.substr(1, primary.find('/') == std::string::npos ? std::string::npos : primary.find('/') - 1);
             for (size_t n = parent.size(); n > 0; --n) {
                 auto it = prefixes.find(parent.substr(0, n));
                 if (it != prefixes.end() && !entities[it->second.entity].wae) {

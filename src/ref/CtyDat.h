@@ -14,10 +14,10 @@ public:
     struct Entity {
         std::string name;
         std::string continent;
-        std::string primary;  // as written, "*" of WAE-only entities included
+        std::string primary; // as written, "*" of WAE-only entities included
         int cq = 0;
-        bool wae = false;     // counts for WAE only: folds into its DXCC entity
-        int dxcc = -1;        // the DXCC entity it counts for (itself unless wae)
+        bool wae = false; // counts for WAE only: folds into its DXCC entity
+        int dxcc = -1;    // the DXCC entity it counts for (itself unless wae)
     };
     // Where a prefix or an exact call leads.
     struct Target {

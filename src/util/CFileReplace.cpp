@@ -40,8 +40,7 @@ bool SyncAndClose(int fd)
 
 CFileReplace::CFileReplace(const char* target)
     : target_(target)
-{
-}
+{}
 
 CFileReplace::~CFileReplace()
 {

@@ -139,7 +139,8 @@ bool ParseInteger(const std::string& text, int32_t& result)
 
 } // namespace
 
-CIniFile::CIniFile(const char* path) : path_(path)
+CIniFile::CIniFile(const char* path)
+    : path_(path)
 {
     std::FILE* f = std::fopen(path, "rb");
     if (!f) {
@@ -242,7 +243,8 @@ void CIniFile::WriteString(const char* section, const char* key, const char* val
     std::string text(value, std::strcspn(value, "\r\n"));
     // Blanks at either end, or a pair of enclosing quotes, would be lost at
     // the next read: such a value goes inside quotes, which the read takes off.
-    const bool quoted = text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front();
+    const bool quoted =
+        text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front();
     if (!text.empty() && (IsBlank(text.front()) || IsBlank(text.back()) || quoted))
         text = "\"" + text + "\"";
     std::string line = std::string(key) + "=" + text;

@@ -46,6 +46,6 @@ private:
     const std::string* FindValue(const char* section, const char* key, std::string& value) const;
 
     std::string path_;
-    std::vector<std::string> lines_;  // without line ends
-    bool unreadable_ = false;         // there, but could not be read
+    std::vector<std::string> lines_; // without line ends
+    bool unreadable_ = false;        // there, but could not be read
 };

@@ -24,7 +24,8 @@ void SetCursorHooks(CursorGetter get, CursorSetter set)
     CursorSet = set;
 }
 
-CWaitCursor::CWaitCursor() : Saved(ScreenCursor())
+CWaitCursor::CWaitCursor()
+    : Saved(ScreenCursor())
 {
     ShowScreenCursor(crHourGlass);
 }

@@ -25,10 +25,8 @@ int JaPrefix(const char* p)
             return 0;
         return InRange(p[1], 'A', 'S') ? 1 : -1;
     case '7':
-    case '8':
-        return InRange(p[1], 'J', 'N') ? 1 : -1;
-    default:
-        return 0;
+    case '8': return InRange(p[1], 'J', 'N') ? 1 : -1;
+    default: return 0;
     }
 }
 

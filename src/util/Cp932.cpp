@@ -83,7 +83,7 @@ std::string Convert(UINT from, UINT to, const char* text, const char* replacemen
     while (left > 0) {
         const size_t n = step(in, left);
         if (static_cast<unsigned char>(in[0]) < 0x80) {
-            result += in[0];  // ASCII is the same in both codes
+            result += in[0]; // ASCII is the same in both codes
         } else if (!ConvertOne(from, to, in, static_cast<int>(n), result)) {
             result += replacement;
             const size_t passed = skip(in, left);
@@ -224,13 +224,13 @@ bool IsNonAsciiUtf8(const char* text)
         }
         const size_t n = Utf8SequenceLength(*p);
         if (n == 1)
-            return false;  // a stray continuation byte, or C0, C1, F5 and up
+            return false; // a stray continuation byte, or C0, C1, F5 and up
         for (size_t i = 1; i < n; ++i)
             if ((p[i] & 0xC0) != 0x80)
                 return false;
         // Overlong forms, UTF-16 surrogates and code points past U+10FFFF.
-        if ((p[0] == 0xE0 && p[1] < 0xA0) || (p[0] == 0xED && p[1] >= 0xA0) || (p[0] == 0xF0 && p[1] < 0x90)
-            || (p[0] == 0xF4 && p[1] >= 0x90))
+        if ((p[0] == 0xE0 && p[1] < 0xA0) || (p[0] == 0xED && p[1] >= 0xA0) || (p[0] == 0xF0 && p[1] < 0x90) ||
+            (p[0] == 0xF4 && p[1] >= 0x90))
             return false;
         beyondAscii = true;
         p += n;

@@ -7,9 +7,9 @@
 // straight into the other.
 struct LOCALTIME {
     uint16_t wYear;
-    uint16_t wMonth;      // 1 to 12
-    uint16_t wDayOfWeek;  // 0 Sunday to 6 Saturday
-    uint16_t wDay;        // 1 to 31
+    uint16_t wMonth;     // 1 to 12
+    uint16_t wDayOfWeek; // 0 Sunday to 6 Saturday
+    uint16_t wDay;       // 1 to 31
     uint16_t wHour;
     uint16_t wMinute;
     uint16_t wSecond;

@@ -75,10 +75,10 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)
     return std::exchange(Handler, std::move(handler));
 }
 
-#define VELKORA_SHOW_BOX(kind)                 \
-    va_list args;                              \
-    va_start(args, format);                    \
-    int result = ShowBox(kind, format, args);  \
+#define VELKORA_SHOW_BOX(kind)                                                                                         \
+    va_list args;                                                                                                      \
+    va_start(args, format);                                                                                            \
+    int result = ShowBox(kind, format, args);                                                                          \
     va_end(args)
 
 void InfoBox(const char* format, ...)
@@ -115,11 +115,14 @@ int YesNoCancelBox(const char* format, ...)
 static std::string FolderRefusedText(const char* folder)
 {
     char text[kMessageSize];
-    std::snprintf(text, sizeof text,
-                  UseEnglish ? "No new file can be made in the folder '%s'. Make it writable, or use another "
-                                   "folder (velkora-cli --folder DIR, or the per-user folder ~/.local/share/velkora/)."
-                                 : "\x83t\x83H\x83\x8b\x83_ '%s' \x82\xc9\x90V\x82\xb5\x82\xa2\x83t\x83@\x83" "C\x83\x8b\x82\xf0\x8d\xec\x82\xea\x82\xdc\x82\xb9\x82\xf1. \x83t\x83H\x83\x8b\x83_\x82\xf0\x8f\x91\x82\xab\x8d\x9e\x82\xdd\x89\xc2\x94\x5c\x82\xc9\x82\xb7\x82\xe9\x82\xa9, \x95\xca\x82\xcc\x83t\x83H\x83\x8b\x83_ (velkora-cli --folder DIR, \x82\xdc\x82\xbd\x82\xcd\x83\x86\x81[\x83U\x81[\x82\xb2\x82\xc6\x82\xcc\x83t\x83H\x83\x8b\x83_ ~/.local/share/velkora/) \x82\xf0\x8eg\x82\xc1\x82\xc4\x89\xba\x82\xb3\x82\xa2.",
-                  folder);
+    std::snprintf(
+        text, sizeof text,
+        UseEnglish
+            ? "No new file can be made in the folder '%s'. Make it writable, or use another "
+              "folder (velkora-cli --folder DIR, or the per-user folder ~/.local/share/velkora/)."
+            : "\x83t\x83H\x83\x8b\x83_ '%s' \x82\xc9\x90V\x82\xb5\x82\xa2\x83t\x83@\x83"
+              "C\x83\x8b\x82\xf0\x8d\xec\x82\xea\x82\xdc\x82\xb9\x82\xf1. \x83t\x83H\x83\x8b\x83_\x82\xf0\x8f\x91\x82\xab\x8d\x9e\x82\xdd\x89\xc2\x94\x5c\x82\xc9\x82\xb7\x82\xe9\x82\xa9, \x95\xca\x82\xcc\x83t\x83H\x83\x8b\x83_ (velkora-cli --folder DIR, \x82\xdc\x82\xbd\x82\xcd\x83\x86\x81[\x83U\x81[\x82\xb2\x82\xc6\x82\xcc\x83t\x83H\x83\x8b\x83_ ~/.local/share/velkora/) \x82\xf0\x8eg\x82\xc1\x82\xc4\x89\xba\x82\xb3\x82\xa2.",
+        folder);
     return text;
 }
 
@@ -143,11 +146,12 @@ void UpdateFailedBox(const char* path, int error, const char* refusingFolder)
         if (UseEnglish)
             std::snprintf(text, sizeof text, "'%s' is read-only (fail to update).", path);
         else
-            std::snprintf(text, sizeof text,
-                          "'%s'\x82\xaa \x93\xc7\x82\xdd\x8e\xe6\x82\xe8\x90\xea\x97p \x82\xc9\x90\xdd\x92\xe8\x82\xb3"
-                          "\x82\xea\x82\xc4\x82\xa2\x82\xe9\x82\xbd\x82\xdf\x8dX\x90V\x82\xc9\x8e\xb8\x94s\x82\xb5\x82\xdc"
-                          "\x82\xb5\x82\xbd.",
-                          path);
+            std::snprintf(
+                text, sizeof text,
+                "'%s'\x82\xaa \x93\xc7\x82\xdd\x8e\xe6\x82\xe8\x90\xea\x97p \x82\xc9\x90\xdd\x92\xe8\x82\xb3"
+                "\x82\xea\x82\xc4\x82\xa2\x82\xe9\x82\xbd\x82\xdf\x8dX\x90V\x82\xc9\x8e\xb8\x94s\x82\xb5\x82\xdc"
+                "\x82\xb5\x82\xbd.",
+                path);
     } else {
         std::snprintf(text, sizeof text, "Could not update '%s'", path);
     }

@@ -12,11 +12,11 @@
 // is showing is not shown: YesNoBox gives IdNo, YesNoCancelBox IdCancel.
 
 enum MessageBoxKind {
-    MbInfo,         // information, OK; title "VELKORA"
-    MbError,        // exclamation, OK; "Error" / "ｴﾗｰ"
-    MbWarning,      // exclamation, OK; "Warning" / "警告"
-    MbYesNo,        // question, Yes and No; "VELKORA"
-    MbYesNoCancel,  // question, Yes, No and Cancel; "VELKORA"
+    MbInfo,        // information, OK; title "VELKORA"
+    MbError,       // exclamation, OK; "Error" / "ｴﾗｰ"
+    MbWarning,     // exclamation, OK; "Warning" / "警告"
+    MbYesNo,       // question, Yes and No; "VELKORA"
+    MbYesNoCancel, // question, Yes, No and Cancel; "VELKORA"
 };
 
 // Buttons, numbered as Win32 numbers them.

@@ -6,7 +6,7 @@
 // ARRL.DX, the working and converted logs, the output documents).
 
 // The program's own files in ProgramFolder.
-inline constexpr const char* kArrlDxFile = "ARRL.DX";           // the DXCC entity list
+inline constexpr const char* kArrlDxFile = "ARRL.DX"; // the DXCC entity list
 inline constexpr const char* kSettingsFile = "VELKORA.ini";
 inline constexpr const char* kWorkLogFile = "KIRPA.$$$";        // the working log
 inline constexpr const char* kConvertedLogFile = "VELKORA.LGD"; // a foreign log, converted

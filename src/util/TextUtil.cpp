@@ -258,7 +258,8 @@ int ExtractKeyword(char* dst, char* text, const char* name, int max)
             char* after = p + nameLen;
             int openIndex = BracketIndex(kOpenBrackets, static_cast<unsigned char>(*after));
             if (openIndex >= 0 && after[1]) {
-                const char* end = CopyBracketed(dst, after + 1, static_cast<unsigned char>(kCloseBrackets[openIndex]), max);
+                const char* end =
+                    CopyBracketed(dst, after + 1, static_cast<unsigned char>(kCloseBrackets[openIndex]), max);
                 if (dst[0]) {
                     // The rest begins after the value's closing bracket; a
                     // value cut at max or left unclosed still goes as a whole.

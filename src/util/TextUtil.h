@@ -10,9 +10,15 @@
 // A Shift-JIS lead byte (0x81-0x9F, 0xE0-0xFC).
 bool IsLeadByte(unsigned char c);
 // "0" to "9" only.
-inline bool IsDigitChar(int c) { return c >= '0' && c <= '9'; }
+inline bool IsDigitChar(int c)
+{
+    return c >= '0' && c <= '9';
+}
 // Space or TAB.
-inline bool IsBlankChar(int c) { return c == ' ' || c == '\t'; }
+inline bool IsBlankChar(int c)
+{
+    return c == ' ' || c == '\t';
+}
 
 // Removes trailing blanks; returns text.
 char* TrimRight(char* text);

@@ -7,13 +7,12 @@
 // item disabled. There are no built-in addresses: this program has no
 // pages of its own to point at, so the user (or a packager) sets them.
 struct WEBSET {
-    std::string DownloadEnglish;    // where the latest version is had
+    std::string DownloadEnglish; // where the latest version is had
     std::string DownloadJapanese;
-    std::string ReflectorEnglish;   // the mailing list
+    std::string ReflectorEnglish; // the mailing list
     std::string ReflectorJapanese;
-    std::string Home;               // the contest organiser's home page
+    std::string Home; // the contest organiser's home page
 };
 
 // The one instance, read directly by every user.
 extern WEBSET webset;
-

@@ -35,10 +35,9 @@ void EdgeTest::refusesWhatCp932CannotHold_data()
     QTest::addColumn<QByteArray>("cp932");
     QTest::addColumn<QString>("bad");
     QTest::newRow("ascii with question mark") << "JA1ABC?" << true << QByteArray("JA1ABC?") << "";
-    QTest::newRow("kanji and kana") << QString::fromUtf8("東京ｱ") << true << QByteArray("\x93\x8c\x8b\x9e\xb1")
-                                    << "";
-    QTest::newRow("wave dash as typed on this desktop") << QString::fromUtf8("〜") << true
-                                                        << QByteArray("\x81\x60") << "";
+    QTest::newRow("kanji and kana") << QString::fromUtf8("東京ｱ") << true << QByteArray("\x93\x8c\x8b\x9e\xb1") << "";
+    QTest::newRow("wave dash as typed on this desktop")
+        << QString::fromUtf8("〜") << true << QByteArray("\x81\x60") << "";
     QTest::newRow("accented latin") << QString::fromUtf8("Café") << false << QByteArray() << "U+00E9";
     QTest::newRow("emoji beside a real question mark")
         << QString::fromUtf8("ok? 😀 😀 é") << false << QByteArray() << "U+1F600, U+00E9";
@@ -107,8 +106,7 @@ void EdgeTest::readsPathsInsideProgramTexts_data()
         << QByteArray("Cannot open '/home/\xe3\x83\xad\xe3\x82\xb0/a.lgd'.")
         << QString::fromUtf8("Cannot open '/home/ログ/a.lgd'.");
     QTest::newRow("utf-8 path in a japanese message")
-        << QByteArray("'/\xe6\x97\xa5/a.lgd'\x82\xaa \x93\xc7\x82\xdd")
-        << QString::fromUtf8("'/日/a.lgd'が 読み");
+        << QByteArray("'/\xe6\x97\xa5/a.lgd'\x82\xaa \x93\xc7\x82\xdd") << QString::fromUtf8("'/日/a.lgd'が 読み");
 }
 
 void EdgeTest::readsPathsInsideProgramTexts()
@@ -126,8 +124,7 @@ void EdgeTest::messageBoxesHaveTheirTitlesIconsAndButtons_data()
     QTest::newRow("info") << int(MbInfo) << int(QMessageBox::Information) << int(QMessageBox::Ok);
     QTest::newRow("error") << int(MbError) << int(QMessageBox::Warning) << int(QMessageBox::Ok);
     QTest::newRow("warning") << int(MbWarning) << int(QMessageBox::Warning) << int(QMessageBox::Ok);
-    QTest::newRow("yes/no") << int(MbYesNo) << int(QMessageBox::Question)
-                            << int(QMessageBox::Yes | QMessageBox::No);
+    QTest::newRow("yes/no") << int(MbYesNo) << int(QMessageBox::Question) << int(QMessageBox::Yes | QMessageBox::No);
     QTest::newRow("yes/no/cancel") << int(MbYesNoCancel) << int(QMessageBox::Question)
                                    << int(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
 }

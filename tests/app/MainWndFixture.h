@@ -24,8 +24,8 @@
 
 struct FixtureQso {
     const char* call;
-    uint16_t date;   // month * 100 + day, Japan time
-    uint8_t band;    // 4 = 7 MHz, 6 = 14 MHz, 12 = 144 MHz
+    uint16_t date; // month * 100 + day, Japan time
+    uint8_t band;  // 4 = 7 MHz, 6 = 14 MHz, 12 = 144 MHz
 };
 
 // A TARNO log of SSTV QSOs in August 2026 at 12:00 Japan time (03:00 UTC);

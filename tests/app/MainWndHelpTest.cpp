@@ -41,7 +41,9 @@ bool DropFile(QWidget& window, const std::string& path)
 // Sets an environment variable for the length of a test.
 struct ScopedEnv {
     ScopedEnv(const char* variable, const QByteArray& value)
-        : name(variable), old(qgetenv(variable)), had(qEnvironmentVariableIsSet(variable))
+        : name(variable)
+        , old(qgetenv(variable))
+        , had(qEnvironmentVariableIsSet(variable))
     {
         qputenv(variable, value);
     }
@@ -75,8 +77,11 @@ void MainWndHelpTest::helpTextOfTheLanguage_data()
     QTest::addColumn<QString>("settings");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("firstLine");
-    QTest::newRow("English") << "[Language]\r\nEnglish=1\r\n" << "EVELKORA.TXT" << "VELKORA - help";
-    QTest::newRow("Japanese") << "[Language]\r\nEnglish=0\r\n" << "VELKORA.TXT" << QString::fromUtf8("VELKORA ヘルプ");
+    QTest::newRow("English") << "[Language]\r\nEnglish=1\r\n"
+                             << "EVELKORA.TXT"
+                             << "VELKORA - help";
+    QTest::newRow("Japanese") << "[Language]\r\nEnglish=0\r\n"
+                              << "VELKORA.TXT" << QString::fromUtf8("VELKORA ヘルプ");
 }
 
 void MainWndHelpTest::helpTextOfTheLanguage()
@@ -119,8 +124,8 @@ void MainWndHelpTest::webPagesFollowTheWebSection()
 
     const std::string home = f.dir / "home page";
     const std::string japanese = f.dir / "reflector ja";
-    WriteFile(f.dir / "VELKORA.ini", "[Language]\r\nEnglish=1\r\n[Web]\r\nHome=" + home + "\r\nReflectorJapanese=" +
-                                         japanese + "\r\n");
+    WriteFile(f.dir / "VELKORA.ini",
+              "[Language]\r\nEnglish=1\r\n[Web]\r\nHome=" + home + "\r\nReflectorJapanese=" + japanese + "\r\n");
     f.Start();
     TMainWnd& again = *f.window;
     again.KHClick();

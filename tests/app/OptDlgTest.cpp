@@ -108,8 +108,8 @@ void OptDlgTest::cancelChangesNothingNotEvenTheLanguage()
 void OptDlgTest::enterConfirmsFromEveryTextBox_data()
 {
     QTest::addColumn<QString>("box");
-    for (const char* name : {"EditCall", "EditYear", "EditZip", "EditAdr", "EditMail", "EditName", "EditLicense",
-                             "EditPow"})
+    for (const char* name :
+         {"EditCall", "EditYear", "EditZip", "EditAdr", "EditMail", "EditName", "EditLicense", "EditPow"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

@@ -105,16 +105,21 @@ void ScreenshotTest::everyWindow()
     w.GridDblClick();
 
     const std::string question = Cp932Edge::ToCp932(
-        english ? QStringLiteral("Overwrite to the file (%1) ?").arg(QString::fromStdString(f.dir / "JA1ZZZ.sum"))
-                : QString::fromUtf8("ファイル (%1) に上書きしますか?").arg(QString::fromStdString(f.dir / "JA1ZZZ.sum")));
+        english
+            ? QStringLiteral("Overwrite to the file (%1) ?").arg(QString::fromStdString(f.dir / "JA1ZZZ.sum"))
+            : QString::fromUtf8("ファイル (%1) に上書きしますか?").arg(QString::fromStdString(f.dir / "JA1ZZZ.sum")));
     auto box = QtMessageBoxes::Make(MbYesNoCancel, "VELKORA", question.c_str(), &w);
     box->show();
     SaveScreenshot(box.get(), QStringLiteral("message-question-") + lang);
     auto warning = QtMessageBoxes::Make(MbWarning, english ? "Warning" : "\x8c\x78\x8d\x90",
                                         english ? "There are unknown DXCC entities.\r\nDouble click on [DXCC Unknown] "
                                                   "in the status window, and then edit the multi."
-                                                : "\x96\xa2\x8am\x92\xe8\x82\xcc" "DXCC\x83G\x83\x93\x83" "e\x83"
-                                                  "B\x83" "e\x83" "B\x82\xaa\x91\xb6\x8d\xdd\x82\xb5\x82\xdc\x82\xb7.",
+                                                : "\x96\xa2\x8am\x92\xe8\x82\xcc"
+                                                  "DXCC\x83G\x83\x93\x83"
+                                                  "e\x83"
+                                                  "B\x83"
+                                                  "e\x83"
+                                                  "B\x82\xaa\x91\xb6\x8d\xdd\x82\xb5\x82\xdc\x82\xb7.",
                                         &w);
     warning->show();
     SaveScreenshot(warning.get(), QStringLiteral("message-warning-") + lang);

@@ -80,8 +80,8 @@ void TextEditDlgTest::readHelpText_data()
     QTest::newRow("3000 characters") << a3000 + "\r\nnext\r\n"
                                      << std::string(2047, 'a') + "\r\n" + std::string(953, 'a') + "\r\nnext\r\n";
     QTest::newRow("exactly 2047, no empty line after") << b2047 + "\r\nnext\r\n" << b2047 + "\r\nnext\r\n";
-    QTest::newRow("double-byte character kept whole")
-        << kanjiAtCut + "\r\n" << std::string(2046, 'c') + "\r\n\x88\x9f" + "d\r\n";
+    QTest::newRow("double-byte character kept whole") << kanjiAtCut + "\r\n"
+                                                      << std::string(2046, 'c') + "\r\n\x88\x9f" + "d\r\n";
     QTest::newRow("lone CR ends the line's text") << std::string("shown\rhidden\r\n") << std::string("shown\r\n");
     QTest::newRow("empty file") << std::string() << std::string();
 }
@@ -103,7 +103,9 @@ void TextEditDlgTest::helpTextIsShownUnderItsName_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("close");
     QTest::addColumn<QString>("font");
-    QTest::newRow("English") << 1 << "EVELKORA.TXT" << "Close" << "Font";
+    QTest::newRow("English") << 1 << "EVELKORA.TXT"
+                             << "Close"
+                             << "Font";
     QTest::newRow("Japanese") << 0 << "VELKORA.TXT" << QString::fromUtf8("閉じる") << QString::fromUtf8("フォント");
 }
 
@@ -131,8 +133,8 @@ void TextEditDlgTest::helpTextIsShownUnderItsName()
             QCOMPARE(cursor, crDefault);
             QCOMPARE(dialog->windowTitle(), file);
             dialog->grab(); // the first paint puts the text in
-            QCOMPARE(dialog->Memo->toPlainText(), QString::fromUtf8("first\n日本語\n") + QString(2047, 'x') + "\n" +
-                                                      QString(53, 'x') + "\n");
+            QCOMPARE(dialog->Memo->toPlainText(),
+                     QString::fromUtf8("first\n日本語\n") + QString(2047, 'x') + "\n" + QString(53, 'x') + "\n");
             QVERIFY(dialog->Memo->isReadOnly());
             QVERIFY(dialog->OKBtn->isHidden());
             QCOMPARE(dialog->CancelBtn->text(), close);
@@ -153,7 +155,8 @@ void TextEditDlgTest::missingHelpTextNamesItsFullPath_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<std::string>("after");
     QTest::newRow("English") << 1 << "EVELKORA.TXT"
-                             << std::string("' was not found.\r\n\r\nProbably this file will be provided in the future.");
+                             << std::string(
+                                    "' was not found.\r\n\r\nProbably this file will be provided in the future.");
     QTest::newRow("Japanese") << 0 << "VELKORA.TXT"
                               << std::string("'\x82\xaa\x8c\xa9\x82\xc2\x82\xa9\x82\xe8\x82\xdc\x82\xb9\x82\xf1.");
 }
@@ -292,7 +295,8 @@ void TextEditDlgTest::shippedHelpTextsReadCleanly_data()
     QTest::addColumn<int>("english");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("heading");
-    QTest::newRow("English") << 1 << "EVELKORA.TXT" << "4. \"DXCC Unknown\"";
+    QTest::newRow("English") << 1 << "EVELKORA.TXT"
+                             << "4. \"DXCC Unknown\"";
     QTest::newRow("Japanese") << 0 << "VELKORA.TXT" << QString::fromUtf8("5. ARRL.DX の更新");
 }
 

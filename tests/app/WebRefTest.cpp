@@ -35,10 +35,10 @@ void WebRefTest::commandArguments_data()
                                      << QStringList{"--new-tab", qurl};
     QTest::newRow("two %1: first only") << std::string("browser %1 --also=%1") << url << "browser"
                                         << QStringList{qurl, "--also="};
-    QTest::newRow("%% and other % signs") << std::string("b --p=100%% %s%1") << url << "b"
-                                          << QStringList{"--p=100%", qurl};
-    QTest::newRow("quoted program with blanks") << std::string("\"/opt/My Browser/run\" %1") << url
-                                                << "/opt/My Browser/run" << QStringList{qurl};
+    QTest::newRow("%% and other % signs")
+        << std::string("b --p=100%% %s%1") << url << "b" << QStringList{"--p=100%", qurl};
+    QTest::newRow("quoted program with blanks")
+        << std::string("\"/opt/My Browser/run\" %1") << url << "/opt/My Browser/run" << QStringList{qurl};
     // The address is one argument whatever it holds.
     QTest::newRow("address with blanks and quotes")
         << std::string("open \"%1\"") << std::string("http://x/ \"y\" z") << "open" << QStringList{"http://x/ \"y\" z"};

@@ -41,12 +41,12 @@ TEST_F(DumpCommand, OneEscapedLinePerRecordWithEditMarks)
     r.qsl_sent = 'Y';
     r.env = 65535;
     std::strcpy(r.opt1, "JA1");
-    r.opt1[4] = 1;                   // edited
-    r.opt2[2] = 1;                   // edited, empty text
+    r.opt1[4] = 1; // edited
+    r.opt2[2] = 1; // edited, empty text
     QSOREC plain = r;
     std::strcpy(plain.opt1, "ABCDEFGH"); // no room for a mark
     std::memset(plain.opt2, 0, sizeof plain.opt2);
-    plain.opt2[1] = 1;               // not where the mark goes
+    plain.opt2[1] = 1; // not where the mark goes
     {
         CLogFile log;
         ASSERT_EQ(log.OpenLog(path.c_str(), true), 1);
@@ -57,12 +57,12 @@ TEST_F(DumpCommand, OneEscapedLinePerRecordWithEditMarks)
     const CliRun run = Dump("'" + path + "'");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    const std::string common = "26\t815\t12345\t1\tJA1ABC\t595001\t59912345678901\t12\t-13\t8\t\t東京\t\t\tY\t\t\t65535\t"
-                               "a\\tb\\nc\\\\d\t";
-    EXPECT_EQ(run.out,
-              "year\tdate\ttime_on\ttime_off\tcall\this\tmy\tband\tfreq\tmode\tpower\tname\tqth\tqsl\t"
-              "qsl_sent\tqsl_rcvd\tmark\tenv\trem\topt1\topt2\tusr1\tusr2\topt1_edited\topt2_edited\n" +
-                  common + "JA1\t\tU1\t\t1\t1\n" + common + "ABCDEFGH\t\tU1\t\t0\t0\n");
+    const std::string common =
+        "26\t815\t12345\t1\tJA1ABC\t595001\t59912345678901\t12\t-13\t8\t\t東京\t\t\tY\t\t\t65535\t"
+        "a\\tb\\nc\\\\d\t";
+    EXPECT_EQ(run.out, "year\tdate\ttime_on\ttime_off\tcall\this\tmy\tband\tfreq\tmode\tpower\tname\tqth\tqsl\t"
+                       "qsl_sent\tqsl_rcvd\tmark\tenv\trem\topt1\topt2\tusr1\tusr2\topt1_edited\topt2_edited\n" +
+                           common + "JA1\t\tU1\t\t1\t1\n" + common + "ABCDEFGH\t\tU1\t\t0\t0\n");
 }
 
 TEST_F(DumpCommand, ExitCodes)

@@ -97,9 +97,10 @@ TEST(ImportEndToEnd, NoContestQsoIsSaid)
     WriteFile(dir / "contest.adi", "<CALL:6>JA1ABC <QSO_DATE:8>20250815 <TIME_ON:4>1230 <MODE:2>CW <EOR>");
     Totalized run = Totalize(dir, dir / "contest.adi");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "velkora-cli: " + (dir / "contest.adi") + ": 1 record: 1 not SSTV, 0 taken\n"
-                       "VELKORA: '" + (dir / "contest.adi") +
-                           "' holds no SSTV QSO on 3.5 MHz and up: nothing to totalise.\n");
+    EXPECT_EQ(run.err, "velkora-cli: " + (dir / "contest.adi") +
+                           ": 1 record: 1 not SSTV, 0 taken\n"
+                           "VELKORA: '" +
+                           (dir / "contest.adi") + "' holds no SSTV QSO on 3.5 MHz and up: nothing to totalise.\n");
     EXPECT_FALSE(std::filesystem::exists(dir / "JA1ZZZ.txt"));
 }
 
@@ -120,8 +121,8 @@ TEST(ImportEndToEnd, RealExportConvertsWhole)
                            "5 taken\n");
     // Byte for byte: calls in upper case, bands, names and QTHs in CP932.
     const std::string dump = dir / "dump.txt";
-    const std::string command = std::string("'") + VELKORA_BIN_DIR + "/velkora-cli' dump '" + (dir / "VELKORA.LGD") +
-                                "' >'" + dump + "'";
+    const std::string command =
+        std::string("'") + VELKORA_BIN_DIR + "/velkora-cli' dump '" + (dir / "VELKORA.LGD") + "' >'" + dump + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(ReadFile(dump), ReadFile(data + "VELKORA.LGD.dump"));
     // The two spellings of JA3EEE are one station: the second is a duplicate.
@@ -139,17 +140,17 @@ TEST(ImportEndToEnd, RealExportConvertsWhole)
 TEST(ImportEndToEnd, CorrectionOfAForeignLogIsKeptInTheConvertedLog)
 {
     TempDir dir;
-    WriteFile(dir / "contest.adi",
-              "<CALL:6>ja1abc <QSO_DATE:8>20250815 <TIME_ON:4>1230 <MODE:4>SSTV <FREQ:6>14.230 "
-              "<RST_SENT:3>595 <STX:1>1 <RST_RCVD:3>595 <SRX:1>2 <EOR>\n"
-              "<CALL:6>qq1xyz <QSO_DATE:8>20250815 <TIME_ON:4>1240 <MODE:4>SSTV <FREQ:6>14.230 "
-              "<RST_SENT:3>595 <STX:1>2 <RST_RCVD:3>595 <SRX:1>3 <EOR>\n");
+    WriteFile(dir / "contest.adi", "<CALL:6>ja1abc <QSO_DATE:8>20250815 <TIME_ON:4>1230 <MODE:4>SSTV <FREQ:6>14.230 "
+                                   "<RST_SENT:3>595 <STX:1>1 <RST_RCVD:3>595 <SRX:1>2 <EOR>\n"
+                                   "<CALL:6>qq1xyz <QSO_DATE:8>20250815 <TIME_ON:4>1240 <MODE:4>SSTV <FREQ:6>14.230 "
+                                   "<RST_SENT:3>595 <STX:1>2 <RST_RCVD:3>595 <SRX:1>3 <EOR>\n");
     const std::string converted = dir / "VELKORA.LGD";
     Totalized run = Totalize(dir, dir / "contest.adi");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     // The next step names the log that keeps corrections.
     EXPECT_NE(run.err.find("velkora-cli correct --folder '" + dir.Path() + "' '" + converted + "' CALL MULTI [CONT]"),
-              std::string::npos) << run.err;
+              std::string::npos)
+        << run.err;
 
     const std::string err = dir / "stderr.txt";
     const std::string command = std::string("'") + VELKORA_BIN_DIR + "/velkora-cli' correct --folder '" + dir.Path() +
@@ -157,7 +158,8 @@ TEST(ImportEndToEnd, CorrectionOfAForeignLogIsKeptInTheConvertedLog)
                                 "' QQ1XYZ VR2 as >/dev/null 2>'" + err + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(err);
     EXPECT_NE(ReadFile(err).find("the correction is stored in the converted log '" + converted + "'"),
-              std::string::npos) << ReadFile(err);
+              std::string::npos)
+        << ReadFile(err);
 
     run = Totalize(dir, converted);
     ASSERT_EQ(run.exitCode, 0) << run.err;

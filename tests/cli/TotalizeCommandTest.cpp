@@ -35,8 +35,7 @@ protected:
     // velkora-cli correct on the sample log with the run's settings given.
     CliRun Correct(const std::string& args)
     {
-        return Cli("correct --folder '" + dir_.Path() + "' --year 2026 --call JA1ZZZ --lang en '" + log_ + "' " +
-                   args);
+        return Cli("correct --folder '" + dir_.Path() + "' --year 2026 --call JA1ZZZ --lang en '" + log_ + "' " + args);
     }
 
     TempDir dir_;
@@ -47,7 +46,8 @@ TEST_F(CliTest, TotalizePrintsStatusAndDocuments)
 {
     CliRun run = Totalize("--date 2026-09-02");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err, "velkora-cli: " + log_ + ": 33 records: 3 not SSTV, 1 below 3.5 MHz, 3 outside August 2026 (UTC), 26 taken\n");
+    EXPECT_EQ(run.err, "velkora-cli: " + log_ +
+                           ": 33 records: 3 not SSTV, 1 below 3.5 MHz, 3 outside August 2026 (UTC), 26 taken\n");
     // The status text, then each document once, one a line.
     EXPECT_EQ(run.out.find("Output"), std::string::npos) << run.out;
     const std::string expectedTail = "Total\t30 x 28 = 840\n" + dir_.Path() + "JA1ZZZ.ana\n" + dir_.Path() +
@@ -208,7 +208,8 @@ TEST_F(CliTest, CorrectionRoundTrip)
     bool found = false;
     for (int n = 0; n < log.RecordCount(); ++n) {
         log.ReadRecord(n, record);
-        if (std::string(record.call) != "W6GHI") continue;
+        if (std::string(record.call) != "W6GHI")
+            continue;
         found = true;
         EXPECT_STREQ(record.opt1, "KH6");
         EXPECT_EQ(record.opt1[4], 1) << "edit mark";
@@ -290,14 +291,16 @@ TEST_F(CliTest, NoDxccListAnywhereFails)
     std::filesystem::remove(dir_ / "ARRL.DX");
     std::filesystem::create_directory(dir_ / "bin");
     std::filesystem::copy_file(std::string(VELKORA_BIN_DIR) + "/velkora-cli", dir_ / "bin/velkora-cli");
-    for (const std::string& args : {"classify --folder '" + dir_.Path() + "' DL1AA",
-                                    "totalize --folder '" + dir_.Path() + "' --year 2026 --call JA1ZZZ '" + log_ + "'"}) {
+    for (const std::string& args :
+         {"classify --folder '" + dir_.Path() + "' DL1AA",
+          "totalize --folder '" + dir_.Path() + "' --year 2026 --call JA1ZZZ '" + log_ + "'"}) {
         SCOPED_TRACE(args);
         const std::string command = "'" + (dir_ / "bin/velkora-cli") + "' " + args + " >'" + (dir_ / "out.txt") +
                                     "' 2>'" + (dir_ / "err.txt") + "'";
         const int status = std::system(command.c_str());
         EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
-        EXPECT_NE(ReadFile(dir_ / "err.txt").find("'ARRL.DX' was not found."), std::string::npos) << ReadFile(dir_ / "err.txt");
+        EXPECT_NE(ReadFile(dir_ / "err.txt").find("'ARRL.DX' was not found."), std::string::npos)
+            << ReadFile(dir_ / "err.txt");
         EXPECT_EQ(ReadFile(dir_ / "out.txt"), "");
     }
     EXPECT_FALSE(std::filesystem::exists(dir_ / "JA1ZZZ.txt"));
@@ -307,19 +310,21 @@ TEST_F(CliTest, NoDxccListAnywhereFails)
 // next run reads.
 TEST_F(CliTest, SetupWritesTheSettingsFile)
 {
-    CliRun run = Cli("setup --folder '" + dir_.Path() + "' --call ja1zzz/1 --name '山田 太郎' --zip 100-0001 "
+    CliRun run = Cli("setup --folder '" + dir_.Path() +
+                     "' --call ja1zzz/1 --name '山田 太郎' --zip 100-0001 "
                      "--address 'Chiyoda, Tokyo' --mail ja1zzz@example.org --license 1AN --power 50W "
                      "--section s --first yes --sex YL --tshirt ll --lang ja");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "settings in " + dir_.Path() + "VELKORA.ini\n"
-                       "  call      JA1ZZZ/1\n  name      山田 太郎\n  zip       100-0001\n"
-                       "  address   Chiyoda, Tokyo\n  mail      ja1zzz@example.org\n  license   1AN\n"
-                       "  power     50W\n  section   S\n  first     yes\n  sex       yl\n  tshirt    LL\n"
-                       "  lang      ja\n");
+    EXPECT_EQ(run.out, "settings in " + dir_.Path() +
+                           "VELKORA.ini\n"
+                           "  call      JA1ZZZ/1\n  name      山田 太郎\n  zip       100-0001\n"
+                           "  address   Chiyoda, Tokyo\n  mail      ja1zzz@example.org\n  license   1AN\n"
+                           "  power     50W\n  section   S\n  first     yes\n  sex       yl\n  tshirt    LL\n"
+                           "  lang      ja\n");
     const std::string ini = ReadFile(dir_ / "VELKORA.ini");
-    for (const char* line : {"[Language]\r\nEnglish=0\r\n", "[Define]\r\nCall=JA1ZZZ/1\r\n",
-                             "Name=\x8e\x52\x93\x63 \x91\xbe\x98\x59\r\n", "Adr=Chiyoda, Tokyo\r\n",
-                             "Power=50W\r\n", "Sexual=1\r\n", "TSize=3\r\n", "Category=1\r\n", "First=1\r\n"})
+    for (const char* line :
+         {"[Language]\r\nEnglish=0\r\n", "[Define]\r\nCall=JA1ZZZ/1\r\n", "Name=\x8e\x52\x93\x63 \x91\xbe\x98\x59\r\n",
+          "Adr=Chiyoda, Tokyo\r\n", "Power=50W\r\n", "Sexual=1\r\n", "TSize=3\r\n", "Category=1\r\n", "First=1\r\n"})
         EXPECT_NE(ini.find(line), std::string::npos) << line << "\n" << ini;
 
     // One setting changes; the others stay as they are.

@@ -17,7 +17,8 @@ protected:
         std::string text = ReadFile(totals_.AnalysisPath);
         for (size_t at = 0; at < text.size();) {
             size_t end = text.find("\r\n", at);
-            if (end == std::string::npos) end = text.size();
+            if (end == std::string::npos)
+                end = text.size();
             lines.push_back(text.substr(at, end - at));
             at = end + 2;
         }
@@ -29,9 +30,11 @@ protected:
     {
         std::vector<std::string> lines = Lines();
         size_t at = 0;
-        while (at < lines.size() && lines[at] != heading) ++at;
+        while (at < lines.size() && lines[at] != heading)
+            ++at;
         for (++at; at < lines.size() && !lines[at].empty(); ++at)
-            if (lines[at].compare(0, label.size(), label) == 0) return lines[at];
+            if (lines[at].compare(0, label.size(), label) == 0)
+                return lines[at];
         return "";
     }
 };
@@ -40,9 +43,10 @@ TEST(BandColumnTest, EveryBandCodeHasItsColumn)
 {
     // 3.5 and 3.8 share a column; 10 MHz, 2400 MHz and up, and codes that
     // never reach the working log go to "2400+".
-    const int expected[] = {11, 11, 0, 0, 1, 11, 2, 3, 4, 5, 6, 7, 8, 9, 10,
-                            11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11};
-    for (int band = 0; band < 27; ++band) EXPECT_EQ(BandColumn(band), expected[band]) << "band " << band;
+    const int expected[] = {11, 11, 0,  0,  1,  11, 2,  3,  4,  5,  6,  7,  8, 9,
+                            10, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11};
+    for (int band = 0; band < 27; ++band)
+        EXPECT_EQ(BandColumn(band), expected[band]) << "band " << band;
     EXPECT_EQ(BandColumn(27), 11);
     EXPECT_EQ(BandColumn(255), 11);
 }
@@ -83,8 +87,10 @@ TEST_F(AnalysisFileTest, TablesOfAMixedLogMatchTheFormats)
     AddQso(808, 2, 30, "3D2AB", 7, "1", "3D2?", "OC");
     AddQso(831, 23, 0, "JA1XYZ", 9, "1", "JA1", "AS");
     // The multipliers as the scoring pass leaves them (first-seen order).
-    for (const char* area : {"JA1", "JA1", "JA1", "JA1", "JA3", "JA1", "JA1"}) totals_.JaAreas.Add(area);
-    for (const char* entity : {"W", "W", "VK", "W", "DL"}) totals_.DxEntities.Add(entity);
+    for (const char* area : {"JA1", "JA1", "JA1", "JA1", "JA3", "JA1", "JA1"})
+        totals_.JaAreas.Add(area);
+    for (const char* entity : {"W", "W", "VK", "W", "DL"})
+        totals_.DxEntities.Add(entity);
 
     RecordedMessages boxes;
     EXPECT_EQ(WriteAnalysis(totals_, workLog_), 1);

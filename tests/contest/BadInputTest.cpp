@@ -34,16 +34,19 @@ TEST_F(TotalizerTest, GarbageRecordsAfterAValidHeader)
     std::mt19937 random(20090801);
     for (size_t k = 0; k < placeholders.size(); ++k) {
         unsigned char* r = reinterpret_cast<unsigned char*>(&bytes[256 + k * 256]);
-        for (int b = 0; b < 256; ++b) r[b] = static_cast<unsigned char>(random());
-        if (k % 2 == 0) continue;
+        for (int b = 0; b < 256; ++b)
+            r[b] = static_cast<unsigned char>(random());
+        if (k % 2 == 0)
+            continue;
         QSOREC* q = reinterpret_cast<QSOREC*>(r);
         q->year = 9;
         q->date = static_cast<uint16_t>(801 + random() % 31);
         q->time_on = static_cast<uint16_t>(9 * 1800 + random() % (15 * 1800));
         q->mode = 8;
         q->band = static_cast<uint8_t>(2 + random() % 254);
-        std::memset(q->his, '5', sizeof q->his);    // 21 digits, no NUL
-        if (k % 4 == 1) std::memset(q->my, '9', sizeof q->my);
+        std::memset(q->his, '5', sizeof q->his); // 21 digits, no NUL
+        if (k % 4 == 1)
+            std::memset(q->my, '9', sizeof q->my);
     }
     WriteFile(log, bytes);
 
@@ -65,8 +68,8 @@ TEST_F(TotalizerTest, GarbageRecordsAfterAValidHeader)
 TEST_F(TotalizerTest, CallsOfShiftJisControlAndFormatBytes)
 {
     const char* const calls[] = {
-        "\x83\x65\x83\x58\x83\x67\x8b\xc7",   // katakana and kanji
-        "\x81",                               // a lone lead byte
+        "\x83\x65\x83\x58\x83\x67\x8b\xc7", // katakana and kanji
+        "\x81",                             // a lone lead byte
         "JA1\x01\x02\x1b[31m",
         "%s%n%s%n%x",
         "JA1ABC\t\t",
@@ -88,10 +91,12 @@ TEST_F(TotalizerTest, CallsOfShiftJisControlAndFormatBytes)
 
 TEST_F(TotalizerTest, TwentyDigitExchanges)
 {
-    ASSERT_EQ(Load(MakeLog("long.lgd", {
-        Qso(8, 10, 12, 0, "JA1ABC").His("59900000000000000001").My("59999999999999999999"),
-        Qso(8, 10, 12, 1, "JA2ABC").His("59942949672960000001").My("59900000000000000002"),
-    })), 1);
+    ASSERT_EQ(Load(MakeLog("long.lgd",
+                           {
+                               Qso(8, 10, 12, 0, "JA1ABC").His("59900000000000000001").My("59999999999999999999"),
+                               Qso(8, 10, 12, 1, "JA2ABC").His("59942949672960000001").My("59900000000000000002"),
+                           })),
+              1);
     ASSERT_EQ(run_.WorkLog.RecordCount(), 2);
     EXPECT_STREQ(Work(0).his, "599001");
     EXPECT_STREQ(Work(0).my, "59999999999999999999");

@@ -24,7 +24,7 @@ TEST(CMULT, AddAndSetCountKeepDistinctCaseSensitiveNames)
     EXPECT_EQ(set.Add("ja1"), 1);
     EXPECT_EQ(set.GetCount("JA1"), 2);
     EXPECT_EQ(set.GetCount("ja1"), 1);
-    EXPECT_EQ(set.GetCount("JA"), 0);  // a prefix of a name is another name
+    EXPECT_EQ(set.GetCount("JA"), 0); // a prefix of a name is another name
     EXPECT_EQ(set.SetCount("all", 17), 1);
     EXPECT_EQ(set.SetCount("all", 5), 0);
     EXPECT_EQ(set.GetCount("all"), 5);
@@ -64,7 +64,7 @@ TEST(CMULT, SortOrders)
     names.SortByName();
     // Bytes as unsigned: digits, capitals, small letters, then Shift-JIS.
     EXPECT_EQ(Names(names), (std::vector<std::string>{"7K1ABC", "JA", "JA1", "JA10", "ja", "\x83\x41"}));
-    EXPECT_EQ(names.GetCount("JA10"), 1);  // the search still works after a sort
+    EXPECT_EQ(names.GetCount("JA10"), 1); // the search still works after a sort
 }
 
 TEST(CMULT, ResetEmptiesAndAllowsRefill)

@@ -70,17 +70,20 @@ TEST_F(ChartDataTest, FiguresAgreeWithTheAnalysisFile)
         char label[8];
         std::snprintf(label, sizeof label, "%02d", d + 1);
         const std::vector<uint32_t>& row = days.at(label);
-        for (int k = 0; k < kBandColumns; ++k) EXPECT_EQ(charts.perDay[d][k], row[k]) << "day " << label << " column " << k;
+        for (int k = 0; k < kBandColumns; ++k)
+            EXPECT_EQ(charts.perDay[d][k], row[k]) << "day " << label << " column " << k;
     }
     for (int h = 0; h < 24; ++h) {
         char label[8];
         std::snprintf(label, sizeof label, "%02d", h);
         const std::vector<uint32_t>& row = hours.at(label);
-        for (int k = 0; k < kBandColumns; ++k) EXPECT_EQ(charts.perHour[h][k], row[k]) << "hour " << label << " column " << k;
+        for (int k = 0; k < kBandColumns; ++k)
+            EXPECT_EQ(charts.perHour[h][k], row[k]) << "hour " << label << " column " << k;
     }
     for (int k = 0; k < kBandColumns; ++k) {
         uint32_t column = 0;
-        for (const auto& day : charts.perDay) column += day[k];
+        for (const auto& day : charts.perDay)
+            column += day[k];
         EXPECT_EQ(column, days.at("all")[k]) << "column " << k;
     }
     EXPECT_EQ(charts.DayTotal(), days.at("all")[kBandColumns]);

@@ -10,11 +10,9 @@ namespace {
 std::vector<QSOREC> CorrectionLog()
 {
     return {
-        Qso(8, 10, 12, 0, "K1ABC").Band(8),
-        Qso(8, 10, 13, 0, "JA1XYZ"),
-        Qso(8, 11, 12, 0, "K1ABC").Band(11),
-        Qso(7, 20, 12, 0, "K1ABC").Mode(2),   // outside the contest, same call
-        Qso(8, 12, 12, 0, "ZZ1ZZ"),           // entity unknown
+        Qso(8, 10, 12, 0, "K1ABC").Band(8),  Qso(8, 10, 13, 0, "JA1XYZ"),
+        Qso(8, 11, 12, 0, "K1ABC").Band(11), Qso(7, 20, 12, 0, "K1ABC").Mode(2), // outside the contest, same call
+        Qso(8, 12, 12, 0, "ZZ1ZZ"),                                              // entity unknown
     };
 }
 
@@ -22,7 +20,8 @@ std::vector<QSOREC> CorrectionLog()
 int Correct(CTotalizer& run, int32_t row, const char* multi, const char* cont)
 {
     QSOREC before;
-    if (!run.ReadForEdit(row - 1, before)) return -1;
+    if (!run.ReadForEdit(row - 1, before))
+        return -1;
     QSOREC edited = before;
     CTotalizer::StoreEditTexts(edited, multi, cont);
     return run.WriteCorrection(before, edited);
@@ -136,7 +135,7 @@ TEST_F(TotalizerTest, WarningLinesLeadToTheirQso)
     ASSERT_EQ(Load(MakeLog("nav.lgd", CorrectionLog())), 1);
     const std::string& status = view_.Status;
     EXPECT_EQ(run_.StatusText(), status);
-    ASSERT_EQ(status.substr(0, 5), "4    ") << status;  // ZZ1ZZ, QSO 4 in UTC order
+    ASSERT_EQ(status.substr(0, 5), "4    ") << status; // ZZ1ZZ, QSO 4 in UTC order
     ASSERT_EQ(status.find("\nWarning\t"), status.find('\n')) << "line 1 sums the warnings up";
 
     struct Case {
@@ -144,11 +143,10 @@ TEST_F(TotalizerTest, WarningLinesLeadToTheirQso)
         int32_t record;
     };
     const Case cases[] = {
-        {0, 3},    // the warning line of QSO 4
-        {1, -1},   // "Warning\t..."
-        {2, -1},   // empty line
-        {-1, -1},
-        {1000, -1},  // past the end: the last line, "Output\t..."
+        {0, 3},               // the warning line of QSO 4
+        {1, -1},              // "Warning\t..."
+        {2, -1},              // empty line
+        {-1, -1}, {1000, -1}, // past the end: the last line, "Output\t..."
     };
     for (const Case& c : cases)
         EXPECT_EQ(run_.StatusLineRecord(c.line), c.record) << "line " << c.line;
@@ -158,7 +156,7 @@ TEST_F(TotalizerTest, QsoRowTextsShowTheWorkingLog)
 {
     std::array<std::string, 8> texts;
     EXPECT_FALSE(run_.QsoRowTexts(0, texts)) << "no log loaded";
-    Qso q(8, 5, 21, 34, "JA1ABC");   // 12:34 UTC on 5 August 2005
+    Qso q(8, 5, 21, 34, "JA1ABC"); // 12:34 UTC on 5 August 2005
     q.Year(5).Band(12);
     sys.Year = 2005;
     ASSERT_EQ(Load(MakeLog("grid.lgd", {q, Qso(8, 6, 12, 0, "JA2ABC").Year(5), Qso(8, 7, 12, 0, "JA3ABC").Year(5)})),

@@ -44,10 +44,7 @@ protected:
         sys.ContestName = "KIRPA SSTV activity contest";
     }
 
-    void TearDown() override
-    {
-        workLog_.CloseLog();
-    }
+    void TearDown() override { workLog_.CloseLog(); }
 
     // Appends one QSO to the working log; date is month * 100 + day, the
     // time hours and minutes (UTC).
@@ -58,7 +55,8 @@ protected:
         record.year = 9;
         record.date = static_cast<uint16_t>(date);
         record.time_on = static_cast<uint16_t>(hour * 1800 + minute * 30);
-        if (record.time_on == 0) record.time_on = 1; // 00:00:02, a time that is set
+        if (record.time_on == 0)
+            record.time_on = 1; // 00:00:02, a time that is set
         std::snprintf(record.call, sizeof record.call, "%s", call);
         record.band = static_cast<uint8_t>(band);
         record.mode = 8;

@@ -16,10 +16,17 @@ struct ExchangeCase {
 TEST(CheckExchangeTest, ReportAndSerial)
 {
     const ExchangeCase cases[] = {
-        {"59912", true, "599012"},   {"5991", true, "599001"},    {"5990123", true, "599123"},
-        {"599012", true, "599012"},  {"5991234", true, "5991234"}, {"599001", true, "599001"},
-        {"5990", true, "599000"},    {"595", false, "595"},        {"59A12", false, "59A12"},
-        {"", false, ""},             {"599 12", false, "599 12"},
+        {"59912", true, "599012"},
+        {"5991", true, "599001"},
+        {"5990123", true, "599123"},
+        {"599012", true, "599012"},
+        {"5991234", true, "5991234"},
+        {"599001", true, "599001"},
+        {"5990", true, "599000"},
+        {"595", false, "595"},
+        {"59A12", false, "59A12"},
+        {"", false, ""},
+        {"599 12", false, "599 12"},
         // 20 digits: the serial is compared truthfully, never wrapped.
         {"59900000000000000012", true, "599012"},
         {"59999999999999999999", true, "59999999999999999999"},
@@ -52,7 +59,10 @@ TEST(EditMarkTest, MarkSitsAfterTheTextInsideItsField)
     EXPECT_EQ(seven[8], 1);
 
     // Eight characters fill the field: no mark, and nothing written past it.
-    struct { char field[9]; char next; } eight{};
+    struct {
+        char field[9];
+        char next;
+    } eight{};
     std::memcpy(eight.field, "ABCDEFGH", 8);
     eight.next = 0x55;
     EXPECT_FALSE(PutEditMark(eight.field));
@@ -62,18 +72,19 @@ TEST(EditMarkTest, MarkSitsAfterTheTextInsideItsField)
 
 TEST_F(TotalizerTest, TakesOnlyContestQsosInUtc)
 {
-    const std::string log = MakeLog("take.lgd", {
-        Qso(8, 1, 8, 30, "JA1AAA"),                 // 23:30 UTC on 31 July: out
-        Qso(9, 1, 5, 0, "JA2BBB"),                  // 20:00 UTC on 31 August: in
-        Qso(8, 10, 12, 0, "JA3CCC").Year(8),        // another year: out
-        Qso(8, 10, 12, 0, "JA4DDD").Band(1),        // 1.9 MHz: out
-        Qso(8, 10, 12, 0, "JA5EEE").Mode(2),        // SSB: out
-        Qso(8, 10, 12, 0, "JA6FFF").His("595"),     // sent exchange too short: out
-        Qso(8, 10, 12, 0, "JA7GGG").His("59A12"),   // sent exchange not digits: out
-        Qso(8, 10, 12, 0, "JA8HHH").His("59912"),   // in, sent rewritten
-        Qso(1, 1, 8, 59, "JA9III").Year(10),        // 31 Dec 2009 23:59 UTC: out (December)
-        Qso(8, 10, 12, 0, "JA0JJJ").Band(0),        // no band: out
-    });
+    const std::string log =
+        MakeLog("take.lgd", {
+                                Qso(8, 1, 8, 30, "JA1AAA"),               // 23:30 UTC on 31 July: out
+                                Qso(9, 1, 5, 0, "JA2BBB"),                // 20:00 UTC on 31 August: in
+                                Qso(8, 10, 12, 0, "JA3CCC").Year(8),      // another year: out
+                                Qso(8, 10, 12, 0, "JA4DDD").Band(1),      // 1.9 MHz: out
+                                Qso(8, 10, 12, 0, "JA5EEE").Mode(2),      // SSB: out
+                                Qso(8, 10, 12, 0, "JA6FFF").His("595"),   // sent exchange too short: out
+                                Qso(8, 10, 12, 0, "JA7GGG").His("59A12"), // sent exchange not digits: out
+                                Qso(8, 10, 12, 0, "JA8HHH").His("59912"), // in, sent rewritten
+                                Qso(1, 1, 8, 59, "JA9III").Year(10),      // 31 Dec 2009 23:59 UTC: out (December)
+                                Qso(8, 10, 12, 0, "JA0JJJ").Band(0),      // no band: out
+                            });
     ASSERT_EQ(Load(log), 1);
     ASSERT_EQ(run_.WorkLog.RecordCount(), 2);
     // Each QSO left out is counted under the first rule it fails, and the
@@ -111,10 +122,10 @@ TEST_F(TotalizerTest, ClassifiesCallsBandsAndMarks)
         {Qso(8, 10, 12, 4, "JA1ABC/2").Band(11), "2", "JA2", "AS"},
         {Qso(8, 10, 12, 5, "JE0XYZ").Band(13), "2", "JA0", "AS"},
         {Qso(8, 10, 12, 6, "K1ABC").Band(14), "3", "W", "NA"},
-        {Qso(8, 10, 12, 7, "W6/DL1AA").Band(25), "3", "W", "NA"},     // the call as logged matches W first
+        {Qso(8, 10, 12, 7, "W6/DL1AA").Band(25), "3", "W", "NA"}, // the call as logged matches W first
         {Qso(8, 10, 12, 8, "ZS6AB").Band(26), "3", "ZS", "AF"},
-        {Qso(8, 10, 12, 9, "VP2MAA"), "1", "", "NA"},                 // entity with "?" is not taken
-        {Qso(8, 10, 12, 10, "ZZ9ZZ").Multi("XX").Cont("EU"), "1", "XX", "EU"},  // unknown: kept
+        {Qso(8, 10, 12, 9, "VP2MAA"), "1", "", "NA"},                          // entity with "?" is not taken
+        {Qso(8, 10, 12, 10, "ZZ9ZZ").Multi("XX").Cont("EU"), "1", "XX", "EU"}, // unknown: kept
         {Qso(8, 10, 12, 11, "DL1AA").My("595"), "0", "*INV*", "EU"},
         {Qso(8, 10, 12, 12, "DL2AA").Rem("NOF"), "0", "*NOF*", "EU"},
         {Qso(8, 10, 12, 13, "DL3AA").Rem("pic ok, nof?"), "0", "*NOF*", "EU"},
@@ -123,7 +134,8 @@ TEST_F(TotalizerTest, ClassifiesCallsBandsAndMarks)
         {Qso(8, 10, 12, 16, "VK2AB").My("59912"), "1", "VK", "OC"},
     };
     std::vector<QSOREC> records;
-    for (const Case& c : cases) records.push_back(c.qso);
+    for (const Case& c : cases)
+        records.push_back(c.qso);
     ASSERT_EQ(Load(MakeLog("classes.lgd", records)), 1);
     ASSERT_EQ(run_.WorkLog.RecordCount(), static_cast<int>(std::size(cases)));
     for (int n = 0; n < run_.WorkLog.RecordCount(); ++n) {
@@ -162,7 +174,7 @@ TEST_F(TotalizerTest, WorkingLogIsInUtcOrder)
     struct Case {
         const char* what;
         std::vector<QSOREC> log;
-        std::vector<const char*> calls;   // the working log, record by record
+        std::vector<const char*> calls; // the working log, record by record
     };
     const Case cases[] = {
         {"merged logs, Japan time across the UTC day",
@@ -204,8 +216,7 @@ TEST_F(TotalizerTest, GridIsToldTheTakenQsos)
 TEST_F(TotalizerTest, WithoutEntityListForeignQsosKeepWhatTheLogHolds)
 {
     Country.Clear();
-    ASSERT_EQ(Load(MakeLog("nolist.lgd", {Qso(8, 10, 12, 0, "K1ABC"), Qso(8, 10, 12, 1, "DL1AA").Multi("DL")})),
-              1);
+    ASSERT_EQ(Load(MakeLog("nolist.lgd", {Qso(8, 10, 12, 0, "K1ABC"), Qso(8, 10, 12, 1, "DL1AA").Multi("DL")})), 1);
     EXPECT_STREQ(Work(0).opt1, "");
     EXPECT_STREQ(Work(1).opt1, "DL");
     EXPECT_EQ(run_.Totals().UnknownCount, 1u);

@@ -20,7 +20,8 @@ namespace {
 
 LOCALTIME Date(int year, int month, int day)
 {
-    return LOCALTIME{static_cast<uint16_t>(year), static_cast<uint16_t>(month), 0, static_cast<uint16_t>(day), 12, 0, 0, 0};
+    return LOCALTIME{
+        static_cast<uint16_t>(year), static_cast<uint16_t>(month), 0, static_cast<uint16_t>(day), 12, 0, 0, 0};
 }
 
 // A fresh process's globals with ProgramFolder in a temporary folder.
@@ -36,13 +37,16 @@ protected:
         LocaleLanguage = 0;
         std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s", dir.Path().c_str());
         const char* home = std::getenv("HOME");
-        if (home != nullptr) savedHome = home;
+        if (home != nullptr)
+            savedHome = home;
         setenv("HOME", "/home/ja1zzz", 1);
     }
     void TearDown() override
     {
-        if (savedHome.empty()) unsetenv("HOME");
-        else setenv("HOME", savedHome.c_str(), 1);
+        if (savedHome.empty())
+            unsetenv("HOME");
+        else
+            setenv("HOME", savedHome.c_str(), 1);
     }
     std::string IniPath() const { return dir / "VELKORA.ini"; }
     void StartUp(int32_t locale)
@@ -64,7 +68,10 @@ TEST(DefaultContestYearTest, YearBeforeAugustIsTheLastOne)
         int32_t contestYear;
     };
     const Case cases[] = {
-        {2009, 7, 31, 2008}, {2009, 8, 1, 2009}, {2010, 1, 15, 2009}, {2009, 12, 31, 2009},
+        {2009, 7, 31, 2008},
+        {2009, 8, 1, 2009},
+        {2010, 1, 15, 2009},
+        {2009, 12, 31, 2009},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DefaultContestYear(Date(c.year, c.month, c.day)), c.contestYear)
@@ -105,7 +112,7 @@ TEST_F(SettingsFileTest, DefaultLogFolderIsTheHomeFolder)
     unsetenv("HOME");
     StartUp(0x09);
     EXPECT_STREQ(LogFolder, "");
-    setenv("HOME", "/home/\xe5\xb1\xb1\xe7\x94\xb0", 1);  // as the system keeps it
+    setenv("HOME", "/home/\xe5\xb1\xb1\xe7\x94\xb0", 1); // as the system keeps it
     StartUp(0x09);
     EXPECT_STREQ(LogFolder, "/home/\xe5\xb1\xb1\xe7\x94\xb0");
 }
@@ -136,8 +143,9 @@ TEST_F(SettingsFileTest, MissingOrBrokenKeysKeepTheirDefaults)
 TEST_F(SettingsFileTest, ReadsAFileWrittenOnWindows)
 {
     // "Name" in Shift-JIS, lower-case section and key names, CR LF.
-    WriteFile(IniPath(), "[language]\r\nenglish=0\r\n[FOLDER]\r\nLOG=D:\\\x83\x8d\x83\x4f\\\r\nindex=3\r\n"
-                         "[Define]\r\ncall=JA1ABC\r\nName=\x8e\x52\x93\x63 \x91\xbe\x98\x59\r\nTSize=-1\r\nfirst=1\r\n");
+    WriteFile(IniPath(),
+              "[language]\r\nenglish=0\r\n[FOLDER]\r\nLOG=D:\\\x83\x8d\x83\x4f\\\r\nindex=3\r\n"
+              "[Define]\r\ncall=JA1ABC\r\nName=\x8e\x52\x93\x63 \x91\xbe\x98\x59\r\nTSize=-1\r\nfirst=1\r\n");
     StartUp(0x09);
     EXPECT_EQ(UseEnglish, 0);
     EXPECT_STREQ(LogFolder, "D:\\\x83\x8d\x83\x4f\\");

@@ -41,7 +41,8 @@ protected:
     {
         std::string sheet = ReadFile(totals_.SummaryPath);
         size_t at = sheet.find("\r\n" + prefix);
-        if (at == std::string::npos) return "";
+        if (at == std::string::npos)
+            return "";
         at += 2;
         return sheet.substr(at, sheet.find("\r\n", at) - at);
     }
@@ -103,7 +104,8 @@ TEST_F(SummarySheetTest, TShirtSizeOutsideTheTablePrintsQuestionMark)
     for (const auto& c : cases) {
         sys.TSize = c.size;
         WriteSummary(totals_);
-        EXPECT_EQ(LineStarting("5. Size"), std::string("5. Size of T-shirts  : ") + c.text + " (for an Activity Premium)")
+        EXPECT_EQ(LineStarting("5. Size"),
+                  std::string("5. Size of T-shirts  : ") + c.text + " (for an Activity Premium)")
             << "TSize " << c.size;
     }
 }
@@ -153,7 +155,8 @@ TEST_F(SummarySheetTest, UncreatableSheetIsReportedAndTheRunGoesOn)
 // reported too, not taken for written.
 TEST_F(SummarySheetTest, IncompleteSheetIsReported)
 {
-    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+    if (access("/dev/full", W_OK) != 0)
+        GTEST_SKIP() << "no /dev/full";
     SetEnglishEntry();
     totals_.SummaryPath = "/dev/full";
     RecordedMessages boxes;

@@ -22,27 +22,27 @@ std::string Portable(std::string text, const std::string& folder)
 std::vector<QSOREC> MixedLog()
 {
     return {
-        Qso(8, 1, 8, 30, "JA1OUT"),                          // 31 July UTC: not taken
-        Qso(8, 1, 10, 5, "JA1ABC").Band(4),                  // day 1
-        Qso(8, 1, 10, 20, "7K1XYZ").Band(12).His("59902"),   // JA1 again
-        Qso(8, 1, 11, 0, "JA1ABC").Band(12),                 // same UTC day: *DUP*
-        Qso(8, 1, 11, 30, "JA1ABC/2").Band(13),              // another call: JA2
-        Qso(8, 2, 9, 15, "JA1ABC").Band(6),                  // next day: counts again
-        Qso(8, 2, 21, 40, "K1ABC").Band(12),                 // DX on 144 MHz
+        Qso(8, 1, 8, 30, "JA1OUT"),                        // 31 July UTC: not taken
+        Qso(8, 1, 10, 5, "JA1ABC").Band(4),                // day 1
+        Qso(8, 1, 10, 20, "7K1XYZ").Band(12).His("59902"), // JA1 again
+        Qso(8, 1, 11, 0, "JA1ABC").Band(12),               // same UTC day: *DUP*
+        Qso(8, 1, 11, 30, "JA1ABC/2").Band(13),            // another call: JA2
+        Qso(8, 2, 9, 15, "JA1ABC").Band(6),                // next day: counts again
+        Qso(8, 2, 21, 40, "K1ABC").Band(12),               // DX on 144 MHz
         Qso(8, 3, 22, 0, "DL1AA").Band(8).My("59905"),
-        Qso(8, 4, 23, 59, "VK2AB").Band(10).Rem("nice pic, NOF"),  // *NOF*
-        Qso(8, 5, 12, 0, "ZS6AB").Band(11),                  // DX on 50 MHz: no warning
-        Qso(8, 6, 13, 0, "VP2MAA").Band(6),                  // entity unknown (empty)
-        Qso(8, 7, 14, 0, "ZZ9ZZ").Band(6).Multi("12"),       // entity unknown (digits)
-        Qso(8, 8, 15, 0, "JA").Band(6),                      // area unknown: bare JA
-        Qso(8, 9, 16, 0, "JH3XYZ").Band(14).My("595"),       // *INV*
+        Qso(8, 4, 23, 59, "VK2AB").Band(10).Rem("nice pic, NOF"), // *NOF*
+        Qso(8, 5, 12, 0, "ZS6AB").Band(11),                       // DX on 50 MHz: no warning
+        Qso(8, 6, 13, 0, "VP2MAA").Band(6),                       // entity unknown (empty)
+        Qso(8, 7, 14, 0, "ZZ9ZZ").Band(6).Multi("12"),            // entity unknown (digits)
+        Qso(8, 8, 15, 0, "JA").Band(6),                           // area unknown: bare JA
+        Qso(8, 9, 16, 0, "JH3XYZ").Band(14).My("595"),            // *INV*
         Qso(8, 10, 17, 0, "JR6AAA").Band(2),
-        Qso(8, 10, 18, 0, "JA0BBB").Band(25),                // 220 MHz: 3 points
-        Qso(8, 12, 8, 0, "JF2CCC").Band(26).Mode(2),         // SSB: not taken
-        Qso(8, 12, 9, 0, "JF2DDD").Band(1),                  // 1.9 MHz: not taken
-        Qso(8, 12, 10, 0, "JF2EEE").Year(8),                 // 2008: not taken
-        Qso(9, 1, 5, 0, "W6XYZ").Band(15),                   // 31 August 20:00 UTC
-        Qso(9, 1, 9, 0, "W7XYZ"),                            // 1 September UTC: not taken
+        Qso(8, 10, 18, 0, "JA0BBB").Band(25),        // 220 MHz: 3 points
+        Qso(8, 12, 8, 0, "JF2CCC").Band(26).Mode(2), // SSB: not taken
+        Qso(8, 12, 9, 0, "JF2DDD").Band(1),          // 1.9 MHz: not taken
+        Qso(8, 12, 10, 0, "JF2EEE").Year(8),         // 2008: not taken
+        Qso(9, 1, 5, 0, "W6XYZ").Band(15),           // 31 August 20:00 UTC
+        Qso(9, 1, 9, 0, "W7XYZ"),                    // 1 September UTC: not taken
     };
 }
 
@@ -85,7 +85,8 @@ TEST_F(TotalizerTest, MoreThan99WarningsAreCountedButNotListed)
         default: break;                              // a fine QSO...
         }
         records.push_back(q);
-        if (k % 5 == 4) records.push_back(q);        // ...worked twice: *DUP*
+        if (k % 5 == 4)
+            records.push_back(q); // ...worked twice: *DUP*
     }
     ASSERT_EQ(Load(MakeLog("many.lgd", records)), 1);
     ExpectGolden("totalize-many-warnings", "status.txt", Portable(view_.Status, dir_.Path()));
@@ -106,7 +107,8 @@ TEST_F(TotalizerTest, MoreThan99WarningsAreCountedButNotListed)
             lastListed = line;
             numbers.push_back(std::stoi(line));
         }
-        if (end == std::string::npos) break;
+        if (end == std::string::npos)
+            break;
         start = end + 2;
     }
     EXPECT_EQ(warningLines, 99);
@@ -119,17 +121,19 @@ TEST_F(TotalizerTest, MoreThan99WarningsAreCountedButNotListed)
 
 TEST_F(TotalizerTest, DuplicatesAreMarkedPerUtcDayAndWrittenBack)
 {
-    ASSERT_EQ(Load(MakeLog("dups.lgd", {
-        Qso(8, 10, 12, 0, "JA1ABC ").Band(4),
-        Qso(8, 10, 13, 0, "JA1ABC").Band(12),       // trailing blank ignored: dup
-        Qso(8, 10, 14, 0, "ja1abc").Band(4),        // case differs: not a dup
-        Qso(8, 10, 15, 0, "JA1ABC/P").Band(4),      // suffix differs: not a dup
-        Qso(8, 11, 12, 0, "JA1ABC").Band(4),        // next UTC day: counts
-    })), 1);
+    ASSERT_EQ(Load(MakeLog("dups.lgd",
+                           {
+                               Qso(8, 10, 12, 0, "JA1ABC ").Band(4),
+                               Qso(8, 10, 13, 0, "JA1ABC").Band(12),  // trailing blank ignored: dup
+                               Qso(8, 10, 14, 0, "ja1abc").Band(4),   // case differs: not a dup
+                               Qso(8, 10, 15, 0, "JA1ABC/P").Band(4), // suffix differs: not a dup
+                               Qso(8, 11, 12, 0, "JA1ABC").Band(4),   // next UTC day: counts
+                           })),
+              1);
     const QSOREC dup = Work(1);
     EXPECT_STREQ(dup.qsl, "0");
     EXPECT_STREQ(dup.opt1, "*DUP*");
-    EXPECT_STREQ(Work(2).opt1, "");   // lower case is no JA call
+    EXPECT_STREQ(Work(2).opt1, ""); // lower case is no JA call
     EXPECT_STREQ(Work(4).opt1, "JA1");
     EXPECT_EQ(run_.Totals().DupCount, 1u);
     EXPECT_EQ(run_.Totals().HfCount, 4u);
@@ -140,12 +144,14 @@ TEST_F(TotalizerTest, DuplicatesAreMarkedPerUtcDayAndWrittenBack)
 
 TEST_F(TotalizerTest, MarksAloneDoNotMoveTheGrid)
 {
-    ASSERT_EQ(Load(MakeLog("marks.lgd", {
-        Qso(8, 10, 12, 0, "JA1ABC").My("5"),
-        Qso(8, 10, 13, 0, "JA2ABC").Rem("NOF"),
-        Qso(8, 10, 14, 0, "JA2ABC"),
-        Qso(8, 10, 15, 0, "JA2ABC"),
-    })), 1);
+    ASSERT_EQ(Load(MakeLog("marks.lgd",
+                           {
+                               Qso(8, 10, 12, 0, "JA1ABC").My("5"),
+                               Qso(8, 10, 13, 0, "JA2ABC").Rem("NOF"),
+                               Qso(8, 10, 14, 0, "JA2ABC"),
+                               Qso(8, 10, 15, 0, "JA2ABC"),
+                           })),
+              1);
     EXPECT_TRUE(view_.Selected.empty());
     EXPECT_EQ(run_.Totals().WarningLines, 3u);
 }
@@ -171,8 +177,14 @@ TEST_F(TotalizerTest, ClosingStepOpensDocumentsOrAsksForCorrection)
     const std::string unknownLog = MakeLog("unknown.lgd", {Qso(8, 10, 12, 0, "ZZ1ABC"), Qso(8, 10, 13, 0, "ZZ2ABC")});
     const char* const messages[] = {
         // "未確定のDXCCエンティティが存在します.\r\n「DXCC Unknown」をダブルクリックし修正して下さい."
-        "\x96\xa2\x8am\x92\xe8\x82\xcc" "DXCC\x83G\x83\x93\x83" "e\x83" "B\x83" "e\x83" "B\x82\xaa\x91\xb6\x8d\xdd\x82"
-        "\xb5\x82\xdc\x82\xb7.\r\n\x81uDXCC Unknown\x81v\x82\xf0\x83_\x83u\x83\x8b\x83N\x83\x8a\x83" "b\x83N\x82\xb5\x8f"
+        "\x96\xa2\x8am\x92\xe8\x82\xcc"
+        "DXCC\x83G\x83\x93\x83"
+        "e\x83"
+        "B\x83"
+        "e\x83"
+        "B\x82\xaa\x91\xb6\x8d\xdd\x82"
+        "\xb5\x82\xdc\x82\xb7.\r\n\x81uDXCC Unknown\x81v\x82\xf0\x83_\x83u\x83\x8b\x83N\x83\x8a\x83"
+        "b\x83N\x82\xb5\x8f"
         "C\x90\xb3\x82\xb5\x82\xc4\x89\xba\x82\xb3\x82\xa2.",
         "There are unknown DXCC entities.\r\nDouble click on [DXCC Unknown] in the status window, and then edit the "
         "multi.",

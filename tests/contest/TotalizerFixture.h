@@ -31,7 +31,11 @@
 
 class RecordingView : public TotalizerView {
 public:
-    void SetStatusText(const char* text) override { Status = text; ++StatusSets; }
+    void SetStatusText(const char* text) override
+    {
+        Status = text;
+        ++StatusSets;
+    }
     void SetQsoCount(int32_t count) override { QsoCount = count; }
     void SelectQso(int32_t record) override { Selected.push_back(record); }
     void RedrawGrid() override { ++Redraws; }
@@ -40,7 +44,7 @@ public:
     std::string Status;
     int StatusSets = 0;
     int32_t QsoCount = -1;
-    std::vector<int32_t> Selected;  // records, in the order selected
+    std::vector<int32_t> Selected; // records, in the order selected
     int Redraws = 0;
     std::vector<std::string> Opened;
 };
@@ -55,36 +59,68 @@ struct Qso {
         r.year = 9;
         r.date = static_cast<uint16_t>(month * 100 + day);
         r.time_on = static_cast<uint16_t>(hour * 1800 + minute * 30);
-        if (r.time_on == 0) r.time_on = 1;
+        if (r.time_on == 0)
+            r.time_on = 1;
         std::snprintf(r.call, sizeof r.call, "%s", call);
         r.band = 6;
         r.mode = 8;
         std::snprintf(r.his, sizeof r.his, "595001");
         std::snprintf(r.my, sizeof r.my, "595001");
     }
-    Qso& Band(int band) { r.band = static_cast<uint8_t>(band); return *this; }
-    Qso& Mode(int mode) { r.mode = static_cast<uint8_t>(mode); return *this; }
-    Qso& Year(int year) { r.year = static_cast<uint8_t>(year); return *this; }
-    Qso& His(const char* text) { std::snprintf(r.his, sizeof r.his, "%s", text); return *this; }
-    Qso& My(const char* text) { std::snprintf(r.my, sizeof r.my, "%s", text); return *this; }
-    Qso& Rem(const char* text) { std::snprintf(r.rem, sizeof r.rem, "%s", text); return *this; }
-    Qso& Multi(const char* text) { std::snprintf(r.opt1, sizeof r.opt1, "%s", text); return *this; }
-    Qso& Cont(const char* text) { std::snprintf(r.opt2, sizeof r.opt2, "%s", text); return *this; }
+    Qso& Band(int band)
+    {
+        r.band = static_cast<uint8_t>(band);
+        return *this;
+    }
+    Qso& Mode(int mode)
+    {
+        r.mode = static_cast<uint8_t>(mode);
+        return *this;
+    }
+    Qso& Year(int year)
+    {
+        r.year = static_cast<uint8_t>(year);
+        return *this;
+    }
+    Qso& His(const char* text)
+    {
+        std::snprintf(r.his, sizeof r.his, "%s", text);
+        return *this;
+    }
+    Qso& My(const char* text)
+    {
+        std::snprintf(r.my, sizeof r.my, "%s", text);
+        return *this;
+    }
+    Qso& Rem(const char* text)
+    {
+        std::snprintf(r.rem, sizeof r.rem, "%s", text);
+        return *this;
+    }
+    Qso& Multi(const char* text)
+    {
+        std::snprintf(r.opt1, sizeof r.opt1, "%s", text);
+        return *this;
+    }
+    Qso& Cont(const char* text)
+    {
+        std::snprintf(r.opt2, sizeof r.opt2, "%s", text);
+        return *this;
+    }
     operator const QSOREC&() const { return r; }
 };
 
 // A small entity list: enough for JA-free calls of each continent, one
 // entity whose code holds "?" and one call nothing matches (ZZ...).
-inline const char* const kTestArrlDx =
-    "! test list\n"
-    "W;K,W,N,AA-AK;United States;NA;05\n"
-    "VE;VE,VA,VO,VY;Canada;NA;05\n"
-    "DL;DA-DR;Germany;EU;14\n"
-    "VK;VK;Australia;OC;30\n"
-    "KH6;KH6,KH7;Hawaii;OC;31\n"
-    "BY;BY,BT;China;AS;24\n"
-    "VP2?;VP2;Leeward Islands;NA;08\n"
-    "ZS;ZS,ZR;South Africa;AF;38\n";
+inline const char* const kTestArrlDx = "! test list\n"
+                                       "W;K,W,N,AA-AK;United States;NA;05\n"
+                                       "VE;VE,VA,VO,VY;Canada;NA;05\n"
+                                       "DL;DA-DR;Germany;EU;14\n"
+                                       "VK;VK;Australia;OC;30\n"
+                                       "KH6;KH6,KH7;Hawaii;OC;31\n"
+                                       "BY;BY,BT;China;AS;24\n"
+                                       "VP2?;VP2;Leeward Islands;NA;08\n"
+                                       "ZS;ZS,ZR;South Africa;AF;38\n";
 
 // Compares `actual` with tests/data/<folder>/<name>, byte for byte. With
 // VELKORA_UPDATE_GOLDEN set the golden file is written instead (to be
@@ -185,7 +221,8 @@ protected:
     {
         CLogFile log;
         std::vector<QSOREC> records;
-        if (!log.OpenLog(path.c_str(), false)) return records;
+        if (!log.OpenLog(path.c_str(), false))
+            return records;
         QSOREC record;
         for (int n = 0; n < log.RecordCount(); ++n) {
             log.ReadRecord(n, record);

@@ -206,7 +206,8 @@ TEST_F(WholeOrNothingTest, FolderThatTakesNoNewFileIsNamedAndNothingIsHalfWritte
         boxes_.Clear();
         sys.Call = "JA1ZZZ/1";
         run_.Totalize("JA1ZZZ");
-        const std::string folderLine = "No new file can be made in the folder '" + dir_.Path().substr(0, dir_.Path().size() - 1) + "'";
+        const std::string folderLine =
+            "No new file can be made in the folder '" + dir_.Path().substr(0, dir_.Path().size() - 1) + "'";
         bool ok = run_.Totals().WriteFailures == 3 && boxes_.Count() == 3u && ReadFile(dir_ / "JA1ZZZ.txt") == sheet &&
                   boxes_[0].text.find(folderLine) != std::string::npos &&
                   boxes_[0].text.find(std::strerror(EACCES)) != std::string::npos;
@@ -241,7 +242,8 @@ TEST_F(WholeOrNothingTest, ProgramFolderThatTakesNoWorkingLogIsNamed)
         boxes_.Clear();
         const std::string expected = "No new file can be made in the folder '" + dir_.Path() +
                                      "'. Make it writable, or use another folder (velkora-cli --folder DIR, or the "
-                                     "per-user folder ~/.local/share/velkora/).\r\n" + std::strerror(EACCES);
+                                     "per-user folder ~/.local/share/velkora/).\r\n" +
+                                     std::strerror(EACCES);
         const bool ok = Load(log) == 0 && boxes_.Count() == 1u && boxes_[0].text == expected;
         if (root)
             _exit(ok ? 0 : 1);

@@ -126,18 +126,19 @@ TEST(AdifReader, FieldMapping)
              EXPECT_STREQ(r.qsl, "TNX QSO!");
              EXPECT_STREQ(r.rem, "Hello!");
          }},
-        {"a later specifier overwrites", Record("<CALL:5>W1AW/ "), [](const QSOREC& r) { EXPECT_STREQ(r.call, "W1AW/"); }},
+        {"a later specifier overwrites", Record("<CALL:5>W1AW/ "),
+         [](const QSOREC& r) { EXPECT_STREQ(r.call, "W1AW/"); }},
         {"CONT and unknown names are passed over with their data",
          Record("<CONT:2>AS <APP_LOGGER_X:10><CALL:3>XX <MY_GRIDSQUARE:4>PM95 "),
          [](const QSOREC& r) { EXPECT_STREQ(r.call, "JA1ABC"); }},
-        {"two-digit default report for phone",
-         "<CALL:6>JA1ABC <QSO_DATE:8>20250815 <TIME_ON:4>1230 <MODE:3>SSB <EOR>",
+        {"two-digit default report for phone", "<CALL:6>JA1ABC <QSO_DATE:8>20250815 <TIME_ON:4>1230 <MODE:3>SSB <EOR>",
          [](const QSOREC& r) {
              EXPECT_EQ(r.mode, 2);
              EXPECT_STREQ(r.his, "59");
          }},
-        {"typed specifiers of ADIF 3", "<CALL:6:S>JA1ABC <QSO_DATE:8:D>20250815 <TIME_ON:6:T>123000 <MODE:4:E>SSTV "
-                                        "<FREQ:9:N>14.230000 <eor>",
+        {"typed specifiers of ADIF 3",
+         "<CALL:6:S>JA1ABC <QSO_DATE:8:D>20250815 <TIME_ON:6:T>123000 <MODE:4:E>SSTV "
+         "<FREQ:9:N>14.230000 <eor>",
          [](const QSOREC& r) {
              EXPECT_STREQ(r.call, "JA1ABC");
              EXPECT_EQ(+r.time_on, kJst1230);
@@ -168,9 +169,8 @@ TEST(AdifReader, BandIsKeptWhenFreqNamesNoBand)
         int code;
     };
     const Case cases[] = {
-        {"13cm", "2304.100", 15}, {"13cm", "2320.200", 15}, {"70cm", "445.000", 13},
-        {"3cm", "10368.100", 17}, {"6mm", "47088.100", 20}, {"6cm", "5760.100", 16},
-        {"2M", "14.230", 6},
+        {"13cm", "2304.100", 15}, {"13cm", "2320.200", 15}, {"70cm", "445.000", 13}, {"3cm", "10368.100", 17},
+        {"6mm", "47088.100", 20}, {"6cm", "5760.100", 16},  {"2M", "14.230", 6},
     };
     auto specifier = [](const char* name, const char* data) {
         return "<" + std::string(name) + ":" + std::to_string(std::strlen(data)) + ">" + data + " ";
@@ -199,8 +199,7 @@ TEST(AdifReader, Utf8TextsBecomeCp932)
         return "<" + std::string(name) + ":" + std::to_string(data.size()) + ">" + data + " ";
     };
     const std::string fields = field("NAME", "A山田太郎さんです") + field("QTH", "Montréal") +
-                               field("COMMENT", "Grüße aus Köln") + field("QSLMSG", "TNX 73") +
-                               field("CALL", "JA1ABC");
+                               field("COMMENT", "Grüße aus Köln") + field("QSLMSG", "TNX 73") + field("CALL", "JA1ABC");
     AdifRun run = ReadAdif(Record(fields));
     ASSERT_EQ(run.records.size(), 1u);
     const QSOREC& r = run.records[0];
@@ -329,8 +328,9 @@ TEST(AdifReader, DataAcrossLineEnds)
         const char* call;
     };
     const std::vector<Case> cases = {
-        {"CR LF inside the data", "<CALL:6>JA1ABC <COMMENT:13>first\r\nsecond <QSO_DATE:8>20250815 <TIME_ON:4>1230 <EOR>",
-         "first second", "JA1ABC"},
+        {"CR LF inside the data",
+         "<CALL:6>JA1ABC <COMMENT:13>first\r\nsecond <QSO_DATE:8>20250815 <TIME_ON:4>1230 <EOR>", "first second",
+         "JA1ABC"},
         {"LF inside the data, ending at a line end",
          "<CALL:6>JA1ABC <COMMENT:12>first\nsecond\n<QSO_DATE:8>20250815 <TIME_ON:4>1230 <EOR>", "first second",
          "JA1ABC"},
@@ -367,13 +367,12 @@ TEST(AdifReader, BadSpecifiers)
         {"huge length", "<CALL:99999999999999999999999999>JA1ABC\r\n<COMMENT:2>ok " + rest, "", "ok"},
         {"length that wraps a 32-bit number to 6", "<CALL:4294967302>JA1ABC\r\n<COMMENT:2>ok " + rest, "", "ok"},
         {"negative length", "<CALL:-6>JA1ABC\r\n<COMMENT:2>ok " + rest, "", "ok"},
-        {"a '<' with no '>' takes the rest of the line", "<COMMENT:2 no\r\n<CALL:4>W1AW " + rest,
-         "W1AW", ""},
-        {"'>' in double quotes does not end the specifier",
-         "<CALL:6>JA1ABC <\"A>B\":2>xy <COMMENT:2>ok " + rest, "JA1ABC", "ok"},
+        {"a '<' with no '>' takes the rest of the line", "<COMMENT:2 no\r\n<CALL:4>W1AW " + rest, "W1AW", ""},
+        {"'>' in double quotes does not end the specifier", "<CALL:6>JA1ABC <\"A>B\":2>xy <COMMENT:2>ok " + rest,
+         "JA1ABC", "ok"},
         {"empty specifier and lengths", "<> <:> <CALL:>JA1ABC <COMMENT::>x <CALL:4>W1AW " + rest, "W1AW", ""},
-        {"a NUL ends the line's text", std::string("<CALL:4>W1AW <COMMENT:2>ok\0<CALL:6>JA1ABC\r\n", 43) + rest,
-         "W1AW", "ok"},
+        {"a NUL ends the line's text", std::string("<CALL:4>W1AW <COMMENT:2>ok\0<CALL:6>JA1ABC\r\n", 43) + rest, "W1AW",
+         "ok"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -428,8 +427,9 @@ TEST(AdifReader, JunkRunsDoNotLoseTheRecordsAround)
     // Megabytes without a line break, and a run of NULs, between records.
     std::string junk(3 * CLineReader::kLineMax, 'x');
     std::string nuls(3 * CLineReader::kLineMax, '\0');
-    AdifRun run = ReadAdif(Record("") + "<COMMENT:4>" + junk + "<CALL:4>W1AW <QSO_DATE:8>20250815 <TIME_ON:4>1230 <EOR>"
-                           + nuls + "\r\n<CALL:5>K1ABC <QSO_DATE:8>20250815 <TIME_ON:4>1230 <EOR>");
+    AdifRun run =
+        ReadAdif(Record("") + "<COMMENT:4>" + junk + "<CALL:4>W1AW <QSO_DATE:8>20250815 <TIME_ON:4>1230 <EOR>" + nuls +
+                 "\r\n<CALL:5>K1ABC <QSO_DATE:8>20250815 <TIME_ON:4>1230 <EOR>");
     ASSERT_EQ(run.records.size(), 3u);
     EXPECT_STREQ(run.records[0].call, "JA1ABC");
     EXPECT_STREQ(run.records[1].call, "W1AW");

@@ -83,12 +83,14 @@ TEST(HamlogReader, TableFields)
         std::function<void(const QSOREC&)> check;
     };
     const std::vector<Case> cases = {
-        {"7.05 MHz packed", [](HamRecord& h) { h.freq[0] = 0xA2, h.freq[1] = 0x11, h.freq[2] = 0x01, h.freq[3] = 0x81; },
+        {"7.05 MHz packed",
+         [](HamRecord& h) { h.freq[0] = 0xA2, h.freq[1] = 0x11, h.freq[2] = 0x01, h.freq[3] = 0x81; },
          [](const QSOREC& r) {
              EXPECT_EQ(r.band, 4);
              EXPECT_EQ(+r.freq, 50);
          }},
-        {"frequency as characters", [](HamRecord& h) { h.freq[0] = '4', h.freq[1] = '3', h.freq[2] = '0', h.freq[3] = 0; },
+        {"frequency as characters",
+         [](HamRecord& h) { h.freq[0] = '4', h.freq[1] = '3', h.freq[2] = '0', h.freq[3] = 0; },
          [](const QSOREC& r) { EXPECT_EQ(r.band, 13); }},
         {"trailing zeros kept (rule 6)",
          [](HamRecord& h) { h.freq[0] = 0xA2, h.freq[1] = 0x11, h.freq[2] = 0x01, h.freq[3] = 0x80 | (6 << 3) | 1; },
@@ -136,7 +138,8 @@ TEST(HamlogReader, TableFields)
              EXPECT_EQ(r.qsl_sent, 'Y');
              EXPECT_EQ(r.qsl_rcvd, '*');
          }},
-        {"other route in lower case", [](HamRecord& h) { h.qsl = "D  "; }, [](const QSOREC& r) { EXPECT_EQ(r.qsl_sent, 'd'); }},
+        {"other route in lower case", [](HamRecord& h) { h.qsl = "D  "; },
+         [](const QSOREC& r) { EXPECT_EQ(r.qsl_sent, 'd'); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

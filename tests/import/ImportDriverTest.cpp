@@ -34,9 +34,11 @@ protected:
 
 std::string Adif(const char* call, const char* mode, const char* freq, const std::string& extra = "")
 {
-    return std::string("<CALL:") + std::to_string(std::strlen(call)) + ">" + call + " <QSO_DATE:8>20250815 "
-           "<TIME_ON:4>1230 <MODE:" + std::to_string(std::strlen(mode)) + ">" + mode + " <FREQ:" +
-           std::to_string(std::strlen(freq)) + ">" + freq + " " + extra + "<EOR>\r\n";
+    return std::string("<CALL:") + std::to_string(std::strlen(call)) + ">" + call +
+           " <QSO_DATE:8>20250815 "
+           "<TIME_ON:4>1230 <MODE:" +
+           std::to_string(std::strlen(mode)) + ">" + mode + " <FREQ:" + std::to_string(std::strlen(freq)) + ">" + freq +
+           " " + extra + "<EOR>\r\n";
 }
 
 } // namespace
@@ -52,8 +54,7 @@ TEST(ForeignFormat, ChosenByExtensionInAnyCase)
         {"log.l2", ForeignLog200},       {"LOG.L2", ForeignLog200},       {"hamlog.dbs", ForeignHamlog},
         {"HAMLOG.DBS", ForeignHamlog},   {"log.lgd", ForeignNone},        {"log", ForeignNone},
         {".adi", ForeignNone},           {"/logs.adi/log", ForeignNone},  {"log.adif", ForeignAdif},
-        {"LOG.ADIF", ForeignAdif},
-        {"log.", ForeignNone},
+        {"LOG.ADIF", ForeignAdif},       {"log.", ForeignNone},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ForeignFormatOf(c.path), c.format) << c.path;
@@ -114,8 +115,8 @@ TEST_F(ImportDriverTest, AdifTakesSstvFrom35MHzUp)
 TEST_F(ImportDriverTest, Log200Import)
 {
     std::string l2 = dir / "log.L2";
-    WriteFile(l2, Log200Record({"250815", "2130", "2135", "JA1ABC", "14.230", "SSTV", "595001", "595002", "", "",
-                                "", "", "OPT1[JA9] nice"}) +
+    WriteFile(l2, Log200Record({"250815", "2130", "2135", "JA1ABC", "14.230", "SSTV", "595001", "595002", "", "", "",
+                                "", "OPT1[JA9] nice"}) +
                       Log200Record({"250815", "2140", "2145", "JA1XYZ", "1.910", "SSTV", "595003", "595004"}));
     RecordedMessages boxes;
     ASSERT_NE(Load(l2), nullptr);
@@ -139,10 +140,10 @@ TEST_F(ImportDriverTest, HamlogExchangesAreCompletedFromTheRemarks)
         {"two-digit report and a digit", "59", "57", "7 nice pictures", "12", "59007", "57012"},
         {"leading blanks before the digits", "595", "595", " \t12 x", "3456", "595012", "5953456"},
         {"remarks that do not begin with a digit", "595", "595", "x12", "", "595", "595"},
-        {"a serial number from the SN keyword already makes six characters", "595", "595", "SN[001] 22", "",
-         "595001", "595"},
-        {"remarks that are digits from end to end", "59", "57", std::string(55, '0') + "7",
-         std::string(52, '0') + "12", "59007", "57012"},
+        {"a serial number from the SN keyword already makes six characters", "595", "595", "SN[001] 22", "", "595001",
+         "595"},
+        {"remarks that are digits from end to end", "59", "57", std::string(55, '0') + "7", std::string(52, '0') + "12",
+         "59007", "57012"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -206,9 +207,10 @@ TEST_F(ImportDriverTest, NoContestQsoIsSaidAndStopsTheLoad)
 // like a lower-case letter).
 TEST_F(ImportDriverTest, CallsAreUpperCased)
 {
-    const std::string odd = "ja1" + Cp932("ヂ");  // trail byte 0x61, an 'a'
+    const std::string odd = "ja1" + Cp932("ヂ"); // trail byte 0x61, an 'a'
     std::string adi = dir / "log.adi";
-    WriteFile(adi, Adif("g5o", "SSTV", "14.230") + Adif("ja3eee/p", "SSTV", "14.230") + Adif(odd.c_str(), "SSTV", "14.230"));
+    WriteFile(adi,
+              Adif("g5o", "SSTV", "14.230") + Adif("ja3eee/p", "SSTV", "14.230") + Adif(odd.c_str(), "SSTV", "14.230"));
     RecordedMessages boxes;
     ASSERT_NE(Load(adi), nullptr);
     std::vector<QSOREC> records = LogRecords(converted);
@@ -278,15 +280,15 @@ TEST_F(ImportDriverTest, ForeignFileIsOnlyRead)
 TEST_F(ImportDriverTest, ConvertIntoAnyLogWithFigures)
 {
     std::string adi = dir / "log.adi";
-    WriteFile(adi, Adif("JA1AAA", "SSTV", "14.230") + Adif("JA1BBB", "CW", "14.030") +
-                       Adif("JA1CCC", "SSTV", "1.910") + Adif("JA1DDD", "SSTV", "5.3585", "<BAND:3>60m ") +
-                       Adif("JA1EEE", "SSTV", "5.3585", "<BAND:3>60M ") + Adif("JA1FFF", "SSTV", "50.1", "<BAND:2>5m ") +
-                       Adif("JA1GGG", "SSTV", "3.5", "<BAND:3>80m ") + Adif("JA1HHH", "SSTV", "5.3585") +
-                       Adif("JA1III", "RTTY", "5.3585"));
+    WriteFile(adi, Adif("JA1AAA", "SSTV", "14.230") + Adif("JA1BBB", "CW", "14.030") + Adif("JA1CCC", "SSTV", "1.910") +
+                       Adif("JA1DDD", "SSTV", "5.3585", "<BAND:3>60m ") +
+                       Adif("JA1EEE", "SSTV", "5.3585", "<BAND:3>60M ") +
+                       Adif("JA1FFF", "SSTV", "50.1", "<BAND:2>5m ") + Adif("JA1GGG", "SSTV", "3.5", "<BAND:3>80m ") +
+                       Adif("JA1HHH", "SSTV", "5.3585") + Adif("JA1III", "RTTY", "5.3585"));
     ImportStats stats;
     EXPECT_EQ(ConvertForeignFile(ForeignAdif, adi.c_str(), (dir / "out.lgd").c_str(), workLog, &stats), 1);
     EXPECT_EQ(stats.read, 9);
-    EXPECT_EQ(stats.taken, 3);  // 14.230, 50.1 (FREQ names 6 m), 3.5
+    EXPECT_EQ(stats.taken, 3); // 14.230, 50.1 (FREQ names 6 m), 3.5
     EXPECT_EQ(stats.notSstv, 2);
     EXPECT_EQ(stats.belowContestBands, 1);
     EXPECT_EQ(stats.unstoredBand, 3);

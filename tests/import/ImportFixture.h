@@ -113,15 +113,15 @@ inline std::string Log200Record(const std::vector<std::string>& fields)
 
 // One Turbo HAMLOG table record (58 bytes) from its parts.
 struct HamRecord {
-    std::string call = "JA1ABC";   // 7 bytes, space padded
-    std::string designator;        // 3 bytes
+    std::string call = "JA1ABC";                // 7 bytes, space padded
+    std::string designator;                     // 3 bytes
     uint8_t freq[4] = {0xC1, 0x23, 0x02, 0x82}; // 140225, point 2: 14.225
-    std::string mode = "SST";      // 3 bytes
-    std::string name;              // 12 bytes
-    std::string qsl = "J  ";       // route, sent, received
+    std::string mode = "SST";                   // 3 bytes
+    std::string name;                           // 12 bytes
+    std::string qsl = "J  ";                    // route, sent, received
     int year = 25, month = 8, day = 15, hour = 21, minute = 30;
     bool utc = false;
-    std::string sent = "595";      // report: two digits and a third character
+    std::string sent = "595"; // report: two digits and a third character
     std::string rcvd = "595";
     uint32_t textOffset = 0;
 

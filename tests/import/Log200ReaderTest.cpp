@@ -35,9 +35,9 @@ std::vector<std::string> Fields(std::vector<std::pair<int, std::string>> set)
 
 TEST(Log200Reader, FullRecord)
 {
-    std::vector<QSOREC> records = ReadLog200(Log200Record(
-        {"080815", "1230", "0000", "JA1ABC   ", "14.230.", "SSTV", "595001 ", "595002 ", "Tokyo  ", "Taro ",
-         "IC-7300 ", "KIRPA ", "hello POW[100] world  ", "Yokohama", "FT-991", "J", "N"}));
+    std::vector<QSOREC> records = ReadLog200(
+        Log200Record({"080815", "1230", "0000", "JA1ABC   ", "14.230.", "SSTV", "595001 ", "595002 ", "Tokyo  ",
+                      "Taro ", "IC-7300 ", "KIRPA ", "hello POW[100] world  ", "Yokohama", "FT-991", "J", "N"}));
     ASSERT_EQ(records.size(), 1u);
     const QSOREC& r = records[0];
     EXPECT_EQ(r.year, 8);
@@ -72,8 +72,7 @@ TEST(Log200Reader, Fields)
              EXPECT_EQ(r.band, 6);
              EXPECT_EQ(+r.freq, 230);
          }},
-        {"CALL keyword when the call has 15 characters",
-         Fields({{4, "JA1ABC/123456XY"}, {13, "CALL[JA1XYZ] hi"}}),
+        {"CALL keyword when the call has 15 characters", Fields({{4, "JA1ABC/123456XY"}, {13, "CALL[JA1XYZ] hi"}}),
          [](const QSOREC& r) {
              EXPECT_STREQ(r.call, "JA1XYZ");
              EXPECT_STREQ(r.rem, "hi");
@@ -100,7 +99,8 @@ TEST(Log200Reader, Fields)
                  {15, "FT8"},
                  {11, "IC-7300"}}),
          [](const QSOREC& r) { EXPECT_STREQ(r.qsl, "0123456789012345678901234567890123456789 MyRIG[FT8]"); }},
-        {"missing fields are empty, missing times are 1", {"250815"},
+        {"missing fields are empty, missing times are 1",
+         {"250815"},
          [](const QSOREC& r) {
              EXPECT_EQ(+r.date, 815);
              EXPECT_EQ(+r.time_on, 1);
@@ -108,8 +108,13 @@ TEST(Log200Reader, Fields)
              EXPECT_STREQ(r.call, "");
              EXPECT_EQ(r.mode, 0);
          }},
-        {"a quoted field keeps its separator", Fields({{9, "\"Tokyo\x1E" "Chiba\""}}),
-         [](const QSOREC& r) { EXPECT_STREQ(r.qth, "Tokyo\x1E" "Chiba"); }},
+        {"a quoted field keeps its separator",
+         Fields({{9, "\"Tokyo\x1E"
+                     "Chiba\""}}),
+         [](const QSOREC& r) {
+             EXPECT_STREQ(r.qth, "Tokyo\x1E"
+                                 "Chiba");
+         }},
         {"Japanese texts are copied as they are", Fields({{10, Cp932("太郎")}, {9, Cp932("東京都")}}),
          [](const QSOREC& r) {
              EXPECT_EQ(Utf8(r.name), "太郎");

@@ -9,21 +9,20 @@
 namespace {
 
 struct Shift {
-    int y, m, d, h;    // before
+    int y, m, d, h;     // before
     int ey, em, ed, eh; // after
 };
 
 TEST(NineHourShifts, CarryAcrossDayMonthAndYearEnds)
 {
     const Shift back[] = {
-        {26, 8, 15, 10, 26, 8, 15, 1},   // same day
-        {26, 8, 15, 8, 26, 8, 14, 23},   // previous day
-        {26, 8, 1, 3, 26, 7, 31, 18},    // previous month
-        {26, 5, 1, 0, 26, 4, 30, 15},    // into a 30-day month
-        {24, 3, 1, 3, 24, 2, 29, 18},    // leap year
-        {25, 3, 1, 3, 25, 2, 28, 18},
-        {0, 3, 1, 3, 0, 2, 29, 18},      // year 0 counts as a leap year
-        {0, 1, 1, 5, 99, 12, 31, 20},    // year 0 wraps to 99
+        {26, 8, 15, 10, 26, 8, 15, 1},                             // same day
+        {26, 8, 15, 8, 26, 8, 14, 23},                             // previous day
+        {26, 8, 1, 3, 26, 7, 31, 18},                              // previous month
+        {26, 5, 1, 0, 26, 4, 30, 15},                              // into a 30-day month
+        {24, 3, 1, 3, 24, 2, 29, 18},                              // leap year
+        {25, 3, 1, 3, 25, 2, 28, 18},  {0, 3, 1, 3, 0, 2, 29, 18}, // year 0 counts as a leap year
+        {0, 1, 1, 5, 99, 12, 31, 20},                              // year 0 wraps to 99
         {26, 1, 1, 8, 25, 12, 31, 23},
     };
     for (const Shift& s : back) {
@@ -34,12 +33,9 @@ TEST(NineHourShifts, CarryAcrossDayMonthAndYearEnds)
     }
 
     const Shift forward[] = {
-        {26, 8, 15, 10, 26, 8, 15, 19},
-        {26, 8, 15, 15, 26, 8, 16, 0},
-        {26, 8, 31, 20, 26, 9, 1, 5},
-        {24, 2, 28, 20, 24, 2, 29, 5},
-        {25, 2, 28, 20, 25, 3, 1, 5},
-        {99, 12, 31, 20, 0, 1, 1, 5},    // year 99 wraps to 0
+        {26, 8, 15, 10, 26, 8, 15, 19}, {26, 8, 15, 15, 26, 8, 16, 0},
+        {26, 8, 31, 20, 26, 9, 1, 5},   {24, 2, 28, 20, 24, 2, 29, 5},
+        {25, 2, 28, 20, 25, 3, 1, 5},   {99, 12, 31, 20, 0, 1, 1, 5}, // year 99 wraps to 0
         {26, 12, 31, 23, 27, 1, 1, 8},
     };
     for (const Shift& s : forward) {
@@ -101,10 +97,10 @@ TEST(ToUtc, EndTimeTurnsWithinTheDay)
     struct {
         int in, utc, jst;
     } const cases[] = {
-        {16200, 1, 32400},          // 09:00 -> 00:00 stored as 1 / 18:00
-        {0, 0, 0},                  // not set stays not set
-        {27000, 10800, 1},          // 15:00 -> 06:00 / 00:00 stored as 1
-        {1800, 28800, 18000},       // 01:00 -> 16:00 / 10:00
+        {16200, 1, 32400},    // 09:00 -> 00:00 stored as 1 / 18:00
+        {0, 0, 0},            // not set stays not set
+        {27000, 10800, 1},    // 15:00 -> 06:00 / 00:00 stored as 1
+        {1800, 28800, 18000}, // 01:00 -> 16:00 / 10:00
         {43199, 26999, 16199},
     };
     for (const auto& c : cases) {

@@ -105,7 +105,8 @@ TEST_F(LogFileTest, LogCutShortOpensReadOnlyWithItsWholeRecords)
             ASSERT_EQ(boxes.Count(), 1u);
             EXPECT_EQ(boxes[0].kind, MbWarning);
             EXPECT_EQ(boxes[0].text, Quoted(path, (" is cut short: " + std::to_string(c.whole) + " of its " +
-                                                      std::to_string(c.announced) + " records were read.").c_str()));
+                                                   std::to_string(c.announced) + " records were read.")
+                                                      .c_str()));
         }
         {
             RecordedMessages boxes;
@@ -114,9 +115,10 @@ TEST_F(LogFileTest, LogCutShortOpensReadOnlyWithItsWholeRecords)
             EXPECT_FALSE(log.IsOpen());
             ASSERT_EQ(boxes.Count(), 1u);
             EXPECT_EQ(boxes[0].kind, MbError);
-            EXPECT_EQ(boxes[0].text, Quoted(path, (" is cut short: only " + std::to_string(c.whole) + " of its " +
-                                                      std::to_string(c.announced) +
-                                                      " records are there. It is not written to.").c_str()));
+            EXPECT_EQ(boxes[0].text,
+                      Quoted(path, (" is cut short: only " + std::to_string(c.whole) + " of its " +
+                                    std::to_string(c.announced) + " records are there. It is not written to.")
+                                       .c_str()));
         }
         EXPECT_EQ(ReadBytes(path), c.bytes);
     }
@@ -205,7 +207,7 @@ TEST_F(LogFileTest, WriteFailingOnTheWayToTheDiskIsReported)
     CLogFile log;
     ASSERT_EQ(log.OpenLog(path.c_str(), true), 1);
 
-    rlimit before {};
+    rlimit before{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit limited = before;

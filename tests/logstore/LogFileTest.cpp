@@ -94,7 +94,11 @@ TEST_F(LogFileTest, ClearLogCutsTheFileAtTheNextClose)
     const Bytes file = ReadBytes(path);
     ASSERT_EQ(file.size(), 256u + 2 * 256 + 2 * 16 + 5);
     EXPECT_EQ(CountOf(file), 2);
-    EXPECT_EQ(std::memcmp(file.data() + 768, "7K1XYZ\0\0\0\0\0\0\0\0\0\0" "8J1ABC", 22), 0);
+    EXPECT_EQ(std::memcmp(file.data() + 768,
+                          "7K1XYZ\0\0\0\0\0\0\0\0\0\0"
+                          "8J1ABC",
+                          22),
+              0);
     EXPECT_EQ(Bytes(file.end() - 5, file.end()), Bytes(5, 0xEE));
 }
 

@@ -63,18 +63,19 @@ inline unsigned TrailingSizeOf(const Bytes& file)
 struct LogImage {
     std::vector<QSOREC> records;
     int indexState = 2;
-    std::optional<std::int32_t> count; // header count; none = records.size()
+    std::optional<std::int32_t> count;  // header count; none = records.size()
     std::vector<std::string> userModes; // slot names
-    Bytes index;                     // written after the records as given; empty + state 2 = built from calls
+    Bytes index;                        // written after the records as given; empty + state 2 = built from calls
     Bytes trailing;
-    int trailingSize = -1;           // header field; -1 = trailing.size()
+    int trailingSize = -1; // header field; -1 = trailing.size()
 
     Bytes Build() const
     {
         Bytes file(256, 0);
         std::memcpy(file.data(), "TARNO DATA Ver1.00\x1A", 20);
         const std::int32_t n = count ? *count : static_cast<std::int32_t>(records.size());
-        const unsigned ts = trailingSize < 0 ? static_cast<unsigned>(trailing.size()) : static_cast<unsigned>(trailingSize);
+        const unsigned ts =
+            trailingSize < 0 ? static_cast<unsigned>(trailing.size()) : static_cast<unsigned>(trailingSize);
         file[24] = static_cast<unsigned char>(ts);
         file[25] = static_cast<unsigned char>(ts >> 8);
         file[27] = static_cast<unsigned char>(indexState);

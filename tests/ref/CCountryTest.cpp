@@ -24,7 +24,7 @@ TEST_F(CountryTest, LineRulesDecideWhichLinesAreEntries)
     EXPECT_EQ(list.Count(), 4);
     EXPECT_EQ(Entity("K1ABC"), "K");
     // TABs go wherever they stand; trailing spaces go, the sixth field is ignored.
-    EXPECT_EQ(Entity("KH6XYZ"), "K");  // K,N,W is nearer the top
+    EXPECT_EQ(Entity("KH6XYZ"), "K"); // K,N,W is nearer the top
     EXPECT_STREQ(list.GetEntity(2), "KH6");
     EXPECT_STREQ(list.GetContinent(2), "OC");
     // Two fields only: no continent.
@@ -69,32 +69,32 @@ TEST_F(CountryTest, PatternsAndRanges)
         {"4U1ITU\\", "4U1ITUA", false},
         {"4U1ITU", "4U1ITUA", true},
         {"K?1", "KA1B", true},
-        {"K??", "K", true},        // "?" after the end of the call matches
+        {"K??", "K", true}, // "?" after the end of the call matches
         {"KB", "K", false},
         {"*/KH6", "JA1ABC/KH6", true},
-        {"*/KH6", "JA1ABC/KH6X", true},      // prefix pass
-        {"*/W6", "JA1ABC/W6/W6", true},      // prefix pass, first place only
+        {"*/KH6", "JA1ABC/KH6X", true}, // prefix pass
+        {"*/W6", "JA1ABC/W6/W6", true}, // prefix pass, first place only
         {"*/KH6", "JA1ABC/KH", false},
         {"*", "Q", true},
-        {"K*", "K", false},        // a final "*" needs a character of the call
+        {"K*", "K", false}, // a final "*" needs a character of the call
         {"K*", "K1", true},
-        {"*\\", "K1", false},      // a backslash after "*" must stand in the call
+        {"*\\", "K1", false}, // a backslash after "*" must stand in the call
         {"\\", "K", false},
         {"AA-AK", "AK1A", true},
         {"AA-AK", "AL1A", false},
         {"AA-AA", "AA1A", false},
         {"K-KZ", "K1", false},
-        {"AK-AA", "AA1", false},   // end below start
+        {"AK-AA", "AA1", false}, // end below start
         {"K1A-K5Z", "K5A", true},
         {"K1A-K5Z", "K3B", false},
         {"K1A-K5Z", "K6A", false},
-        {"a-~", "z1", true},       // 26 codes from "a": up to "z"
+        {"a-~", "z1", true}, // 26 codes from "a": up to "z"
         {"a-~", "{1", false},
-        {"0-J", "Q1", true},       // "?" (0x3F) lies between "0" and "J"
-        {"?A-?C", "XB1", false},   // same first character, not the call's: passed over
+        {"0-J", "Q1", true},     // "?" (0x3F) lies between "0" and "J"
+        {"?A-?C", "XB1", false}, // same first character, not the call's: passed over
         {"\"A,B\",C", "A,B1", true},
         {"\"A,B\",C", "C1", true},
-        {",K", "Q1", true},        // an empty pattern matches every call
+        {",K", "Q1", true}, // an empty pattern matches every call
     };
     for (const Case& c : cases) {
         Load(std::string("E;") + c.patterns + ";;EU\n");
@@ -144,9 +144,10 @@ TEST_F(CountryTest, MissingFileWarnsOnceInTheInterfaceLanguage)
         ASSERT_EQ(boxes.Count(), 1u);
         EXPECT_EQ(boxes[0].kind, MbWarning);
         if (english)
-            EXPECT_EQ(boxes[0].text, "'ARRL.DX' was not found.\r\n\r\nYou cannot use a re-creating DX entity function.\r\n"
-                                     "This is not a problem if you do not need it");
-        else  // 'ARRL.DX'が見つかりません.\r\n\r\nDXエンティティの再構築機能は使用できません. in CP932
+            EXPECT_EQ(boxes[0].text,
+                      "'ARRL.DX' was not found.\r\n\r\nYou cannot use a re-creating DX entity function.\r\n"
+                      "This is not a problem if you do not need it");
+        else // 'ARRL.DX'が見つかりません.\r\n\r\nDXエンティティの再構築機能は使用できません. in CP932
             EXPECT_EQ(boxes[0].text,
                       "'ARRL.DX'\x82\xaa\x8c\xa9\x82\xc2\x82\xa9\x82\xe8\x82\xdc\x82\xb9\x82\xf1.\r\n\r\n"
                       "DX\x83\x47\x83\x93\x83\x65\x83\x42\x83\x65\x83\x42\x82\xcc\x8d\xc4\x8d\x5c\x92\x7a\x8b\x40"
@@ -172,7 +173,7 @@ TEST_F(CountryTest, LongLinesAreCutAt511Characters)
     // The 512th character cuts a field.
     Load("E;" + std::string(505, 'A') + ";;EUROPE;Z;QQ\n");
     EXPECT_STREQ(list.GetContinent(1), "EU");
-    EXPECT_EQ(Entity("QQ1"), "?");  // "ROPE;Z;QQ": an entry with the pattern Z
+    EXPECT_EQ(Entity("QQ1"), "?"); // "ROPE;Z;QQ": an entry with the pattern Z
     EXPECT_EQ(Entity("Z1"), "ROPE");
 
     // A line far longer than the buffer, with no newline at the end.
@@ -191,16 +192,25 @@ TEST_F(CountryTest, NulBytesEndTheLineText)
 TEST_F(CountryTest, DoubleByteCharactersInPatternsAndRanges)
 {
     // ソ is 0x83 0x5C: its trail byte is no backslash.
-    Load("S;\x83\x5C" "A;;AS\n");
-    EXPECT_EQ(Entity("\x83\x5C" "AB"), "S");
+    Load("S;\x83\x5C"
+         "A;;AS\n");
+    EXPECT_EQ(Entity("\x83\x5C"
+                     "AB"),
+              "S");
     // A range over the trail byte, or over the lead byte, stands for nothing.
     Load("R;\x83\x41-\x83\x45,\x83\x41-\x84\x41;;AS\n");
     EXPECT_EQ(Entity("\x83\x42"), "?");
     EXPECT_EQ(Entity("\x84\x41"), "?");
     // Equal double-byte characters before the varying one are fine.
-    Load("R;\x83\x41" "A-\x83\x41" "C;;AS\n");
-    EXPECT_EQ(Entity("\x83\x41" "B1"), "R");
-    EXPECT_EQ(Entity("\x83\x41" "D1"), "?");
+    Load("R;\x83\x41"
+         "A-\x83\x41"
+         "C;;AS\n");
+    EXPECT_EQ(Entity("\x83\x41"
+                     "B1"),
+              "R");
+    EXPECT_EQ(Entity("\x83\x41"
+                     "D1"),
+              "?");
     // A lone lead byte at the end of a pattern or call reads nothing beyond.
     Load("L;K\x83\n");
     EXPECT_EQ(Entity("K\x83"), "L");

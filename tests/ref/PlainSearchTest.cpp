@@ -39,7 +39,7 @@ bool PlainMatch(const unsigned char* call, const unsigned char* pattern, bool wh
             if (call[c] == 0)
                 return false;
             if (restLength == 0)
-                return true;  // a final "*" takes the rest of the call
+                return true; // a final "*" takes the rest of the call
             size_t at = c;
             while (call[at] != 0 && std::strncmp(reinterpret_cast<const char*>(call + at),
                                                  reinterpret_cast<const char*>(rest), restLength) != 0)
@@ -175,10 +175,10 @@ TEST(PlainSearch, RandomListsWithHostilePatterns)
             const int count = std::uniform_int_distribution<int>(1, 5)(rng);
             for (int p = 0; p < count; ++p) {
                 std::string pattern = Pick(rng, patternBytes, 6);
-                if (rng() % 5 == 0) {  // a range, codes far apart, lead bytes among them
+                if (rng() % 5 == 0) { // a range, codes far apart, lead bytes among them
                     const std::string head = Pick(rng, "AK1?", 2);
-                    pattern = head + "A~*"[rng() % 3] + Pick(rng, patternBytes, 2) + "-" + head +
-                              "Z~\xA0\xDF"[rng() % 4];
+                    pattern =
+                        head + "A~*"[rng() % 3] + Pick(rng, patternBytes, 2) + "-" + head + "Z~\xA0\xDF"[rng() % 4];
                 }
                 patterns += (p ? "," : "") + pattern;
             }
@@ -219,7 +219,7 @@ TEST(PlainSearch, RandomListsWithHostilePatterns)
         }
     }
     EXPECT_EQ(mismatches, 0);
-    EXPECT_GT(found, 200000);  // the calls did meet the patterns
+    EXPECT_GT(found, 200000); // the calls did meet the patterns
 }
 
 std::string ReadAll(const std::string& path)
@@ -259,8 +259,8 @@ TEST(PlainSearch, ShippedListWithCallsAndTheirPortableForms)
                 homes.push_back(head + (head.back() >= '0' && head.back() <= '9' ? "ABC" : "1XY"));
         }
     }
-    const char* const forms[] = {"%s", "%s/P", "%s/KH6", "W6/%s", "%s/MM", "%s/W4", "DL/%s", "%s/7", "%s/QRP",
-                                 "VK9N/%s", "%s/VP2E", "%s/JW", "EA8/%s/P", "%s/3D2/R", "", "%s/"};
+    const char* const forms[] = {"%s",     "%s/P",    "%s/KH6",  "W6/%s", "%s/MM",    "%s/W4",    "DL/%s", "%s/7",
+                                 "%s/QRP", "VK9N/%s", "%s/VP2E", "%s/JW", "EA8/%s/P", "%s/3D2/R", "",      "%s/"};
     std::mt19937 rng(511);
     int mismatches = 0;
     int calls = 0;

@@ -73,24 +73,57 @@ TEST_F(ShippedList, PortableDesignatorsThroughTheStationLookup)
         const char* call;
         const char* expected;
     } cases[] = {
-        {"JA1ABC/KH6", "KH6 OC"}, {"JA1ABC/W6", "K NA"}, {"W6/JA1ABC", "K NA"},  {"KH6/JA1ABC", "KH6 OC"},
-        {"DL/JA1ABC", "DL EU"},   {"K1ABC/KH6", "KH6 OC"}, {"F/G3ABC", "F EU"},  {"VE3ABC/W4", "K NA"},
-        {"W1AW/P", "K NA"},       {"W1AW/7", "K NA"},     {"VE3ABC", "VE NA"},   {"G3ABC/P", "G EU"},
-        {"3D2/W1AW", "3D2 OC"},   {"W1AW/KP4", "KP4 NA"}, {"KP4/W1AW", "KP4 NA"}, {"JA1ABC/VK2", "VK OC"},
+        {"JA1ABC/KH6", "KH6 OC"},
+        {"JA1ABC/W6", "K NA"},
+        {"W6/JA1ABC", "K NA"},
+        {"KH6/JA1ABC", "KH6 OC"},
+        {"DL/JA1ABC", "DL EU"},
+        {"K1ABC/KH6", "KH6 OC"},
+        {"F/G3ABC", "F EU"},
+        {"VE3ABC/W4", "K NA"},
+        {"W1AW/P", "K NA"},
+        {"W1AW/7", "K NA"},
+        {"VE3ABC", "VE NA"},
+        {"G3ABC/P", "G EU"},
+        {"3D2/W1AW", "3D2 OC"},
+        {"W1AW/KP4", "KP4 NA"},
+        {"KP4/W1AW", "KP4 NA"},
+        {"JA1ABC/VK2", "VK OC"},
         // Maritime and aeronautical mobile: the operator's own entity.
-        {"W1AW/MM", "K NA"},      {"DL1ABC/AM", "DL EU"}, {"G3ABC/MM", "G EU"},
+        {"W1AW/MM", "K NA"},
+        {"DL1ABC/AM", "DL EU"},
+        {"G3ABC/MM", "G EU"},
         // Designators of three or four characters in front, and primary
         // prefixes at the end, beside home calls whose own beginning (DL1,
         // W1) is a designator too.
-        {"VK9N/DL1ABC", "VK9N OC"}, {"3G0/DL1ABC", "CE0Y SA"}, {"NS9/DL1ABC", "K NA"}, {"5J0/W1AW", "HK0/A NA"},
-        {"W1AW/VP2E", "VP2E NA"},   {"DL1ABC/JW", "JW EU"},    {"JA1ABC/DL", "DL EU"}, {"W1AW/VK9N", "VK9N OC"},
-        {"EA8/DL1ABC", "EA8 AF"},   {"W1AW/QRP", "K NA"},
+        {"VK9N/DL1ABC", "VK9N OC"},
+        {"3G0/DL1ABC", "CE0Y SA"},
+        {"NS9/DL1ABC", "K NA"},
+        {"5J0/W1AW", "HK0/A NA"},
+        {"W1AW/VP2E", "VP2E NA"},
+        {"DL1ABC/JW", "JW EU"},
+        {"JA1ABC/DL", "DL EU"},
+        {"W1AW/VK9N", "VK9N OC"},
+        {"EA8/DL1ABC", "EA8 AF"},
+        {"W1AW/QRP", "K NA"},
         // Russian area digits, which move a station between continents.
-        {"R8FF/8", "UA9 AS"},       {"UA3TT/8", "UA9 AS"},     {"RQ1A/9", "UA9 AS"},   {"RV1CC/0", "UA9 AS"},
-        {"UC7T/9", "UA9 AS"},       {"R9OM/6", "UA EU"},       {"RM8W/3", "UA EU"},    {"UA9QCP/3", "UA EU"},
-        {"R0AI/3", "UA EU"},        {"UA1OMX/2", "UA2 EU"},    {"UA3TT/2", "UA2 EU"},  {"VE3ABC/9", "VE NA"},
+        {"R8FF/8", "UA9 AS"},
+        {"UA3TT/8", "UA9 AS"},
+        {"RQ1A/9", "UA9 AS"},
+        {"RV1CC/0", "UA9 AS"},
+        {"UC7T/9", "UA9 AS"},
+        {"R9OM/6", "UA EU"},
+        {"RM8W/3", "UA EU"},
+        {"UA9QCP/3", "UA EU"},
+        {"R0AI/3", "UA EU"},
+        {"UA1OMX/2", "UA2 EU"},
+        {"UA3TT/2", "UA2 EU"},
+        {"VE3ABC/9", "VE NA"},
         // Designators at the end that are prefixes, not primary prefixes.
-        {"KG5EVS/DV5", "DU OC"},    {"N8PPQ/LT", "LU SA"},     {"IT9JCB/PP1", "PY SA"}, {"KH7K/W7", "K NA"},
+        {"KG5EVS/DV5", "DU OC"},
+        {"N8PPQ/LT", "LU SA"},
+        {"IT9JCB/PP1", "PY SA"},
+        {"KH7K/W7", "K NA"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Lookup(c.call), c.expected) << c.call;
@@ -241,8 +274,8 @@ TEST_F(CountryTest, BuilderWritesTheExactCallsTheLookupMisplaces)
     EXPECT_EQ(stats.exactWritten, 2);
 
     Load(built);
-    for (const auto& [call, entity] : {std::pair{"RU4SS/9", "UA"}, {"R8FF/8", "UA9"}, {"R35NP", "UA9"},
-                                       {"R3ABC/9", "UA9"}, {"R9ABC/3", "UA"}})
+    for (const auto& [call, entity] :
+         {std::pair{"RU4SS/9", "UA"}, {"R8FF/8", "UA9"}, {"R35NP", "UA9"}, {"R3ABC/9", "UA9"}, {"R9ABC/3", "UA"}})
         EXPECT_STREQ(list.GetEntity(FindStation(list, call)), entity) << call;
 }
 

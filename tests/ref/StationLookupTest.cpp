@@ -13,20 +13,19 @@ namespace {
 // exact call whose area digit alone would place it in Asia; M an English
 // prefix and LH a Norwegian one, so that /M, /MM and /LH would land in
 // England or Norway if taken for places.
-const char kList[] =
-    "EA;EF6\\;Spain;EU\n"
-    "UA;RU4SS/9\\;European Russia;EU\n"
-    "EA6;EF6;Balearic Is.;EU\n"
-    "EA;EA,EF;Spain;EU\n"
-    "UA2;RA2,UA2;Kaliningrad;EU\n"
-    "UA9;R0,R8,R9,RA9,UA0,UA8,UA9;Asiatic Russia;AS\n"
-    "UA;R,U;European Russia;EU\n"
-    "DU;DU,DV;Philippines;OC\n"
-    "LU;LT,LU;Argentina;SA\n"
-    "CE0Y;CE0,CE0Y\\;Easter I.;SA\n"
-    "K;K,N,W;United States;NA\n"
-    "G;G,M;England;EU\n"
-    "LA;LA-LN;Norway;EU\n";
+const char kList[] = "EA;EF6\\;Spain;EU\n"
+                     "UA;RU4SS/9\\;European Russia;EU\n"
+                     "EA6;EF6;Balearic Is.;EU\n"
+                     "EA;EA,EF;Spain;EU\n"
+                     "UA2;RA2,UA2;Kaliningrad;EU\n"
+                     "UA9;R0,R8,R9,RA9,UA0,UA8,UA9;Asiatic Russia;AS\n"
+                     "UA;R,U;European Russia;EU\n"
+                     "DU;DU,DV;Philippines;OC\n"
+                     "LU;LT,LU;Argentina;SA\n"
+                     "CE0Y;CE0,CE0Y\\;Easter I.;SA\n"
+                     "K;K,N,W;United States;NA\n"
+                     "G;G,M;England;EU\n"
+                     "LA;LA-LN;Norway;EU\n";
 
 class StationLookupTest : public CountryTest {
 protected:
@@ -54,7 +53,7 @@ TEST_F(StationLookupTest, ReadsCompoundCallsAsContestLoggersDo)
         {"R9OM/6", "UA EU"},
         {"R0AI/3", "UA EU"},
         {"W1AW/6", "K NA"},
-        {"CE0ABC/7", "CE0Y SA"},  // CE7 is no prefix: the call keeps its own
+        {"CE0ABC/7", "CE0Y SA"}, // CE7 is no prefix: the call keeps its own
         // Suffixes that name no place go first, whatever follows them.
         {"UA9QCP/3/P", "UA EU"},
         {"UA9QCP/3/DV5", "DU OC"},

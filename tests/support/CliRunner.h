@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 
 struct CliRun {
-    int exitCode;  // -1 when it did not end by itself
+    int exitCode; // -1 when it did not end by itself
     std::string out;
     std::string err;
 };
@@ -20,8 +20,10 @@ inline std::string Quoted(const std::string& text)
 {
     std::string quoted = "'";
     for (char c : text) {
-        if (c == '\'') quoted += "'\\''";
-        else quoted += c;
+        if (c == '\'')
+            quoted += "'\\''";
+        else
+            quoted += c;
     }
     return quoted + "'";
 }
@@ -34,8 +36,8 @@ inline CliRun RunCli(const TempDir& dir, const std::string& args, const std::str
     const std::string out = dir / "cli-stdout.txt";
     const std::string err = dir / "cli-stderr.txt";
     WriteFile(in, input);
-    const std::string command = Quoted(std::string(VELKORA_BIN_DIR) + "/velkora-cli") + " " + args + " <" +
-                                Quoted(in) + " >" + Quoted(out) + " 2>" + Quoted(err);
+    const std::string command = Quoted(std::string(VELKORA_BIN_DIR) + "/velkora-cli") + " " + args + " <" + Quoted(in) +
+                                " >" + Quoted(out) + " 2>" + Quoted(err);
     const int status = std::system(command.c_str());
     return CliRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
 }

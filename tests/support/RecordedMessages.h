@@ -24,8 +24,8 @@ class RecordedMessages {
 public:
     struct Box {
         MessageBoxKind kind;
-        std::string title;  // CP932
-        std::string text;   // CP932
+        std::string title; // CP932
+        std::string text;  // CP932
     };
 
     RecordedMessages()

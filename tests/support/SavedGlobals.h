@@ -12,7 +12,11 @@
 class SavedGlobals {
 public:
     SavedGlobals()
-        : settings_(sys), web_(webset), language_(LocaleLanguage), english_(UseEnglish), time_(StartTime)
+        : settings_(sys)
+        , web_(webset)
+        , language_(LocaleLanguage)
+        , english_(UseEnglish)
+        , time_(StartTime)
     {
         std::memcpy(folder_, ProgramFolder, sizeof folder_);
         std::memcpy(logFolder_, LogFolder, sizeof logFolder_);

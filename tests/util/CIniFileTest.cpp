@@ -87,8 +87,9 @@ TEST_F(CIniFileTest, WritingKeepsOtherSectionsKeysAndComments)
     ini.WriteString("Define", "Zip", "123");
     ini.WriteString("New", "K", "v");
     ASSERT_EQ(ini.UpdateFile(), 1);
-    EXPECT_EQ(ReadFile(Path()), "; kept\r\n[Other]\r\nX=1\r\n[Define]\r\nName=\x90\x56\r\nKeep=\x88\xa4\r\nZip=123\r\n\r\n"
-                                "[Last]\r\nY=2\r\n[New]\r\nK=v\r\n");
+    EXPECT_EQ(ReadFile(Path()),
+              "; kept\r\n[Other]\r\nX=1\r\n[Define]\r\nName=\x90\x56\r\nKeep=\x88\xa4\r\nZip=123\r\n\r\n"
+              "[Last]\r\nY=2\r\n[New]\r\nK=v\r\n");
 }
 
 TEST_F(CIniFileTest, ValuesCannotBreakTheFile)

@@ -15,12 +15,12 @@ TEST(Cp932Test, Cp932ToUtf8)
     };
     const Case cases[] = {
         {"JA1ABC", "JA1ABC"},
-        {"\x8c\x78\x8d\x90", "\xe8\xad\xa6\xe5\x91\x8a"},             // 警告
-        {"\xb4\xd7\xb0", "\xef\xbd\xb4\xef\xbe\x97\xef\xbd\xb0"},     // ｴﾗｰ
-        {"\x83\x5c", "\xe3\x82\xbd"},                                 // ソ, trail byte 0x5C
-        {"a\x81", "a\xef\xbf\xbd"},                                   // lead byte cut off
-        {"a\x81 b", "a\xef\xbf\xbd b"},                               // lead byte without trail
-        {"\xa0x", "\xef\xbf\xbdx"},                                   // not a CP932 byte
+        {"\x8c\x78\x8d\x90", "\xe8\xad\xa6\xe5\x91\x8a"},         // 警告
+        {"\xb4\xd7\xb0", "\xef\xbd\xb4\xef\xbe\x97\xef\xbd\xb0"}, // ｴﾗｰ
+        {"\x83\x5c", "\xe3\x82\xbd"},                             // ソ, trail byte 0x5C
+        {"a\x81", "a\xef\xbf\xbd"},                               // lead byte cut off
+        {"a\x81 b", "a\xef\xbf\xbd b"},                           // lead byte without trail
+        {"\xa0x", "\xef\xbf\xbdx"},                               // not a CP932 byte
         {"", ""},
     };
     for (const Case& c : cases)
@@ -37,9 +37,9 @@ TEST(Cp932Test, Utf8ToCp932)
         {"JA1ABC", "JA1ABC"},
         {"\xe8\xad\xa6\xe5\x91\x8a", "\x8c\x78\x8d\x90"},
         {"\xe2\x91\xa0\xef\xbd\x9e", "\x87\x40\x81\x60"}, // Microsoft's additions: circled 1, fullwidth tilde
-        {"\xe2\x82\xac", "?"},          // the euro sign is not in CP932
-        {"x\xf0\x9f\x98\x80y", "x?y"},     // an emoji is not
-        {"x\xc3y", "x?y"},                 // a broken sequence
+        {"\xe2\x82\xac", "?"},                            // the euro sign is not in CP932
+        {"x\xf0\x9f\x98\x80y", "x?y"},                    // an emoji is not
+        {"x\xc3y", "x?y"},                                // a broken sequence
         {"\xff", "?"},
     };
     for (const Case& c : cases)
@@ -83,18 +83,22 @@ TEST(Cp932Test, NonAsciiUtf8IsRecognised)
         bool utf8;
     };
     const Case cases[] = {
-        {"Montr\xc3\xa9" "al", true},       // é
-        {"\xe5\xb1\xb1\xe7\x94\xb0", true},  // 山田
-        {"\xf0\x9f\x93\xb7", true},          // a four-byte emoji
-        {"Tokyo", false},                    // ASCII alone needs no conversion
+        {"Montr\xc3\xa9"
+         "al",
+         true},                             // é
+        {"\xe5\xb1\xb1\xe7\x94\xb0", true}, // 山田
+        {"\xf0\x9f\x93\xb7", true},         // a four-byte emoji
+        {"Tokyo", false},                   // ASCII alone needs no conversion
         {"", false},
-        {"\x8e\x52\x93\x63", false},         // 山田 in CP932
-        {"\xc3\xbd\xc3", false},             // cut inside a character
-        {"\xc0\xaf", false},                 // overlong "/"
-        {"\xe0\x80\xaf", false},             // overlong "/"
-        {"\xed\xa0\x80", false},             // a UTF-16 surrogate
-        {"\xf4\x90\x80\x80", false},         // past U+10FFFF
-        {"\x80" "abc", false},               // a lone continuation byte
+        {"\x8e\x52\x93\x63", false}, // 山田 in CP932
+        {"\xc3\xbd\xc3", false},     // cut inside a character
+        {"\xc0\xaf", false},         // overlong "/"
+        {"\xe0\x80\xaf", false},     // overlong "/"
+        {"\xed\xa0\x80", false},     // a UTF-16 surrogate
+        {"\xf4\x90\x80\x80", false}, // past U+10FFFF
+        {"\x80"
+         "abc",
+         false}, // a lone continuation byte
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsNonAsciiUtf8(c.text), c.utf8) << c.text;

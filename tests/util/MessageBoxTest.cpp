@@ -26,10 +26,10 @@ TEST_F(MessageBoxTest, KindsTitlesAndFormatting)
         const char* title;
     };
     const Case cases[] = {
-        {1, MbInfo, "VELKORA"},         {0, MbInfo, "VELKORA"},
-        {1, MbError, "Error"},          {0, MbError, "\xb4\xd7\xb0"},
-        {1, MbWarning, "Warning"},      {0, MbWarning, "\x8c\x78\x8d\x90"},
-        {1, MbYesNo, "VELKORA"},        {0, MbYesNoCancel, "VELKORA"},
+        {1, MbInfo, "VELKORA"},    {0, MbInfo, "VELKORA"},
+        {1, MbError, "Error"},     {0, MbError, "\xb4\xd7\xb0"},
+        {1, MbWarning, "Warning"}, {0, MbWarning, "\x8c\x78\x8d\x90"},
+        {1, MbYesNo, "VELKORA"},   {0, MbYesNoCancel, "VELKORA"},
         {5, MbError, "Error"}, // any non-zero value is English
     };
     for (const Case& c : cases) {

@@ -20,9 +20,13 @@ TEST(ExtensionOfTest, Table)
         const char* ext;
     };
     const Case cases[] = {
-        {"log.lgd", "lgd"},   {".lgd", ""},          {"a.b.adi", "adi"},
-        {"noext", ""},        {"dir.d/file", "d/file"}, // a folder's dot counts
-        {"", ""},             {"x.", ""},
+        {"log.lgd", "lgd"},
+        {".lgd", ""},
+        {"a.b.adi", "adi"},
+        {"noext", ""},
+        {"dir.d/file", "d/file"}, // a folder's dot counts
+        {"", ""},
+        {"x.", ""},
     };
     for (const Case& c : cases)
         EXPECT_STREQ(ExtensionOf(c.path), c.ext) << c.path;
@@ -38,8 +42,8 @@ TEST(SetExtensionTest, Table)
         const char* result;
     };
     const Case cases[] = {
-        {"log.lgd", ".txt", "log.txt"}, {".lgd", ".txt", ".txt"},  {"noext", ".sum", "noext.sum"},
-        {"", ".txt", ""},               {"a.b.c", ".ana", "a.b.ana"}, {"dir.d/file", ".x", "dir.x"},
+        {"log.lgd", ".txt", "log.txt"}, {".lgd", ".txt", ".txt"},      {"noext", ".sum", "noext.sum"}, {"", ".txt", ""},
+        {"a.b.c", ".ana", "a.b.ana"},   {"dir.d/file", ".x", "dir.x"},
     };
     for (const Case& c : cases) {
         char path[64];

@@ -28,7 +28,8 @@ std::string ReadOrMissing(const std::string& path)
 // Sets an environment variable for the length of a test.
 class ScopedEnv {
 public:
-    ScopedEnv(const char* name, const char* value) : name_(name)
+    ScopedEnv(const char* name, const char* value)
+        : name_(name)
     {
         const char* old = std::getenv(name);
         had_ = old != nullptr;
@@ -179,7 +180,7 @@ TEST(ThreadLocaleLanguageTest, JapaneseLocaleNames)
         {nullptr, nullptr, "en_US.UTF-8", 0x09},
         {"en_GB.UTF-8", nullptr, "ja_JP.UTF-8", 0x09}, // LC_ALL first
         {nullptr, "ja_JP.eucJP", "C", 0x11},
-        {"", "", "ja", 0x11},                          // empty ones are skipped
+        {"", "", "ja", 0x11}, // empty ones are skipped
         {nullptr, nullptr, nullptr, 0x09},
     };
     for (const Case& c : cases) {

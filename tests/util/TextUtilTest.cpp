@@ -107,8 +107,8 @@ TEST(ExtractKeywordTest, Table)
     };
     const Case cases[] = {
         {"TEST POW(50W) ok", "POW", 255, 1, "50W", "TEST ok"},
-        {"XPOW(5)", "POW", 255, 0, "", "XPOW(5)"},     // X is no delimiter
-        {"pow[10]", "POW", 255, 1, "10", ""},          // case ignored, any pair
+        {"XPOW(5)", "POW", 255, 0, "", "XPOW(5)"}, // X is no delimiter
+        {"pow[10]", "POW", 255, 1, "10", ""},      // case ignored, any pair
         {"a,POW{1}b", "POW", 255, 1, "1", "a,b"},
         {"POW()x POW<2>", "POW", 255, 1, "2", "POW()x"}, // an empty value is passed over
         {"POW(", "POW", 255, 0, "", "POW("},
@@ -168,10 +168,10 @@ TEST(ExpandCommandTest, PercentRules)
     const Case cases[] = {
         {"browser.exe \"%1\"", "http://x", "browser.exe \"http://x\""},
         {"browser.exe", "http://x", "browser.exe http://x"},
-        {"a %1 %1", "u", "a u "},          // a later %1 gives nothing
+        {"a %1 %1", "u", "a u "}, // a later %1 gives nothing
         {"100%% %1", "u", "100% u"},
         {"a %L %1", "u", "a  u"},
-        {"a %", "u", "a  u"},               // a lone % at the end; no %1 replaced
+        {"a %", "u", "a  u"}, // a lone % at the end; no %1 replaced
         {"a", nullptr, "a"},
         {"%1", nullptr, ""},
     };
@@ -200,11 +200,7 @@ TEST(ParseDecimalTest, Table)
     };
     const Case cases[] = {
         {"12a4", -1, 1214}, // a counts as 1
-        {"007", -1, 7},
-        {"2024", 2, 20},
-        {"", -1, 0},
-        {"123", 0, 0},
-        {"45", 10, 45},
+        {"007", -1, 7},     {"2024", 2, 20}, {"", -1, 0}, {"123", 0, 0}, {"45", 10, 45},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseDecimal(c.text, c.n), c.value) << c.text;
