@@ -12,7 +12,47 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+
+// Windows has no fsync, fchmod or folder handles: _commit puts a file on the
+// disk (it needs a handle open for writing), its permissions are access
+// lists that a new file inherits from its folder, and a folder's entries
+// reach the disk with the rename itself.
+static int fsync(int fd)
+{
+    return ::_commit(fd);
+}
+static int fchmod(int, mode_t)
+{
+    return 0;
+}
+#define O_CLOEXEC 0
+#define O_DIRECTORY 0
+#endif
+
 namespace {
+
+#ifdef _WIN32
+constexpr int kTempOpenFlags = O_RDWR | O_BINARY;
+#else
+constexpr int kTempOpenFlags = O_RDONLY | O_CLOEXEC;
+#endif
+
+// Puts `from` in the place of `to`. POSIX rename replaces an existing file
+// in one step; on Windows it refuses one, and MoveFileEx must be told to.
+int RenameOver(const char* from, const char* to)
+{
+#ifdef _WIN32
+    if (::MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return 0;
+    errno = ::GetLastError() == ERROR_ACCESS_DENIED ? EACCES : EIO;
+    return -1;
+#else
+    return std::rename(from, to);
+#endif
+}
 
 // The mode a new file gets: what the process's umask lets through.
 mode_t NewFileMode()
@@ -164,7 +204,7 @@ bool CFileReplace::Commit()
     struct stat old {};
     const bool targetExists = ::stat(resolved_.c_str(), &old) == 0;
 
-    const int fd = ::open(temp_.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(temp_.c_str(), kTempOpenFlags);
     if (fd < 0) {
         if (errno != ENOENT)
             return Fail();
@@ -185,7 +225,7 @@ bool CFileReplace::Commit()
     }
     if (!SyncAndClose(fd))
         return Fail();
-    if (IoStepFails(IoStep::Rename) || std::rename(temp_.c_str(), resolved_.c_str()) != 0)
+    if (IoStepFails(IoStep::Rename) || RenameOver(temp_.c_str(), resolved_.c_str()) != 0)
         return Fail();
     begun_ = false;
     // The rename itself reaches the disk with the folder.
