@@ -3,6 +3,7 @@
 #include "app/TMainWnd.h"
 
 #include "app/AppFonts.h"
+#include "app/BilingualText.h"
 #include "app/Cp932Edge.h"
 #include "app/GridCellDelegate.h"
 #include "app/QsoGridModel.h"
@@ -36,29 +37,19 @@ constexpr int kGridHeight = 230;
 constexpr int kMemoHeight = 98;
 constexpr int kRowHeight = 24;
 
-struct MenuText {
-    const char* en;
-    const char* ja;
-};
-
-const MenuText kKF = {"&File", "ファイル(&F)"};
-const MenuText kKV = {"&View", "表示(&V)"};
-const MenuText kKH = {"&Help", "ヘルプ(&H)"};
-const MenuText kKFS = {"&Setup...", "セットアップ(&S)..."};
-const MenuText kKFL = {"&Load log...", "ログファイルのロード(&L)..."};
-const MenuText kKFR = {"&Re-totalize", "再集計(&R)"};
-const MenuText kKVL = {"Log sheet...", "ログシート..."};
-const MenuText kKVS = {"Summary sheet...", "サマリシート..."};
-const MenuText kKVA = {"Analysis file...", "分析ファイル..."};
-const MenuText kKVG = {"Charts...", "グラフ..."};
-const MenuText kKHM = {"Download latest version...", "最新版のダウンロード..."};
-const MenuText kKHR = {"Reflector...", "メーリングリスト..."};
-const MenuText kKHW = {"KIRPA Home page...", "KIRPAのホームページ..."};
-
-QString Text(const MenuText& text, bool english)
-{
-    return QString::fromUtf8(english ? text.en : text.ja);
-}
+const BilingualText kKF = {"&File", "ファイル(&F)"};
+const BilingualText kKV = {"&View", "表示(&V)"};
+const BilingualText kKH = {"&Help", "ヘルプ(&H)"};
+const BilingualText kKFS = {"&Setup...", "セットアップ(&S)..."};
+const BilingualText kKFL = {"&Load log...", "ログファイルのロード(&L)..."};
+const BilingualText kKFR = {"&Re-totalize", "再集計(&R)"};
+const BilingualText kKVL = {"Log sheet...", "ログシート..."};
+const BilingualText kKVS = {"Summary sheet...", "サマリシート..."};
+const BilingualText kKVA = {"Analysis file...", "分析ファイル..."};
+const BilingualText kKVG = {"Charts...", "グラフ..."};
+const BilingualText kKHM = {"Download latest version...", "最新版のダウンロード..."};
+const BilingualText kKHR = {"Reflector...", "メーリングリスト..."};
+const BilingualText kKHW = {"KIRPA Home page...", "KIRPAのホームページ..."};
 
 } // namespace
 

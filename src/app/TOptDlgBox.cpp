@@ -1,6 +1,7 @@
 #include "app/TOptDlgBox.h"
 
 #include "app/AppFonts.h"
+#include "app/BilingualText.h"
 #include "app/Cp932Edge.h"
 #include "app/Cp932LimitValidator.h"
 #include "app/RadioGroup.h"
@@ -18,34 +19,24 @@
 
 namespace {
 
-struct LanguageText {
-    const char* en;
-    const char* ja;
-};
-
-const LanguageText kCaption = {"Setup", "セットアップ"};
-const LanguageText kRGL = {"Language", "言語 (Language)"};
-const LanguageText kRGL0 = {"Japanese", "日本語(Japanese)"};
-const LanguageText kRGL1 = {"English", "英語(English)"};
-const LanguageText kL1 = {"Callsign", "ｺｰﾙｻｲﾝ"};
-const LanguageText kL2 = {"Year", "集計年度"};
-const LanguageText kRGC = {"Entry Section", "参加部門"};
-const LanguageText kRGC0 = {"J (Japan)", "J (日本国内)"};
-const LanguageText kRGC1 = {"S", "S (海外)"};
-const LanguageText kRGF = {"First time entry", "初参加"};
-const LanguageText kRGF0 = {"No", "過去にも参加した"};
-const LanguageText kRGF1 = {"Yes", "初参加"};
-const LanguageText kL3 = {"ZIP", "郵便番号"};
-const LanguageText kL4 = {"Address", "住所"};
-const LanguageText kL6 = {"Name", "氏名"};
-const LanguageText kL7 = {"License", "資格"};
-const LanguageText kL9 = {"Size of T-shirts as an Activity Premium", "ｱｸﾃｨﾌﾞ賞のＴ－ｼｬﾂ当選時の希望ｻｲｽﾞ"};
-const LanguageText kCancel = {"Cancel", "ｷｬﾝｾﾙ"};
-
-QString Text(const LanguageText& text, bool english)
-{
-    return QString::fromUtf8(english ? text.en : text.ja);
-}
+const BilingualText kCaption = {"Setup", "セットアップ"};
+const BilingualText kRGL = {"Language", "言語 (Language)"};
+const BilingualText kRGL0 = {"Japanese", "日本語(Japanese)"};
+const BilingualText kRGL1 = {"English", "英語(English)"};
+const BilingualText kL1 = {"Callsign", "ｺｰﾙｻｲﾝ"};
+const BilingualText kL2 = {"Year", "集計年度"};
+const BilingualText kRGC = {"Entry Section", "参加部門"};
+const BilingualText kRGC0 = {"J (Japan)", "J (日本国内)"};
+const BilingualText kRGC1 = {"S", "S (海外)"};
+const BilingualText kRGF = {"First time entry", "初参加"};
+const BilingualText kRGF0 = {"No", "過去にも参加した"};
+const BilingualText kRGF1 = {"Yes", "初参加"};
+const BilingualText kL3 = {"ZIP", "郵便番号"};
+const BilingualText kL4 = {"Address", "住所"};
+const BilingualText kL6 = {"Name", "氏名"};
+const BilingualText kL7 = {"License", "資格"};
+const BilingualText kL9 = {"Size of T-shirts as an Activity Premium", "ｱｸﾃｨﾌﾞ賞のＴ－ｼｬﾂ当選時の希望ｻｲｽﾞ"};
+const BilingualText kCancel = {"Cancel", "ｷｬﾝｾﾙ"};
 
 QLabel* MakeLabel(QWidget* parent, int left, int top, const char* text = "")
 {
