@@ -59,20 +59,22 @@ ChartData ChartData::Collect(CLogFile& workLog, const RunTotals& totals)
     return data;
 }
 
-uint32_t ChartData::DayTotal() const
+// The sum of every cell of a table of QSO counts.
+template <size_t Rows, size_t Columns> static uint32_t CellSum(const uint32_t (&table)[Rows][Columns])
 {
     uint32_t total = 0;
-    for (const auto& row : perDay)
+    for (const auto& row : table)
         for (uint32_t v : row)
             total += v;
     return total;
 }
 
+uint32_t ChartData::DayTotal() const
+{
+    return CellSum(perDay);
+}
+
 uint32_t ChartData::HourTotal() const
 {
-    uint32_t total = 0;
-    for (const auto& row : perHour)
-        for (uint32_t v : row)
-            total += v;
-    return total;
+    return CellSum(perHour);
 }

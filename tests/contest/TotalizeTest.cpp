@@ -2,9 +2,9 @@
 // files), duplicates, warnings and the grid, documents that cannot be
 // written, and the closing step.
 #include "contest/TotalizerFixture.h"
+#include "support/AsOrdinaryUser.h"
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -227,27 +227,14 @@ TEST_F(TotalizerTest, ReadOnlyProgramFolderIsReportedWithoutCrash)
     std::filesystem::remove(dir_ / "JA1ZZZ.sum");
     std::filesystem::remove(dir_ / "JA1ZZZ.ana");
     chmod(dir_.Path().c_str(), 0555);
-    // Root writes anywhere, so as root the run happens in a child process
-    // that has become an ordinary user; its exit code carries the checks.
-    const bool root = geteuid() == 0;
-    const pid_t child = root ? fork() : 0;
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        if (root && (setgid(65534) != 0 || setuid(65534) != 0))
-            _exit(2);
+    RunAsOrdinaryUser([&] {
         run_.Totalize("JA1ZZZ");
         const bool ok = run_.Totals().WriteFailures == 3 && boxes_.Count() == 3u && !view_.Status.empty();
-        if (root)
-            _exit(ok ? 0 : 1);
         EXPECT_EQ(run_.Totals().WriteFailures, 3);
         EXPECT_EQ(boxes_.Count(), 3u);
         EXPECT_FALSE(view_.Status.empty());
-    } else {
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "2: could not become an ordinary user; 1: the checks failed";
-    }
+        return ok;
+    });
     chmod(dir_.Path().c_str(), 0755);
 }
 

@@ -3,6 +3,7 @@
 // through every write, flush, rename and close with the fault seam; and a
 // working log left broken by a run that died.
 #include "contest/TotalizerFixture.h"
+#include "support/AsOrdinaryUser.h"
 
 #include "util/IoFault.h"
 
@@ -195,14 +196,7 @@ TEST_F(WholeOrNothingTest, FolderThatTakesNoNewFileIsNamedAndNothingIsHalfWritte
     const std::string sheet = ReadFile(dir_ / "JA1ZZZ.txt");
     const std::string before = ReadFile(log);
     chmod(dir_.Path().c_str(), 0555);
-    // Root writes anywhere: as root the checks run in a child that has
-    // become an ordinary user, and its exit code carries them.
-    const bool root = geteuid() == 0;
-    const pid_t child = root ? fork() : 0;
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        if (root && (setgid(65534) != 0 || setuid(65534) != 0))
-            _exit(2);
+    RunAsOrdinaryUser([&] {
         boxes_.Clear();
         sys.Call = "JA1ZZZ/1";
         run_.Totalize("JA1ZZZ");
@@ -216,15 +210,9 @@ TEST_F(WholeOrNothingTest, FolderThatTakesNoNewFileIsNamedAndNothingIsHalfWritte
         ok = ok && corrected == 0 && ReadFile(log) == before && boxes_.Count() >= 1u &&
              boxes_[0].text.rfind("Could not update '" + log + "'\r\n", 0) == 0 &&
              boxes_[0].text.find(folderLine) != std::string::npos;
-        if (root)
-            _exit(ok ? 0 : 1);
         EXPECT_TRUE(ok) << (boxes_.Count() ? boxes_[0].text : std::string("no box"));
-    } else {
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "2: could not become an ordinary user; 1: the checks failed";
-    }
+        return ok;
+    });
     chmod(dir_.Path().c_str(), 0755);
 }
 
@@ -233,27 +221,16 @@ TEST_F(WholeOrNothingTest, ProgramFolderThatTakesNoWorkingLogIsNamed)
     const std::string log = MakeLog("fine.lgd", {Qso(8, 10, 12, 0, "K1ABC")});
     std::filesystem::remove(dir_ / "KIRPA.$$$");
     chmod(dir_.Path().c_str(), 0555);
-    const bool root = geteuid() == 0;
-    const pid_t child = root ? fork() : 0;
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        if (root && (setgid(65534) != 0 || setuid(65534) != 0))
-            _exit(2);
+    RunAsOrdinaryUser([&] {
         boxes_.Clear();
         const std::string expected = "No new file can be made in the folder '" + dir_.Path() +
                                      "'. Make it writable, or use another folder (velkora-cli --folder DIR, or the "
                                      "per-user folder ~/.local/share/velkora/).\r\n" +
                                      std::strerror(EACCES);
         const bool ok = Load(log) == 0 && boxes_.Count() == 1u && boxes_[0].text == expected;
-        if (root)
-            _exit(ok ? 0 : 1);
         EXPECT_TRUE(ok) << (boxes_.Count() ? boxes_[0].text : std::string("no box"));
-    } else {
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "2: could not become an ordinary user; 1: the checks failed";
-    }
+        return ok;
+    });
     chmod(dir_.Path().c_str(), 0755);
 }
 
