@@ -1,6 +1,8 @@
 #!/bin/sh
 # Fuzzes one input of the program for a while:
-#   scripts/fuzz.sh TARGET SECONDS
+#   scripts/fuzz.sh TARGET SECONDS [RUNS]
+# RUNS, when given, stops it after that many executions (if the time has
+# not run out first); the final statistics give the count either way.
 # TARGET: adif, log200, hamlog, lgd, arrldx or ini. Builds the libFuzzer
 # targets with clang-14 (ASan + UBSan) in build-fuzz/ first. New inputs go
 # to build-fuzz/corpus/TARGET (the committed seeds are only read); a crash
@@ -8,12 +10,19 @@
 # committed with its fix: every test run replays that folder.
 set -e
 cd "$(dirname "$0")/.."
-if [ $# -ne 2 ]; then
-    echo "usage: scripts/fuzz.sh TARGET SECONDS" >&2
+if [ $# -lt 2 ] || [ $# -gt 3 ]; then
+    echo "usage: scripts/fuzz.sh TARGET SECONDS [RUNS]" >&2
     exit 2
 fi
 target=$1
 seconds=$2
+runs=${3:--1}
+# Settings are looked up key by key through the whole file: inputs far past
+# any real VELKORA.ini only slow every run down.
+case $target in
+    ini) maxlen=-max_len=1024 ;;
+    *) maxlen= ;;
+esac
 build=${FUZZ_BUILD_DIR:-build-fuzz}
 if [ ! -f "$build/CMakeCache.txt" ]; then
     CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -23,7 +32,7 @@ fi
 cmake --build "$build" -j"${JOBS:-2}" --target "fuzz_$target"
 mkdir -p "$build/corpus/$target" "tests/fuzz/crashes/$target"
 dict=tests/fuzz/dict/$target.dict
-exec "$build/bin/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+exec "$build/bin/fuzz_$target" -max_total_time="$seconds" -runs="$runs" $maxlen -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="tests/fuzz/crashes/$target/" \
     $( [ -f "$dict" ] && echo "-dict=$dict" ) \
     "$build/corpus/$target" "tests/fuzz/corpus/$target"

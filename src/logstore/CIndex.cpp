@@ -4,7 +4,9 @@
 #include <cstring>
 
 namespace {
-constexpr int kFirstCapacity = 32768;
+// Small to start with: most logs are small, and a log opened only to be
+// read or converted should not pay for clearing room it never uses.
+constexpr int kFirstCapacity = 1024;
 }
 
 const char* CIndex::Entry(int n) const

@@ -6,17 +6,21 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
 namespace {
+
+constexpr char kBom[] = "\xef\xbb\xbf";
 
 bool IsBlank(char c)
 {
     return c == ' ' || c == '\t';
 }
 
-std::string Trim(const std::string& s)
+// Views, not copies: every lookup walks the lines of the file.
+std::string_view Trim(std::string_view s)
 {
     size_t begin = 0;
     size_t end = s.size();
@@ -29,7 +33,7 @@ std::string Trim(const std::string& s)
 
 // Names compare without ASCII case; a double-byte character compares as
 // its two bytes, so a trail byte is never folded.
-bool SameName(const std::string& a, const char* b)
+bool SameName(std::string_view a, const char* b)
 {
     size_t n = std::strlen(b);
     if (a.size() != n)
@@ -54,12 +58,12 @@ bool SameName(const std::string& a, const char* b)
 }
 
 // The name of a "[name]" line, or false when the line is no section line.
-bool SectionName(const std::string& line, std::string& name)
+bool SectionName(std::string_view line, std::string_view& name)
 {
-    std::string t = Trim(line);
+    std::string_view t = Trim(line);
     if (t.empty() || t[0] != '[')
         return false;
-    size_t close = std::string::npos;
+    size_t close = std::string_view::npos;
     for (size_t i = 1; i < t.size(); ++i) {
         if (IsLeadByte(static_cast<unsigned char>(t[i])) && i + 1 < t.size()) {
             ++i;
@@ -70,18 +74,18 @@ bool SectionName(const std::string& line, std::string& name)
             break;
         }
     }
-    name = Trim(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+    name = Trim(t.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
     return true;
 }
 
 // Splits a "key=value" line; false for comments and lines without "=".
-bool KeyLine(const std::string& line, std::string& key, std::string& value)
+bool KeyLine(std::string_view line, std::string_view& key, std::string_view& value)
 {
-    std::string t = Trim(line);
+    std::string_view t = Trim(line);
     if (t.empty() || t[0] == ';' || t[0] == '[')
         return false;
     size_t eq = t.find('=');
-    if (eq == std::string::npos)
+    if (eq == std::string_view::npos)
         return false;
     key = Trim(t.substr(0, eq));
     value = Trim(t.substr(eq + 1));
@@ -158,7 +162,10 @@ CIniFile::CIniFile(const char* path)
         unreadable_ = true;
     std::fclose(f);
 
-    if (data.compare(0, 3, "\xef\xbb\xbf") == 0)
+    // The mark is written back, or a first line that begins with the same
+    // bytes would lose them to the next read.
+    bom_ = data.compare(0, 3, kBom) == 0;
+    if (bom_)
         data.erase(0, 3);
     size_t start = 0;
     while (start < data.size()) {
@@ -175,7 +182,7 @@ CIniFile::CIniFile(const char* path)
 
 int CIniFile::FindSection(const char* section) const
 {
-    std::string name;
+    std::string_view name;
     for (size_t i = 0; i < lines_.size(); ++i) {
         if (SectionName(lines_[i], name) && SameName(name, section))
             return static_cast<int>(i);
@@ -185,8 +192,8 @@ int CIniFile::FindSection(const char* section) const
 
 int CIniFile::FindKey(int sectionLine, const char* key) const
 {
-    std::string name;
-    std::string value;
+    std::string_view name;
+    std::string_view value;
     for (size_t i = static_cast<size_t>(sectionLine) + 1; i < lines_.size(); ++i) {
         if (SectionName(lines_[i], name))
             break;
@@ -204,8 +211,10 @@ const std::string* CIniFile::FindValue(const char* section, const char* key, std
     int k = FindKey(s, key);
     if (k < 0)
         return nullptr;
-    std::string name;
-    KeyLine(lines_[static_cast<size_t>(k)], name, value);
+    std::string_view name;
+    std::string_view text;
+    KeyLine(lines_[static_cast<size_t>(k)], name, text);
+    value = text;
     // One pair of enclosing quotes is no part of the value.
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.substr(1, value.size() - 2);
@@ -261,7 +270,7 @@ void CIniFile::WriteString(const char* section, const char* key, const char* val
     }
     // After the section's last non-blank line, before the next section.
     size_t insert = static_cast<size_t>(s) + 1;
-    std::string name;
+    std::string_view name;
     for (size_t i = insert; i < lines_.size(); ++i) {
         if (SectionName(lines_[i], name))
             break;
@@ -280,10 +289,12 @@ void CIniFile::WriteInteger(const char* section, const char* key, int32_t value)
 
 namespace {
 
-bool WriteLines(std::FILE* f, const std::vector<std::string>& lines)
+bool WriteLines(std::FILE* f, bool bom, const std::vector<std::string>& lines)
 {
-    bool ok = true;
+    bool ok = !bom || std::fwrite(kBom, 1, 3, f) == 3;
     for (const std::string& line : lines) {
+        if (!ok)
+            break;
         if (std::fwrite(line.data(), 1, line.size(), f) != line.size() || std::fwrite("\r\n", 1, 2, f) != 2) {
             ok = false;
             break;
@@ -305,7 +316,7 @@ int CIniFile::UpdateFile()
     const std::string temp = path_ + ".new";
     if (std::FILE* f = std::fopen(temp.c_str(), "wb")) {
         std::error_code ec;
-        if (WriteLines(f, lines_)) {
+        if (WriteLines(f, bom_, lines_)) {
             std::filesystem::rename(temp, path_, ec);
             if (!ec)
                 return 1;
@@ -318,5 +329,5 @@ int CIniFile::UpdateFile()
     std::FILE* f = std::fopen(path_.c_str(), "wb");
     if (!f)
         return 0;
-    return WriteLines(f, lines_) ? 1 : 0;
+    return WriteLines(f, bom_, lines_) ? 1 : 0;
 }

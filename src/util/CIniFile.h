@@ -48,4 +48,5 @@ private:
     std::string path_;
     std::vector<std::string> lines_; // without line ends
     bool unreadable_ = false;        // there, but could not be read
+    bool bom_ = false;               // began with a UTF-8 byte-order mark
 };

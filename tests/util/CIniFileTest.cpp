@@ -92,6 +92,23 @@ TEST_F(CIniFileTest, WritingKeepsOtherSectionsKeysAndComments)
               "[Last]\r\nY=2\r\n[New]\r\nK=v\r\n");
 }
 
+TEST_F(CIniFileTest, AByteOrderMarkIsKeptAndAFirstLineStartingLikeOneSurvives)
+{
+    // The mark goes back where it was; a second one is the first line's
+    // text and must still be there after the file is written and read again.
+    const std::string bom = "\xef\xbb\xbf";
+    for (const std::string& text : {bom + "[Define]\r\nCall=JA1ZZZ\r\n", bom + bom + "##\r\n[Define]\r\nCall=JA1ZZZ\r\n"}) {
+        WriteFile(Path(), text);
+        {
+            CIniFile ini(Path().c_str());
+            ASSERT_EQ(ini.UpdateFile(), 1);
+        }
+        EXPECT_EQ(ReadFile(Path()), text);
+        CIniFile again(Path().c_str());
+        EXPECT_EQ(again.ReadString("Define", "Call", ""), "JA1ZZZ");
+    }
+}
+
 TEST_F(CIniFileTest, ValuesCannotBreakTheFile)
 {
     CIniFile ini(Path().c_str());
