@@ -32,6 +32,10 @@ fi
 cmake --build "$build" -j"${JOBS:-2}" --target "fuzz_$target"
 mkdir -p "$build/corpus/$target" "tests/fuzz/crashes/$target"
 dict=tests/fuzz/dict/$target.dict
+# A smaller quarantine and shorter allocation stacks than the defaults: with
+# them the targets spend half their system time on fresh pages and
+# unwinding. A crash input is replayed with full reports.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=16:malloc_context_size=5}"
 exec "$build/bin/fuzz_$target" -max_total_time="$seconds" -runs="$runs" $maxlen -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="tests/fuzz/crashes/$target/" \
     $( [ -f "$dict" ] && echo "-dict=$dict" ) \
