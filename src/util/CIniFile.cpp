@@ -2,6 +2,7 @@
 #include "util/PathUtil.h"
 #include "util/TextUtil.h"
 
+#include <cassert>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -182,12 +183,20 @@ CIniFile::CIniFile(const char* path)
 
 int CIniFile::FindSection(const char* section) const
 {
+    for (const auto& [asked, line] : sections_) {
+        if (asked == section)
+            return line;
+    }
+    int found = -1;
     std::string_view name;
     for (size_t i = 0; i < lines_.size(); ++i) {
-        if (SectionName(lines_[i], name) && SameName(name, section))
-            return static_cast<int>(i);
+        if (SectionName(lines_[i], name) && SameName(name, section)) {
+            found = static_cast<int>(i);
+            break;
+        }
     }
-    return -1;
+    sections_.emplace_back(section, found);
+    return found;
 }
 
 int CIniFile::FindKey(int sectionLine, const char* key) const
@@ -248,6 +257,7 @@ int32_t CIniFile::ReadInteger(const char* section, const char* key, int32_t def)
 
 void CIniFile::WriteString(const char* section, const char* key, const char* value)
 {
+    assert(key[0] != '[' && key[0] != ' ' && key[0] != '\t' && "a key line never reads as a section line");
     // A line end inside the value would break the file's structure.
     std::string text(value, std::strcspn(value, "\r\n"));
     // Blanks at either end, or a pair of enclosing quotes, would be lost at
@@ -259,6 +269,7 @@ void CIniFile::WriteString(const char* section, const char* key, const char* val
     std::string line = std::string(key) + "=" + text;
     int s = FindSection(section);
     if (s < 0) {
+        sections_.clear();
         lines_.push_back(std::string("[") + section + "]");
         lines_.push_back(line);
         return;
@@ -277,6 +288,7 @@ void CIniFile::WriteString(const char* section, const char* key, const char* val
         if (!Trim(lines_[i]).empty())
             insert = i + 1;
     }
+    sections_.clear();
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insert), line);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A settings file in the Windows INI format: "[Section]" lines and
@@ -49,4 +50,8 @@ private:
     std::vector<std::string> lines_; // without line ends
     bool unreadable_ = false;        // there, but could not be read
     bool bom_ = false;               // began with a UTF-8 byte-order mark
+    // Sections found so far, as asked for: the settings are read and written
+    // key by key, and each would otherwise walk the file from its top.
+    // Emptied whenever a line is added.
+    mutable std::vector<std::pair<std::string, int>> sections_;
 };
