@@ -1,4 +1,5 @@
 #include "util/CIniFile.h"
+#include "util/CFileReplace.h"
 #include "util/PathUtil.h"
 #include "util/TextUtil.h"
 
@@ -6,9 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 namespace {
@@ -323,19 +322,17 @@ int CIniFile::UpdateFile()
 {
     if (unreadable_ || IsReadOnlyFile(path_.c_str()))
         return 0;
-    // Write a new file beside the old one and swap it in, so that a full
-    // disk or an I/O error leaves the old settings as they were.
-    const std::string temp = path_ + ".new";
-    if (std::FILE* f = std::fopen(temp.c_str(), "wb")) {
-        std::error_code ec;
-        if (WriteLines(f, bom_, lines_)) {
-            std::filesystem::rename(temp, path_, ec);
-            if (!ec)
-                return 1;
-        }
-        std::filesystem::remove(temp, ec);
-        return 0;
+    // Written beside the old file, put on the disk and swapped in, so that a
+    // full disk, an I/O error or a crash leaves the old settings as they were.
+    CFileReplace replace(path_.c_str());
+    if (replace.Begin(false)) {
+        std::FILE* f = std::fopen(replace.NewPath(), "wb");
+        if (!f || !WriteLines(f, bom_, lines_))
+            return 0;
+        return replace.Commit() ? 1 : 0;
     }
+    if (!replace.FolderRefused())
+        return 0;
     // A folder we may not create files in, with a settings file we may
     // write: update the file in place.
     std::FILE* f = std::fopen(path_.c_str(), "wb");

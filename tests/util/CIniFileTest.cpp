@@ -1,4 +1,5 @@
 #include "util/CIniFile.h"
+#include "util/IoFault.h"
 
 #include "support/TempDir.h"
 #include "support/Files.h"
@@ -7,6 +8,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <csignal>
 #include <sys/resource.h>
@@ -149,7 +151,47 @@ TEST_F(CIniFileTest, WriteFailingPartWayKeepsTheOldFile)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed write was reported as success";
     EXPECT_EQ(ReadFile(Path()), "[S]\r\nK=old\r\n");
-    EXPECT_FALSE(std::filesystem::exists(Path() + ".new"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 1)
+        << "the unfinished new file was left beside the settings";
+}
+
+TEST_F(CIniFileTest, EveryFailedStepOfTheSwapKeepsTheOldSettings)
+{
+    // Walk the flush, close and rename of the new file: each failure leaves
+    // the old settings and reports it; past the last step the write lands.
+    for (long step = 1;; ++step) {
+        WriteFile(Path(), "[S]\r\nK=old\r\n");
+        CIniFile ini(Path().c_str());
+        ini.WriteString("S", "K", "new");
+        ArmIoFault(step, true);
+        const int written = ini.UpdateFile();
+        const long counted = IoStepsCounted();
+        ArmIoFault(0, false);
+        if (step > counted) {
+            EXPECT_EQ(written, 1);
+            EXPECT_EQ(ReadFile(Path()), "[S]\r\nK=new\r\n");
+            EXPECT_GE(counted, 3) << "the new file is flushed, closed and renamed";
+            break;
+        }
+        EXPECT_EQ(written, 0) << "step " << step;
+        EXPECT_EQ(ReadFile(Path()), "[S]\r\nK=old\r\n") << "step " << step;
+    }
+}
+
+TEST_F(CIniFileTest, AWrittenFileKeepsItsPermissionsAndItsLink)
+{
+    const std::string real = dir / "real.ini";
+    WriteFile(real, "[S]\r\nK=old\r\n");
+    chmod(real.c_str(), 0600);
+    std::filesystem::create_symlink(real, Path());
+    CIniFile ini(Path().c_str());
+    ini.WriteString("S", "K", "new");
+    ASSERT_EQ(ini.UpdateFile(), 1);
+    EXPECT_TRUE(std::filesystem::is_symlink(Path()));
+    EXPECT_EQ(ReadFile(real), "[S]\r\nK=new\r\n");
+    struct stat st {};
+    ASSERT_EQ(stat(real.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 TEST_F(CIniFileTest, UnwritableFolderIsAFailure)
