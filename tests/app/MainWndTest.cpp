@@ -22,6 +22,8 @@
 #include <QTextBlock>
 #include <QtTest>
 
+#include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -144,11 +146,13 @@ void MainWndTest::gridKeepsEightRowsBelowTheHeading()
         QCOMPARE(Cell(w, 3, c), QString());
 
     // A double click on a row without a QSO, or with no log, opens nothing.
-    bool opened = false;
-    WhenModal([&](QWidget* modal) { opened = modal != nullptr; }, 20);
+    // The look for a dialog may outlast a fixed wait on a slow machine, so
+    // the test waits for its answer, which it shares rather than lends.
+    auto opened = std::make_shared<std::optional<bool>>();
+    WhenModal([opened](QWidget* modal) { *opened = modal != nullptr; }, 20);
     DoubleClickGridRow(w, 5);
-    QTest::qWait(50);
-    QVERIFY(!opened);
+    QTRY_VERIFY(opened->has_value());
+    QVERIFY(!**opened);
 }
 
 void MainWndTest::fileAndViewMenusFollowTheRun()
