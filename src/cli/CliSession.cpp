@@ -100,6 +100,10 @@ void ArgToCp932(char* out, int size, const char* arg)
     Utf8ToCp932(out, static_cast<size_t>(size), arg);
 }
 
+namespace {
+
+// Takes the option at argv[k] and its value, moving k to the value.
+// 1 taken; 0 when argv[k] is no run option; -1 when its value is missing.
 int TakeRunOption(RunOptions& options, int argc, char** argv, int& k)
 {
     const char* arg = argv[k];
@@ -128,7 +132,29 @@ int BadValue(const char* option, const char* value, const char* expected)
     return 2;
 }
 
-int StartRun(const RunOptions& options)
+} // namespace
+
+int TakeRunArgs(RunOptions& options, int argc, char** argv, const char** args, int most)
+{
+    int count = 0;
+    for (int k = 1; k < argc; ++k) {
+        const int taken = TakeRunOption(options, argc, argv, k);
+        if (taken < 0)
+            return -1;
+        if (taken > 0)
+            continue;
+        const char* arg = argv[k];
+        // A lone "-" is a file name, not an option.
+        if (arg[0] == '-' && arg[1] != '\0')
+            return -1;
+        if (count == most)
+            return -1;
+        args[count++] = arg;
+    }
+    return count;
+}
+
+int StartRun(const RunOptions& options, const char* log)
 {
     int32_t year = 0;
     if (options.year != nullptr) {
@@ -160,7 +186,7 @@ int StartRun(const RunOptions& options)
                      ProgramFolder);
         return 2;
     }
-    return 1;
+    return CheckLogFile(log);
 }
 
 WorkLogShutDown::~WorkLogShutDown()

@@ -50,15 +50,17 @@ struct RunOptions {
 constexpr const char* kRunOptionsUsage =
     "[--folder DIR] [--year YYYY] [--call CALL] [--lang en|ja] [--date YYYY-MM-DD]";
 
-// Takes the option at argv[k] and its value, moving k to the value.
-// 1 taken; 0 when argv[k] is no run option; -1 when its value is missing.
-int TakeRunOption(RunOptions& options, int argc, char** argv, int& k);
+// Takes the run options and up to `most` other arguments, in order, into
+// `args`. The number of those; -1 when the line is malformed (an unknown
+// option, a value missing, too many arguments).
+int TakeRunArgs(RunOptions& options, int argc, char** argv, const char** args, int most);
 
-// StartSession in the options' folder, then the options over the settings.
-// 2 when a value is malformed or no call sign is set (as the program, it
-// loads no log without one; told on stderr), 0 when the folder cannot be
-// used (told on stderr), 1 on success.
-int StartRun(const RunOptions& options);
+// StartSession in the options' folder, then the options over the settings,
+// then a look that `log` is there to open. 2 when a value is malformed or
+// no call sign is set (as the program, it loads no log without one; told on
+// stderr), 0 when the folder cannot be used or the log is missing (told on
+// stderr), 1 on success.
+int StartRun(const RunOptions& options, const char* log);
 
 // What the program's shut-down does with the working log: closes it and
 // deletes its file, so a command leaves only the documents behind. Runs

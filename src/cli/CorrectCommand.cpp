@@ -47,33 +47,15 @@ int RunCorrect(int argc, char** argv)
 {
     RunOptions options;
     const char* positional[4] = {};
-    int count = 0;
-    for (int k = 1; k < argc; ++k) {
-        const int taken = TakeRunOption(options, argc, argv, k);
-        if (taken < 0)
-            return Usage();
-        if (taken > 0)
-            continue;
-        const char* arg = argv[k];
-        if (arg[0] == '-' && arg[1] != '\0')
-            return Usage();
-        if (count == 4)
-            return Usage();
-        positional[count++] = arg;
-    }
+    const int count = TakeRunArgs(options, argc, argv, positional, 4);
     if (count < 3)
         return Usage();
     const char* log = positional[0];
 
     CliTotalizerView view;
-    const int started = StartRun(options);
-    if (started == 2)
-        return Usage();
-    if (started == 0)
-        return kExitFailed;
-
-    if (!CheckLogFile(log))
-        return kExitFailed;
+    const int started = StartRun(options, log);
+    if (started != 1)
+        return started == 2 ? Usage() : kExitFailed;
     CTotalizer totalizer(view);
     WorkLogShutDown shutDown{totalizer};
     if (!SetLogPath(totalizer, log))

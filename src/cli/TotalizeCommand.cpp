@@ -30,31 +30,13 @@ int RunTotalize(int argc, char** argv)
 {
     RunOptions options;
     const char* log = nullptr;
-    for (int k = 1; k < argc; ++k) {
-        const int taken = TakeRunOption(options, argc, argv, k);
-        if (taken < 0)
-            return Usage();
-        if (taken > 0)
-            continue;
-        const char* arg = argv[k];
-        if (arg[0] == '-' && arg[1] != '\0')
-            return Usage();
-        if (log != nullptr)
-            return Usage();
-        log = arg;
-    }
-    if (log == nullptr)
+    if (TakeRunArgs(options, argc, argv, &log, 1) != 1)
         return Usage();
 
     CliTotalizerView view;
-    const int started = StartRun(options);
-    if (started == 2)
-        return Usage();
-    if (started == 0)
-        return kExitFailed;
-
-    if (!CheckLogFile(log))
-        return kExitFailed;
+    const int started = StartRun(options, log);
+    if (started != 1)
+        return started == 2 ? Usage() : kExitFailed;
     CTotalizer totalizer(view);
     WorkLogShutDown shutDown{totalizer};
     if (!SetLogPath(totalizer, log))
