@@ -303,14 +303,8 @@ namespace {
 bool WriteLines(std::FILE* f, bool bom, const std::vector<std::string>& lines)
 {
     bool ok = !bom || std::fwrite(kBom, 1, 3, f) == 3;
-    for (const std::string& line : lines) {
-        if (!ok)
-            break;
-        if (std::fwrite(line.data(), 1, line.size(), f) != line.size() || std::fwrite("\r\n", 1, 2, f) != 2) {
-            ok = false;
-            break;
-        }
-    }
+    for (size_t i = 0; ok && i < lines.size(); ++i)
+        ok = std::fwrite(lines[i].data(), 1, lines[i].size(), f) == lines[i].size() && std::fwrite("\r\n", 1, 2, f) == 2;
     if (std::fclose(f) != 0)
         ok = false;
     return ok;
