@@ -71,7 +71,7 @@ void TMainWnd::KVGClick()
 
 void TMainWnd::UpdateCharts()
 {
-    RunCharts = ChartData::Collect(Totalizer.WorkLog, Totalizer.Totals());
+    RunCharts = Totalizer.Charts();
     if (ChartWnd)
         ChartWnd->SetData(RunCharts);
 }
