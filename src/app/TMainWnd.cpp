@@ -14,6 +14,8 @@
 #include "util/Globals.h"
 #include "util/ProgramFolder.h"
 
+#include "VelkoraVersion.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,7 +30,7 @@
 
 #include <cstdio>
 
-const char* const TMainWnd::TitleText = "VELKORA Ver 1.14";
+const char* const TMainWnd::TitleText = "VELKORA Ver " VELKORA_VERSION;
 
 namespace {
 

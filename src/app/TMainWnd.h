@@ -29,7 +29,7 @@ public:
     explicit TMainWnd(const char* programFile);
     ~TMainWnd() override;
 
-    // "VELKORA Ver 1.14"
+    // "VELKORA Ver " and the release number, e.g. "VELKORA Ver 1.0.0"
     static const char* const TitleText;
 
     // --- Settings, language, caption ------------------------------------

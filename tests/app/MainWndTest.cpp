@@ -9,6 +9,8 @@
 #include "app/TQSODlgBox.h"
 #include "util/Globals.h"
 
+#include "VelkoraVersion.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -96,7 +98,7 @@ void MainWndTest::loadsTheSampleIntoTheGridAndOpensTheDocuments()
 {
     MainWndFixture f;
     TMainWnd& w = *f.window;
-    QCOMPARE(w.windowTitle(), QStringLiteral("VELKORA Ver 1.14"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("VELKORA Ver " VELKORA_VERSION));
     QCOMPARE(w.KF->title(), QStringLiteral("&File"));
     f.Load(kSample, 2);
 
@@ -106,7 +108,7 @@ void MainWndTest::loadsTheSampleIntoTheGridAndOpensTheDocuments()
     QVERIFY(f.asked[0].filters[1].startsWith(QStringLiteral("ADIF files(adi) (")));
     QCOMPARE(w.FilterIndex, 2);
     QCOMPARE(QString::fromLatin1(LogFolder), QString::fromStdString(std::string(VELKORA_SOURCE_DIR) + "/data/"));
-    QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver 1.14 [" + kSample + "]"));
+    QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver " VELKORA_VERSION " [" + kSample + "]"));
     QVERIFY(f.boxes.Empty());
 
     // 26 contest QSOs; the first one, 1 August 09:05 Japan time, is
@@ -368,7 +370,7 @@ void MainWndTest::failedLoadKeepsTheLogTheGridShows()
     QCOMPARE(f.boxes[0].kind, MbError);
     // The dialog's folder is remembered all the same.
     QCOMPARE(std::string(LogFolder), f.dir / "other/");
-    QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver 1.14 [" + log + "]"));
+    QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver " VELKORA_VERSION " [" + log + "]"));
     QCOMPARE(Cell(w, 11, 4), QStringLiteral("Q1ABC"));
     // A correction still goes to the log the grid shows.
     WhenModal([](QWidget* modal) {
@@ -420,7 +422,7 @@ void MainWndTest::foreignLogOfAnyCaseInANonAsciiFolder()
     f.Load(adif, 2);
     // The converted log is what is loaded, shown and corrected.
     const std::string converted = f.dir / "VELKORA.LGD";
-    QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver 1.14 [" + converted + "]"));
+    QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver " VELKORA_VERSION " [" + converted + "]"));
     QCOMPARE(Cell(w, 0, 4), QStringLiteral("JA1ABC"));
     QCOMPARE(Cell(w, 1, 5), QStringLiteral("595002"));
     QCOMPARE(QString::fromUtf8(LogFolder), QString::fromStdString(folder + "/"));
