@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and testing VELKORA needs, when it is missing.
 # Debian 12; runs apt-get as root (directly, or through sudo).
 set -e

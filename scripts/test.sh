@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs every test, cross-builds the core and velkora-cli
 # for Windows (build only), so that nothing Linux-only creeps in, then builds
 # and runs the tests again with AddressSanitizer and UndefinedBehaviorSanitizer.

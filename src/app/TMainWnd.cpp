@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its layout and menus, start-up, settings, language,
 // caption, shut-down, and what the totaliser asks of it.
 #include "app/TMainWnd.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velkora-cli: the contest totaliser for scripts and batch use.
 #include "cli/Commands.h"
 #include "cli/Terminal.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a user drives it: loading, the grid, the
 // status pane, the correction, the menus, setup and shut-down.
 #include "MainWndFixture.h"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and totalises the bundled
 # sample with the installed velkora-cli, as a user whose files live under a
 # temporary home: the data must come from share/velkora, the documents go

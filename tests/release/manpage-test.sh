@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual pages format without a warning from man/groff (as lintian
 # checks them), and velkora-cli(1) names every command and option that
 # velkora-cli --help lists.

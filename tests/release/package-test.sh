@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package as a release would (cpack) and checks it as a
 # distribution would: lintian reports nothing, the AppStream metainfo
 # validates, the package carries its licences, changelog and manual pages,

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Both programs print the release number, the desktop program without a
 # display: it must answer before the window system is opened.
 # Usage: version-test.sh BIN_DIR VERSION
