@@ -21,12 +21,13 @@ case "$1" in
 esac
 
 # -O1 without debug information builds in far less time than -O2 -g and a
-# report still names its functions; asserts are on. The install and release
-# tests check files and the package, which the ordinary run covers.
+# report still names its functions; asserts are on. Warnings are left to the
+# ordinary build: GCC warns falsely about instrumented code. The install and
+# release tests check files and the package, which the ordinary run covers.
 sanitize() {
     start=$(date +%s)
     BUILD_DIR=${SANITIZE_BUILD_DIR:-build-sanitize} \
-        VELKORA_CMAKE_ARGS="$VELKORA_CMAKE_ARGS -DVELKORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O1" \
+        VELKORA_CMAKE_ARGS="$VELKORA_CMAKE_ARGS -DVELKORA_SANITIZE=ON -DVELKORA_WERROR=OFF -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O1" \
         ./scripts/build.sh
     ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}" \
         UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}" \
