@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands: the File and View menus, the status pane's
 // warning navigation and the multiplier correction from the grid.
 #include "app/TMainWnd.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velkora-cli correct: what OK in the "Edit multi" dialog does for the first
 // contest QSO of a call, followed by re-totalising.
 #include "cli/CliSession.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velkora-cli totalize: what loading a log does in the program, with the
 // documents written to the program folder (or --folder).
 #include "cli/CliSession.h"

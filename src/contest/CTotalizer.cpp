@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a log into the working log and classifying its contest QSOs.
 #include "contest/CTotalizer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Foreign logs of each format totalised by velkora-cli totalize: the
 // conversion into VELKORA.LGD and the log sheet that comes out of it.
 #include "import/ImportFixture.h"
