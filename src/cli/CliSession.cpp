@@ -118,6 +118,8 @@ int TakeRunOption(RunOptions& options, int argc, char** argv, int& k)
         value = &options.lang;
     else if (!std::strcmp(arg, "--date"))
         value = &options.date;
+    else if (!std::strcmp(arg, "--encoding"))
+        value = &options.encoding;
     if (value == nullptr)
         return 0;
     if (k + 1 >= argc)
@@ -168,6 +170,10 @@ int StartRun(const RunOptions& options, const char* log)
     if (options.date != nullptr && !ParseDate(options.date, date))
         return BadValue("--date", options.date, "a date YYYY-MM-DD, e.g. 2025-09-01");
 
+    TextEncoding encoding = TextEncoding::Auto;
+    if (options.encoding != nullptr && !ParseEncodingName(options.encoding, encoding))
+        return BadValue("--encoding", options.encoding, "auto, cp932 or utf-8");
+
     if (!StartSession(options.folder, options.date != nullptr ? &date : nullptr))
         return 0;
     if (options.year != nullptr)
@@ -187,6 +193,14 @@ int StartRun(const RunOptions& options, const char* log)
         return 2;
     }
     return CheckLogFile(log);
+}
+
+TextEncoding RunEncoding(const RunOptions& options)
+{
+    TextEncoding encoding = TextEncoding::Auto;
+    if (options.encoding != nullptr)
+        ParseEncodingName(options.encoding, encoding);
+    return encoding;
 }
 
 WorkLogShutDown::~WorkLogShutDown()

@@ -63,7 +63,7 @@ int RunCorrect(int argc, char** argv)
 
     // The load before the correction only matters when no new run follows.
     view.Hold();
-    if (!totalizer.LoadLog(totalizer.LogPath, true)) {
+    if (!totalizer.LoadLog(totalizer.LogPath, true, RunEncoding(options))) {
         view.Release();
         PrintLoadReport(totalizer, log);
         return kExitFailed;

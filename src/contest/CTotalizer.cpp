@@ -57,14 +57,15 @@ void CTotalizer::CloseWorkLog()
     std::remove(path.c_str()); // already gone when it held no QSO
 }
 
-int CTotalizer::LoadLog(const char* path, bool convert)
+int CTotalizer::LoadLog(const char* path, bool convert, TextEncoding encoding)
 {
     Modified = false;
     CWaitCursor wait;
 
     Report = LoadReport();
     Report.foreign = ForeignFormatOf(path) != ForeignNone;
-    const char* loadPath = ConvertForeignLog(path, convert, LogPath, sizeof LogPath, WorkLog, &Report.imported);
+    const char* loadPath =
+        ConvertForeignLog(path, convert, LogPath, sizeof LogPath, WorkLog, &Report.imported, encoding);
     if (loadPath == nullptr)
         return 0;
 

@@ -34,7 +34,8 @@ public:
     // `convert` false reuses the log converted from a foreign file before.
     // 1 when the run got as far as Totalize; 0 when it stopped early (the
     // user has been told why), leaving the previous run's state.
-    int LoadLog(const char* path, bool convert);
+    // `encoding`: that of a foreign log's texts (Auto: decided from the file).
+    int LoadLog(const char* path, bool convert, TextEncoding encoding = TextEncoding::Auto);
     // True when `text` (a his/my slot of QSOREC, at least 7 bytes) is a report
     // and serial number; a serial below 1000 is rewritten with three digits.
     static bool CheckExchange(char* text);

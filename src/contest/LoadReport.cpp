@@ -37,9 +37,19 @@ std::string LoadReport::Text(int year) const
     if (!imported.unstoredBandNames.empty())
         unstored += " (" + imported.unstoredBandNames + ")";
     AddReason(text, imported.unstoredBand + noBand, unstored);
+    std::string unknown = "with a band text that names no band";
+    if (!imported.unknownBandNames.empty())
+        unknown += " (" + imported.unknownBandNames + ")";
+    AddReason(text, imported.unknownBand, unknown);
+    AddReason(text, imported.undated, "without a date");
+    AddReason(text, imported.untimed, "without a time");
     AddReason(text, otherMonth, "outside August " + std::to_string(year) + " (UTC)");
     AddReason(text, noSentExchange, "without a valid sent exchange (report and serial number)");
-    return text + std::to_string(taken) + " taken";
+    text += std::to_string(taken) + " taken";
+    if (foreign && imported.encoding != TextEncoding::Auto)
+        text += std::string("; texts read as ") + EncodingName(imported.encoding) +
+                (imported.encodingAsked ? " (as asked)" : "");
+    return text;
 }
 
 std::string LoadReport::MonthsText() const
