@@ -356,9 +356,9 @@ void CLogADIF::ApplyField(QSOREC& record, int field, const char* data)
         if (record.band == 0 && band != 0)
             record.band = band;
         if (record.band == 0 && Unplaced[0] == '\0') {
-            std::snprintf(Unplaced, sizeof Unplaced, "%.20s MHz", data);
             // A text that is no number names no frequency at all.
             UnknownBand = !IsDigitChar(static_cast<unsigned char>(data[0]));
+            std::snprintf(Unplaced, sizeof Unplaced, UnknownBand ? "%.20s" : "%.20s MHz", data);
         }
         break;
     }
