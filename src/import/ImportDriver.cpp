@@ -9,10 +9,8 @@
 #include "logstore/QSOREC.h"
 #include "util/CFileReplace.h"
 #include "util/CWaitCursor.h"
-#include "util/Globals.h"
 #include "util/MessageBox.h"
 #include "util/PathUtil.h"
-#include "util/ProgramFolder.h"
 #include "util/TextUtil.h"
 
 #include <algorithm>
@@ -89,12 +87,11 @@ void NoteBandless(ImportStats& counts, const CLogConv& reader)
     }
 }
 
-const char* Import(ForeignFormat format, const char* path, bool convert, char* logPath, std::size_t logPathSize,
-                   CLogFile& workLog, ImportStats* stats, TextEncoding encoding)
+const char* Import(ForeignFormat format, const char* path, bool convert, const std::string& converted, char* logPath,
+                   std::size_t logPathSize, CLogFile& workLog, ImportStats* stats, TextEncoding encoding)
 {
     // path may be logPath itself, which is about to change.
     std::string source(path);
-    const std::string converted = ProgramFile(kConvertedLogFile);
     if (converted.size() >= logPathSize) {
         // A cut path would name another file; better not to write at all,
         // and LogPath names no log then, so that no later load or
@@ -138,9 +135,9 @@ ForeignFormat ForeignFormatOf(const char* path)
 void NoRecordConvertedBox(const char* path, const ImportStats& stats)
 {
     if (stats.undated + stats.untimed > 0)
-        InfoBox(UseEnglish ? kMsgNoDatedSstvE : kMsgNoDatedSstvJ, path);
+        InfoBox(MessageText(kMsgNoDatedSstvE, kMsgNoDatedSstvJ), path);
     else
-        InfoBox(UseEnglish ? kMsgNoSstvE : kMsgNoSstvJ, path);
+        InfoBox(MessageText(kMsgNoSstvE, kMsgNoSstvJ), path);
 }
 
 int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPath, CLogFile& modeLog,
@@ -218,7 +215,7 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
         if (result && reader->ReadFailed()) {
             // Part of the file was never seen: a log of the rest would pass
             // for the whole.
-            ErrorBox(UseEnglish ? kMsgCannotReadE : kMsgCannotReadJ, path);
+            ErrorBox(MessageText(kMsgCannotReadE, kMsgCannotReadJ), path);
             result = 0;
         }
         reader->Close();
@@ -241,11 +238,11 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
     return result;
 }
 
-const char* ConvertForeignLog(const char* path, bool convert, char* logPath, std::size_t logPathSize, CLogFile& workLog,
-                              ImportStats* stats, TextEncoding encoding)
+const char* ConvertForeignLog(const char* path, bool convert, const std::string& convertedPath, char* logPath,
+                              std::size_t logPathSize, CLogFile& workLog, ImportStats* stats, TextEncoding encoding)
 {
     ForeignFormat format = ForeignFormatOf(path);
     if (format == ForeignNone)
         return path;
-    return Import(format, path, convert, logPath, logPathSize, workLog, stats, encoding);
+    return Import(format, path, convert, convertedPath, logPath, logPathSize, workLog, stats, encoding);
 }

@@ -5,8 +5,7 @@
 #include "import/ImportDriver.h"
 #include "import/ImportFixture.h"
 #include "support/RecordedMessages.h"
-#include "support/SavedGlobals.h"
-#include "util/Globals.h"
+#include "support/MessageLanguage.h"
 #include "util/IoFault.h"
 
 #include <cerrno>
@@ -105,8 +104,7 @@ TEST(ConversionFault, FailedFirstConversionLeavesNoLog)
 // makes none where there was none.
 TEST(ConversionFault, EveryEndingWithoutANewLogKeepsTheOldOne)
 {
-    SavedGlobals saved;
-    UseEnglish = 1;
+    MessageLanguage language{true};
     TempDir dir;
     const std::string out = dir / "OUT.LGD";
     WriteFile(dir / "old.adi", Adif(20, "JA1ZZZ"));
