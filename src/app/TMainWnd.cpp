@@ -94,13 +94,11 @@ TMainWnd::TMainWnd(const char* programFile)
     connect(Memo, &StatusPane::DoubleClicked, this, &TMainWnd::MemoDblClick);
 
     // Defaults, then the settings file over them.
-    Totalizer.LogPath[0] = '\0';
     StartUpSettings(Settings, programFile);
     setWindowTitle(QString::fromLatin1(TitleText));
     ApplyLanguage();
 
     Settings.Dxcc->Load(Settings.ProgramFile(kArrlDxFile).c_str());
-    Totalizer.Modified = false;
 
     // The design's client area, below the menu bar as the captions made it.
     resize(kClientWidth, kGridHeight + kMemoHeight + menuBar()->sizeHint().height());
@@ -185,11 +183,11 @@ void TMainWnd::ApplyLanguage()
 void TMainWnd::UpdateCaption()
 {
     const QString title = QString::fromLatin1(TitleText);
-    if (Totalizer.LogPath[0] == '\0') {
+    if (Totalizer.LoadedLog()[0] == '\0') {
         setWindowTitle(title);
         return;
     }
-    setWindowTitle(QStringLiteral("%1 [%2]").arg(title, Cp932Edge::PathToQt(Totalizer.LogPath)));
+    setWindowTitle(QStringLiteral("%1 [%2]").arg(title, Cp932Edge::PathToQt(Totalizer.LoadedLog())));
 }
 
 void TMainWnd::closeEvent(QCloseEvent* event)

@@ -45,7 +45,7 @@ void TMainWnd::KFClick()
 {
     KFS->setEnabled(true);
     KFL->setEnabled(true);
-    KFR->setEnabled(Totalizer.Modified && Totalizer.LogPath[0] != '\0');
+    KFR->setEnabled(Totalizer.CanRetotalize());
 }
 
 void TMainWnd::KFSClick()
@@ -58,17 +58,16 @@ void TMainWnd::KFSClick()
     }
     if (Settings.UseEnglish != wasEnglish)
         ApplyLanguage();
-    if (!confirmed || !Totalizer.WorkLog.IsOpen() || Totalizer.LogPath[0] == '\0')
+    if (!confirmed || !Totalizer.HasLoadedLog())
         return;
     // Re-totalize stays usable when the user declines now.
-    Totalizer.Modified = true;
+    Totalizer.SettingsChanged();
     const int answer = Settings.UseEnglish != 0
                            ? YesNoBox("Does totalize once again?")
                            : YesNoBox("%s", Cp932Edge::ToCp932(QString::fromUtf8("集計しなおしますか ?")).c_str());
     if (answer != IdYes)
         return;
-    const std::string path = Totalizer.LogPath;
-    if (Totalizer.LoadLog(path.c_str(), false))
+    if (Totalizer.Retotalize())
         UpdateCharts();
 }
 
@@ -104,7 +103,7 @@ void TMainWnd::LoadChosenLog(const std::string& path, TextEncoding encoding)
     // A folder too long to remember is not remembered cut.
     if (folder.size() <= kLogFolderMax)
         Settings.LogFolder = folder;
-    if (path.size() >= sizeof Totalizer.LogPath) {
+    if (path.size() > CTotalizer::kLogPathMax) {
         if (Settings.UseEnglish != 0)
             ErrorBox("Cannot open '%s'.", path.c_str());
         else
@@ -113,14 +112,8 @@ void TMainWnd::LoadChosenLog(const std::string& path, TextEncoding encoding)
                          .c_str());
         return;
     }
-    // A load that fails leaves the grid on the log it showed; corrections
-    // must still go to that log, so LogPath stays with it.
-    const std::string previous = Totalizer.LogPath;
-    std::memcpy(Totalizer.LogPath, path.c_str(), path.size() + 1);
-    if (Totalizer.LoadLog(path.c_str(), true, encoding))
+    if (Totalizer.Load(path, encoding))
         UpdateCharts();
-    else
-        std::memcpy(Totalizer.LogPath, previous.c_str(), previous.size() + 1);
     UpdateCaption();
 }
 

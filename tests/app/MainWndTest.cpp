@@ -291,7 +291,7 @@ void MainWndTest::correctionChangesNothingWhenCancelledOrUnchanged()
     DoubleClickGridRow(w, 2);
 
     QCOMPARE(ReadFile(log), before);
-    QVERIFY(!w.Totalizer.Modified);
+    QVERIFY(!w.Totalizer.CanRetotalize());
     QCOMPARE(Cell(w, 2, 7), QStringLiteral("K"));
 }
 
@@ -318,7 +318,7 @@ void MainWndTest::correctionOfAReadOnlyLogChangesNothing()
     QCOMPARE(f.boxes[0].text, "'" + log + "' is read-only.");
     QCOMPARE(ReadFile(log), before);
     QCOMPARE(Cell(w, 11, 7), QString());
-    QVERIFY(!w.Totalizer.Modified);
+    QVERIFY(!w.Totalizer.CanRetotalize());
 }
 
 void MainWndTest::correctionRefusesWhatCp932CannotHold()

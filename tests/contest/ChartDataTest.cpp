@@ -44,7 +44,7 @@ std::pair<uint32_t, uint32_t> HeadingCounts(const std::string& text, const std::
 
 class ChartDataTest : public TotalizerTest {
 protected:
-    ChartData Charts() { return ChartData::Collect(run_.WorkLog, run_.Totals()); }
+    ChartData Charts() { return run_.Charts(); }
 };
 
 // The bundled sample, totalised with the shipped DXCC list: the charts'
