@@ -6,6 +6,7 @@
 #include "contest/RunSettings.h"
 #include "contest/ChartData.h"
 #include "contest/TotalizerView.h"
+#include "util/TextEncoding.h"
 
 #include <QMainWindow>
 
@@ -59,7 +60,8 @@ public:
     void KHWClick();
     // Loads a log as if the user had chosen it in the log-file dialog (the
     // log named on the command line).
-    void LoadChosenLog(const std::string& path);
+    // `encoding`: that of a foreign log's texts (Auto: decided from the file).
+    void LoadChosenLog(const std::string& path, TextEncoding encoding = TextEncoding::Auto);
 
     // --- Grid and status pane -------------------------------------------
     void MemoClick();

@@ -65,7 +65,7 @@ int RunCorrect(int argc, char** argv)
 
     // The load before the correction only matters when no new run follows.
     view.Hold();
-    if (!totalizer.Load(log)) {
+    if (!totalizer.Load(log, RunEncoding(options))) {
         view.Release();
         PrintLoadReport(totalizer, log, settings.Entrant.Year);
         return kExitFailed;

@@ -19,6 +19,7 @@ int Usage()
                  "CALL.txt, CALL.sum and CALL.ana into the folder (default: the program's folder).\n"
                  "Settings not given come from VELKORA.ini in that folder; options are not saved.\n"
                  "--date is the summary sheet's date (default: today).\n"
+                 "--encoding is that of an ADIF log's texts (default: decided from the file).\n"
                  "Exit 0 when QSOs counted and the documents were written.\n",
                  kRunOptionsUsage);
     return kExitUsage;
@@ -44,7 +45,7 @@ int RunTotalize(int argc, char** argv)
         return kExitFailed;
     // What was taken comes before the totals that follow from it.
     view.Hold();
-    const int loaded = totalizer.Load(log);
+    const int loaded = totalizer.Load(log, RunEncoding(options));
     PrintLoadReport(totalizer, log, settings.Entrant.Year);
     view.Release();
     if (!loaded)

@@ -27,6 +27,7 @@ public:
     int Close() override;
     // Clears record, then fills it from the next table record and its texts.
     int Read(QSOREC& record) override;
+    bool ReadFailed() const override { return CLogConv::ReadFailed() || (TextFile && std::ferror(TextFile)); }
 
 private:
     void Convert(QSOREC& record);

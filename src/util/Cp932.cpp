@@ -214,27 +214,3 @@ size_t Utf8ToCp932(char* out, size_t size, const char* text)
 {
     return CopyCut(out, size, Utf8ToCp932(text), false);
 }
-
-bool IsNonAsciiUtf8(const char* text)
-{
-    bool beyondAscii = false;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p;) {
-        if (*p < 0x80) {
-            ++p;
-            continue;
-        }
-        const size_t n = Utf8SequenceLength(*p);
-        if (n == 1)
-            return false; // a stray continuation byte, or C0, C1, F5 and up
-        for (size_t i = 1; i < n; ++i)
-            if ((p[i] & 0xC0) != 0x80)
-                return false;
-        // Overlong forms, UTF-16 surrogates and code points past U+10FFFF.
-        if ((p[0] == 0xE0 && p[1] < 0xA0) || (p[0] == 0xED && p[1] >= 0xA0) || (p[0] == 0xF0 && p[1] < 0x90) ||
-            (p[0] == 0xF4 && p[1] >= 0x90))
-            return false;
-        beyondAscii = true;
-        p += n;
-    }
-    return beyondAscii;
-}

@@ -88,6 +88,7 @@ private slots:
     void failedLoadKeepsTheLogTheGridShows();
     void loadAsksForTheCallSignFirst();
     void foreignLogOfAnyCaseInANonAsciiFolder();
+    void loadDialogOffersTheTextEncoding();
     void setupRoundTripThroughTheSettingsFile();
     void setupAfterALoadOffersToTotalizeAgain_data();
     void setupAfterALoadOffersToTotalizeAgain();
@@ -429,6 +430,34 @@ void MainWndTest::foreignLogOfAnyCaseInANonAsciiFolder()
     QCOMPARE(Cell(w, 1, 5), QStringLiteral("595002"));
     QCOMPARE(QString::fromUtf8(w.Settings.LogFolder.c_str()), QString::fromStdString(folder + "/"));
     QCOMPARE(f.boxes.Count(), 1u); // the unknown entity of Q1ABC
+}
+
+// The name ﾐｷ in CP932 is also a Cyrillic letter in UTF-8: decided from the
+// file it stays as written; chosen in the dialog, UTF-8 holds.
+void MainWndTest::loadDialogOffersTheTextEncoding()
+{
+    MainWndFixture f;
+    const std::string adif = f.dir / "contest.adi";
+    WriteFile(adif, "<CALL:6>JA1ABC <QSO_DATE:8>20260815 <TIME_ON:4>1230 <MODE:4>SSTV <FREQ:6>14.230 "
+                    "<RST_SENT:6>595001 <RST_RCVD:6>595003 <NAME:2>\xd0\xb7 <EOR>\r\n");
+    const struct {
+        int choice;
+        const char* name; // CP932
+    } cases[] = {{0, "\xd0\xb7"}, {2, "\x84\x78"}, {1, "\xd0\xb7"}};
+    for (const auto& c : cases) {
+        f.asked.clear();
+        f.answerChoice = c.choice;
+        f.Load(adif, 2);
+        QCOMPARE(f.asked.size(), size_t(1));
+        QCOMPARE(f.asked[0].choiceLabel, QStringLiteral("ADIF text encoding:"));
+        QCOMPARE(f.asked[0].choices.size(), 3);
+        CLogFile converted;
+        QVERIFY(converted.OpenLog((f.dir / "VELKORA.LGD").c_str(), false));
+        QSOREC record;
+        QVERIFY(converted.ReadRecord(0, record));
+        QCOMPARE(QByteArray(record.name), QByteArray(c.name));
+        converted.CloseLog();
+    }
 }
 
 void MainWndTest::setupRoundTripThroughTheSettingsFile()
