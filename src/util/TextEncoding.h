@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The text encoding of a foreign log: CP932 (what Japanese logging programs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load report's one line: each reason in words that say what happened,
 // in the singular for one record, and the encoding a foreign log was read in.
 #include "contest/LoadReport.h"

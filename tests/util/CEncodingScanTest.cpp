@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one decision per file between UTF-8 and CP932: texts that Japanese
 // loggers write in CP932 (half-width katakana above all, whose byte pairs
 // can be well-formed UTF-8) stay CP932; texts of today's loggers in UTF-8,
