@@ -1,0 +1,183 @@
+// The core's worker: the page's requests become calls of the core, which
+// works on files of an in-memory folder; the documents go back as bytes.
+import createVelkoraCore, { CoreModule } from 'velkora-core';
+import type { CoreAnswer, CoreRequest, DocumentFile, Envelope, LogFileIn, RunState, Settings } from './Protocol';
+
+// The core's folder (its current folder): settings, logs, documents.
+const FOLDER = '/velkora/';
+const LOGS = '/velkora/log/';
+const INI = FOLDER + 'VELKORA.ini';
+// The log types the core reads; a .DBR only comes with its .dbs.
+const LOG_TYPES = /\.(lgd|adi|adif|l2|dbs)$/i;
+
+let core: CoreModule | null = null;
+let started: Extract<CoreRequest, { op: 'start' }> | null = null;
+
+function call(name: string, ret: 'number' | 'string', types: string[] = [], args: unknown[] = []): any {
+  return core!.ccall(name, ret, types, args);
+}
+
+function json<T>(name: string, types: string[] = [], args: unknown[] = []): T {
+  return JSON.parse(call(name, 'string', types, args)) as T;
+}
+
+function progress(key: string): void {
+  (self as unknown as Worker).postMessage({ progress: key });
+}
+
+function readIni(): Uint8Array {
+  const fs = core!.FS;
+  return fs.analyzePath(INI).exists ? fs.readFile(INI) : new Uint8Array(0);
+}
+
+function answer(result: number): CoreAnswer {
+  return {
+    ok: result === 1,
+    result,
+    messages: json('vk_messages'),
+    settings: json<Settings>('vk_settings'),
+    ini: readIni(),
+  };
+}
+
+function baseName(path: string): string {
+  return path.slice(path.lastIndexOf('/') + 1);
+}
+
+async function start(request: Extract<CoreRequest, { op: 'start' }>): Promise<CoreAnswer> {
+  core = await createVelkoraCore({ print: () => {}, printErr: () => {} });
+  core.FS.mkdir(LOGS);
+  if (request.ini && request.ini.length > 0) core.FS.writeFile(INI, request.ini);
+  const [y, m, d, w] = request.date;
+  call('vk_start', 'number', ['number', 'number', 'number', 'number', 'number'], [y, m, d, w, request.japanese ? 1 : 0]);
+  if (request.year !== null) call('vk_set_setting', 'string', ['string', 'string'], ['year', String(request.year)]);
+  started = request;
+  return answer(1);
+}
+
+function setSettings(values: Partial<Settings>, changed: boolean): CoreAnswer {
+  for (const [key, value] of Object.entries(values)) {
+    const bad: string = call('vk_set_setting', 'string', ['string', 'string'], [key, String(value)]);
+    if (bad !== '') {
+      const refused = answer(0);
+      refused.refused = { key, bad };
+      return refused;
+    }
+  }
+  const written = call('vk_write_settings', 'number');
+  if (changed) call('vk_settings_changed', 'number');
+  return answer(written);
+}
+
+function importIni(bytes: Uint8Array): CoreAnswer {
+  core!.FS.writeFile(INI, bytes);
+  call('vk_read_settings', 'number');
+  return answer(1);
+}
+
+// The documents the run wrote (log sheet, summary sheet, analysis).
+function documents(run: RunState): DocumentFile[] {
+  json('vk_opened'); // the page shows them all, whichever the run opened
+  const fs = core!.FS;
+  return [run.logSheet, run.summary, run.analysis]
+    .filter((path) => path !== '' && fs.analyzePath(path).exists)
+    .map((path) => ({ name: baseName(path), bytes: fs.readFile(path) }));
+}
+
+function runAnswer(result: number): CoreAnswer {
+  const reply = answer(result);
+  const run = json<RunState>('vk_run');
+  reply.run = run;
+  reply.documents = documents(run);
+  if (run.qsos > 0) {
+    progress('progressGrid');
+    reply.rows = call('vk_rows', 'string', ['number', 'number'], [0, run.qsos]);
+  } else {
+    reply.rows = '';
+  }
+  if (run.analysis !== '') reply.charts = json('vk_charts');
+  return reply;
+}
+
+function clearLogs(): void {
+  const fs = core!.FS;
+  for (const name of fs.readdir(LOGS)) if (name !== '.' && name !== '..') fs.unlink(LOGS + name);
+}
+
+function load(files: LogFileIn[]): CoreAnswer {
+  const main = files.find((f) => LOG_TYPES.test(f.name));
+  if (!main) return answer(-2); // the page says what to choose
+  clearLogs();
+  for (const f of files) core!.FS.writeFile(LOGS + f.name.replace(/[\/\\]/g, '_'), f.bytes);
+  progress('progressLoad');
+  const loaded = call('vk_load', 'number', ['string', 'number'], [LOGS + main.name.replace(/[\/\\]/g, '_'), 1]);
+  return runAnswer(loaded);
+}
+
+function retotalize(again: boolean): CoreAnswer {
+  progress('progressLoad');
+  return runAnswer(call(again ? 'vk_load_again' : 'vk_retotalize', 'number'));
+}
+
+function edit(record: number): CoreAnswer {
+  const form: string = call('vk_edit', 'string', ['number'], [record]);
+  const reply = answer(form === '' ? 0 : 1);
+  if (form !== '') reply.edit = JSON.parse(form);
+  return reply;
+}
+
+function correct(record: number, multi: string, cont: string): CoreAnswer {
+  const result = call('vk_correct', 'number', ['number', 'string', 'string'], [record, multi, cont]);
+  const reply = answer(result);
+  if (result === 3) {
+    const bad = call('vk_unstorable', 'string', ['string'], [multi + cont]);
+    reply.refused = { key: 'multi', bad };
+  }
+  if (result === 1) {
+    const path = json<{ logPath: string }>('vk_run').logPath;
+    reply.correctedLog = { name: baseName(path), bytes: core!.FS.readFile(path) };
+    reply.rows = call('vk_rows', 'string', ['number', 'number'], [0, json<{ qsos: number }>('vk_run').qsos]);
+  }
+  return reply;
+}
+
+async function handle(request: CoreRequest): Promise<CoreAnswer> {
+  if (request.op === 'start') return start(request);
+  switch (request.op) {
+    case 'settings':
+      return setSettings(request.values, request.changed);
+    case 'importIni':
+      return importIni(request.bytes);
+    case 'load':
+      return load(request.files);
+    case 'retotalize':
+      return retotalize(request.again);
+    case 'edit':
+      return edit(request.record);
+    case 'correct':
+      return correct(request.record, request.multi, request.cont);
+  }
+}
+
+self.onmessage = async (event: MessageEvent<Envelope<CoreRequest>>) => {
+  const { id, body } = event.data;
+  let reply: CoreAnswer;
+  try {
+    reply = await handle(body);
+  } catch (error) {
+    // The core stopped (a fault it could not survive): start it afresh
+    // with the same settings, so the page stays usable.
+    const failure = error instanceof Error ? `${error.name}: ${error.message}\n${error.stack ?? ""}` : String(error);
+    let ini: Uint8Array | null = null;
+    let settings = {} as Settings;
+    try {
+      ini = core ? readIni() : null;
+      core = null;
+      if (started) settings = (await start({ ...started, ini })).settings;
+    } catch {
+      core = null;
+    }
+    reply = { ok: false, result: -1, messages: [], settings, ini: ini ?? new Uint8Array(0), failure };
+  }
+  (self as unknown as Worker).postMessage({ id, body: reply });
+};
