@@ -30,8 +30,8 @@
 namespace {
 
 // The worker's folder of the program's files. It is the current folder and
-// ProgramFolder stays empty, so the status text names the documents as the
-// page offers them, without a folder the user never sees.
+// ProgramFolder names it as such, so the status text names the documents
+// without a folder the user never sees.
 constexpr const char* kFolder = "/velkora";
 
 int32_t filterIndex = 1;
@@ -107,7 +107,7 @@ EMSCRIPTEN_KEEPALIVE int vk_start(int year, int month, int day, int weekDay, int
     now.wDayOfWeek = static_cast<uint16_t>(weekDay);
     ApplyStartupDefaults(japanese != 0 ? kLangJapanese : kLangEnglish, now, filterIndex);
     chdir(kFolder);
-    ProgramFolder[0] = '\0';
+    std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s", "./");
     std::snprintf(LogFolder, sizeof LogFolder, "%s", "");
     // The runtime starts with a umask of 0777, which would leave every file
     // the core writes unreadable to the worker.

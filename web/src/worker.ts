@@ -99,19 +99,26 @@ function runAnswer(result: number): CoreAnswer {
   return reply;
 }
 
-function clearLogs(): void {
-  const fs = core!.FS;
-  for (const name of fs.readdir(LOGS)) if (name !== '.' && name !== '..') fs.unlink(LOGS + name);
+// The user's files, by their own names in the core's folder, so that the
+// core's messages name them as the user knows them. A name the program
+// uses for its own files goes into a folder of its own instead.
+const OWN_NAMES = /^(velkora\.ini|arrl\.dx|kirpa\.\$\$\$|velkora\.lgd)$|\.(txt|sum|ana)$/i;
+let userFiles: string[] = [];
+
+function userPath(name: string): string {
+  const safe = name.replace(/[\/\\]/g, '_');
+  return OWN_NAMES.test(safe) || safe.startsWith('.') ? LOGS + safe : safe;
 }
 
 function load(files: LogFileIn[]): CoreAnswer {
   const main = files.find((f) => LOG_TYPES.test(f.name));
   if (!main) return answer(-2); // the page says what to choose
-  clearLogs();
-  for (const f of files) core!.FS.writeFile(LOGS + f.name.replace(/[\/\\]/g, '_'), f.bytes);
+  const fs = core!.FS;
+  for (const path of userFiles) if (fs.analyzePath(path).exists) fs.unlink(path);
+  userFiles = files.map((f) => userPath(f.name));
+  files.forEach((f, i) => fs.writeFile(userFiles[i], f.bytes));
   progress('progressLoad');
-  const loaded = call('vk_load', 'number', ['string', 'number'], [LOGS + main.name.replace(/[\/\\]/g, '_'), 1]);
-  return runAnswer(loaded);
+  return runAnswer(call('vk_load', 'number', ['string', 'number'], [userPath(main.name), 1]));
 }
 
 function retotalize(again: boolean): CoreAnswer {
