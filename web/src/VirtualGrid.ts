@@ -1,7 +1,7 @@
 // The QSO grid: only the rows in sight are in the document, so a log of
 // tens of thousands of QSOs scrolls as smoothly as a short one.
 const ROW = 22;
-const WIDTHS = [64, 64, 56, 56, 120, 72, 72, 88, 56]; // No, Date, UTC, Band, Call, Sent, Rcvd, Multi, Point
+const WIDTHS = [60, 84, 56, 56, 130, 80, 80, 90, 56]; // No, Date, UTC, Band, Call, Sent, Rcvd, Multi, Point
 
 export class VirtualGrid {
   private rows: string[][] = [];
@@ -67,8 +67,14 @@ export class VirtualGrid {
       const top = Math.floor(this.box.scrollTop / ROW);
       if (row < top || row >= top + 8) this.box.scrollTop = row * ROW;
     }
-    this.drawn = '';
     this.draw();
+    this.markSelected();
+  }
+
+  // The rows in the document stay: a double click needs both its clicks
+  // on the same element.
+  private markSelected(): void {
+    for (const r of Array.from(this.body.children) as HTMLElement[]) r.classList.toggle('sel', Number(r.dataset.row) === this.selected);
   }
 
   private rowOf(e: MouseEvent): number {
@@ -94,8 +100,8 @@ export class VirtualGrid {
     const inSight = Math.floor((this.box.clientHeight - ROW) / ROW);
     if (row < top) this.box.scrollTop = row * ROW;
     else if (row >= top + inSight) this.box.scrollTop = (row - inSight + 1) * ROW;
-    this.drawn = '';
     this.draw();
+    this.markSelected();
   }
 
   private schedule(): void {

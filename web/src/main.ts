@@ -170,7 +170,8 @@ function updateCommands(): void {
   $<HTMLButtonElement>('retotalize').disabled = !run || run.modified === 0 || run.logPath === '';
 }
 
-async function showRun(answer: CoreAnswer): Promise<void> {
+// `started`: when the user gave the log, for the time the page shows.
+async function showRun(answer: CoreAnswer, started = performance.now()): Promise<void> {
   if (answer.run && (answer.ok || !run)) {
     run = answer.run;
     statusLine = -1;
@@ -181,6 +182,10 @@ async function showRun(answer: CoreAnswer): Promise<void> {
     showDocuments();
     charts = answer.charts ?? null;
     showCorrected(null);
+    // Once the totals are on the screen: how long the run took, and a count
+    // that scripts can wait for.
+    await new Promise(requestAnimationFrame);
+    document.body.dataset.runMs = String(Math.round(performance.now() - started));
     document.body.dataset.runs = String(Number(document.body.dataset.runs ?? 0) + 1);
   }
   updateCommands();
@@ -206,7 +211,9 @@ async function applyLanguage(): Promise<void> {
 async function setLanguage(english: boolean): Promise<void> {
   const answer = await core.request({ op: 'settings', values: { english: english ? 1 : 0 }, changed: true });
   keep(answer);
-  if (answer.run) run = answer.run;
+  // The documents follow the language at the next run, as after the setup.
+  if (run && run.logPath !== '') run.modified = 1;
+  updateCommands();
   await applyLanguage();
   await tell(answer);
 }
@@ -272,6 +279,7 @@ async function importIni(file: File): Promise<void> {
 }
 
 async function loadFiles(list: FileList | File[]): Promise<void> {
+  const started = performance.now();
   const files = Array.from(list);
   if (files.length === 0) return;
   // As the desktop program: no log before a call sign, which names the documents.
@@ -286,7 +294,7 @@ async function loadFiles(list: FileList | File[]): Promise<void> {
     await messages.show('VELKORA', t('chooseLog'));
     return;
   }
-  await showRun(answer);
+  await showRun(answer, started);
 }
 
 async function retotalize(): Promise<void> {
@@ -396,6 +404,7 @@ async function start(): Promise<void> {
   keep(answer);
   await applyLanguage();
   showDocuments();
+  document.body.dataset.readyMs = String(Math.round(performance.now()));
   document.body.dataset.ready = 'true';
   await tell(answer);
 }

@@ -32,7 +32,7 @@ function check(condition, message) {
 
 // --- The page's side ---
 
-async function open(browser, requests) {
+async function open(browser, requests, errors) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1280, height: 860 });
   await page.setRequestInterception(true);
@@ -47,7 +47,7 @@ async function open(browser, requests) {
       void request.abort();
     }
   });
-  page.on('pageerror', (e) => console.log(`  page error: ${e.message}`));
+  page.on('pageerror', (e) => errors.push(e.message));
   await page.goto(pageUrl);
   await page.waitForSelector('body[data-ready]', { timeout: 60000 });
   return page;
@@ -307,6 +307,9 @@ function tests(name) {
     ['no request leaves the page', async (ctx) => {
       check(ctx.requests.length === 0, `requests: ${ctx.requests.join(', ')}`);
     }],
+    ['the page reported no error', async (ctx) => {
+      check(ctx.errors.length === 0, `errors: ${ctx.errors.join(' | ')}`);
+    }],
   ];
 }
 
@@ -320,10 +323,10 @@ async function launch(name) {
 mkdirSync(join(out, 'screenshots'), { recursive: true });
 for (const name of browsers) {
   let browser;
-  const ctx = { requests: [] };
+  const ctx = { requests: [], errors: [] };
   try {
     browser = await launch(name);
-    ctx.page = await open(browser, ctx.requests);
+    ctx.page = await open(browser, ctx.requests, ctx.errors);
   } catch (e) {
     console.log(`FAIL ${name}: cannot start: ${e.message}`);
     failed++;
