@@ -135,9 +135,9 @@ function cliFolder(name, ini) {
   return folder;
 }
 
-function cliRun(folder, command, rest) {
+function cliRun(folder, command, rest, contestYear = year) {
   try {
-    execFileSync(cli, [command, '--folder', folder, '--year', String(year), '--date', dateText, ...rest], { stdio: 'pipe' });
+    execFileSync(cli, [command, '--folder', folder, '--year', String(contestYear), '--date', dateText, ...rest], { stdio: 'pipe' });
   } catch (e) {
     // Warnings end velkora-cli with status 1; the documents are what count.
     if (e.status !== 1) throw e;
@@ -245,7 +245,30 @@ function tests(name) {
       const shown = await ctx.page.$eval('#docText', (e) => e.textContent.includes('<i>JA1X</i>') || e.textContent.includes('<I>JA1X</I>'));
       check(shown, 'the call with angle brackets is not shown as text');
     }],
+    ['LOG200 and Turbo HAMLOG (.dbs with its .DBR) logs give velkora-cli\'s documents', async (ctx) => {
+      // The import benchmark's logs: the same QSOs in each format, in 2025.
+      const logs = join(out, `${name}-foreign`);
+      mkdirSync(logs, { recursive: true });
+      execFileSync(process.execPath, [join(root, 'bench/import/make-logs.js'), logs, '400']);
+      await setup(ctx.page, { year: 2025 });
+      if (await ctx.page.$('#messageDialog[open]')) await message(ctx.page, 'no'); // "Does totalize once again?"
+      try {
+        for (const files of [['qso.l2'], ['qso.dbs', 'qso.DBR']]) {
+          await loadLog(ctx.page, files.map((f) => join(logs, f)));
+          const docs = await pageDocuments(ctx.page);
+          const folder = cliFolder(`${name}-${files[0]}`, ctx.ini);
+          cliRun(folder, 'totalize', [join(logs, files[0])], 2025);
+          compareDocuments(docs, folder, 'JA1ZZZ');
+          const counted = await ctx.page.$eval('#status', (e) => e.textContent);
+          check(!counted.includes('HF(0)+VU(0)+S(0)'), `${files[0]}: no QSO counted`);
+        }
+      } finally {
+        await setup(ctx.page, { year });
+        if (await ctx.page.$('#messageDialog[open]')) await message(ctx.page, 'no');
+      }
+    }],
     ['the language switches at run time, and the documents follow it', async (ctx) => {
+      await loadLog(ctx.page, [join(out, `${name}-test.adi`)]);
       await ctx.page.click('#langJa');
       await ctx.page.waitForFunction(() => document.documentElement.lang === 'ja');
       const label = await ctx.page.$eval('#setup', (b) => b.textContent);
@@ -285,6 +308,10 @@ function tests(name) {
       await ctx.page.$eval('#chartDialog', (d) => d.close());
     }],
     ['a broken log gets the desktop message and the page goes on', async (ctx) => {
+      if ((await ctx.page.$eval('html', (h) => h.lang)) !== 'en') {
+        await ctx.page.click('#langEn');
+        await ctx.page.waitForFunction(() => document.documentElement.lang === 'en');
+      }
       const bad = join(out, `${name}-BAD.LGD`);
       const noise = Buffer.alloc(3000);
       for (let i = 0; i < noise.length; i++) noise[i] = (i * 7919 + 13) & 0xff;
