@@ -7,7 +7,7 @@ const BAND_COLOURS = ['#1f77b4', '#ff7f0e', '#2ca02c', '#d62728', '#9467bd', '#8
 const WIDTH = 860;
 const HEIGHT = 230;
 const LEFT = 44;
-const BOTTOM = 26;
+const BOTTOM = 38;
 const TOP = 24;
 
 function node<K extends keyof SVGElementTagNameMap>(name: K, attrs: Record<string, string | number>, text?: string) {
@@ -17,15 +17,16 @@ function node<K extends keyof SVGElementTagNameMap>(name: K, attrs: Record<strin
   return el;
 }
 
+// The top of a scale of four whole, round steps that holds `value`.
 function niceMax(value: number): number {
-  if (value <= 5) return 5;
-  const step = Math.pow(10, Math.floor(Math.log10(value)));
-  for (const m of [1, 2, 5, 10]) if (m * step >= value) return m * step;
-  return 10 * step;
+  const raw = Math.max(1, value / 4);
+  const power = Math.pow(10, Math.floor(Math.log10(raw)));
+  const step = [1, 2, 5, 10].map((m) => m * power).find((s) => s >= raw) ?? 10 * power;
+  return step * 4;
 }
 
 function frame(title: string, max: number, label: string): SVGSVGElement {
-  const svg = node('svg', { width: WIDTH, height: HEIGHT, viewBox: `0 0 ${WIDTH} ${HEIGHT}`, role: 'img' });
+  const svg = node('svg', { viewBox: `0 0 ${WIDTH} ${HEIGHT}`, role: 'img', 'aria-label': title });
   svg.append(node('text', { x: LEFT, y: 15, 'font-weight': 'bold' }, title));
   const plot = HEIGHT - TOP - BOTTOM;
   for (let i = 0; i <= 4; i++) {
@@ -33,7 +34,7 @@ function frame(title: string, max: number, label: string): SVGSVGElement {
     svg.append(node('line', { x1: LEFT, x2: WIDTH - 10, y1: y, y2: y, stroke: '#e3e6eb' }));
     svg.append(node('text', { x: LEFT - 4, y: y + 4, 'text-anchor': 'end' }, String(Math.round((max * i) / 4))));
   }
-  svg.append(node('text', { x: WIDTH - 10, y: HEIGHT - 4, 'text-anchor': 'end' }, label));
+  svg.append(node('text', { x: WIDTH - 10, y: HEIGHT - 3, 'text-anchor': 'end' }, label));
   return svg;
 }
 
@@ -55,11 +56,11 @@ function bars(title: string, table: number[], bands: string[], count: number, fi
       bar.append(node('title', {}, `${g + first}: ${bands[k]} ${n}`));
       svg.append(bar);
     }
-    svg.append(node('text', { x: LEFT + g * slot + slot / 2, y: HEIGHT - 10, 'text-anchor': 'middle' }, String(g + first)));
+    svg.append(node('text', { x: LEFT + g * slot + slot / 2, y: TOP + plot + 14, 'text-anchor': 'middle' }, String(g + first)));
   }
   if (legend) {
     bands.forEach((b, k) => {
-      const x = LEFT + 230 + k * 50;
+      const x = LEFT + 260 + k * 46;
       svg.append(node('rect', { x, y: 6, width: 10, height: 10, fill: BAND_COLOURS[k] }));
       svg.append(node('text', { x: x + 13, y: 15 }, b));
     });
@@ -80,7 +81,7 @@ function steps(f: ChartFigures): SVGSVGElement {
   const plot = HEIGHT - TOP - BOTTOM;
   const x = (h: number) => LEFT + ((WIDTH - LEFT - 10) * h) / end;
   const y = (v: number) => TOP + plot - (plot * v) / max;
-  for (let d = 0; d <= end; d += 24 * Math.ceil(end / 24 / 16)) svg.append(node('text', { x: x(d), y: HEIGHT - 10, 'text-anchor': 'middle' }, String(d)));
+  for (let d = 0; d <= end; d += 24 * Math.ceil(end / 24 / 16)) svg.append(node('text', { x: x(d), y: TOP + plot + 14, 'text-anchor': 'middle' }, String(d)));
   series.forEach(([name, values, colour], k) => {
     let path = `M ${x(0)} ${y(0)}`;
     values.forEach((v, i) => {

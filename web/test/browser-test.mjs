@@ -192,6 +192,30 @@ function tests(name) {
       check(rows > 0, 'the grid shows no QSO');
       await ctx.page.screenshot({ path: join(shots, `${name}-english.png`) });
     }],
+    ['an imported VELKORA.ini fills the setup and exports as the same bytes', async (ctx) => {
+      const folder = join(out, `${name}-ini`);
+      rmSync(folder, { recursive: true, force: true });
+      mkdirSync(folder, { recursive: true });
+      execFileSync(cli, ['setup', '--folder', folder, '--call', 'ja2yyy', '--name', '鈴木 花子', '--lang', 'ja', '--section', 'S', '--tshirt', 'M'], { stdio: 'pipe' });
+      const desktop = readFileSync(join(folder, 'VELKORA.ini'));
+      await ctx.page.click('#setup');
+      await ctx.page.waitForSelector('#setupDialog[open]');
+      try {
+        await upload(ctx.page, 'input[type=file][accept=".ini"]', [join(folder, 'VELKORA.ini')]);
+        await ctx.page.waitForFunction(() => document.querySelector('#setupForm [name=call]').value === 'JA2YYY');
+        const shown = await ctx.page.$eval('#setupForm', (f) => ['name', 'tshirt', 'section', 'english'].map((n) => f.elements.namedItem(n).value).join('|'));
+        check(shown === '鈴木 花子|1|1|0', `setup shows ${shown}`);
+        const exported = await linkBytes(ctx.page, '#iniExport');
+        check(Buffer.compare(exported, desktop) === 0, 'the exported VELKORA.ini differs from the imported one');
+      } finally {
+        // Back to the entrant the other tests expect.
+        writeFileSync(join(folder, 'before.ini'), ctx.ini);
+        await upload(ctx.page, 'input[type=file][accept=".ini"]', [join(folder, 'before.ini')]);
+        await ctx.page.waitForFunction(() => document.querySelector('#setupForm [name=call]').value === 'JA1ZZZ');
+        await ctx.page.$eval('#setupDialog', (d) => d.close('cancel'));
+        await ctx.page.waitForFunction(() => document.documentElement.lang === 'en');
+      }
+    }],
     ['a click on a warning line selects its QSO, a double click opens Edit multi', async (ctx) => {
       const line = await ctx.page.$('#status div.warn');
       check(line, 'the sample gives no warning line');
