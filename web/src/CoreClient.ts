@@ -27,6 +27,11 @@ export class CoreClient {
     };
   }
 
+  // Settles once every request made so far is answered.
+  idle(): Promise<unknown> {
+    return this.queue.catch(() => undefined);
+  }
+
   request(body: CoreRequest, transfer: Transferable[] = []): Promise<CoreAnswer> {
     const run = () =>
       new Promise<CoreAnswer>((resolve) => {

@@ -178,7 +178,9 @@ async function showRun(answer: CoreAnswer, started = performance.now()): Promise
     grid.setRows(answer.rows ?? '');
     showStatus();
     documents = answer.documents ?? [];
-    shownDocument = 0;
+    // The summary sheet first, as the desktop program opens it last (on
+    // top); it is also the short one, so a long log shows its totals at once.
+    shownDocument = Math.max(0, documents.findIndex((d) => d.name.toLowerCase().endsWith('.sum')));
     showDocuments();
     charts = answer.charts ?? null;
     showCorrected(null);
@@ -282,7 +284,9 @@ async function loadFiles(list: FileList | File[]): Promise<void> {
   const started = performance.now();
   const files = Array.from(list);
   if (files.length === 0) return;
-  // As the desktop program: no log before a call sign, which names the documents.
+  // As the desktop program: no log before a call sign, which names the
+  // documents (the one a setup still on its way sets counts).
+  await core.idle();
   if (settings.call === '') {
     await setup();
     if (settings.call === '') return;
