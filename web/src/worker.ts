@@ -56,14 +56,17 @@ async function start(request: Extract<CoreRequest, { op: 'start' }>): Promise<Co
 }
 
 function setSettings(values: Partial<Settings>, changed: boolean): CoreAnswer {
+  // All or nothing, as the setup dialog: a text CP932 cannot hold keeps
+  // every setting as it was.
   for (const [key, value] of Object.entries(values)) {
-    const bad: string = call('vk_set_setting', 'string', ['string', 'string'], [key, String(value)]);
+    const bad: string = call('vk_unstorable', 'string', ['string'], [String(value)]);
     if (bad !== '') {
       const refused = answer(0);
       refused.refused = { key, bad };
       return refused;
     }
   }
+  for (const [key, value] of Object.entries(values)) call('vk_set_setting', 'string', ['string', 'string'], [key, String(value)]);
   const written = call('vk_write_settings', 'number');
   if (changed) call('vk_settings_changed', 'number');
   return answer(written);

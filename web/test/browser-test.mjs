@@ -72,7 +72,9 @@ async function loadLog(page, paths) {
   await waitRun(page, before);
 }
 
-async function setup(page, values) {
+// The setup dialog, confirmed with `values`. With a log loaded the page
+// then asks "Does totalize once again?": `again` answers it.
+async function setup(page, values, again = null) {
   await page.click('#setup');
   await page.waitForSelector('#setupDialog[open]');
   for (const [name, value] of Object.entries(values)) {
@@ -83,6 +85,10 @@ async function setup(page, values) {
   }
   await page.click('#setupOk');
   await page.waitForFunction(() => !document.querySelector('#setupDialog').open);
+  if (again !== null) {
+    const question = await message(page, again);
+    check(question.includes('Does totalize once again?') || question.includes('集計しなおしますか'), `asked: ${question}`);
+  }
 }
 
 async function readSetup(page) {
@@ -216,6 +222,40 @@ function tests(name) {
         await ctx.page.waitForFunction(() => document.documentElement.lang === 'en');
       }
     }],
+    ['texts go to and from CP932 as velkora-cli converts them', async (ctx) => {
+      const folder = join(out, `${name}-cp932`);
+      rmSync(folder, { recursive: true, force: true });
+      mkdirSync(folder, { recursive: true });
+      // Characters with more than one CP932 code (NEC and IBM rows), half-width
+      // kana, and a wave dash: the code chosen must be velkora-cli's.
+      const text = '≒≡∫∮√⊥∠∟⊿∵∩∪ⅰⅱ￢￤＇＂ｱｲ～あ漢';
+      execFileSync(cli, ['setup', '--folder', folder, '--call', 'JA1ZZZ', '--name', text], { stdio: 'pipe' });
+      const nameLine = (ini) => ini.subarray(ini.indexOf('Name='), ini.indexOf('\r\n', ini.indexOf('Name=')));
+      const expected = nameLine(readFileSync(join(folder, 'VELKORA.ini')));
+      // Bytes of every kind the other way: NEC row 13, NEC-selected IBM, IBM,
+      // user-defined, a broken pair and a lead byte at the end.
+      const raw = Buffer.from([0x82, 0xa0, 0x87, 0x40, 0xed, 0x40, 0xfa, 0x40, 0xf0, 0x40, 0xb1, 0x81, 0x20, 0x81]);
+      writeFileSync(join(folder, 'raw.ini'), Buffer.concat([Buffer.from('[Define]\r\nCall=JA1ZZZ\r\nName='), raw, Buffer.from('\r\n')]));
+      writeFileSync(join(folder, 'VELKORA.ini'), readFileSync(join(folder, 'raw.ini')));
+      const shownByCli = execFileSync(cli, ['setup', '--folder', folder]).toString('utf8').split('\n').find((l) => l.trimStart().startsWith('name')).replace(/^\s*name\s+/, '');
+      try {
+        await setup(ctx.page, { name: text }, 'no');
+        const exported = nameLine(await linkBytes(ctx.page, '#iniExport'));
+        check(Buffer.compare(exported, expected) === 0, `Name bytes ${exported.toString('hex')}, velkora-cli ${expected.toString('hex')}`);
+        await ctx.page.click('#setup');
+        await ctx.page.waitForSelector('#setupDialog[open]');
+        await upload(ctx.page, 'input[type=file][accept=".ini"]', [join(folder, 'raw.ini')]);
+        await ctx.page.waitForFunction(() => document.querySelector('#setupForm [name=name]').value.startsWith('あ'));
+        const shown = await ctx.page.$eval('#setupForm [name=name]', (e) => e.value);
+        check(shown === shownByCli, `page shows ${JSON.stringify(shown)}, velkora-cli ${JSON.stringify(shownByCli)}`);
+      } finally {
+        writeFileSync(join(folder, 'before.ini'), ctx.ini);
+        if (!(await ctx.page.$('#setupDialog[open]'))) await ctx.page.click('#setup');
+        await upload(ctx.page, 'input[type=file][accept=".ini"]', [join(folder, 'before.ini')]);
+        await ctx.page.waitForFunction(() => document.querySelector('#setupForm [name=name]').value === '山田 太郎');
+        await ctx.page.$eval('#setupDialog', (d) => d.close('cancel'));
+      }
+    }],
     ['a click on a warning line selects its QSO, a double click opens Edit multi', async (ctx) => {
       const line = await ctx.page.$('#status div.warn');
       check(line, 'the sample gives no warning line');
@@ -266,6 +306,7 @@ function tests(name) {
       compareDocuments(docs, folder, 'JA1ZZZ');
       const markup = await ctx.page.$$eval('#grid i, #status i, #docText i', (e) => e.length);
       check(markup === 0, 'a call from the log became markup');
+      await ctx.page.click('#docTabs button:first-child'); // the log sheet
       const shown = await ctx.page.$eval('#docText', (e) => e.textContent.includes('<i>JA1X</i>') || e.textContent.includes('<I>JA1X</I>'));
       check(shown, 'the call with angle brackets is not shown as text');
     }],
@@ -274,8 +315,7 @@ function tests(name) {
       const logs = join(out, `${name}-foreign`);
       mkdirSync(logs, { recursive: true });
       execFileSync(process.execPath, [join(root, 'bench/import/make-logs.js'), logs, '400']);
-      await setup(ctx.page, { year: 2025 });
-      if (await ctx.page.$('#messageDialog[open]')) await message(ctx.page, 'no'); // "Does totalize once again?"
+      await setup(ctx.page, { year: 2025 }, 'no');
       try {
         for (const files of [['qso.l2'], ['qso.dbs', 'qso.DBR']]) {
           await loadLog(ctx.page, files.map((f) => join(logs, f)));
@@ -287,8 +327,7 @@ function tests(name) {
           check(!counted.includes('HF(0)+VU(0)+S(0)'), `${files[0]}: no QSO counted`);
         }
       } finally {
-        await setup(ctx.page, { year });
-        if (await ctx.page.$('#messageDialog[open]')) await message(ctx.page, 'no');
+        await setup(ctx.page, { year }, 'no');
       }
     }],
     ['the language switches at run time, and the documents follow it', async (ctx) => {
