@@ -10,8 +10,7 @@
 #include "app/StatusPane.h"
 #include "app/TFileEdit.h"
 #include "contest/SettingsFile.h"
-#include "ref/CCountry.h"
-#include "util/Globals.h"
+#include "util/MessageBox.h"
 #include "util/ProgramFolder.h"
 
 #include <QAction>
@@ -54,7 +53,7 @@ const BilingualText kKHW = {"KIRPA Home page...", "KIRPAのホームページ...
 } // namespace
 
 TMainWnd::TMainWnd(const char* programFile)
-    : Totalizer(*this)
+    : Totalizer(*this, Settings)
 {
     // The form as designed: menus, grid, status pane.
     BuildMenus();
@@ -96,15 +95,11 @@ TMainWnd::TMainWnd(const char* programFile)
 
     // Defaults, then the settings file over them.
     Totalizer.LogPath[0] = '\0';
-    LOCALTIME now;
-    ReadLocalTime(now);
-    ApplyStartupDefaults(ThreadLocaleLanguage(), now, FilterIndex);
-    FindProgramFolder(programFile);
+    StartUpSettings(Settings, programFile);
     setWindowTitle(QString::fromLatin1(TitleText));
-    ReadSettings();
     ApplyLanguage();
 
-    Country.Load(ProgramFile(kArrlDxFile).c_str());
+    Settings.Dxcc->Load(Settings.ProgramFile(kArrlDxFile).c_str());
     Totalizer.Modified = false;
 
     // The design's client area, below the menu bar as the captions made it.
@@ -146,17 +141,18 @@ void TMainWnd::BuildMenus()
 
 void TMainWnd::ReadSettings()
 {
-    ::ReadSettings(FilterIndex);
+    ::ReadSettings(Settings);
 }
 
 void TMainWnd::WriteSettings()
 {
-    ::WriteSettings(FilterIndex);
+    ::WriteSettings(Settings);
 }
 
 void TMainWnd::ApplyLanguage()
 {
-    const bool english = UseEnglish != 0;
+    const bool english = Settings.English();
+    SetMessageLanguage(english);
     const QFont font = AppFonts::Window(english);
     // Popup menus measure their items with the application's font: it
     // follows the main window's language.

@@ -9,8 +9,6 @@
 #include "contest/ChartData.h"
 #include "util/Globals.h"
 #include "util/ProgramFolder.h"
-#include "util/SYSSET.h"
-#include "util/WEBSET.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -23,12 +21,12 @@ namespace {
 
 const std::string& DownloadPage()
 {
-    return UseEnglish != 0 ? webset.DownloadEnglish : webset.DownloadJapanese;
+    return Settings.UseEnglish != 0 ? Settings.Web.DownloadEnglish : Settings.Web.DownloadJapanese;
 }
 
 const std::string& ReflectorPage()
 {
-    return UseEnglish != 0 ? webset.ReflectorEnglish : webset.ReflectorJapanese;
+    return Settings.UseEnglish != 0 ? Settings.Web.ReflectorEnglish : Settings.Web.ReflectorJapanese;
 }
 
 } // namespace
@@ -37,12 +35,12 @@ void TMainWnd::KHClick()
 {
     KHM->setEnabled(!DownloadPage().empty());
     KHR->setEnabled(!ReflectorPage().empty());
-    KHW->setEnabled(!webset.Home.empty());
+    KHW->setEnabled(!Settings.Web.Home.empty());
 }
 
 void TMainWnd::KHTClick()
 {
-    ShowHelpText(this, UseEnglish != 0 ? kHelpTextEn : kHelpTextJa);
+    ShowHelpText(this, Settings, Settings.UseEnglish != 0 ? kHelpTextEn : kHelpTextJa);
 }
 
 void TMainWnd::KHMClick()
@@ -57,13 +55,13 @@ void TMainWnd::KHRClick()
 
 void TMainWnd::KHWClick()
 {
-    WebRef.OpenUrl(webset.Home.c_str());
+    WebRef.OpenUrl(Settings.Web.Home.c_str());
 }
 
 void TMainWnd::KVGClick()
 {
     if (!ChartWnd) {
-        ChartWnd = new TChartWnd(this);
+        ChartWnd = new TChartWnd(this, Settings);
         ChartWnd->SetData(RunCharts);
     }
     ChartWnd->show();
@@ -92,11 +90,11 @@ void TMainWnd::dropEvent(QDropEvent* event)
         return;
     event->acceptProposedAction();
     // As the log-file dialog: no log without a call sign.
-    if (sys.Call.empty()) {
+    if (Settings.Entrant.Call.empty()) {
         KFSClick();
-        if (sys.Call.empty())
+        if (Settings.Entrant.Call.empty())
             return;
     }
-    FilterIndex = drop.filterIndex;
+    Settings.FilterIndex = drop.filterIndex;
     LoadChosenLog(Cp932Edge::PathFromQt(drop.path));
 }

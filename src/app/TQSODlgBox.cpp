@@ -24,10 +24,9 @@ constexpr size_t kEditBytes = 8;
 
 } // namespace
 
-TQSODlgBox::TQSODlgBox(QWidget* owner)
+TQSODlgBox::TQSODlgBox(QWidget* owner, bool english)
     : QDialog(owner)
 {
-    const bool english = UseEnglish != 0;
     setWindowTitle(QStringLiteral("Edit multi"));
     setFont(AppFonts::FittedProportional(english, AppFonts::kWindowHeight));
     setFixedSize(391, 137);

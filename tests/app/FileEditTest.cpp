@@ -5,7 +5,7 @@
 #include "app/TFileEdit.h"
 #include "app/TFindDlg.h"
 #include "support/RecordedMessages.h"
-#include "support/SavedGlobals.h"
+#include "support/MessageLanguage.h"
 #include "support/TempDir.h"
 #include "util/Globals.h"
 
@@ -38,7 +38,7 @@ void Edit(TFileEdit& viewer, const QString& text)
 class FileEditTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { UseEnglish = 1; }
+    void init() { language.Set(true); }
     void opensTheDocumentAsUnicode();
     void closeQuestionSavesDropsOrStays_data();
     void closeQuestionSavesDropsOrStays();
@@ -54,14 +54,14 @@ private slots:
     void languageIsFixedWhenTheViewerIsMade();
 
 private:
-    SavedGlobals saved;
+    MessageLanguage language{true};
 };
 
 void FileEditTest::opensTheDocumentAsUnicode()
 {
     TempDir dir;
     WriteFile(dir / "JA1ABC.txt", kDocument);
-    TFileEdit viewer(nullptr);
+    TFileEdit viewer(nullptr, true);
     QVERIFY(viewer.OpenFile((dir / "JA1ABC.txt").c_str()));
     QVERIFY(viewer.isVisible());
     QCOMPARE(viewer.windowTitle(), QString::fromStdString(dir / "JA1ABC.txt"));
@@ -87,7 +87,7 @@ void FileEditTest::closeQuestionSavesDropsOrStays()
     TempDir dir;
     const std::string path = dir / "JA1ABC.sum";
     WriteFile(path, kDocument);
-    TFileEdit viewer(nullptr);
+    TFileEdit viewer(nullptr, true);
     QVERIFY(viewer.OpenFile(path.c_str()));
     Edit(viewer, QString::fromUtf8("大阪"));
 
@@ -102,7 +102,7 @@ void FileEditTest::closeQuestionSavesDropsOrStays()
     QVERIFY(viewer.REdit->toPlainText().endsWith(QString::fromUtf8("大阪")));
 
     // An unchanged document closes without a question.
-    TFileEdit other(nullptr);
+    TFileEdit other(nullptr, true);
     QVERIFY(other.OpenFile(path.c_str()));
     other.close();
     QCOMPARE(boxes.Count(), 1u);
@@ -114,7 +114,7 @@ void FileEditTest::failedSaveKeepsWindowAndEdits()
     TempDir dir;
     const std::string path = dir / "JA1ABC.sum";
     WriteFile(path, kDocument);
-    TFileEdit viewer(nullptr);
+    TFileEdit viewer(nullptr, true);
     QVERIFY(viewer.OpenFile(path.c_str()));
     chmod(path.c_str(), 0444);
     Edit(viewer, QStringLiteral("more"));
@@ -135,7 +135,7 @@ void FileEditTest::characterCp932CannotHoldIsNotWritten()
     TempDir dir;
     const std::string path = dir / "JA1ABC.sum";
     WriteFile(path, kDocument);
-    TFileEdit viewer(nullptr);
+    TFileEdit viewer(nullptr, true);
     QVERIFY(viewer.OpenFile(path.c_str()));
     Edit(viewer, QString::fromUtf8("73 😀"));
 
@@ -169,7 +169,7 @@ void FileEditTest::saveAsOffersTheDocumentsFilter()
     TempDir dir;
     const std::string path = dir / name.toStdString();
     WriteFile(path, kDocument);
-    TFileEdit viewer(nullptr);
+    TFileEdit viewer(nullptr, true);
     QVERIFY(viewer.OpenFile(path.c_str()));
 
     FileChooser::Request asked;
@@ -193,7 +193,7 @@ void FileEditTest::saveAsMovesLaterSavesToTheNewName()
     const std::string path = dir / "JA1ABC.sum";
     const std::string copy = dir / "copy.sum";
     WriteFile(path, kDocument);
-    TFileEdit viewer(nullptr);
+    TFileEdit viewer(nullptr, true);
     QVERIFY(viewer.OpenFile(path.c_str()));
     Edit(viewer, QStringLiteral("A"));
 
@@ -248,7 +248,7 @@ void FileEditTest::findAndFindNext()
     QFETCH(QList<int>, hits);
     TempDir dir;
     WriteFile(dir / "JA1ABC.txt", kDocument);
-    TFileEdit viewer(nullptr);
+    TFileEdit viewer(nullptr, true);
     QVERIFY(viewer.OpenFile((dir / "JA1ABC.txt").c_str()));
 
     viewer.KSClick();
@@ -285,7 +285,7 @@ void FileEditTest::editMenuFollowsSelectionAndClipboard()
 {
     TempDir dir;
     WriteFile(dir / "JA1ABC.txt", kDocument);
-    TFileEdit viewer(nullptr);
+    TFileEdit viewer(nullptr, true);
     QVERIFY(viewer.OpenFile((dir / "JA1ABC.txt").c_str()));
     QApplication::clipboard()->clear();
 
@@ -324,7 +324,7 @@ void FileEditTest::textEditorGetsTheFileWhateverTheAnswer()
     TempDir dir;
     const std::string path = dir / "JA1ABC.sum";
     WriteFile(path, kDocument);
-    TFileEdit viewer(nullptr);
+    TFileEdit viewer(nullptr, true);
     QVERIFY(viewer.OpenFile(path.c_str()));
     Edit(viewer, QStringLiteral("unsaved"));
 
@@ -344,10 +344,8 @@ void FileEditTest::textEditorGetsTheFileWhateverTheAnswer()
 
 void FileEditTest::languageIsFixedWhenTheViewerIsMade()
 {
-    UseEnglish = 0;
-    TFileEdit japanese(nullptr);
-    UseEnglish = 1;
-    TFileEdit english(nullptr);
+    TFileEdit japanese(nullptr, false);
+    TFileEdit english(nullptr, true);
     QCOMPARE(japanese.KF->title(), QString::fromUtf8("ファイル(&F)"));
     QCOMPARE(japanese.KSN->text(), QString::fromUtf8("次を検索(&N)"));
     QCOMPARE(english.KF->title(), QStringLiteral("&File"));
