@@ -4,14 +4,12 @@
 // that the worker reads back as bytes.
 #include "contest/CTotalizer.h"
 #include "contest/ChartData.h"
+#include "contest/RunSettings.h"
 #include "contest/SettingsFile.h"
 #include "logstore/BandMode.h"
-#include "ref/CCountry.h"
 #include "util/Cp932.h"
-#include "util/Globals.h"
 #include "util/MessageBox.h"
 #include "util/ProgramFolder.h"
-#include "util/SYSSET.h"
 #include "util/TextUtil.h"
 
 #include "JsonText.h"
@@ -34,7 +32,9 @@ namespace {
 // without a folder the user never sees.
 constexpr const char* kFolder = "/velkora";
 
-int32_t filterIndex = 1;
+// The run settings of the page: the totaliser keeps a reference to them, so
+// a change here counts from the next run on.
+RunSettings settings;
 PageView view;
 std::unique_ptr<CTotalizer> totalizer;
 std::string answer; // the text last handed to JavaScript
@@ -61,8 +61,8 @@ struct NumberSetting {
     int32_t* value;
 };
 const NumberSetting kNumbers[] = {
-    {"year", &sys.Year},   {"english", &UseEnglish}, {"section", &sys.Category},
-    {"first", &sys.First}, {"sex", &sys.Sexual},     {"tshirt", &sys.TSize},
+    {"year", &settings.Entrant.Year},   {"english", &settings.UseEnglish}, {"section", &settings.Entrant.Category},
+    {"first", &settings.Entrant.First}, {"sex", &settings.Entrant.Sexual}, {"tshirt", &settings.Entrant.TSize},
 };
 
 // The characters of a UTF-8 text that CP932 cannot hold, as "U+XXXX, ..."
@@ -105,31 +105,33 @@ EMSCRIPTEN_KEEPALIVE int vk_start(int year, int month, int day, int weekDay, int
     now.wMonth = static_cast<uint16_t>(month);
     now.wDay = static_cast<uint16_t>(day);
     now.wDayOfWeek = static_cast<uint16_t>(weekDay);
-    ApplyStartupDefaults(japanese != 0 ? kLangJapanese : kLangEnglish, now, filterIndex);
+    ApplyStartupDefaults(settings, japanese != 0 ? kLangJapanese : kLangEnglish, now);
     chdir(kFolder);
-    std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s", "./");
-    std::snprintf(LogFolder, sizeof LogFolder, "%s", "");
+    settings.ProgramFolder = "./";
+    settings.LogFolder.clear();
     // The runtime starts with a umask of 0777, which would leave every file
     // the core writes unreadable to the worker.
     umask(022);
     view.Install();
-    ReadSettings(filterIndex);
-    Country.Load(ProgramFile(kArrlDxFile).c_str());
-    totalizer = std::make_unique<CTotalizer>(view);
+    ReadSettings(settings);
+    SetMessageLanguage(settings.English());
+    settings.Dxcc->Load(settings.ProgramFile(kArrlDxFile).c_str());
+    totalizer = std::make_unique<CTotalizer>(view, settings);
     return 1;
 }
 
 // VELKORA.ini of the folder into the settings (import).
 EMSCRIPTEN_KEEPALIVE void vk_read_settings()
 {
-    ReadSettings(filterIndex);
+    ReadSettings(settings);
+    SetMessageLanguage(settings.English());
 }
 
 // The settings into VELKORA.ini of the folder (export, and the page's
 // storage). 1 when written.
 EMSCRIPTEN_KEEPALIVE int vk_write_settings()
 {
-    return WriteSettings(filterIndex);
+    return WriteSettings(settings) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* vk_settings()
@@ -137,7 +139,7 @@ EMSCRIPTEN_KEEPALIVE const char* vk_settings()
     JsonText json;
     json.Open();
     for (const TextSetting& s : kTexts)
-        json.Field(s.key, Cp932ToUtf8((sys.*s.field).c_str()));
+        json.Field(s.key, Cp932ToUtf8((settings.Entrant.*s.field).c_str()));
     for (const NumberSetting& s : kNumbers)
         json.Field(s.key, *s.value);
     json.Close();
@@ -167,12 +169,13 @@ EMSCRIPTEN_KEEPALIVE const char* vk_set_setting(const char* key, const char* val
         }
         if (s.field == &SYSSET::Call)
             UpperCase(cut.data());
-        sys.*s.field = cut;
+        settings.Entrant.*s.field = cut;
         return Hand("");
     }
     for (const NumberSetting& s : kNumbers) {
         if (std::strcmp(key, s.key) == 0) {
             *s.value = ParseDecimal(value);
+            SetMessageLanguage(settings.English());
             return Hand("");
         }
     }
@@ -236,7 +239,8 @@ EMSCRIPTEN_KEEPALIVE const char* vk_run()
         lines.push_back(totalizer->StatusLineRecord(line));
     json.Field("lineRecords", lines);
     const LoadReport& r = totalizer->Report;
-    json.Field("report", r.foreign || r.records > 0 || r.taken > 0 ? r.Text(static_cast<int>(sys.Year)) : "");
+    json.Field("report",
+               r.foreign || r.records > 0 || r.taken > 0 ? r.Text(static_cast<int>(settings.Entrant.Year)) : "");
     json.Field("logSheet", t.LogSheetPath);
     json.Field("summary", t.SummaryPath);
     json.Field("analysis", t.AnalysisPath);
