@@ -4,7 +4,7 @@
 // after scripts/build-web.sh and a build of velkora-cli.
 //   node bench/web/page-bench.mjs [QSOS] [RUNS]
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, mkdirSync, statSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -29,8 +29,12 @@ copyFileSync(join(root, 'data/ARRL.DX'), join(out, 'ARRL.DX'));
 
 const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
 
+// The page starts each visit with an empty folder, so its core waits a
+// second for the missing working log and another for the missing converted
+// log; velkora-cli waits the same when the converted log is not there.
 const cliTimes = [];
 for (let i = 0; i < rounds; i++) {
+  rmSync(join(out, 'VELKORA.LGD'), { force: true });
   const t0 = process.hrtime.bigint();
   try {
     execFileSync(cli, ['totalize', '--folder', out, '--call', 'JA1ZZZ', '--year', String(year), log], { stdio: 'pipe' });
@@ -66,4 +70,4 @@ await browser.close();
 console.log(`page file: ${statSync(html).size} bytes`);
 console.log(`page ready (navigation to usable), median of ${rounds}: ${median(ready)} ms  [${ready.join(', ')}]`);
 console.log(`${qsos}-QSO ADIF, file input to totals shown, median: ${median(runs)} ms  [${runs.join(', ')}]`);
-console.log(`velkora-cli totalize, same log, median: ${median(cliTimes).toFixed(0)} ms  [${cliTimes.map((t) => t.toFixed(0)).join(', ')}]`);
+console.log(`velkora-cli totalize, same log (no converted log left from before), median: ${median(cliTimes).toFixed(0)} ms  [${cliTimes.map((t) => t.toFixed(0)).join(', ')}]`);
