@@ -13,7 +13,6 @@ const en = {
   exportIni: 'Export VELKORA.ini',
   dropHint: 'Drop a log here (.lgd, .adi, .adif, .l2, or .dbs with its .DBR), or choose one with "Load log...".',
   privacy: 'Everything stays in this browser: the page sends nothing anywhere.',
-  loadReport: 'Load report',
   status: 'Status',
   documents: 'Documents',
   logSheet: 'Log sheet',
@@ -21,7 +20,6 @@ const en = {
   analysis: 'Analysis',
   download: 'Download',
   noDocuments: 'The documents appear here once a log is totalised.',
-  correctedLog: 'Corrected log',
   correctedNote:
     'The page cannot write into your own log file. Download the corrected log and keep it in place of the one you loaded.',
   editNote: 'The correction goes into a copy of your log in this page; download it afterwards.',
@@ -36,10 +34,8 @@ const en = {
   chooseLog: 'Choose a log file: .lgd, .adi, .adif, .l2, or .dbs together with its .DBR file.',
   coreFailure: 'The totaliser stopped on this file and was started afresh. The file could not be read.',
   unstorable: 'These characters cannot be stored in Shift-JIS (CP932): {0}\r\nPlease change the text.',
-  callFirst: 'Enter your call sign first.',
   progressLoad: 'Loading and totalising...',
   progressGrid: 'Filling the grid...',
-  working: 'Working',
   seconds: 's',
   chartHour: 'QSOs per UTC hour',
   chartDay: 'QSOs per UTC day (August) by band',
@@ -73,8 +69,6 @@ const en = {
   langEn: 'English',
   settingsKept: 'Your details are kept in this browser only.',
   columns: ['No', 'Date', 'UTC', 'Band', 'Call', 'Sent', 'Rcvd', 'Multi', 'Point'],
-  qsos: 'QSOs',
-  score: 'Score',
 };
 
 type Texts = typeof en;
@@ -91,7 +85,6 @@ const ja: Texts = {
   exportIni: 'VELKORA.ini の書出し',
   dropHint: 'ログ (.lgd, .adi, .adif, .l2, または .dbs と .DBR) をここへドロップするか,「ログ読込...」で選んで下さい.',
   privacy: 'データはすべてこのブラウザの中にとどまります. このページはどこへも何も送りません.',
-  loadReport: '読込結果',
   status: '状態',
   documents: '書類',
   logSheet: 'ログシート',
@@ -99,7 +92,6 @@ const ja: Texts = {
   analysis: '分析',
   download: 'ダウンロード',
   noDocuments: 'ログを集計すると書類がここに表示されます.',
-  correctedLog: '修正したログ',
   correctedNote:
     'このページはお使いのログファイルに書き込めません. 修正したログをダウンロードし, 読み込んだログの代わりに保存して下さい.',
   editNote: '修正はこのページの中のログの写しに書き込まれます. あとでダウンロードして下さい.',
@@ -114,10 +106,8 @@ const ja: Texts = {
   chooseLog: 'ログファイル (.lgd, .adi, .adif, .l2, または .dbs と その .DBR ファイル) を選んで下さい.',
   coreFailure: 'このファイルで集計が止まったため, 集計を始めからやり直しました. ファイルは読めませんでした.',
   unstorable: '次の文字は Shift-JIS (CP932) で保存できません: {0}\r\n入力を修正して下さい.',
-  callFirst: '先にコールサインを入力して下さい.',
   progressLoad: '読込と集計中...',
   progressGrid: '一覧を作成中...',
-  working: '処理中',
   seconds: '秒',
   chartHour: 'UTC 時間帯別 QSO 数',
   chartDay: 'UTC 日別・バンド別 QSO 数 (8月)',
@@ -150,8 +140,6 @@ const ja: Texts = {
   langEn: '英語(English)',
   settingsKept: '入力した内容はこのブラウザの中にだけ保存されます.',
   columns: ['No', 'Date', 'UTC', 'Band', 'Call', 'Sent', 'Rcvd', 'Multi', 'Point'],
-  qsos: 'QSO 数',
-  score: '得点',
 };
 
 export type TextKey = Exclude<keyof Texts, 'columns'>;
