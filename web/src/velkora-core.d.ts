@@ -7,6 +7,11 @@ declare module 'velkora-core' {
     readFile(path: string): Uint8Array;
     unlink(path: string): void;
     analyzePath(path: string): { exists: boolean };
+    filesystems: { MEMFS: { expandFileStorage(node: MemFile, wanted: number): void } };
+  }
+  export interface MemFile {
+    contents: Uint8Array | null;
+    usedBytes: number;
   }
   export interface CoreModule {
     FS: CoreFs;

@@ -1,6 +1,6 @@
 // The core's worker: the page's requests become calls of the core, which
 // works on files of an in-memory folder; the documents go back as bytes.
-import createVelkoraCore, { CoreModule } from 'velkora-core';
+import createVelkoraCore, { CoreModule, MemFile } from 'velkora-core';
 import type { CoreAnswer, CoreRequest, DocumentFile, Envelope, LogFileIn, RunState, Settings } from './Protocol';
 
 // The core's folder (its current folder): settings, logs, documents.
@@ -44,8 +44,20 @@ function baseName(path: string): string {
   return path.slice(path.lastIndexOf('/') + 1);
 }
 
+// The in-memory files grow by an eighth past 1 MB, copying the whole file
+// each time; the logs of a long contest grow to megabytes record by record,
+// so they double instead.
+function growByDoubling(file: MemFile, wanted: number): void {
+  const had = file.contents ? file.contents.length : 0;
+  if (had >= wanted) return;
+  const old = file.contents;
+  file.contents = new Uint8Array(Math.max(wanted, had * 2, 256));
+  if (old && file.usedBytes > 0) file.contents.set(old.subarray(0, file.usedBytes), 0);
+}
+
 async function start(request: Extract<CoreRequest, { op: 'start' }>): Promise<CoreAnswer> {
   core = await createVelkoraCore({ print: () => {}, printErr: () => {} });
+  core.FS.filesystems.MEMFS.expandFileStorage = growByDoubling;
   core.FS.mkdir(LOGS);
   if (request.ini && request.ini.length > 0) core.FS.writeFile(INI, request.ini);
   const [y, m, d, w] = request.date;
