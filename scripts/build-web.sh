@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the page velkora.html (the core in WebAssembly, the front end in
 # TypeScript) into build-web/ (or $WEB_BUILD_DIR): Debian's emscripten for
 # the core, esbuild and TypeScript from web/package-lock.json for the rest.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bundles the page into one self-contained file: the core's module (with
 // its WebAssembly inside) and the worker's script inside the page's
 // script, the style and the help texts inside the page.

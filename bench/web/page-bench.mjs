@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's speed in headless Chromium beside velkora-cli's on the same
 // log: page ready (navigation to usable) and a 20,000-QSO ADIF log from
 // the file input to the totals on the screen. Not a test: run by hand

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its layout and menus, start-up, settings, language,
 // caption, shut-down, and what the totaliser asks of it.
 #include "app/TMainWnd.h"
@@ -13,6 +14,8 @@
 #include "util/MessageBox.h"
 #include "util/ProgramFolder.h"
 
+#include "VelkoraVersion.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,7 +30,7 @@
 
 #include <cstdio>
 
-const char* const TMainWnd::TitleText = "VELKORA Ver 1.14";
+const char* const TMainWnd::TitleText = "VELKORA Ver " VELKORA_VERSION;
 
 namespace {
 
@@ -94,13 +97,11 @@ TMainWnd::TMainWnd(const char* programFile)
     connect(Memo, &StatusPane::DoubleClicked, this, &TMainWnd::MemoDblClick);
 
     // Defaults, then the settings file over them.
-    Totalizer.LogPath[0] = '\0';
     StartUpSettings(Settings, programFile);
     setWindowTitle(QString::fromLatin1(TitleText));
     ApplyLanguage();
 
     Settings.Dxcc->Load(Settings.ProgramFile(kArrlDxFile).c_str());
-    Totalizer.Modified = false;
 
     // The design's client area, below the menu bar as the captions made it.
     resize(kClientWidth, kGridHeight + kMemoHeight + menuBar()->sizeHint().height());
@@ -185,11 +186,11 @@ void TMainWnd::ApplyLanguage()
 void TMainWnd::UpdateCaption()
 {
     const QString title = QString::fromLatin1(TitleText);
-    if (Totalizer.LogPath[0] == '\0') {
+    if (Totalizer.LoadedLog()[0] == '\0') {
         setWindowTitle(title);
         return;
     }
-    setWindowTitle(QStringLiteral("%1 [%2]").arg(title, Cp932Edge::PathToQt(Totalizer.LogPath)));
+    setWindowTitle(QStringLiteral("%1 [%2]").arg(title, Cp932Edge::PathToQt(Totalizer.LoadedLog())));
 }
 
 void TMainWnd::closeEvent(QCloseEvent* event)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "app/CWebRef.h"
@@ -30,7 +31,7 @@ public:
     explicit TMainWnd(const char* programFile);
     ~TMainWnd() override;
 
-    // "VELKORA Ver 1.14"
+    // "VELKORA Ver " and the release number, e.g. "VELKORA Ver 1.0.0"
     static const char* const TitleText;
 
     // --- Settings, language, caption ------------------------------------

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands: the File and View menus, the status pane's
 // warning navigation and the multiplier correction from the grid.
 #include "app/TMainWnd.h"
@@ -40,7 +41,7 @@ void TMainWnd::KFClick()
 {
     KFS->setEnabled(true);
     KFL->setEnabled(true);
-    KFR->setEnabled(Totalizer.Modified && Totalizer.LogPath[0] != '\0');
+    KFR->setEnabled(Totalizer.CanRetotalize());
 }
 
 void TMainWnd::KFSClick()
@@ -53,17 +54,16 @@ void TMainWnd::KFSClick()
     }
     if (Settings.UseEnglish != wasEnglish)
         ApplyLanguage();
-    if (!confirmed || !Totalizer.WorkLog.IsOpen() || Totalizer.LogPath[0] == '\0')
+    if (!confirmed || !Totalizer.HasLoadedLog())
         return;
     // Re-totalize stays usable when the user declines now.
-    Totalizer.Modified = true;
+    Totalizer.SettingsChanged();
     const int answer = Settings.UseEnglish != 0
                            ? YesNoBox("Does totalize once again?")
                            : YesNoBox("%s", Cp932Edge::ToCp932(QString::fromUtf8("集計しなおしますか ?")).c_str());
     if (answer != IdYes)
         return;
-    const std::string path = Totalizer.LogPath;
-    if (Totalizer.LoadLog(path.c_str(), false))
+    if (Totalizer.Retotalize())
         UpdateCharts();
 }
 
@@ -93,7 +93,7 @@ void TMainWnd::LoadChosenLog(const std::string& path)
     // A folder too long to remember is not remembered cut.
     if (folder.size() <= kLogFolderMax)
         Settings.LogFolder = folder;
-    if (path.size() >= sizeof Totalizer.LogPath) {
+    if (path.size() > CTotalizer::kLogPathMax) {
         if (Settings.UseEnglish != 0)
             ErrorBox("Cannot open '%s'.", path.c_str());
         else
@@ -102,14 +102,8 @@ void TMainWnd::LoadChosenLog(const std::string& path)
                          .c_str());
         return;
     }
-    // A load that fails leaves the grid on the log it showed; corrections
-    // must still go to that log, so LogPath stays with it.
-    const std::string previous = Totalizer.LogPath;
-    std::memcpy(Totalizer.LogPath, path.c_str(), path.size() + 1);
-    if (Totalizer.LoadLog(path.c_str(), true))
+    if (Totalizer.Load(path))
         UpdateCharts();
-    else
-        std::memcpy(Totalizer.LogPath, previous.c_str(), previous.size() + 1);
     UpdateCaption();
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's additions around the run: the Help menu (help text and
 // web pages), the charts window and loading a log dropped onto the window.
 #include "app/TMainWnd.h"
@@ -19,22 +20,22 @@
 
 namespace {
 
-const std::string& DownloadPage()
+const std::string& DownloadPage(const RunSettings& settings)
 {
-    return Settings.UseEnglish != 0 ? Settings.Web.DownloadEnglish : Settings.Web.DownloadJapanese;
+    return settings.UseEnglish != 0 ? settings.Web.DownloadEnglish : settings.Web.DownloadJapanese;
 }
 
-const std::string& ReflectorPage()
+const std::string& ReflectorPage(const RunSettings& settings)
 {
-    return Settings.UseEnglish != 0 ? Settings.Web.ReflectorEnglish : Settings.Web.ReflectorJapanese;
+    return settings.UseEnglish != 0 ? settings.Web.ReflectorEnglish : settings.Web.ReflectorJapanese;
 }
 
 } // namespace
 
 void TMainWnd::KHClick()
 {
-    KHM->setEnabled(!DownloadPage().empty());
-    KHR->setEnabled(!ReflectorPage().empty());
+    KHM->setEnabled(!DownloadPage(Settings).empty());
+    KHR->setEnabled(!ReflectorPage(Settings).empty());
     KHW->setEnabled(!Settings.Web.Home.empty());
 }
 
@@ -45,12 +46,12 @@ void TMainWnd::KHTClick()
 
 void TMainWnd::KHMClick()
 {
-    WebRef.OpenUrl(DownloadPage().c_str());
+    WebRef.OpenUrl(DownloadPage(Settings).c_str());
 }
 
 void TMainWnd::KHRClick()
 {
-    WebRef.OpenUrl(ReflectorPage().c_str());
+    WebRef.OpenUrl(ReflectorPage(Settings).c_str());
 }
 
 void TMainWnd::KHWClick()
@@ -71,7 +72,7 @@ void TMainWnd::KVGClick()
 
 void TMainWnd::UpdateCharts()
 {
-    RunCharts = ChartData::Collect(Totalizer.WorkLog, Totalizer.Totals());
+    RunCharts = Totalizer.Charts();
     if (ChartWnd)
         ChartWnd->SetData(RunCharts);
 }

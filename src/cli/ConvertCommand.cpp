@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velkora-cli convert: only the conversion step of loading a foreign log.
 // The SSTV QSOs on 3.5 MHz and up of an ADIF, LOG200 or Turbo HAMLOG log
 // are written into a TARNO log of the caller's choosing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Messages of the foreign-log readers, as CP932 byte strings. The LOG200 and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // An open TARNO log file (".lgd"): a 240-byte header, 16 unused bytes, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A program folder in a temporary folder (ARRL.DX, a settings file, logs)

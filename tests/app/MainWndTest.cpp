@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a user drives it: loading, the grid, the
 // status pane, the correction, the menus, setup and shut-down.
 #include "MainWndFixture.h"
@@ -8,6 +9,8 @@
 #include "app/TOptDlgBox.h"
 #include "app/TQSODlgBox.h"
 #include "util/Globals.h"
+
+#include "VelkoraVersion.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -96,7 +99,7 @@ void MainWndTest::loadsTheSampleIntoTheGridAndOpensTheDocuments()
 {
     MainWndFixture f;
     TMainWnd& w = *f.window;
-    QCOMPARE(w.windowTitle(), QStringLiteral("VELKORA Ver 1.14"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("VELKORA Ver " VELKORA_VERSION));
     QCOMPARE(w.KF->title(), QStringLiteral("&File"));
     f.Load(kSample, 2);
 
@@ -107,7 +110,7 @@ void MainWndTest::loadsTheSampleIntoTheGridAndOpensTheDocuments()
     QCOMPARE(w.Settings.FilterIndex, 2);
     QCOMPARE(QString::fromLatin1(w.Settings.LogFolder.c_str()),
              QString::fromStdString(std::string(VELKORA_SOURCE_DIR) + "/data/"));
-    QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver 1.14 [" + kSample + "]"));
+    QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver " VELKORA_VERSION " [" + kSample + "]"));
     QVERIFY(f.boxes.Empty());
 
     // 26 contest QSOs; the first one, 1 August 09:05 Japan time, is
@@ -290,7 +293,7 @@ void MainWndTest::correctionChangesNothingWhenCancelledOrUnchanged()
     DoubleClickGridRow(w, 2);
 
     QCOMPARE(ReadFile(log), before);
-    QVERIFY(!w.Totalizer.Modified);
+    QVERIFY(!w.Totalizer.CanRetotalize());
     QCOMPARE(Cell(w, 2, 7), QStringLiteral("K"));
 }
 
@@ -317,7 +320,7 @@ void MainWndTest::correctionOfAReadOnlyLogChangesNothing()
     QCOMPARE(f.boxes[0].text, "'" + log + "' is read-only.");
     QCOMPARE(ReadFile(log), before);
     QCOMPARE(Cell(w, 11, 7), QString());
-    QVERIFY(!w.Totalizer.Modified);
+    QVERIFY(!w.Totalizer.CanRetotalize());
 }
 
 void MainWndTest::correctionRefusesWhatCp932CannotHold()
@@ -369,7 +372,7 @@ void MainWndTest::failedLoadKeepsTheLogTheGridShows()
     QCOMPARE(f.boxes[0].kind, MbError);
     // The dialog's folder is remembered all the same.
     QCOMPARE(f.window->Settings.LogFolder, f.dir / "other/");
-    QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver 1.14 [" + log + "]"));
+    QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver " VELKORA_VERSION " [" + log + "]"));
     QCOMPARE(Cell(w, 11, 4), QStringLiteral("Q1ABC"));
     // A correction still goes to the log the grid shows.
     WhenModal([](QWidget* modal) {
@@ -421,7 +424,7 @@ void MainWndTest::foreignLogOfAnyCaseInANonAsciiFolder()
     f.Load(adif, 2);
     // The converted log is what is loaded, shown and corrected.
     const std::string converted = f.dir / "VELKORA.LGD";
-    QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver 1.14 [" + converted + "]"));
+    QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver " VELKORA_VERSION " [" + converted + "]"));
     QCOMPARE(Cell(w, 0, 4), QStringLiteral("JA1ABC"));
     QCOMPARE(Cell(w, 1, 5), QStringLiteral("595002"));
     QCOMPARE(QString::fromUtf8(w.Settings.LogFolder.c_str()), QString::fromStdString(folder + "/"));

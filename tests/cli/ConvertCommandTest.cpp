@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velkora-cli convert, run as a program.
 #include "import/ImportFixture.h"
 #include "support/CliRunner.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ADIF reader: field mapping, record boundaries, ADIF as current logging
 // programs write it, long lines, data across line ends and bad input.
 #include "import/CLogADIF.h"

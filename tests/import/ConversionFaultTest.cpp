@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A conversion that fails at any step of its writing, once (a full disk) or
 // for good (the process dies), leaves the converted log as it was, or no
 // file where there was none: never an empty or partial log that later runs

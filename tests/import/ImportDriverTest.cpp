@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The import driver: choice of importer, the converted log, what is taken
 // over, the Turbo HAMLOG exchange completion and the failure paths.
 #include "import/ImportDriver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the page's worker calls: the totaliser as velkora-cli drives it,
 // with the program folder in the worker's in-memory file system. Texts
 // cross into JavaScript as UTF-8 (JSON); the documents stay CP932 files
@@ -182,18 +183,10 @@ EMSCRIPTEN_KEEPALIVE const char* vk_set_setting(const char* key, const char* val
     return Hand("?");
 }
 
-// Loads a log of the folder, as the load-log command does (convert 1) or
-// Re-totalize does (convert 0). The LoadLog result.
-EMSCRIPTEN_KEEPALIVE int vk_load(const char* path, int convert)
+// Loads a log of the folder, as the load-log command does. The Load result.
+EMSCRIPTEN_KEEPALIVE int vk_load(const char* path)
 {
-    if (std::strlen(path) >= sizeof totalizer->LogPath)
-        return 0;
-    const std::string previous = totalizer->LogPath;
-    std::snprintf(totalizer->LogPath, sizeof totalizer->LogPath, "%s", path);
-    const int loaded = totalizer->LoadLog(path, convert != 0);
-    if (!loaded)
-        std::snprintf(totalizer->LogPath, sizeof totalizer->LogPath, "%s", previous.c_str());
-    return loaded;
+    return totalizer->Load(path);
 }
 
 EMSCRIPTEN_KEEPALIVE int vk_retotalize()
@@ -205,19 +198,8 @@ EMSCRIPTEN_KEEPALIVE int vk_retotalize()
 // while, as after the setup dialog.
 EMSCRIPTEN_KEEPALIVE int vk_settings_changed()
 {
-    if (totalizer->WorkLog.IsOpen() && totalizer->LogPath[0] != '\0')
-        totalizer->Modified = true;
-    return totalizer->Modified ? 1 : 0;
-}
-
-// The setup dialog's "Does totalize once again?" answered Yes: the loaded
-// log again, without converting.
-EMSCRIPTEN_KEEPALIVE int vk_load_again()
-{
-    if (!totalizer->WorkLog.IsOpen() || totalizer->LogPath[0] == '\0')
-        return 0;
-    const std::string path = totalizer->LogPath;
-    return totalizer->LoadLog(path.c_str(), false);
+    totalizer->SettingsChanged();
+    return totalizer->CanRetotalize() ? 1 : 0;
 }
 
 // What the last run shows: totals, status text with the record of each of
@@ -227,9 +209,9 @@ EMSCRIPTEN_KEEPALIVE const char* vk_run()
     const RunTotals& t = totalizer->Totals();
     JsonText json;
     json.Open();
-    json.Field("logPath", std::string(totalizer->LogPath));
-    json.Field("modified", totalizer->Modified ? 1 : 0);
-    json.Field("qsos", totalizer->WorkLog.IsOpen() ? totalizer->WorkLog.RecordCount() : 0);
+    json.Field("logPath", std::string(totalizer->LoadedLog()));
+    json.Field("modified", totalizer->CanRetotalize() ? 1 : 0);
+    json.Field("qsos", static_cast<int>(totalizer->QsoCount()));
     json.Field("status", Cp932ToUtf8(totalizer->StatusText().c_str()));
     std::vector<int> lines;
     int32_t count = 1;
@@ -238,7 +220,7 @@ EMSCRIPTEN_KEEPALIVE const char* vk_run()
     for (int32_t line = 0; line < count; ++line)
         lines.push_back(totalizer->StatusLineRecord(line));
     json.Field("lineRecords", lines);
-    const LoadReport& r = totalizer->Report;
+    const LoadReport& r = totalizer->Report();
     json.Field("report",
                r.foreign || r.records > 0 || r.taken > 0 ? r.Text(static_cast<int>(settings.Entrant.Year)) : "");
     json.Field("logSheet", t.LogSheetPath);
@@ -277,7 +259,7 @@ EMSCRIPTEN_KEEPALIVE const char* vk_rows(int first, int count)
 // The charts' figures, those of the analysis file of the last run.
 EMSCRIPTEN_KEEPALIVE const char* vk_charts()
 {
-    const ChartData data = ChartData::Collect(totalizer->WorkLog, totalizer->Totals());
+    const ChartData data = totalizer->Charts();
     JsonText json;
     json.Open();
     std::vector<std::string> bands(std::begin(kBandColumnNames), std::end(kBandColumnNames));
@@ -328,9 +310,9 @@ EMSCRIPTEN_KEEPALIVE const char* vk_edit(int record)
     return Hand(json.Text());
 }
 
-// OK of the "Edit multi" form: the WriteCorrection result (1 written, 2
-// unchanged, 0 not written), -1 when there is no such QSO; 3 when a text
-// cannot be stored (vk_unstorable tells which characters).
+// OK of the "Edit multi" form: 1 written, 2 unchanged, 0 not written (the
+// user has been told), -1 when there is no such QSO; 3 when a text cannot
+// be stored (vk_unstorable tells which characters).
 EMSCRIPTEN_KEEPALIVE int vk_correct(int record, const char* multi, const char* cont)
 {
     QSOREC before;
@@ -340,7 +322,12 @@ EMSCRIPTEN_KEEPALIVE int vk_correct(int record, const char* multi, const char* c
         return 3;
     QSOREC edited = before;
     CTotalizer::StoreEditTexts(edited, Utf8ToCp932(multi).c_str(), Utf8ToCp932(cont).c_str());
-    return totalizer->WriteCorrection(before, edited);
+    switch (totalizer->WriteCorrection(before, edited)) {
+    case CTotalizer::Correction::Written: return 1;
+    case CTotalizer::Correction::Unchanged: return 2;
+    case CTotalizer::Correction::Failed: break;
+    }
+    return 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* vk_unstorable(const char* text)

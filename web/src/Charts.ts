@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The charts of a run, drawn as plain SVG from the analysis file's figures.
 import type { ChartFigures } from './Protocol';
 import { t } from './Texts';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of the core's worker: one request at a time, each
 // answered in turn; progress reports go to the page while it waits.
 import type { CoreAnswer, CoreRequest, Envelope, Progress } from './Protocol';

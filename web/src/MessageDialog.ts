@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's message box: one at a time, in order, each as the desktop
 // program shows it (title, text, buttons).
 import { t } from './Texts';

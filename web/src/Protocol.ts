@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the page and the core's worker say to each other.
 
 export interface Settings {
@@ -83,7 +84,7 @@ export type CoreRequest =
   | { op: 'settings'; values: Partial<Settings>; changed: boolean }
   | { op: 'importIni'; bytes: Uint8Array }
   | { op: 'load'; files: LogFileIn[] }
-  | { op: 'retotalize'; again: boolean }
+  | { op: 'retotalize' }
   | { op: 'edit'; record: number }
   | { op: 'correct'; record: number; multi: string; cont: string };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's own words, English and Japanese. The core's messages and
 // documents come in the language the settings choose.
 

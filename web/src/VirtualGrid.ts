@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The QSO grid: only the rows in sight are in the document, so a log of
 // tens of thousands of QSOs scrolls as smoothly as a short one.
 const ROW = 22;

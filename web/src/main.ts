@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page: the desktop program's main window in a browser. The core runs
 // in a worker; this side shows what it answers and never reads a log text
 // as markup.
@@ -262,7 +263,7 @@ async function setup(): Promise<boolean> {
       run!.modified = 1;
       updateCommands();
       if ((await messages.show('VELKORA', t('againQuestion'), ['yes', 'no'])) === 'yes') {
-        await showRun(await core.request({ op: 'retotalize', again: true }));
+        await showRun(await core.request({ op: 'retotalize' }));
       }
     }
     return true;
@@ -303,7 +304,7 @@ async function loadFiles(list: FileList | File[]): Promise<void> {
 
 async function retotalize(): Promise<void> {
   showProgress('progressLoad');
-  await showRun(await core.request({ op: 'retotalize', again: false }));
+  await showRun(await core.request({ op: 'retotalize' }));
 }
 
 async function editQso(record: number): Promise<void> {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core compiled to WebAssembly (emscripten's module factory).
 declare module 'velkora-core' {
   export interface CoreFs {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's worker: the page's requests become calls of the core, which
 // works on files of an in-memory folder; the documents go back as bytes.
 import createVelkoraCore, { CoreModule, MemFile } from 'velkora-core';
@@ -133,12 +134,14 @@ function load(files: LogFileIn[]): CoreAnswer {
   userFiles = files.map((f) => userPath(f.name));
   files.forEach((f, i) => fs.writeFile(userFiles[i], f.bytes));
   progress('progressLoad');
-  return runAnswer(call('vk_load', 'number', ['string', 'number'], [userPath(main.name), 1]));
+  return runAnswer(call('vk_load', 'number', ['string'], [userPath(main.name)]));
 }
 
-function retotalize(again: boolean): CoreAnswer {
+// Re-totalize, and the setup's "Does totalize once again?" answered Yes
+// (the settings change has made re-totalising worthwhile).
+function retotalize(): CoreAnswer {
   progress('progressLoad');
-  return runAnswer(call(again ? 'vk_load_again' : 'vk_retotalize', 'number'));
+  return runAnswer(call('vk_retotalize', 'number'));
 }
 
 function edit(record: number): CoreAnswer {
@@ -173,7 +176,7 @@ async function handle(request: CoreRequest): Promise<CoreAnswer> {
     case 'load':
       return load(request.files);
     case 'retotalize':
-      return retotalize(request.again);
+      return retotalize();
     case 'edit':
       return edit(request.record);
     case 'correct':

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A made-up ADIF log for the page's tests and benchmark: `count` QSOs,
 // mostly SSTV in August of `year`, over the contest's bands, JA and DX
 // calls, with duplicates, a few other modes and a few bad exchanges.

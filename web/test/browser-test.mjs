@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page in real browsers (the system's Chromium and Firefox through
 // puppeteer-core): every document it writes must be the bytes velkora-cli
 // writes for the same log, settings and date; nothing may leave the page.
