@@ -44,6 +44,11 @@ start=$(date +%s)
 ./scripts/build.sh
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j"$(nproc)"
 
+# The page: built, then driven in Chromium and Firefox beside velkora-cli.
+./scripts/build-web.sh
+CLI="${BUILD_DIR:-build}/bin/velkora-cli"
+case "$CLI" in /*) ;; *) CLI="$(pwd)/$CLI" ;; esac
+(cd web && node test/browser-test.mjs --page ../build-web/velkora.html --cli "$CLI" --out ../build-web/test)
 MINGW_BUILD_DIR=${MINGW_BUILD_DIR:-build-mingw}
 cmake -S . -B "$MINGW_BUILD_DIR" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVELKORA_BUILD_TESTS=OFF -DVELKORA_BUILD_GUI=OFF >/dev/null

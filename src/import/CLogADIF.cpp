@@ -77,10 +77,10 @@ int AdifBand(const char* name)
 
 // The length of a data-specifier, read like ParseDecimal (each character
 // counts with its low four bits) but saturating, so that a huge length can
-// never wrap round to a small one.
+// never wrap round to a small one. (A 32-bit build saturates lower.)
 std::size_t SpecifierLength(const char* text)
 {
-    constexpr std::size_t kHuge = std::size_t(1) << 40;
+    constexpr std::size_t kHuge = std::size_t(1) << (sizeof(std::size_t) > 4 ? 40 : 30);
     std::size_t value = 0;
     for (; *text; ++text) {
         value = value * 10 + (static_cast<unsigned char>(*text) & 0x0F);
