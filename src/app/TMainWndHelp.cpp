@@ -4,10 +4,12 @@
 
 #include "app/Cp932Edge.h"
 #include "app/LogDrop.h"
+#include "app/LogFilters.h"
 #include "app/ShowHelpText.h"
 #include "app/TChartWnd.h"
 #include "contest/ChartData.h"
 #include "util/Globals.h"
+#include "util/MessageBox.h"
 #include "util/ProgramFolder.h"
 #include "util/SYSSET.h"
 #include "util/WEBSET.h"
@@ -60,6 +62,21 @@ void TMainWnd::KHWClick()
     WebRef.OpenUrl(webset.Home.c_str());
 }
 
+void TMainWnd::KHAClick()
+{
+    const QString text =
+        QString::fromUtf8(
+            UseEnglish != 0 ? "VELKORA %1\r\nTotals a log of the KIRPA SSTV activity contest and writes the log "
+                              "sheet, summary sheet and analysis.\r\n\r\nLicence: GNU General Public License, version "
+                              "3 or (at your option) any later version (GPL-3.0-or-later).\r\nThis program comes "
+                              "with ABSOLUTELY NO WARRANTY."
+                            : "VELKORA %1\r\nKIRPA SSTV アクティビティコンテストのログを集計し, ログシート, "
+                              "サマリシート, 分析ファイルを作ります.\r\n\r\nライセンス: GNU 一般公衆利用許諾書 "
+                              "バージョン 3 またはそれ以降 (GPL-3.0-or-later).\r\nこのプログラムは無保証です.")
+            .arg(QString::fromLatin1(VELKORA_VERSION));
+    InfoBox("%s", Cp932Edge::ToCp932(text).c_str());
+}
+
 void TMainWnd::KVGClick()
 {
     if (!ChartWnd) {
@@ -92,11 +109,11 @@ void TMainWnd::dropEvent(QDropEvent* event)
         return;
     event->acceptProposedAction();
     // As the log-file dialog: no log without a call sign.
-    if (sys.Call.empty()) {
-        KFSClick();
-        if (sys.Call.empty())
-            return;
-    }
-    FilterIndex = drop.filterIndex;
+    if (!HaveCallSign())
+        return;
+    // The next dialog shows the dropped log's folder with a filter that
+    // shows it.
+    if (!LogFilters::Shows(FilterIndex, drop.filterIndex))
+        FilterIndex = drop.filterIndex;
     LoadChosenLog(Cp932Edge::PathFromQt(drop.path));
 }

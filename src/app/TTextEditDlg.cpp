@@ -28,6 +28,8 @@ TTextEditDlg::TTextEditDlg(QWidget* owner)
     : QDialog(owner)
 {
     resize(kDesignWidth, kDesignHeight);
+    // Smaller, the buttons would no longer hold their captions.
+    setMinimumSize(kDesignWidth / 2, kDesignHeight / 2);
     setFont(AppFonts::Proportional(UseEnglish != 0, kFontHeight));
     setSizeGripEnabled(true);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);

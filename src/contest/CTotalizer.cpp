@@ -57,7 +57,7 @@ void CTotalizer::CloseWorkLog()
     std::remove(path.c_str()); // already gone when it held no QSO
 }
 
-int CTotalizer::LoadLog(const char* path, bool convert)
+int CTotalizer::LoadLog(const char* path, bool convert, bool documentsOfEmptyRun)
 {
     Modified = false;
     CWaitCursor wait;
@@ -142,6 +142,13 @@ int CTotalizer::LoadLog(const char* path, bool convert)
     if (!inOrder)
         WorkLog.SortByDateTime(0, taken - 1);
     View.SetQsoCount(taken);
+    if (taken == 0 && !documentsOfEmptyRun) {
+        // Nothing counts (most often the wrong contest year): the documents
+        // of the run before stay as they are.
+        status_.clear();
+        View.SetStatusText("");
+        return 1;
+    }
 
     char baseName[32];
     CopyN(baseName, HomeCall(sys.Call.c_str()), sizeof baseName - 1);

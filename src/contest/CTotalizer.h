@@ -5,6 +5,7 @@
 #include <string>
 
 #include "contest/LoadReport.h"
+#include "contest/QsoColumn.h"
 #include "contest/RunTotals.h"
 #include "contest/TotalizerView.h"
 #include "logstore/CLogFile.h"
@@ -33,8 +34,12 @@ public:
     // Fills the working log from the log at `path` and totalises it.
     // `convert` false reuses the log converted from a foreign file before.
     // 1 when the run got as far as Totalize; 0 when it stopped early (the
-    // user has been told why), leaving the previous run's state.
-    int LoadLog(const char* path, bool convert);
+    // user has been told why), leaving the previous run's state. A log of
+    // which no QSO counts (Report.taken 0) is totalised into documents only
+    // with `documentsOfEmptyRun`; otherwise the run ends there (result 1,
+    // an empty working log and status text, totals all zero) and the
+    // documents of the run before stay.
+    int LoadLog(const char* path, bool convert, bool documentsOfEmptyRun = true);
     // True when `text` (a his/my slot of QSOREC, at least 7 bytes) is a report
     // and serial number; a serial below 1000 is rewritten with three digits.
     static bool CheckExchange(char* text);
@@ -58,10 +63,10 @@ public:
     // text; -1 when that line is not a warning line or its QSO number is
     // outside the working log. A line past the last one means the last one.
     int32_t StatusLineRecord(int32_t line) const;
-    // The CP932 texts of the grid columns Date, UTC, Band, Call, Sent, Rcvd,
-    // Multi and Point of working-log record `record`; false when no log is
+    // The CP932 texts of the grid columns Date to Point (QsoColumn) of
+    // working-log record `record`, Number left empty; false when no log is
     // open or there is no such record.
-    bool QsoRowTexts(int32_t record, std::array<std::string, 8>& texts) const;
+    bool QsoRowTexts(int32_t record, QsoRowText& texts) const;
 
     // --- Multiplier correction -------------------------------------------
     // Record `n` of the working log for the correction dialog; 0 when no

@@ -7,7 +7,7 @@
 
 // The settings file "VELKORA.ini" in ProgramFolder, and the start-up
 // defaults that it overrides. Free functions so the GUI's main window and
-// velkora-cli share them; FilterIndex (the log-file dialog's filter, 1 to 4)
+// velkora-cli share them; FilterIndex (the log-file dialog's filter, 1-based)
 // belongs to the caller.
 
 // "KIRPA SSTV activity contest"

@@ -196,7 +196,9 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
         if (!out.CloseLog())
             result = 0; // header or index not written: the log is unusable
     }
-    if (result && !replace.Commit()) {
+    // A conversion that took nothing replaces nothing: the log converted
+    // before, with its corrections, stays.
+    if (result && counts.taken > 0 && !replace.Commit()) {
         UpdateFailedBox(outPath, replace.Error());
         result = 0;
     }

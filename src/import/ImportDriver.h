@@ -25,14 +25,16 @@ struct ImportStats {
 };
 
 // Converts the foreign log `path` into the own-format log `outPath`, which is
-// created when missing and emptied when it exists: every SSTV QSO on 3.5 MHz
+// created when missing and replaced when it exists: every SSTV QSO on 3.5 MHz
 // and up, in file order, with opt1 and opt2 emptied. `modeLog` is the log
 // whose user mode table and LOGSET the readers use (the working log; any
 // CLogFile object, open or not, will do). The foreign file is only read.
 // Calls are upper-cased (single-byte letters), as the totaliser compares
 // and classifies them.
-// Result 1 on success, also when no QSO was taken (closing the empty log then
-// deletes `outPath`); 0 after the reader or the log has shown its message.
+// Result 1 on success, also when no QSO was taken (`outPath` is then left as
+// it was: an earlier conversion with its corrections is not lost to a file
+// that holds no SSTV QSO); 0 after the reader or the log has shown its
+// message.
 int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPath, CLogFile& modeLog,
                        ImportStats* stats = nullptr);
 

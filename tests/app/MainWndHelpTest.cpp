@@ -1,5 +1,6 @@
 // The main window's Help menu, its charts and a log dropped onto it.
 #include "MainWndFixture.h"
+#include "app/LogFilters.h"
 #include "app/QsoGridModel.h"
 #include "app/TChartWnd.h"
 #include "app/TTextEditDlg.h"
@@ -190,7 +191,7 @@ void MainWndHelpTest::droppedLogLoadsLikeTheDialog()
     MainWndFixture f;
     TMainWnd& w = *f.window;
     const int emptyRows = w.GridModel->rowCount();
-    w.FilterIndex = 3;
+    w.FilterIndex = LogFilters::kLog200;
     const std::string other = f.dir / "notes.txt";
     WriteFile(other, "not a log");
     QVERIFY(!DropFile(w, other));
@@ -202,9 +203,14 @@ void MainWndHelpTest::droppedLogLoadsLikeTheDialog()
     QCOMPARE(w.GridModel->rowCount(), 26);
     QCOMPARE(QString::fromLatin1(w.Totalizer.LogPath), QString::fromStdString(f.dir / "logs/AUG.LGD"));
     QCOMPARE(QString::fromLatin1(LogFolder), QString::fromStdString(f.dir / "logs/"));
-    QCOMPARE(w.FilterIndex, 1);
+    // The next dialog shows the log's folder with a filter that shows it;
+    // "All logs" already does.
+    QCOMPARE(w.FilterIndex, int(LogFilters::kTarno));
     QVERIFY(w.windowTitle().endsWith(QString::fromStdString("[" + f.dir / "logs/AUG.LGD]")));
     QVERIFY(f.asked.empty()); // no file dialog
+    w.FilterIndex = LogFilters::kAllLogs;
+    QVERIFY(DropFile(w, f.dir / "logs/AUG.LGD"));
+    QCOMPARE(w.FilterIndex, int(LogFilters::kAllLogs));
 
     // Without a call sign the setup dialog comes first; left without one,
     // nothing is loaded.
