@@ -22,12 +22,6 @@
 
 namespace {
 
-// A text in the window's language, chosen when the window is made.
-QString Tr(const char* english, const char* japanese)
-{
-    return UseEnglish ? QString::fromUtf8(english) : QString::fromUtf8(japanese);
-}
-
 // One colour per band column, from the low bands (warm) to the high ones.
 const QColor kBandColours[kBandColumns] = {
     QColor(0x8c, 0x1d, 0x18), QColor(0xd6, 0x27, 0x28), QColor(0xff, 0x7f, 0x0e), QColor(0xe3, 0xb5, 0x05),
@@ -59,8 +53,14 @@ QValueAxis* CountAxis(const QString& title, uint32_t highest)
 
 } // namespace
 
-TChartWnd::TChartWnd(QWidget* owner)
+QString TChartWnd::Tr(const char* english, const char* japanese) const
+{
+    return QString::fromUtf8(Settings.English() ? english : japanese);
+}
+
+TChartWnd::TChartWnd(QWidget* owner, const RunSettings& settings)
     : QWidget(owner, Qt::Window)
+    , Settings(settings)
 {
     if (owner)
         setFont(owner->font());
@@ -252,7 +252,8 @@ void TChartWnd::SaveBtnClick()
     FileChooser::Request request;
     request.parent = this;
     request.save = true;
-    request.fileName = Cp932Edge::PathToQt(ProgramFolder) + kNames[std::clamp(Tabs->currentIndex(), 0, 2)];
+    request.fileName =
+        Cp932Edge::PathToQt(Settings.ProgramFolder.c_str()) + kNames[std::clamp(Tabs->currentIndex(), 0, 2)];
     request.defaultSuffix = QStringLiteral("png");
     request.filters = FileChooser::SplitFilter(Tr("PNG images|*.png", "PNG 画像|*.png"));
     const FileChooser::Answer answer = FileChooser::Choose(request);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contest/ChartData.h"
+#include "contest/RunSettings.h"
 
 #include <QWidget>
 
@@ -11,12 +12,12 @@ class QTabWidget;
 // The charts of the last run: counted QSOs per UTC hour and per UTC day,
 // stacked by band, and the course of the multipliers over the contest.
 // A window of its own beside the main window; it follows the language of
-// the program (ApplyLanguage). The figures are those of the analysis file
-// (ChartData).
+// the settings (ApplyLanguage). The figures are those of the analysis file
+// (ChartData). Pictures are saved in the settings' program folder.
 class TChartWnd : public QWidget {
     Q_OBJECT
 public:
-    explicit TChartWnd(QWidget* owner);
+    TChartWnd(QWidget* owner, const RunSettings& settings);
 
     // Draws the charts anew from a run's figures (after every run,
     // Re-totalize included).
@@ -42,9 +43,12 @@ private slots:
 
 private:
     void Draw();
+    // A text in the settings' language.
+    QString Tr(const char* english, const char* japanese) const;
     void DrawBands(QChartView* view, const QString& title, const QString& axisTitle, const QStringList& categories,
                    const uint32_t* counts, int rows, uint32_t total);
     void DrawMultipliers(const ChartData& charts);
 
     ChartData Figures; // of the run on show
+    const RunSettings& Settings;
 };

@@ -43,9 +43,9 @@ std::string WithoutExtension(const std::string& path)
 
 } // namespace
 
-TFileEdit::TFileEdit(QWidget* owner)
+TFileEdit::TFileEdit(QWidget* owner, bool english)
     : QMainWindow(owner, Qt::Window)
-    , English(UseEnglish != 0)
+    , English(english)
 {
     auto tr2 = [this](const char* en, const char* ja) { return QString::fromUtf8(English ? en : ja); };
     resize(640, 400);

@@ -12,7 +12,6 @@
 #include "app/TChartWnd.h"
 #include "app/TFileEdit.h"
 #include "contest/SettingsFile.h"
-#include "ref/CCountry.h"
 #include "util/Globals.h"
 #include "util/MessageBox.h"
 #include "util/ProgramFolder.h"
@@ -75,7 +74,7 @@ const BilingualText kKHW = {"KIRPA Home page...", "KIRPAのホームページ...
 } // namespace
 
 TMainWnd::TMainWnd(const char* programFile)
-    : Totalizer(*this)
+    : Totalizer(*this, Settings)
 {
     // The form as designed: menus, grid, status pane, and below them the
     // score line, always in view.
@@ -138,24 +137,22 @@ TMainWnd::TMainWnd(const char* programFile)
 
     // Defaults, then the settings file over them.
     Totalizer.LogPath[0] = '\0';
-    LOCALTIME now;
-    ReadLocalTime(now);
-    ApplyStartupDefaults(ThreadLocaleLanguage(), now, FilterIndex);
-    FindProgramFolder(programFile);
+    StartUpSettings(Settings, programFile);
     // A desktop user has no --folder option: the advice is the desktop's.
     SetFolderAdvice(Cp932Edge::ToCp932(Text(kFolderAdvice, true)).c_str(),
                     Cp932Edge::ToCp932(Text(kFolderAdvice, false)).c_str());
     setWindowTitle(QString::fromLatin1(TitleText));
     // Only a folder of the user's own: one that the user cannot write (no
-    // per-user folder could be made) may hold anybody's settings.
-    FolderUnwritable = !QFileInfo(Cp932Edge::PathToQt(ProgramFolder)).isWritable();
-    if (!FolderUnwritable)
-        ReadSettings();
+    // per-user folder could be made) may hold anybody's settings, so its
+    // settings file is not taken.
+    FolderUnwritable = !QFileInfo(Cp932Edge::PathToQt(Settings.ProgramFolder.c_str())).isWritable();
+    if (FolderUnwritable) {
+        const LOCALTIME start = Settings.StartTime;
+        ApplyStartupDefaults(Settings, ThreadLocaleLanguage(), start);
+    }
     ApplyLanguage();
 
-    char dxPath[sizeof ProgramFolder + 8];
-    std::snprintf(dxPath, sizeof dxPath, "%sARRL.DX", ProgramFolder);
-    Country.Load(dxPath);
+    Settings.Dxcc->Load(Settings.ProgramFile(kArrlDxFile).c_str());
     Totalizer.Modified = false;
 
     // The design's client area, between the menu bar and the score line as
@@ -208,13 +205,14 @@ void TMainWnd::TellFolderUnwritable()
     char user[256];
     const QString own =
         UserDataFolder(user, sizeof user) ? Cp932Edge::PathToQt(user) : QStringLiteral("~/.local/share/velkora/");
-    const QString text = Text(kNoFolderOfYourOwn, UseEnglish != 0).arg(Cp932Edge::PathToQt(ProgramFolder), own);
+    const QString text =
+        Text(kNoFolderOfYourOwn, Settings.English()).arg(Cp932Edge::PathToQt(Settings.ProgramFolder.c_str()), own);
     ErrorBox("%s", Cp932Edge::ToCp932(text).c_str());
 }
 
 void TMainWnd::ReadSettings()
 {
-    ::ReadSettings(FilterIndex);
+    ::ReadSettings(Settings);
 }
 
 void TMainWnd::WriteSettings()
@@ -222,12 +220,13 @@ void TMainWnd::WriteSettings()
     // Nothing of this user can be kept there (told at start-up).
     if (FolderUnwritable)
         return;
-    ::WriteSettings(FilterIndex);
+    ::WriteSettings(Settings);
 }
 
 void TMainWnd::ApplyLanguage()
 {
-    const bool english = UseEnglish != 0;
+    const bool english = Settings.English();
+    SetMessageLanguage(english);
     QtOwnTranslations::Apply(english);
     const QFont font = AppFonts::Window(english);
     // Popup menus measure their items with the application's font: it
@@ -278,7 +277,7 @@ void TMainWnd::UpdateCaption()
     const std::string opened = OpenedPath.empty() ? Totalizer.LogPath : OpenedPath;
     QString shown = Cp932Edge::PathToQt(opened.c_str());
     if (opened != Totalizer.LogPath)
-        shown += Text(kConverted, UseEnglish != 0).arg(QFileInfo(Cp932Edge::PathToQt(Totalizer.LogPath)).fileName());
+        shown += Text(kConverted, Settings.English()).arg(QFileInfo(Cp932Edge::PathToQt(Totalizer.LogPath)).fileName());
     setWindowTitle(QStringLiteral("%1 [%2]").arg(title, shown));
 }
 
@@ -322,7 +321,7 @@ void TMainWnd::SetStatusText(const char* text)
 
 void TMainWnd::UpdateScoreLine()
 {
-    const bool english = UseEnglish != 0;
+    const bool english = Settings.English();
     if (Memo->document()->isEmpty()) {
         ScoreLine->setText(Text(kNoRun, english));
         return;

@@ -14,7 +14,7 @@
 #include "util/Globals.h"
 #include "util/MessageBox.h"
 #include "util/PathUtil.h"
-#include "util/SYSSET.h"
+#include "contest/SettingsFile.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -60,22 +60,22 @@ void TMainWnd::KFSClick()
 
 bool TMainWnd::HaveCallSign()
 {
-    if (sys.Call.empty())
+    if (Settings.Entrant.Call.empty())
         RunSetup(true);
-    return !sys.Call.empty();
+    return !Settings.Entrant.Call.empty();
 }
 
 void TMainWnd::RunSetup(bool callRequired)
 {
-    const int32_t wasEnglish = UseEnglish;
+    const int32_t wasEnglish = Settings.UseEnglish;
     bool confirmed = false;
     {
-        TOptDlgBox dialog(this);
+        TOptDlgBox dialog(this, Settings);
         if (callRequired)
             dialog.RequireCall();
         confirmed = dialog.Execute();
     }
-    if (UseEnglish != wasEnglish)
+    if (Settings.UseEnglish != wasEnglish)
         ApplyLanguage();
     // The entrant's details are kept at once, not only by a normal exit.
     if (confirmed)
@@ -84,7 +84,7 @@ void TMainWnd::RunSetup(bool callRequired)
         return;
     // Re-totalize stays usable when the user declines now.
     Totalizer.Modified = true;
-    const int answer = UseEnglish != 0
+    const int answer = Settings.UseEnglish != 0
                            ? YesNoBox("Does totalize once again?")
                            : YesNoBox("%s", Cp932Edge::ToCp932(QString::fromUtf8("集計しなおしますか ?")).c_str());
     if (answer != IdYes)
@@ -98,13 +98,13 @@ void TMainWnd::KFLClick()
         return;
     FileChooser::Request request;
     request.parent = this;
-    request.folder = Cp932Edge::PathToQt(LogFolder);
-    request.filters = LogFilters::Dialog(UseEnglish != 0);
-    request.filterIndex = FilterIndex;
+    request.folder = Cp932Edge::PathToQt(Settings.LogFolder.c_str());
+    request.filters = LogFilters::Dialog(Settings.English());
+    request.filterIndex = Settings.FilterIndex;
     const FileChooser::Answer answer = FileChooser::Choose(request);
     if (!answer.accepted)
         return;
-    FilterIndex = answer.filterIndex;
+    Settings.FilterIndex = answer.filterIndex;
     LoadChosenLog(Cp932Edge::PathFromQt(answer.path));
 }
 
@@ -112,10 +112,10 @@ void TMainWnd::LoadChosenLog(const std::string& path)
 {
     const std::string folder = FolderOf(path);
     // A folder too long to remember is not remembered cut.
-    if (folder.size() < sizeof LogFolder)
-        std::memcpy(LogFolder, folder.c_str(), folder.size() + 1);
+    if (folder.size() <= kLogFolderMax)
+        Settings.LogFolder = folder;
     if (path.size() >= sizeof Totalizer.LogPath) {
-        if (UseEnglish != 0)
+        if (Settings.UseEnglish != 0)
             ErrorBox("Cannot open '%s'.", path.c_str());
         else
             ErrorBox("%s",
@@ -154,9 +154,9 @@ bool TMainWnd::RunLoad(const std::string& path, bool convert)
 
 void TMainWnd::TellNothingCounted()
 {
-    const bool english = UseEnglish != 0;
+    const bool english = Settings.English();
     const LoadReport& report = Totalizer.Report;
-    const int year = sys.Year;
+    const int year = Settings.Entrant.Year;
     QString text = Text(kNothingCounted, english).arg(year);
     const bool otherMonths = !report.sstvMonths.empty() && report.sstvMonths.count(year * 100 + 8) == 0;
     if (otherMonths) {
@@ -181,7 +181,7 @@ void TMainWnd::TellNothingCounted()
         return;
     // For this session, as the setup dialog's year; the documents are of
     // that contest.
-    sys.Year = other;
+    Settings.Entrant.Year = other;
     Totalizer.Modified = true;
     RunLoad(Totalizer.LogPath, false);
 }
@@ -213,7 +213,7 @@ void TMainWnd::ViewDocument(TFileEdit*& member, const std::string& path)
     member = nullptr;
     if (path.empty())
         return;
-    member = new TFileEdit(this);
+    member = new TFileEdit(this, Settings.English());
     member->OpenFile(path.c_str());
 }
 
@@ -256,7 +256,7 @@ void TMainWnd::GridDblClick()
     if (!Totalizer.ReadForEdit(SelectedRecord(), edited))
         return;
     const QSOREC before = edited;
-    TQSODlgBox dialog(this);
+    TQSODlgBox dialog(this, Settings.English());
     if (dialog.Execute(edited))
         Totalizer.WriteCorrection(before, edited);
     RedrawGrid();

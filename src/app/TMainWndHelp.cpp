@@ -11,8 +11,6 @@
 #include "util/Globals.h"
 #include "util/MessageBox.h"
 #include "util/ProgramFolder.h"
-#include "util/SYSSET.h"
-#include "util/WEBSET.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -23,56 +21,57 @@
 
 namespace {
 
-const std::string& DownloadPage()
+const std::string& DownloadPage(const RunSettings& settings)
 {
-    return UseEnglish != 0 ? webset.DownloadEnglish : webset.DownloadJapanese;
+    return settings.English() ? settings.Web.DownloadEnglish : settings.Web.DownloadJapanese;
 }
 
-const std::string& ReflectorPage()
+const std::string& ReflectorPage(const RunSettings& settings)
 {
-    return UseEnglish != 0 ? webset.ReflectorEnglish : webset.ReflectorJapanese;
+    return settings.English() ? settings.Web.ReflectorEnglish : settings.Web.ReflectorJapanese;
 }
 
 } // namespace
 
 void TMainWnd::KHClick()
 {
-    KHM->setEnabled(!DownloadPage().empty());
-    KHR->setEnabled(!ReflectorPage().empty());
-    KHW->setEnabled(!webset.Home.empty());
+    KHM->setEnabled(!DownloadPage(Settings).empty());
+    KHR->setEnabled(!ReflectorPage(Settings).empty());
+    KHW->setEnabled(!Settings.Web.Home.empty());
 }
 
 void TMainWnd::KHTClick()
 {
-    ShowHelpText(this, UseEnglish != 0 ? kHelpTextEn : kHelpTextJa);
+    ShowHelpText(this, Settings, Settings.UseEnglish != 0 ? kHelpTextEn : kHelpTextJa);
 }
 
 void TMainWnd::KHMClick()
 {
-    WebRef.OpenUrl(DownloadPage().c_str());
+    WebRef.OpenUrl(DownloadPage(Settings).c_str());
 }
 
 void TMainWnd::KHRClick()
 {
-    WebRef.OpenUrl(ReflectorPage().c_str());
+    WebRef.OpenUrl(ReflectorPage(Settings).c_str());
 }
 
 void TMainWnd::KHWClick()
 {
-    WebRef.OpenUrl(webset.Home.c_str());
+    WebRef.OpenUrl(Settings.Web.Home.c_str());
 }
 
 void TMainWnd::KHAClick()
 {
     const QString text =
         QString::fromUtf8(
-            UseEnglish != 0 ? "VELKORA %1\r\nTotals a log of the KIRPA SSTV activity contest and writes the log "
-                              "sheet, summary sheet and analysis.\r\n\r\nLicence: GNU General Public License, version "
-                              "3 or (at your option) any later version (GPL-3.0-or-later).\r\nThis program comes "
-                              "with ABSOLUTELY NO WARRANTY."
-                            : "VELKORA %1\r\nKIRPA SSTV アクティビティコンテストのログを集計し, ログシート, "
-                              "サマリシート, 分析ファイルを作ります.\r\n\r\nライセンス: GNU 一般公衆利用許諾書 "
-                              "バージョン 3 またはそれ以降 (GPL-3.0-or-later).\r\nこのプログラムは無保証です.")
+            Settings.English()
+                ? "VELKORA %1\r\nTotals a log of the KIRPA SSTV activity contest and writes the log "
+                  "sheet, summary sheet and analysis.\r\n\r\nLicence: GNU General Public License, version "
+                  "3 or (at your option) any later version (GPL-3.0-or-later).\r\nThis program comes "
+                  "with ABSOLUTELY NO WARRANTY."
+                : "VELKORA %1\r\nKIRPA SSTV アクティビティコンテストのログを集計し, ログシート, "
+                  "サマリシート, 分析ファイルを作ります.\r\n\r\nライセンス: GNU 一般公衆利用許諾書 "
+                  "バージョン 3 またはそれ以降 (GPL-3.0-or-later).\r\nこのプログラムは無保証です.")
             .arg(QString::fromLatin1(VELKORA_VERSION));
     InfoBox("%s", Cp932Edge::ToCp932(text).c_str());
 }
@@ -80,7 +79,7 @@ void TMainWnd::KHAClick()
 void TMainWnd::KVGClick()
 {
     if (!ChartWnd) {
-        ChartWnd = new TChartWnd(this);
+        ChartWnd = new TChartWnd(this, Settings);
         ChartWnd->SetData(RunCharts);
     }
     ChartWnd->show();
@@ -113,7 +112,7 @@ void TMainWnd::dropEvent(QDropEvent* event)
         return;
     // The next dialog shows the dropped log's folder with a filter that
     // shows it.
-    if (!LogFilters::Shows(FilterIndex, drop.filterIndex))
-        FilterIndex = drop.filterIndex;
+    if (!LogFilters::Shows(Settings.FilterIndex, drop.filterIndex))
+        Settings.FilterIndex = drop.filterIndex;
     LoadChosenLog(Cp932Edge::PathFromQt(drop.path));
 }

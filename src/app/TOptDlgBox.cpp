@@ -5,8 +5,6 @@
 #include "app/Cp932Edge.h"
 #include "app/Cp932LimitValidator.h"
 #include "app/RadioGroup.h"
-#include "util/Globals.h"
-#include "util/SYSSET.h"
 #include "util/TextUtil.h"
 
 #include <QComboBox>
@@ -105,8 +103,9 @@ bool LeadingYear(const QString& text, int32_t& year)
 
 } // namespace
 
-TOptDlgBox::TOptDlgBox(QWidget* owner)
+TOptDlgBox::TOptDlgBox(QWidget* owner, RunSettings& settings)
     : QDialog(owner)
+    , Settings(settings)
 {
     QStringList years;
     const int thisYear = QDate::currentDate().year();
@@ -238,22 +237,25 @@ void TOptDlgBox::ApplyLanguage()
 
 void TOptDlgBox::Fill()
 {
-    languageGroup_->SetItemIndex(UseEnglish != 0 ? 1 : 0);
+    languageGroup_->SetItemIndex(Settings.UseEnglish != 0 ? 1 : 0);
     ApplyLanguage();
     // Settings are shown as they are; one too long for its box (a file
     // edited by hand) is shown cut, and stored cut on OK.
-    callEdit_->setText(Cp932Edge::CutToCp932Size(Cp932Edge::ToQt(sys.Call), kCallBytes));
-    yearBox_->setEditText(QString::number(sys.Year));
-    sectionGroup_->SetItemIndex(sys.Category);
-    firstTimeGroup_->SetItemIndex(sys.First);
+    callEdit_->setText(Cp932Edge::CutToCp932Size(Cp932Edge::ToQt(Settings.Entrant.Call), kCallBytes));
+    yearBox_->setEditText(QString::number(Settings.Entrant.Year));
+    sectionGroup_->SetItemIndex(Settings.Entrant.Category);
+    firstTimeGroup_->SetItemIndex(Settings.Entrant.First);
     const std::pair<QLineEdit*, const std::string*> texts[] = {
-        {zipEdit_, &sys.Zip},   {addressEdit_, &sys.Adr},     {mailEdit_, &sys.Mail},
-        {nameEdit_, &sys.Name}, {licenseEdit_, &sys.License}, {powerEdit_, &sys.Power},
+        {zipEdit_, &Settings.Entrant.Zip},         {addressEdit_, &Settings.Entrant.Adr},
+        {mailEdit_, &Settings.Entrant.Mail},       {nameEdit_, &Settings.Entrant.Name},
+        {licenseEdit_, &Settings.Entrant.License}, {powerEdit_, &Settings.Entrant.Power},
     };
     for (const auto& [edit, text] : texts)
         edit->setText(Cp932Edge::CutToCp932Size(Cp932Edge::ToQt(*text), kTextBytes));
-    sexBox_->setCurrentIndex(sys.Sexual >= 0 && sys.Sexual < sexBox_->count() ? sys.Sexual : -1);
-    tshirtBox_->setCurrentIndex(sys.TSize >= 0 && sys.TSize < tshirtBox_->count() ? sys.TSize : -1);
+    sexBox_->setCurrentIndex(
+        Settings.Entrant.Sexual >= 0 && Settings.Entrant.Sexual < sexBox_->count() ? Settings.Entrant.Sexual : -1);
+    tshirtBox_->setCurrentIndex(
+        Settings.Entrant.TSize >= 0 && Settings.Entrant.TSize < tshirtBox_->count() ? Settings.Entrant.TSize : -1);
 }
 
 void TOptDlgBox::accept()
@@ -281,19 +283,19 @@ void TOptDlgBox::Store()
 {
     std::string& call = Texts[0];
     UpperCase(call.data());
-    sys.Call = call;
-    LeadingYear(yearBox_->currentText(), sys.Year);
-    sys.Category = sectionGroup_->ItemIndex();
-    sys.First = firstTimeGroup_->ItemIndex();
-    sys.Zip = Texts[1];
-    sys.Adr = Texts[2];
-    sys.Mail = Texts[3];
-    sys.Name = Texts[4];
-    sys.License = Texts[5];
-    sys.Power = Texts[6];
-    sys.Sexual = sexBox_->currentIndex();
-    sys.TSize = tshirtBox_->currentIndex();
-    UseEnglish = languageGroup_->ItemIndex();
+    Settings.Entrant.Call = call;
+    LeadingYear(yearBox_->currentText(), Settings.Entrant.Year);
+    Settings.Entrant.Category = sectionGroup_->ItemIndex();
+    Settings.Entrant.First = firstTimeGroup_->ItemIndex();
+    Settings.Entrant.Zip = Texts[1];
+    Settings.Entrant.Adr = Texts[2];
+    Settings.Entrant.Mail = Texts[3];
+    Settings.Entrant.Name = Texts[4];
+    Settings.Entrant.License = Texts[5];
+    Settings.Entrant.Power = Texts[6];
+    Settings.Entrant.Sexual = sexBox_->currentIndex();
+    Settings.Entrant.TSize = tshirtBox_->currentIndex();
+    Settings.UseEnglish = languageGroup_->ItemIndex();
 }
 
 bool TOptDlgBox::Execute()

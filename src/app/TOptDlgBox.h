@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contest/RunSettings.h"
+
 #include <QDialog>
 
 #include <cstddef>
@@ -20,7 +22,8 @@ class RadioGroup;
 class TOptDlgBox : public QDialog {
     Q_OBJECT
 public:
-    explicit TOptDlgBox(QWidget* owner);
+    // Edits `settings` (the entrant's details and the language) on OK.
+    TOptDlgBox(QWidget* owner, RunSettings& settings);
 
     // A log is about to be loaded without a call sign: the dialog says that
     // one is needed, and OK without one keeps it open.
@@ -70,6 +73,7 @@ private:
     QPushButton* cancelButton_;
     bool callRequired_ = false;
 
+    RunSettings& Settings;
     // The CP932 form of every text box, made by accept().
     std::string Texts[7];
 };

@@ -55,9 +55,9 @@ const RunMark kRunMarks[] = {
 
 } // namespace
 
-TQSODlgBox::TQSODlgBox(QWidget* owner)
+TQSODlgBox::TQSODlgBox(QWidget* owner, bool english)
     : QDialog(owner)
-    , English(UseEnglish != 0)
+    , English(english)
 {
     setWindowTitle(QStringLiteral("Edit multi"));
     setFont(AppFonts::FittedProportional(English, AppFonts::kWindowHeight));

@@ -53,10 +53,11 @@ int RunCorrect(int argc, char** argv)
     const char* log = positional[0];
 
     CliTotalizerView view;
-    const int started = StartRun(options, log);
+    RunSettings settings;
+    const int started = StartRun(settings, options, log);
     if (started != 1)
         return started == 2 ? Usage() : kExitFailed;
-    CTotalizer totalizer(view);
+    CTotalizer totalizer(view, settings);
     WorkLogShutDown shutDown{totalizer};
     if (!SetLogPath(totalizer, log))
         return kExitFailed;
@@ -65,7 +66,7 @@ int RunCorrect(int argc, char** argv)
     view.Hold();
     if (!totalizer.LoadLog(totalizer.LogPath, true)) {
         view.Release();
-        PrintLoadReport(totalizer, log);
+        PrintLoadReport(totalizer, log, settings.Entrant.Year);
         return kExitFailed;
     }
 
@@ -103,7 +104,7 @@ int RunCorrect(int argc, char** argv)
         view.Release();
         std::fprintf(stderr, "velkora-cli: %s already has %s %s: nothing written\n", Cp932ToUtf8(call).c_str(),
                      Cp932ToUtf8(before.opt1).c_str(), Cp932ToUtf8(before.opt2).c_str());
-        HintUnknownEntities(totalizer);
+        HintUnknownEntities(settings, totalizer);
         return totalizer.Totals().WriteFailures == 0 ? kExitOk : kExitFailed;
     }
     view.Drop();
@@ -116,6 +117,6 @@ int RunCorrect(int argc, char** argv)
                      "velkora-cli: totalise '%s' to keep it; totalising '%s' converts it afresh without it.\n",
                      totalizer.LogPath, log, totalizer.LogPath, log);
     }
-    HintUnknownEntities(totalizer);
+    HintUnknownEntities(settings, totalizer);
     return totalizer.Totals().WriteFailures == 0 ? kExitOk : kExitFailed;
 }

@@ -4,7 +4,6 @@
 #include "cli/CliTotalizerView.h"
 #include "cli/Commands.h"
 #include "contest/CTotalizer.h"
-#include "util/SYSSET.h"
 
 #include <cstdio>
 #include <cstring>
@@ -34,24 +33,25 @@ int RunTotalize(int argc, char** argv)
         return Usage();
 
     CliTotalizerView view;
-    const int started = StartRun(options, log);
+    RunSettings settings;
+    const int started = StartRun(settings, options, log);
     if (started != 1)
         return started == 2 ? Usage() : kExitFailed;
-    CTotalizer totalizer(view);
+    CTotalizer totalizer(view, settings);
     WorkLogShutDown shutDown{totalizer};
     if (!SetLogPath(totalizer, log))
         return kExitFailed;
     // What was taken comes before the totals that follow from it.
     view.Hold();
     const int loaded = totalizer.LoadLog(totalizer.LogPath, true);
-    PrintLoadReport(totalizer, log);
+    PrintLoadReport(totalizer, log, settings.Entrant.Year);
     view.Release();
     if (!loaded)
         return kExitFailed;
     if (totalizer.WorkLog.RecordCount() == 0) {
         // Most often the wrong contest year. The documents are written as
         // the program writes them, but they are no entry.
-        const int year = static_cast<int>(sys.Year);
+        const int year = static_cast<int>(settings.Entrant.Year);
         std::fprintf(stderr,
                      "velkora-cli: no QSO counted: none is SSTV on 3.5 MHz and up in August %d UTC "
                      "with a valid sent exchange\n",
@@ -69,6 +69,6 @@ int RunTotalize(int argc, char** argv)
         }
         return kExitFailed;
     }
-    HintUnknownEntities(totalizer);
+    HintUnknownEntities(settings, totalizer);
     return totalizer.Totals().WriteFailures == 0 ? kExitOk : kExitFailed;
 }

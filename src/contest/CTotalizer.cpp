@@ -10,9 +10,7 @@
 #include "util/CallSign.h"
 #include "util/MessageBox.h"
 #include "util/PathUtil.h"
-#include "util/Globals.h"
 #include "util/ProgramFolder.h"
-#include "util/SYSSET.h"
 #include "util/TextUtil.h"
 
 #include <cerrno>
@@ -38,8 +36,9 @@ const char* PointsText(int band)
 
 } // namespace
 
-CTotalizer::CTotalizer(TotalizerView& view)
+CTotalizer::CTotalizer(TotalizerView& view, const RunSettings& settings)
     : View(view)
+    , settings_(settings)
 {}
 
 CTotalizer::~CTotalizer()
@@ -64,7 +63,8 @@ int CTotalizer::LoadLog(const char* path, bool convert, bool documentsOfEmptyRun
 
     Report = LoadReport();
     Report.foreign = ForeignFormatOf(path) != ForeignNone;
-    const char* loadPath = ConvertForeignLog(path, convert, LogPath, sizeof LogPath, WorkLog, &Report.imported);
+    const char* loadPath = ConvertForeignLog(path, convert, settings_.ProgramFile(kConvertedLogFile), LogPath,
+                                             sizeof LogPath, WorkLog, &Report.imported);
     if (loadPath == nullptr)
         return 0;
 
@@ -72,7 +72,7 @@ int CTotalizer::LoadLog(const char* path, bool convert, bool documentsOfEmptyRun
     if (!log.OpenLog(loadPath, false))
         return 0;
 
-    const std::string work = ProgramFile(kWorkLogFile);
+    const std::string work = settings_.ProgramFile(kWorkLogFile);
     const char* workPath = work.c_str();
     // The working log is our scratch file: one left empty or damaged by a
     // run that died is made anew instead of stopping every later load. (One
@@ -82,8 +82,8 @@ int CTotalizer::LoadLog(const char* path, bool convert, bool documentsOfEmptyRun
         std::remove(workPath);
     // A program folder that takes no new file is what the user can act on,
     // not the working log that cannot be made in it.
-    if (!WorkLog.IsOpen() && !FileExists(workPath) && access(ProgramFolder, W_OK) != 0) {
-        FolderRefusedBox(ProgramFolder, errno);
+    if (!WorkLog.IsOpen() && !FileExists(workPath) && access(settings_.ProgramFolder.c_str(), W_OK) != 0) {
+        FolderRefusedBox(settings_.ProgramFolder.c_str(), errno);
         log.CloseLog();
         return 0;
     }
@@ -116,7 +116,7 @@ int CTotalizer::LoadLog(const char* path, bool convert, bool documentsOfEmptyRun
         case ContestBandMode: break;
         }
         ++Report.sstvMonths[FullYear(record.year) * 100 + MonthOf(record.date)];
-        if (record.year + 2000 != sys.Year || MonthOf(record.date) != kContestMonth) {
+        if (record.year + 2000 != settings_.Entrant.Year || MonthOf(record.date) != kContestMonth) {
             ++Report.otherMonth;
             continue;
         }
@@ -151,7 +151,7 @@ int CTotalizer::LoadLog(const char* path, bool convert, bool documentsOfEmptyRun
     }
 
     char baseName[32];
-    CopyN(baseName, HomeCall(sys.Call.c_str()), sizeof baseName - 1);
+    CopyN(baseName, HomeCall(settings_.Entrant.Call.c_str()), sizeof baseName - 1);
     Totalize(baseName);
     return 1;
 }
@@ -179,7 +179,7 @@ void CTotalizer::ClassifyQSO(QSOREC& record)
 
     char multi[kMultiFieldSize];
     char cont[kMultiFieldSize];
-    const int kind = ClassifyCall(record.call, multi, cont);
+    const int kind = ClassifyCall(*settings_.Dxcc, record.call, multi, cont);
     if (kind == 1) {
         // The area of a Japanese call is always recomputed, mark or not.
         SetSlotText(record.opt1, sizeof record.opt1, multi);

@@ -6,6 +6,7 @@
 
 #include "contest/LoadReport.h"
 #include "contest/QsoColumn.h"
+#include "contest/RunSettings.h"
 #include "contest/RunTotals.h"
 #include "contest/TotalizerView.h"
 #include "logstore/CLogFile.h"
@@ -21,11 +22,11 @@ class StrText;
 // (or velkora-cli, or a test) asks in its own terms - record numbers, line
 // numbers, texts - and is told back only through the TotalizerView.
 //
-// Settings come from the program globals (SYSSET, ProgramFolder, UseEnglish,
-// StartTime); the DXCC list from the global CCountry.
+// It reads the settings (and the DXCC list) of the program that made it,
+// which outlive it.
 class CTotalizer {
 public:
-    explicit CTotalizer(TotalizerView& view);
+    CTotalizer(TotalizerView& view, const RunSettings& settings);
     ~CTotalizer();
     CTotalizer(const CTotalizer&) = delete;
     CTotalizer& operator=(const CTotalizer&) = delete;
@@ -45,7 +46,7 @@ public:
     static bool CheckExchange(char* text);
     // One pass over the working log; writes the log sheet, the status text
     // and then the summary sheet, the analysis file and the closing step.
-    // `baseName` names the three documents in ProgramFolder.
+    // `baseName` names the three documents in the program folder.
     void Totalize(const char* baseName);
     // Re-totalise: loads LogPath again, without converting, when Modified.
     // The result of that LoadLog; 0 when nothing was to be done.
@@ -83,7 +84,7 @@ public:
     int WriteCorrection(const QSOREC& before, QSOREC& edited);
 
     // --- Load state ------------------------------------------------------
-    // "KIRPA.$$$" in ProgramFolder. Reading a record goes through the log's
+    // "KIRPA.$$$" in the program folder. Reading a record goes through the log's
     // cache, which changes nothing a reader can see.
     mutable CLogFile WorkLog;
     char LogPath[256] = {}; // the log last loaded (or converted)
@@ -112,6 +113,7 @@ private:
     void CloseRun();
 
     TotalizerView& View;
+    const RunSettings& settings_;
     RunTotals totals_;
     std::string status_;
 };

@@ -24,7 +24,7 @@ void TakeListText(char* field, const char* text)
 
 } // namespace
 
-int ClassifyCall(const char* call, char* multi, char* cont)
+int ClassifyCall(CCountry& dxcc, const char* call, char* multi, char* cont)
 {
     multi[0] = '\0';
     cont[0] = '\0';
@@ -40,13 +40,13 @@ int ClassifyCall(const char* call, char* multi, char* cont)
         std::snprintf(cont, kMultiFieldSize, "AS");
         return 1;
     }
-    if (Country.Count() == 0)
+    if (dxcc.Count() == 0)
         return 0;
-    const int entry = FindStation(Country, call);
+    const int entry = FindStation(dxcc, call);
     if (entry == 0)
         return 0;
     // Each text handed out by the list lasts only until its next call.
-    TakeListText(multi, Country.GetEntity(entry));
-    TakeListText(cont, Country.GetContinent(entry));
+    TakeListText(multi, dxcc.GetEntity(entry));
+    TakeListText(cont, dxcc.GetContinent(entry));
     return 2;
 }

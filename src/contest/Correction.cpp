@@ -7,7 +7,6 @@
 #include "logstore/BandMode.h"
 #include "logstore/DateTime.h"
 #include "util/CFileReplace.h"
-#include "util/Globals.h"
 #include "util/MessageBox.h"
 #include "util/PathUtil.h"
 #include "util/TextUtil.h"
@@ -68,7 +67,7 @@ int CorrectCall(CLogFile& log, const char* call, const QSOREC& edited)
 void CTotalizer::CloseRun()
 {
     if (totals_.UnknownCount != 0) {
-        WarningBox("%s", UseEnglish != 0 ? kUnknownEn : kUnknownJa);
+        WarningBox("%s", settings_.English() ? kUnknownEn : kUnknownJa);
         return;
     }
     View.OpenDocument(totals_.AnalysisPath.c_str());

@@ -1,5 +1,4 @@
 #include "util/MessageBox.h"
-#include "util/Globals.h"
 #include "util/PathUtil.h"
 
 #include <cstdarg>
@@ -17,6 +16,7 @@ constexpr int kMessageSize = 1024;
 int Nesting = 0;
 
 MessageBoxHandler Handler;
+bool English = false;
 
 const char kTitleApp[] = "VELKORA";
 const char kTitleErrorEn[] = "Error";
@@ -27,8 +27,8 @@ const char kTitleWarningJa[] = "\x8c\x78\x8d\x90"; // 警告
 const char* TitleOf(MessageBoxKind kind)
 {
     switch (kind) {
-    case MbError: return UseEnglish ? kTitleErrorEn : kTitleErrorJa;
-    case MbWarning: return UseEnglish ? kTitleWarningEn : kTitleWarningJa;
+    case MbError: return English ? kTitleErrorEn : kTitleErrorJa;
+    case MbWarning: return English ? kTitleWarningEn : kTitleWarningJa;
     default: return kTitleApp;
     }
 }
@@ -73,6 +73,21 @@ int ShowBox(MessageBoxKind kind, const char* format, va_list args)
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)
 {
     return std::exchange(Handler, std::move(handler));
+}
+
+void SetMessageLanguage(bool english)
+{
+    English = english;
+}
+
+bool MessagesInEnglish()
+{
+    return English;
+}
+
+const char* MessageText(const char* english, const char* japanese)
+{
+    return English ? english : japanese;
 }
 
 #define VELKORA_SHOW_BOX(kind)                                                                                         \
@@ -134,12 +149,12 @@ static std::string FolderRefusedText(const char* folder)
 {
     char text[kMessageSize];
     std::snprintf(text, sizeof text,
-                  UseEnglish ? "No new file can be made in the folder '%s'. Make it writable, or %s"
-                             : "\x83t\x83H\x83\x8b\x83_ '%s' \x82\xc9\x90V\x82\xb5\x82\xa2\x83t\x83@\x83"
-                               "C\x83\x8b\x82\xf0\x8d\xec\x82\xea\x82\xdc\x82\xb9\x82\xf1. "
-                               "\x83t\x83H\x83\x8b\x83_\x82\xf0\x8f\x91\x82\xab\x8d\x9e\x82\xdd\x89\xc2\x94\x5c\x82\xc9"
-                               "\x82\xb7\x82\xe9\x82\xa9, %s",
-                  folder, UseEnglish ? FolderAdviceEn.c_str() : FolderAdviceJa.c_str());
+                  English ? "No new file can be made in the folder '%s'. Make it writable, or %s"
+                          : "\x83t\x83H\x83\x8b\x83_ '%s' \x82\xc9\x90V\x82\xb5\x82\xa2\x83t\x83@\x83"
+                            "C\x83\x8b\x82\xf0\x8d\xec\x82\xea\x82\xdc\x82\xb9\x82\xf1. "
+                            "\x83t\x83H\x83\x8b\x83_\x82\xf0\x8f\x91\x82\xab\x8d\x9e\x82\xdd\x89\xc2\x94\x5c\x82\xc9"
+                            "\x82\xb7\x82\xe9\x82\xa9, %s",
+                  folder, English ? FolderAdviceEn.c_str() : FolderAdviceJa.c_str());
     return text;
 }
 
@@ -160,7 +175,7 @@ void UpdateFailedBox(const char* path, int error, const char* refusingFolder)
 {
     char text[kMessageSize];
     if (FileExists(path) && IsReadOnlyFile(path)) {
-        if (UseEnglish)
+        if (English)
             std::snprintf(text, sizeof text, "'%s' is read-only (fail to update).", path);
         else
             std::snprintf(

@@ -8,7 +8,6 @@
 #include "util/SYSSET.h"
 
 #include "support/RecordedMessages.h"
-#include "support/SavedGlobals.h"
 #include "support/TempDir.h"
 
 #include <QCategoryAxis>
@@ -41,19 +40,19 @@ public:
 // first run would be.
 ChartData SampleRun(const TempDir& dir)
 {
-    std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s", dir.Path().c_str());
-    sys.Year = 2026;
-    sys.Call = "JA1ZZZ";
-    Country.Load(VELKORA_BIN_DIR "/ARRL.DX");
+    RunSettings settings;
+    settings.ProgramFolder = dir.Path();
+    settings.Entrant.Year = 2026;
+    settings.Entrant.Call = "JA1ZZZ";
+    settings.Dxcc->Load(VELKORA_BIN_DIR "/ARRL.DX");
     std::filesystem::copy_file(VELKORA_SOURCE_DIR "/data/SAMPLE.LGD", dir / "SAMPLE.LGD");
     QuietView view;
-    CTotalizer run(view);
+    CTotalizer run(view, settings);
     std::snprintf(run.LogPath, sizeof run.LogPath, "%s", (dir / "SAMPLE.LGD").c_str());
     RecordedMessages boxes;
     run.LoadLog(run.LogPath, true);
     ChartData charts = ChartData::Collect(run.WorkLog, run.Totals());
     run.CloseWorkLog();
-    Country.Clear();
     return charts;
 }
 
@@ -100,13 +99,14 @@ void ChartWndTest::drawsTheRunsFigures()
 {
     QFETCH(int, english);
     QFETCH(QString, hourTitle);
-    SavedGlobals saved;
     TempDir dir;
     const ChartData charts = SampleRun(dir);
     QVERIFY(charts.qsos > 0);
-    UseEnglish = english;
+    RunSettings settings;
+    settings.ProgramFolder = dir.Path();
+    settings.UseEnglish = english;
 
-    TChartWnd window(nullptr);
+    TChartWnd window(nullptr, settings);
     window.SetData(charts);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -152,9 +152,9 @@ void ChartWndTest::drawsTheRunsFigures()
 
 void ChartWndTest::emptyRunAndRedraw()
 {
-    SavedGlobals saved;
-    UseEnglish = 1;
-    TChartWnd window(nullptr);
+    RunSettings settings;
+    settings.UseEnglish = 1;
+    TChartWnd window(nullptr, settings);
     QCOMPARE(window.HourView->chart()->title(), QString("QSOs per UTC hour: 0"));
     QVERIFY(BarSets(window.DayView).isEmpty());
 
@@ -176,9 +176,9 @@ void ChartWndTest::emptyRunAndRedraw()
 
 void ChartWndTest::followsTheProgramsLanguage()
 {
-    SavedGlobals saved;
-    UseEnglish = 1;
-    TChartWnd window(nullptr);
+    RunSettings settings;
+    settings.UseEnglish = 1;
+    TChartWnd window(nullptr, settings);
     ChartData run;
     run.perHour[5][2] = 3;
     run.perDay[0][2] = 3;
@@ -186,7 +186,7 @@ void ChartWndTest::followsTheProgramsLanguage()
     QCOMPARE(window.Tabs->tabText(1), QStringLiteral("QSOs per day"));
     // The setup dialog switched the program to Japanese: everything follows,
     // tabs and buttons as well as the charts.
-    UseEnglish = 0;
+    settings.UseEnglish = 0;
     window.ApplyLanguage();
     QCOMPARE(window.windowTitle(), QString::fromUtf8("グラフ"));
     QCOMPARE(window.Tabs->tabText(0), QString::fromUtf8("時間別 QSO 数"));
@@ -197,16 +197,17 @@ void ChartWndTest::followsTheProgramsLanguage()
     QCOMPARE(window.HourView->chart()->title(), QString::fromUtf8("UTC 時間別の QSO 数: 3"));
     // The run's figures are kept.
     QCOMPARE(BarSets(window.HourView).value("14").at(5), qreal(3));
-    UseEnglish = 1;
+    settings.UseEnglish = 1;
     window.ApplyLanguage();
     QCOMPARE(window.Tabs->tabText(2), QStringLiteral("Multipliers"));
 }
 
 void ChartWndTest::dayLabelsLegendAndPngSuffix()
 {
-    SavedGlobals saved;
-    UseEnglish = 1;
-    TChartWnd window(nullptr);
+    RunSettings settings;
+    settings.UseEnglish = 1;
+    settings.ProgramFolder = "/tmp/";
+    TChartWnd window(nullptr, settings);
     ChartData run;
     for (int k = 0; k < kBandColumns; ++k)
         run.perDay[30][k] = run.perHour[0][k] = 1;

@@ -5,7 +5,7 @@
 #include "app/TFileEdit.h"
 #include "app/TFindDlg.h"
 #include "support/RecordedMessages.h"
-#include "support/SavedGlobals.h"
+#include "support/MessageLanguage.h"
 #include "support/TempDir.h"
 #include "util/Globals.h"
 
@@ -39,7 +39,7 @@ void Edit(TFileEdit& viewer, const QString& text)
 class FileEditTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { UseEnglish = 1; }
+    void init() { language.Set(true); }
     void opensTheDocumentAsUnicode();
     void closeQuestionSavesDropsOrStays_data();
     void closeQuestionSavesDropsOrStays();
@@ -56,14 +56,14 @@ private slots:
     void findSaysWhenItWrapsOrFindsNothingAndKeepsTheHitInView();
 
 private:
-    SavedGlobals saved;
+    MessageLanguage language{true};
 };
 
 void FileEditTest::opensTheDocumentAsUnicode()
 {
     TempDir dir;
     WriteFile(dir / "JA1ABC.txt", kDocument);
-    TFileEdit viewer(nullptr);
+    TFileEdit viewer(nullptr, true);
     QVERIFY(viewer.OpenFile((dir / "JA1ABC.txt").c_str()));
     QVERIFY(viewer.isVisible());
     QCOMPARE(viewer.windowTitle(), QString::fromStdString(dir / "JA1ABC.txt"));
@@ -89,7 +89,7 @@ void FileEditTest::closeQuestionSavesDropsOrStays()
     TempDir dir;
     const std::string path = dir / "JA1ABC.sum";
     WriteFile(path, kDocument);
-    TFileEdit viewer(nullptr);
+    TFileEdit viewer(nullptr, true);
     QVERIFY(viewer.OpenFile(path.c_str()));
     Edit(viewer, QString::fromUtf8("大阪"));
 
@@ -104,7 +104,7 @@ void FileEditTest::closeQuestionSavesDropsOrStays()
     QVERIFY(viewer.REdit->toPlainText().endsWith(QString::fromUtf8("大阪")));
 
     // An unchanged document closes without a question.
-    TFileEdit other(nullptr);
+    TFileEdit other(nullptr, true);
     QVERIFY(other.OpenFile(path.c_str()));
     other.close();
     QCOMPARE(boxes.Count(), 1u);
@@ -116,7 +116,7 @@ void FileEditTest::failedSaveKeepsWindowAndEdits()
     TempDir dir;
     const std::string path = dir / "JA1ABC.sum";
     WriteFile(path, kDocument);
-    TFileEdit viewer(nullptr);
+    TFileEdit viewer(nullptr, true);
     QVERIFY(viewer.OpenFile(path.c_str()));
     chmod(path.c_str(), 0444);
     Edit(viewer, QStringLiteral("more"));
@@ -137,7 +137,7 @@ void FileEditTest::characterCp932CannotHoldIsNotWritten()
     TempDir dir;
     const std::string path = dir / "JA1ABC.sum";
     WriteFile(path, kDocument);
-    TFileEdit viewer(nullptr);
+    TFileEdit viewer(nullptr, true);
     QVERIFY(viewer.OpenFile(path.c_str()));
     Edit(viewer, QString::fromUtf8("73 😀"));
 
@@ -171,7 +171,7 @@ void FileEditTest::saveAsOffersTheDocumentsFilter()
     TempDir dir;
     const std::string path = dir / name.toStdString();
     WriteFile(path, kDocument);
-    TFileEdit viewer(nullptr);
+    TFileEdit viewer(nullptr, true);
     QVERIFY(viewer.OpenFile(path.c_str()));
 
     FileChooser::Request asked;
@@ -195,7 +195,7 @@ void FileEditTest::saveAsMovesLaterSavesToTheNewName()
     const std::string path = dir / "JA1ABC.sum";
     const std::string copy = dir / "copy.sum";
     WriteFile(path, kDocument);
-    TFileEdit viewer(nullptr);
+    TFileEdit viewer(nullptr, true);
     QVERIFY(viewer.OpenFile(path.c_str()));
     Edit(viewer, QStringLiteral("A"));
 
@@ -251,7 +251,7 @@ void FileEditTest::findAndFindNext()
     QFETCH(QList<int>, hits);
     TempDir dir;
     WriteFile(dir / "JA1ABC.txt", kDocument);
-    TFileEdit viewer(nullptr);
+    TFileEdit viewer(nullptr, true);
     QVERIFY(viewer.OpenFile((dir / "JA1ABC.txt").c_str()));
 
     viewer.KSClick();
@@ -287,7 +287,7 @@ void FileEditTest::editMenuFollowsSelectionAndClipboard()
 {
     TempDir dir;
     WriteFile(dir / "JA1ABC.txt", kDocument);
-    TFileEdit viewer(nullptr);
+    TFileEdit viewer(nullptr, true);
     QVERIFY(viewer.OpenFile((dir / "JA1ABC.txt").c_str()));
     QApplication::clipboard()->clear();
 
@@ -326,7 +326,7 @@ void FileEditTest::textEditorGetsTheFileWhateverTheAnswer()
     TempDir dir;
     const std::string path = dir / "JA1ABC.sum";
     WriteFile(path, kDocument);
-    TFileEdit viewer(nullptr);
+    TFileEdit viewer(nullptr, true);
     QVERIFY(viewer.OpenFile(path.c_str()));
     Edit(viewer, QStringLiteral("unsaved"));
 
@@ -346,10 +346,8 @@ void FileEditTest::textEditorGetsTheFileWhateverTheAnswer()
 
 void FileEditTest::languageIsFixedWhenTheViewerIsMade()
 {
-    UseEnglish = 0;
-    TFileEdit japanese(nullptr);
-    UseEnglish = 1;
-    TFileEdit english(nullptr);
+    TFileEdit japanese(nullptr, false);
+    TFileEdit english(nullptr, true);
     QCOMPARE(japanese.KF->title(), QString::fromUtf8("ファイル(&F)"));
     QCOMPARE(japanese.KSN->text(), QString::fromUtf8("次を検索(&N)"));
     QCOMPARE(english.KF->title(), QStringLiteral("&File"));
@@ -363,7 +361,7 @@ void FileEditTest::findSaysWhenItWrapsOrFindsNothingAndKeepsTheHitInView()
     for (int i = 0; i < 60; ++i)
         text += "line " + std::to_string(i) + (i == 40 ? " KIRPA" : "") + "\r\n";
     WriteFile(dir / "JA1ABC.txt", text);
-    TFileEdit viewer(nullptr);
+    TFileEdit viewer(nullptr, true);
     QVERIFY(viewer.OpenFile((dir / "JA1ABC.txt").c_str()));
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));
     // The find dialog right over the text, as it first comes up.

@@ -276,7 +276,7 @@ void MainWndEntrantTest::firstLoadSaysTheCallSignIsNeeded()
     QVERIFY(noteShown);
     QVERIFY(stayedOpen);
     QCOMPARE(f.asked.size(), size_t(1));
-    QCOMPARE(sys.Call, std::string("JA1XYZ"));
+    QCOMPARE(f.window->Settings.Entrant.Call, std::string("JA1XYZ"));
 
     // The setup command itself does not insist.
     bool noteHidden = false;
@@ -367,8 +367,8 @@ void MainWndEntrantTest::quitAndAbout()
 void MainWndEntrantTest::folderAdviceIsTheDesktops()
 {
     MainWndFixture f;
-    for (int english : {1, 0}) {
-        UseEnglish = english;
+    for (bool english : {true, false}) {
+        SetMessageLanguage(english);
         f.boxes.Clear();
         FolderRefusedBox("/srv/logs", 0);
         QCOMPARE(f.boxes.Count(), 1u);
@@ -386,7 +386,7 @@ void MainWndEntrantTest::qtsOwnDialogsSpeakTheWindowsLanguage()
     // The file dialog's own label, as Qt's Japanese translation has it.
     const QString lookIn = QCoreApplication::translate("QFileDialog", "Look in:");
     QVERIFY2(lookIn != QStringLiteral("Look in:") && !lookIn.isEmpty(), qPrintable(lookIn));
-    UseEnglish = 1;
+    f.window->Settings.UseEnglish = 1;
     f.window->ApplyLanguage();
     QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
 }

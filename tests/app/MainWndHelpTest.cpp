@@ -133,7 +133,7 @@ void MainWndHelpTest::webPagesFollowTheWebSection()
     QVERIFY(again.KHW->isEnabled());
     // The reflector has an address only in Japanese.
     QVERIFY(!again.KHR->isEnabled());
-    UseEnglish = 0;
+    again.Settings.UseEnglish = 0;
     again.KHClick();
     QVERIFY(again.KHR->isEnabled());
     QVERIFY(!again.KHM->isEnabled());
@@ -191,7 +191,7 @@ void MainWndHelpTest::droppedLogLoadsLikeTheDialog()
     MainWndFixture f;
     TMainWnd& w = *f.window;
     const int emptyRows = w.GridModel->rowCount();
-    w.FilterIndex = LogFilters::kLog200;
+    w.Settings.FilterIndex = LogFilters::kLog200;
     const std::string other = f.dir / "notes.txt";
     WriteFile(other, "not a log");
     QVERIFY(!DropFile(w, other));
@@ -202,15 +202,15 @@ void MainWndHelpTest::droppedLogLoadsLikeTheDialog()
     QVERIFY(DropFile(w, f.dir / "logs/AUG.LGD"));
     QCOMPARE(w.GridModel->rowCount(), 26);
     QCOMPARE(QString::fromLatin1(w.Totalizer.LogPath), QString::fromStdString(f.dir / "logs/AUG.LGD"));
-    QCOMPARE(QString::fromLatin1(LogFolder), QString::fromStdString(f.dir / "logs/"));
+    QCOMPARE(QString::fromLatin1(w.Settings.LogFolder.c_str()), QString::fromStdString(f.dir / "logs/"));
     // The next dialog shows the log's folder with a filter that shows it;
     // "All logs" already does.
-    QCOMPARE(w.FilterIndex, int(LogFilters::kTarno));
+    QCOMPARE(w.Settings.FilterIndex, int(LogFilters::kTarno));
     QVERIFY(w.windowTitle().endsWith(QString::fromStdString("[" + f.dir / "logs/AUG.LGD]")));
     QVERIFY(f.asked.empty()); // no file dialog
-    w.FilterIndex = LogFilters::kAllLogs;
+    w.Settings.FilterIndex = LogFilters::kAllLogs;
     QVERIFY(DropFile(w, f.dir / "logs/AUG.LGD"));
-    QCOMPARE(w.FilterIndex, int(LogFilters::kAllLogs));
+    QCOMPARE(w.Settings.FilterIndex, int(LogFilters::kAllLogs));
 
     // Without a call sign the setup dialog comes first; left without one,
     // nothing is loaded.

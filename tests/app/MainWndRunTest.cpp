@@ -87,7 +87,7 @@ void MainWndRunTest::runThatCountsNothingSaysWhyAndKeepsTheDocuments()
     QVERIFY(w.windowTitle().contains(QString::fromStdString(log)));
     if (answer == IdYes) {
         // Totalised for that year: its documents, its viewers.
-        QCOMPARE(sys.Year, offered);
+        QCOMPARE(w.Settings.Entrant.Year, offered);
         QCOMPARE(w.GridModel->index(0, QsoColumn::Call).data().toString(), QStringLiteral("K1ABC"));
         QVERIFY(w.SummaryEdit != nullptr);
         QVERIFY(Documents(f) != documents);
@@ -98,7 +98,7 @@ void MainWndRunTest::runThatCountsNothingSaysWhyAndKeepsTheDocuments()
     // another run, and the window shows the empty run truly.
     QCOMPARE(Documents(f), documents);
     QVERIFY(!w.SummaryEdit && !w.LogSheetEdit && !w.AnalysisEdit);
-    QCOMPARE(sys.Year, 2026);
+    QCOMPARE(w.Settings.Entrant.Year, 2026);
     QCOMPARE(w.GridModel->index(0, QsoColumn::Call).data().toString(), QString());
     QVERIFY(w.Memo->toPlainText().startsWith(QStringLiteral("No QSO of this log counts")));
     QVERIFY(w.ScoreLine->text().startsWith(QStringLiteral("0 QSOs   Points 0 x Multipliers 0 = Score 0")));

@@ -105,8 +105,9 @@ void MainWndTest::loadsTheSampleIntoTheGridAndOpensTheDocuments()
     QCOMPARE(f.asked[0].filterIndex, 1);
     QCOMPARE(f.asked[0].filters.size(), 6);
     QVERIFY(f.asked[0].filters[2].startsWith(QStringLiteral("ADIF files(adi, adif) (")));
-    QCOMPARE(w.FilterIndex, 2);
-    QCOMPARE(QString::fromLatin1(LogFolder), QString::fromStdString(std::string(VELKORA_SOURCE_DIR) + "/data/"));
+    QCOMPARE(w.Settings.FilterIndex, 2);
+    QCOMPARE(QString::fromLatin1(w.Settings.LogFolder.c_str()),
+             QString::fromStdString(std::string(VELKORA_SOURCE_DIR) + "/data/"));
     QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver 1.14 [" + kSample + "]"));
     QVERIFY(f.boxes.Empty());
 
@@ -359,7 +360,7 @@ void MainWndTest::failedLoadKeepsTheLogTheGridShows()
     QCOMPARE(f.boxes.Count(), 1u);
     QCOMPARE(f.boxes[0].kind, MbError);
     // The dialog's folder is remembered all the same.
-    QCOMPARE(std::string(LogFolder), f.dir / "other/");
+    QCOMPARE(f.window->Settings.LogFolder, f.dir / "other/");
     QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver 1.14 [" + log + "]"));
     QCOMPARE(Cell(w, 11, 4), QStringLiteral("Q1ABC"));
     // A correction still goes to the log the grid shows.
@@ -389,7 +390,7 @@ void MainWndTest::loadAsksForTheCallSignFirst()
         dialog->accept();
     });
     f.Load(kSample);
-    QCOMPARE(sys.Call, std::string("JR2XYZ"));
+    QCOMPARE(w.Settings.Entrant.Call, std::string("JR2XYZ"));
     QCOMPARE(f.asked.size(), size_t(1));
     QVERIFY(w.SummaryEdit != nullptr);
     QCOMPARE(QString::fromStdString(w.SummaryEdit->FilePath()), QString::fromStdString(f.dir / "JR2XYZ.sum"));
@@ -414,7 +415,7 @@ void MainWndTest::foreignLogOfAnyCaseInANonAsciiFolder()
     QCOMPARE(std::string(w.Totalizer.LogPath), std::string(f.dir / "VELKORA.LGD"));
     QCOMPARE(Cell(w, 0, 4), QStringLiteral("JA1ABC"));
     QCOMPARE(Cell(w, 1, 5), QStringLiteral("595002"));
-    QCOMPARE(QString::fromUtf8(LogFolder), QString::fromStdString(folder + "/"));
+    QCOMPARE(QString::fromUtf8(w.Settings.LogFolder.c_str()), QString::fromStdString(folder + "/"));
     QCOMPARE(f.boxes.Count(), 1u); // the unknown entity of Q1ABC
 }
 
@@ -431,7 +432,7 @@ void MainWndTest::setupRoundTripThroughTheSettingsFile()
         dialog->reject();
     });
     w->KFSClick();
-    QCOMPARE(UseEnglish, 1);
+    QCOMPARE(w->Settings.UseEnglish, 1);
     QCOMPARE(w->KF->title(), QStringLiteral("&File"));
 
     WhenModal([](QWidget* modal) {
@@ -444,7 +445,7 @@ void MainWndTest::setupRoundTripThroughTheSettingsFile()
     });
     w->KFSClick();
     // The menus follow at once; no question without a loaded log.
-    QCOMPARE(UseEnglish, 0);
+    QCOMPARE(w->Settings.UseEnglish, 0);
     QCOMPARE(w->KF->title(), QString::fromUtf8("ファイル(&F)"));
     QCOMPARE(w->KFR->text(), QString::fromUtf8("再集計(&R)"));
     QVERIFY(f.boxes.Empty());
@@ -457,13 +458,13 @@ void MainWndTest::setupRoundTripThroughTheSettingsFile()
     QVERIFY(ini.find("Name=\x8e\x52\x93\x63 \x91\xbe\x98\x59\r\n") != std::string::npos);
     QVERIFY(ini.find("TSize=0\r\n") != std::string::npos);
 
-    UseEnglish = 1;
-    sys.Name.clear();
+    // A new window starts from the settings file alone.
     f.Start();
-    QCOMPARE(UseEnglish, 0);
-    QCOMPARE(sys.TSize, 0);
+    QCOMPARE(f.window->Settings.UseEnglish, 0);
+    QCOMPARE(f.window->Settings.Entrant.TSize, 0);
     QCOMPARE(f.window->KV->title(), QString::fromUtf8("表示(&V)"));
-    QCOMPARE(QByteArray::fromStdString(sys.Name), QByteArray("\x8e\x52\x93\x63 \x91\xbe\x98\x59"));
+    QCOMPARE(QByteArray::fromStdString(f.window->Settings.Entrant.Name),
+             QByteArray("\x8e\x52\x93\x63 \x91\xbe\x98\x59"));
 }
 
 void MainWndTest::setupAfterALoadOffersToTotalizeAgain_data()

@@ -116,14 +116,14 @@ void ScreenshotTest::everyWindow()
 
     // The dialogs' notes: a call sign is needed; the run decides a mark.
     {
-        TOptDlgBox setup(&w);
+        TOptDlgBox setup(&w, w.Settings);
         setup.RequireCall();
         WhenModal([&](QWidget* modal) {
             SaveScreenshot(modal, QStringLiteral("setup-call-needed-") + lang);
             static_cast<QDialog*>(modal)->reject();
         });
         setup.Execute();
-        TQSODlgBox edit(&w);
+        TQSODlgBox edit(&w, english != 0);
         QSOREC marked{};
         marked.band = 6;
         marked.date = 805;
@@ -151,9 +151,9 @@ void ScreenshotTest::everyWindow()
 
     // A run that counts nothing: the question, then the window.
     f.boxes.Clear();
-    sys.Year = 2025;
+    w.Settings.Entrant.Year = 2025;
     f.Load(kSample);
-    sys.Year = 2026;
+    w.Settings.Entrant.Year = 2026;
     QCOMPARE(f.boxes.Count(), 1u);
     auto nothing = QtMessageBoxes::Make(MbYesNo, "VELKORA", f.boxes[0].text.c_str(), &w);
     nothing->show();

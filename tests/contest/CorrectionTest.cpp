@@ -62,7 +62,7 @@ TEST_F(TotalizerTest, CorrectionReachesEveryQsoOfTheCallAndSurvivesReloads)
 
     // A later session loading the same log keeps the correction.
     RecordingView otherView;
-    CTotalizer other(otherView);
+    CTotalizer other(otherView, settings_);
     std::snprintf(other.LogPath, sizeof other.LogPath, "%s", log.c_str());
     run_.WorkLog.CloseLog();
     ASSERT_EQ(other.LoadLog(other.LogPath, true), 1);
@@ -158,7 +158,7 @@ TEST_F(TotalizerTest, QsoRowTextsShowTheWorkingLog)
     EXPECT_FALSE(run_.QsoRowTexts(0, texts)) << "no log loaded";
     Qso q(8, 5, 21, 34, "JA1ABC"); // 12:34 UTC on 5 August 2005
     q.Year(5).Band(12);
-    sys.Year = 2005;
+    settings_.Entrant.Year = 2005;
     ASSERT_EQ(Load(MakeLog("grid.lgd", {q, Qso(8, 6, 12, 0, "JA2ABC").Year(5), Qso(8, 7, 12, 0, "JA3ABC").Year(5)})),
               1);
     EXPECT_EQ(view_.QsoCount, 3);

@@ -215,7 +215,7 @@ TEST_F(TotalizerTest, GridIsToldTheTakenQsos)
 
 TEST_F(TotalizerTest, WithoutEntityListForeignQsosKeepWhatTheLogHolds)
 {
-    Country.Clear();
+    settings_.Dxcc->Clear();
     ASSERT_EQ(Load(MakeLog("nolist.lgd", {Qso(8, 10, 12, 0, "K1ABC"), Qso(8, 10, 12, 1, "DL1AA").Multi("DL")})), 1);
     EXPECT_STREQ(Work(0).opt1, "");
     EXPECT_STREQ(Work(1).opt1, "DL");

@@ -192,7 +192,7 @@ TEST_F(TotalizerTest, ClosingStepOpensDocumentsOrAsksForCorrection)
     for (int english : {0, 1}) {
         view_.Opened.clear();
         boxes_.Clear();
-        UseEnglish = english;
+        settings_.UseEnglish = english;
         ASSERT_EQ(Load(unknownLog), 1);
         EXPECT_TRUE(view_.Opened.empty());
         ASSERT_EQ(boxes_.Count(), 1u);

@@ -155,7 +155,7 @@ TEST_F(WholeOrNothingTest, DocumentFailingAtAnyStepKeepsThePreviousDocument)
     for (const char* name : kDocs)
         good.push_back(ReadFile(dir_ / name));
     // A run whose documents all differ from the ones on disk.
-    sys.Call = "JA1ZZZ/1";
+    settings_.Entrant.Call = "JA1ZZZ/1";
     ArmIoFault(0, false);
     run_.Totalize("JA1ZZZ");
     const long steps = IoStepsCounted();
@@ -198,7 +198,7 @@ TEST_F(WholeOrNothingTest, FolderThatTakesNoNewFileIsNamedAndNothingIsHalfWritte
     chmod(dir_.Path().c_str(), 0555);
     RunAsOrdinaryUser([&] {
         boxes_.Clear();
-        sys.Call = "JA1ZZZ/1";
+        settings_.Entrant.Call = "JA1ZZZ/1";
         run_.Totalize("JA1ZZZ");
         const std::string folderLine =
             "No new file can be made in the folder '" + dir_.Path().substr(0, dir_.Path().size() - 1) + "'";
