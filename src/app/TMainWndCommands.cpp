@@ -110,6 +110,10 @@ void TMainWnd::KFLClick()
 
 void TMainWnd::LoadChosenLog(const std::string& path)
 {
+    // Also for a log named on the command line: the documents are named
+    // after the call sign.
+    if (!HaveCallSign())
+        return;
     const std::string folder = FolderOf(path);
     // A folder too long to remember is not remembered cut.
     if (folder.size() <= kLogFolderMax)

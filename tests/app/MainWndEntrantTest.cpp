@@ -259,6 +259,11 @@ void MainWndEntrantTest::setupIsKeptWhenConfirmed()
 void MainWndEntrantTest::firstLoadSaysTheCallSignIsNeeded()
 {
     MainWndFixture f("[Language]\r\nEnglish=1\r\n");
+    // A log named on the command line waits for the call sign as well.
+    RejectModal();
+    f.window->LoadChosenLog(kSample);
+    QCOMPARE(f.window->Totalizer.LogPath[0], '\0');
+    QVERIFY(!std::filesystem::exists(f.dir / ".sum"));
     bool noteShown = false;
     bool stayedOpen = false;
     WhenModal([&](QWidget* modal) {
