@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its layout and menus, start-up, settings, language,
 // caption, shut-down, and what the totaliser asks of it.
 #include "app/TMainWnd.h"
@@ -15,6 +16,8 @@
 #include "util/Globals.h"
 #include "util/MessageBox.h"
 #include "util/ProgramFolder.h"
+
+#include "VelkoraVersion.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,7 +37,7 @@
 
 #include <cstdio>
 
-const char* const TMainWnd::TitleText = "VELKORA Ver 1.14";
+const char* const TMainWnd::TitleText = "VELKORA Ver " VELKORA_VERSION;
 
 namespace {
 
@@ -136,7 +139,6 @@ TMainWnd::TMainWnd(const char* programFile)
     connect(Memo, &StatusPane::DoubleClicked, this, &TMainWnd::MemoDblClick);
 
     // Defaults, then the settings file over them.
-    Totalizer.LogPath[0] = '\0';
     StartUpSettings(Settings, programFile);
     // A desktop user has no --folder option: the advice is the desktop's.
     SetFolderAdvice(Cp932Edge::ToCp932(Text(kFolderAdvice, true)).c_str(),
@@ -153,7 +155,6 @@ TMainWnd::TMainWnd(const char* programFile)
     ApplyLanguage();
 
     Settings.Dxcc->Load(Settings.ProgramFile(kArrlDxFile).c_str());
-    Totalizer.Modified = false;
 
     // The design's client area, between the menu bar and the score line as
     // their texts made them.
@@ -268,16 +269,17 @@ void TMainWnd::ApplyLanguage()
 void TMainWnd::UpdateCaption()
 {
     const QString title = QString::fromLatin1(TitleText);
-    if (Totalizer.LogPath[0] == '\0') {
+    if (Totalizer.LoadedLog()[0] == '\0') {
         setWindowTitle(title);
         return;
     }
     // The file the user chose; for a converted log, also the file that
     // corrections go into.
-    const std::string opened = OpenedPath.empty() ? Totalizer.LogPath : OpenedPath;
+    const std::string opened = OpenedPath.empty() ? std::string(Totalizer.LoadedLog()) : OpenedPath;
     QString shown = Cp932Edge::PathToQt(opened.c_str());
-    if (opened != Totalizer.LogPath)
-        shown += Text(kConverted, Settings.English()).arg(QFileInfo(Cp932Edge::PathToQt(Totalizer.LogPath)).fileName());
+    if (opened != Totalizer.LoadedLog())
+        shown +=
+            Text(kConverted, Settings.English()).arg(QFileInfo(Cp932Edge::PathToQt(Totalizer.LoadedLog())).fileName());
     setWindowTitle(QStringLiteral("%1 [%2]").arg(title, shown));
 }
 
@@ -328,7 +330,7 @@ void TMainWnd::UpdateScoreLine()
     }
     const RunTotals& t = Totalizer.Totals();
     QString line = Text(kScore, english)
-                       .arg(Totalizer.WorkLog.IsOpen() ? Totalizer.WorkLog.RecordCount() : 0)
+                       .arg(Totalizer.HasLoadedLog() ? Totalizer.QsoCount() : 0)
                        .arg(t.TotalPoints)
                        .arg(t.Multiplier)
                        .arg(t.Score)

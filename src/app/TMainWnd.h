@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "app/CWebRef.h"
@@ -5,6 +6,7 @@
 #include "contest/RunSettings.h"
 #include "contest/ChartData.h"
 #include "contest/TotalizerView.h"
+#include "util/TextEncoding.h"
 
 #include <QMainWindow>
 
@@ -32,7 +34,7 @@ public:
     explicit TMainWnd(const char* programFile);
     ~TMainWnd() override;
 
-    // "VELKORA Ver 1.14"
+    // "VELKORA Ver " and the release number, e.g. "VELKORA Ver 1.0.0"
     static const char* const TitleText;
 
     // --- Settings, language, caption ------------------------------------
@@ -65,7 +67,8 @@ public:
     void KHAClick();
     // Loads a log as if the user had chosen it in the log-file dialog (the
     // log named on the command line).
-    void LoadChosenLog(const std::string& path);
+    // `encoding`: that of a foreign log's texts (Auto: decided from the file).
+    void LoadChosenLog(const std::string& path, TextEncoding encoding = TextEncoding::Auto);
 
     // --- Grid and status pane -------------------------------------------
     void MemoClick();
@@ -93,7 +96,7 @@ public:
     ChartData RunCharts;           // the figures of the last run
     CWebRef WebRef;                // the browser, read once at start-up
     // The log the user chose for the run on show (a foreign log's own
-    // path, where LogPath names its conversion); empty before the first.
+    // path, where LoadedLog() names its conversion); empty before the first.
     std::string OpenedPath;
     // The program folder cannot be written: no per-user folder could be
     // made, so it may be anybody's.
@@ -146,10 +149,17 @@ private:
     // A view command: replaces the viewer of `member` by a fresh one on
     // `path` (none when the path is empty).
     void ViewDocument(TFileEdit*& member, const std::string& path);
-    // A load of `path` (LogPath, or the log about to become it) that replaces
-    // the run on show: the viewers' close questions first (false on
-    // Cancel), then the load; false when it stopped (the user has been told).
-    bool RunLoad(const std::string& path, bool convert);
+    // A load of `path` that replaces the run on show: the viewers' close
+    // questions first (false on Cancel), then the load; false when it
+    // stopped (the user has been told).
+    bool RunLoad(const std::string& path, TextEncoding encoding);
+    // The same for re-totalising the loaded log; false also when there is
+    // nothing to re-totalise.
+    bool RunRetotalize();
+    // The viewers' close questions, then no viewer; false on Cancel.
+    bool ReadyForRun();
+    // After a run: the charts, and why nothing counted when nothing did.
+    void RunDone();
     // After a run that counted nothing: says why, with the months that do
     // hold SSTV QSOs, and offers the contest year of the latest August
     // among them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands: the File and View menus, the status pane's
 // warning navigation and the multiplier correction from the grid.
 #include "app/TMainWnd.h"
@@ -22,6 +23,7 @@
 #include <QTableView>
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -37,6 +39,10 @@ const BilingualText kDocumentsKept = {"\r\nThe documents of the last run were le
 const BilingualText kSwitchYear = {"\r\n\r\nTotalize it for the %1 contest?",
                                    "\r\n\r\n%1 年のコンテストとして集計しますか?"};
 
+// The encodings the load dialog offers for a foreign log's texts, in the
+// order of its choice.
+const TextEncoding kEncodingChoices[] = {TextEncoding::Auto, TextEncoding::Cp932, TextEncoding::Utf8};
+
 // The folder of a path with its separator, the empty text when it has none.
 std::string FolderOf(const std::string& path)
 {
@@ -50,7 +56,7 @@ void TMainWnd::KFClick()
 {
     KFS->setEnabled(true);
     KFL->setEnabled(true);
-    KFR->setEnabled(Totalizer.Modified && Totalizer.LogPath[0] != '\0');
+    KFR->setEnabled(Totalizer.CanRetotalize());
 }
 
 void TMainWnd::KFSClick()
@@ -80,16 +86,16 @@ void TMainWnd::RunSetup(bool callRequired)
     // The entrant's details are kept at once, not only by a normal exit.
     if (confirmed)
         WriteSettings();
-    if (!confirmed || !Totalizer.WorkLog.IsOpen() || Totalizer.LogPath[0] == '\0')
+    if (!confirmed || !Totalizer.HasLoadedLog())
         return;
     // Re-totalize stays usable when the user declines now.
-    Totalizer.Modified = true;
+    Totalizer.SettingsChanged();
     const int answer = Settings.UseEnglish != 0
                            ? YesNoBox("Does totalize once again?")
                            : YesNoBox("%s", Cp932Edge::ToCp932(QString::fromUtf8("集計しなおしますか ?")).c_str());
     if (answer != IdYes)
         return;
-    RunLoad(Totalizer.LogPath, false);
+    RunRetotalize();
 }
 
 void TMainWnd::KFLClick()
@@ -101,14 +107,20 @@ void TMainWnd::KFLClick()
     request.folder = Cp932Edge::PathToQt(Settings.LogFolder.c_str());
     request.filters = LogFilters::Dialog(Settings.English());
     request.filterIndex = Settings.FilterIndex;
+    const bool english = Settings.UseEnglish != 0;
+    request.choiceLabel = english ? QStringLiteral("ADIF text encoding:") : QString::fromUtf8("ADIF の文字コード:");
+    request.choices = {english ? QStringLiteral("Decide from the file") : QString::fromUtf8("ファイルから判定"),
+                       english ? QStringLiteral("CP932 (Shift-JIS)") : QString::fromUtf8("CP932 (シフト JIS)"),
+                       QStringLiteral("UTF-8")};
     const FileChooser::Answer answer = FileChooser::Choose(request);
     if (!answer.accepted)
         return;
     Settings.FilterIndex = answer.filterIndex;
-    LoadChosenLog(Cp932Edge::PathFromQt(answer.path));
+    const bool known = answer.choice >= 0 && answer.choice < static_cast<int>(std::size(kEncodingChoices));
+    LoadChosenLog(Cp932Edge::PathFromQt(answer.path), known ? kEncodingChoices[answer.choice] : TextEncoding::Auto);
 }
 
-void TMainWnd::LoadChosenLog(const std::string& path)
+void TMainWnd::LoadChosenLog(const std::string& path, TextEncoding encoding)
 {
     // Also for a log named on the command line: the documents are named
     // after the call sign.
@@ -118,7 +130,7 @@ void TMainWnd::LoadChosenLog(const std::string& path)
     // A folder too long to remember is not remembered cut.
     if (folder.size() <= kLogFolderMax)
         Settings.LogFolder = folder;
-    if (path.size() >= sizeof Totalizer.LogPath) {
+    if (path.size() > CTotalizer::kLogPathMax) {
         if (Settings.UseEnglish != 0)
             ErrorBox("Cannot open '%s'.", path.c_str());
         else
@@ -127,18 +139,34 @@ void TMainWnd::LoadChosenLog(const std::string& path)
                          .c_str());
         return;
     }
-    // A load that fails leaves the grid on the log it showed; corrections
-    // must still go to that log, so LogPath stays with it.
-    const std::string previous = Totalizer.LogPath;
-    std::memcpy(Totalizer.LogPath, path.c_str(), path.size() + 1);
-    if (RunLoad(path, true))
+    if (RunLoad(path, encoding))
         OpenedPath = path;
-    else
-        std::memcpy(Totalizer.LogPath, previous.c_str(), previous.size() + 1);
     UpdateCaption();
 }
 
-bool TMainWnd::RunLoad(const std::string& path, bool convert)
+bool TMainWnd::RunLoad(const std::string& path, TextEncoding encoding)
+{
+    if (!ReadyForRun())
+        return false;
+    // A run that counts nothing writes no documents: those of the run
+    // before stay, and the user hears why.
+    if (!Totalizer.Load(path, encoding, false))
+        return false;
+    RunDone();
+    return true;
+}
+
+bool TMainWnd::RunRetotalize()
+{
+    if (!Totalizer.CanRetotalize() || !ReadyForRun())
+        return false;
+    if (!Totalizer.Retotalize(false))
+        return false;
+    RunDone();
+    return true;
+}
+
+bool TMainWnd::ReadyForRun()
 {
     // The viewers show the documents of the run before: edits in them are
     // saved or dropped first (Cancel keeps everything as it is), and none
@@ -146,20 +174,20 @@ bool TMainWnd::RunLoad(const std::string& path, bool convert)
     if (!ConfirmViewersClose())
         return false;
     DestroyViewers();
-    // A run that counts nothing writes no documents: those of the run
-    // before stay, and the user hears why.
-    if (!Totalizer.LoadLog(path.c_str(), convert, false))
-        return false;
-    UpdateCharts();
-    if (Totalizer.Report.taken == 0)
-        TellNothingCounted();
     return true;
+}
+
+void TMainWnd::RunDone()
+{
+    UpdateCharts();
+    if (Totalizer.Report().taken == 0)
+        TellNothingCounted();
 }
 
 void TMainWnd::TellNothingCounted()
 {
     const bool english = Settings.English();
-    const LoadReport& report = Totalizer.Report;
+    const LoadReport& report = Totalizer.Report();
     const int year = Settings.Entrant.Year;
     QString text = Text(kNothingCounted, english).arg(year);
     const bool otherMonths = !report.sstvMonths.empty() && report.sstvMonths.count(year * 100 + 8) == 0;
@@ -186,14 +214,13 @@ void TMainWnd::TellNothingCounted()
     // For this session, as the setup dialog's year; the documents are of
     // that contest.
     Settings.Entrant.Year = other;
-    Totalizer.Modified = true;
-    RunLoad(Totalizer.LogPath, false);
+    Totalizer.SettingsChanged();
+    RunRetotalize();
 }
 
 void TMainWnd::KFRClick()
 {
-    if (Totalizer.Modified && Totalizer.LogPath[0] != '\0')
-        RunLoad(Totalizer.LogPath, false);
+    RunRetotalize();
 }
 
 void TMainWnd::KVClick()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's additions around the run: the Help menu (help text and
 // web pages), the charts window and loading a log dropped onto the window.
 #include "app/TMainWnd.h"
@@ -11,6 +12,7 @@
 #include "util/Globals.h"
 #include "util/MessageBox.h"
 #include "util/ProgramFolder.h"
+#include "VelkoraVersion.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -89,7 +91,7 @@ void TMainWnd::KVGClick()
 
 void TMainWnd::UpdateCharts()
 {
-    RunCharts = ChartData::Collect(Totalizer.WorkLog, Totalizer.Totals());
+    RunCharts = Totalizer.Charts();
     if (ChartWnd)
         ChartWnd->SetData(RunCharts);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliSession.h"
 
 #include "util/Cp932.h"
@@ -101,6 +102,8 @@ int TakeRunOption(RunOptions& options, int argc, char** argv, int& k)
         value = &options.lang;
     else if (!std::strcmp(arg, "--date"))
         value = &options.date;
+    else if (!std::strcmp(arg, "--encoding"))
+        value = &options.encoding;
     if (value == nullptr)
         return 0;
     if (k + 1 >= argc)
@@ -109,10 +112,10 @@ int TakeRunOption(RunOptions& options, int argc, char** argv, int& k)
     return 1;
 }
 
-int BadValue(const char* option, const char* value, const char* expected)
+RunStart BadValue(const char* option, const char* value, const char* expected)
 {
     std::fprintf(stderr, "velkora-cli: %s %s: expected %s\n", option, value, expected);
-    return 2;
+    return RunStart::Usage;
 }
 
 } // namespace
@@ -137,7 +140,7 @@ int TakeRunArgs(RunOptions& options, int argc, char** argv, const char** args, i
     return count;
 }
 
-int StartRun(RunSettings& settings, const RunOptions& options, const char* log)
+RunStart StartRun(RunSettings& settings, const RunOptions& options, const char* log)
 {
     int32_t year = 0;
     if (options.year != nullptr) {
@@ -151,8 +154,12 @@ int StartRun(RunSettings& settings, const RunOptions& options, const char* log)
     if (options.date != nullptr && !ParseDate(options.date, date))
         return BadValue("--date", options.date, "a date YYYY-MM-DD, e.g. 2025-09-01");
 
+    TextEncoding encoding = TextEncoding::Auto;
+    if (options.encoding != nullptr && !ParseEncodingName(options.encoding, encoding))
+        return BadValue("--encoding", options.encoding, "auto, cp932 or utf-8");
+
     if (!StartSession(settings, options.folder, options.date != nullptr ? &date : nullptr))
-        return 0;
+        return RunStart::Failed;
     if (options.year != nullptr)
         settings.Entrant.Year = year;
     if (options.lang != nullptr) {
@@ -169,9 +176,17 @@ int StartRun(RunSettings& settings, const RunOptions& options, const char* log)
     if (settings.Entrant.Call.empty()) {
         std::fprintf(stderr, "velkora-cli: no call sign: give --call CALL or set Call in %sVELKORA.ini\n",
                      settings.ProgramFolder.c_str());
-        return 2;
+        return RunStart::Usage;
     }
-    return CheckLogFile(log);
+    return CheckLogFile(log) ? RunStart::Ready : RunStart::Failed;
+}
+
+TextEncoding RunEncoding(const RunOptions& options)
+{
+    TextEncoding encoding = TextEncoding::Auto;
+    if (options.encoding != nullptr)
+        ParseEncodingName(options.encoding, encoding);
+    return encoding;
 }
 
 WorkLogShutDown::~WorkLogShutDown()
@@ -179,13 +194,12 @@ WorkLogShutDown::~WorkLogShutDown()
     totalizer.CloseWorkLog();
 }
 
-int SetLogPath(CTotalizer& totalizer, const char* log)
+int CheckLogPath(const char* log)
 {
-    if (std::strlen(log) >= sizeof totalizer.LogPath) {
+    if (std::strlen(log) > CTotalizer::kLogPathMax) {
         std::fprintf(stderr, "velkora-cli: log path too long: %s\n", log);
         return 0;
     }
-    std::snprintf(totalizer.LogPath, sizeof totalizer.LogPath, "%s", log);
     return 1;
 }
 
@@ -199,7 +213,7 @@ void HintUnknownEntities(const RunSettings& settings, const CTotalizer& totalize
     std::fprintf(stderr,
                  "velkora-cli: next step: for each \"DXCC Unknown\" QSO above, run\n"
                  "  velkora-cli correct --folder '%s' '%s' CALL MULTI [CONT]\n",
-                 settings.ProgramFolder.c_str(), totalizer.LogPath);
+                 settings.ProgramFolder.c_str(), totalizer.LoadedLog());
 }
 
 int CheckLogFile(const char* path)
@@ -219,7 +233,7 @@ int CheckLogFile(const char* path)
 
 void PrintLoadReport(const CTotalizer& totalizer, const char* log, int32_t year)
 {
-    const LoadReport& report = totalizer.Report;
+    const LoadReport& report = totalizer.Report();
     if (!report.foreign && report.records == 0 && report.taken == 0)
         return; // nothing was read
     std::fprintf(stderr, "velkora-cli: %s: %s\n", log, report.Text(static_cast<int>(year)).c_str());

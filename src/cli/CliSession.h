@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "contest/RunSettings.h"
 #include "util/Globals.h"
+#include "util/TextEncoding.h"
 
 #include <cstdint>
 
@@ -36,16 +38,21 @@ void ArgToCp932(char* out, int size, const char* arg);
 // The options of the commands that totalise (totalize, correct). They stand
 // for this run only: the settings file is never written.
 struct RunOptions {
-    const char* folder = nullptr; // --folder DIR: the program folder
-    const char* year = nullptr;   // --year YYYY: the contest year
-    const char* call = nullptr;   // --call CALL: the entrant's call sign
-    const char* lang = nullptr;   // --lang en|ja: the documents' language
-    const char* date = nullptr;   // --date YYYY-MM-DD: the summary sheet's date
+    const char* folder = nullptr;   // --folder DIR: the program folder
+    const char* year = nullptr;     // --year YYYY: the contest year
+    const char* call = nullptr;     // --call CALL: the entrant's call sign
+    const char* lang = nullptr;     // --lang en|ja: the documents' language
+    const char* date = nullptr;     // --date YYYY-MM-DD: the summary sheet's date
+    const char* encoding = nullptr; // --encoding auto|cp932|utf-8: a foreign log's texts
 };
+
+// The encoding that --encoding names (checked by StartRun); Auto without it.
+TextEncoding RunEncoding(const RunOptions& options);
 
 // How the options read in a usage line.
 constexpr const char* kRunOptionsUsage =
-    "[--folder DIR] [--year YYYY] [--call CALL] [--lang en|ja] [--date YYYY-MM-DD]";
+    "[--folder DIR] [--year YYYY] [--call CALL] [--lang en|ja] [--date YYYY-MM-DD]\n"
+    "         [--encoding auto|cp932|utf-8]";
 
 // Takes the run options and up to `most` other arguments, in order, into
 // `args`. The number of those; -1 when the line is malformed (an unknown
@@ -53,11 +60,12 @@ constexpr const char* kRunOptionsUsage =
 int TakeRunArgs(RunOptions& options, int argc, char** argv, const char** args, int most);
 
 // StartSession in the options' folder, then the options over the settings,
-// then a look that `log` is there to open. 2 when a value is malformed or
-// no call sign is set (as the program, it loads no log without one; told on
-// stderr), 0 when the folder cannot be used or the log is missing (told on
-// stderr), 1 on success.
-int StartRun(RunSettings& settings, const RunOptions& options, const char* log);
+// then a look that `log` is there to open. Usage when a value is malformed
+// or no call sign is set (as the program, it loads no log without one; told
+// on stderr), Failed when the folder cannot be used or the log is missing
+// (told on stderr).
+enum class RunStart { Ready, Failed, Usage };
+RunStart StartRun(RunSettings& settings, const RunOptions& options, const char* log);
 
 // What the program's shut-down does with the working log: closes it and
 // deletes its file, so a command leaves only the documents behind. Runs
@@ -67,13 +75,13 @@ struct WorkLogShutDown {
     ~WorkLogShutDown();
 };
 
-// As the load-log command does: LogPath names the chosen file, kept in the
-// system's own bytes. 0 (told on stderr) when it does not fit.
-int SetLogPath(CTotalizer& totalizer, const char* log);
+// 1 when `log` is short enough to be loaded; 0 (told on stderr) when not.
+int CheckLogPath(const char* log);
 
 // After a run whose unknown entities were reported: the status pane's
 // double click does not exist here, so tell how to correct them instead,
-// naming the program folder and the log that keeps corrections (LogPath).
+// naming the program folder and the log that keeps corrections (the loaded
+// log).
 void HintUnknownEntities(const RunSettings& settings, const CTotalizer& totalizer);
 
 // 1 when `path` names something to open; 0 after "not found" or "is a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a log into the working log and classifying its contest QSOs.
 #include "contest/CTotalizer.h"
 
@@ -13,6 +14,7 @@
 #include "util/ProgramFolder.h"
 #include "util/TextUtil.h"
 
+#include <cassert>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -56,15 +58,56 @@ void CTotalizer::CloseWorkLog()
     std::remove(path.c_str()); // already gone when it held no QSO
 }
 
-int CTotalizer::LoadLog(const char* path, bool convert, bool documentsOfEmptyRun)
+int CTotalizer::Load(const std::string& path, TextEncoding encoding, bool documentsOfEmptyRun)
+{
+    assert(path.size() <= kLogPathMax && "the front end refuses a longer path");
+    if (path.size() > kLogPathMax)
+        return 0;
+    // A load that fails leaves the grid on the log it showed; corrections
+    // must still go to that log, so the loaded log stays with it.
+    const std::string previous = LogPath;
+    std::memcpy(LogPath, path.c_str(), path.size() + 1);
+    if (LoadLog(LogPath, true, encoding, documentsOfEmptyRun))
+        return 1;
+    std::memcpy(LogPath, previous.c_str(), previous.size() + 1);
+    return 0;
+}
+
+void CTotalizer::SettingsChanged()
+{
+    if (HasLoadedLog())
+        Modified = true;
+}
+
+bool CTotalizer::HasLoadedLog() const
+{
+    return WorkLog.IsOpen() && LogPath[0] != '\0';
+}
+
+int32_t CTotalizer::QsoCount() const
+{
+    return WorkLog.RecordCount();
+}
+
+bool CTotalizer::ReadQso(int32_t n, QSOREC& record) const
+{
+    return WorkLog.ReadRecord(n, record) != 0;
+}
+
+ChartData CTotalizer::Charts() const
+{
+    return ChartData::Collect(WorkLog, totals_);
+}
+
+int CTotalizer::LoadLog(const char* path, bool convert, TextEncoding encoding, bool documentsOfEmptyRun)
 {
     Modified = false;
     CWaitCursor wait;
 
-    Report = LoadReport();
-    Report.foreign = ForeignFormatOf(path) != ForeignNone;
+    report_ = LoadReport();
+    report_.foreign = ForeignFormatOf(path) != ForeignNone;
     const char* loadPath = ConvertForeignLog(path, convert, settings_.ProgramFile(kConvertedLogFile), LogPath,
-                                             sizeof LogPath, WorkLog, &Report.imported);
+                                             sizeof LogPath, WorkLog, &report_.imported, encoding);
     if (loadPath == nullptr)
         return 0;
 
@@ -108,20 +151,20 @@ int CTotalizer::LoadLog(const char* path, bool convert, bool documentsOfEmptyRun
         log.ReadRecord(j, record);
         TerminateSlots(record);
         ToUtc(record);
-        ++Report.records;
+        ++report_.records;
         switch (ContestBandModeOf(record)) {
-        case NotSstv: ++Report.notSstv; continue;
-        case NoBand: ++Report.noBand; continue;
-        case BelowContestBands: ++Report.belowContestBands; continue;
+        case NotSstv: ++report_.notSstv; continue;
+        case NoBand: ++report_.noBand; continue;
+        case BelowContestBands: ++report_.belowContestBands; continue;
         case ContestBandMode: break;
         }
-        ++Report.sstvMonths[FullYear(record.year) * 100 + MonthOf(record.date)];
+        ++report_.sstvMonths[FullYear(record.year) * 100 + MonthOf(record.date)];
         if (record.year + 2000 != settings_.Entrant.Year || MonthOf(record.date) != kContestMonth) {
-            ++Report.otherMonth;
+            ++report_.otherMonth;
             continue;
         }
         if (!CheckExchange(record.his)) {
-            ++Report.noSentExchange;
+            ++report_.noSentExchange;
             continue;
         }
         ClassifyQSO(record);
@@ -137,7 +180,7 @@ int CTotalizer::LoadLog(const char* path, bool convert, bool documentsOfEmptyRun
         ++taken;
     }
     log.CloseLog();
-    Report.taken = taken;
+    report_.taken = taken;
 
     if (!inOrder)
         WorkLog.SortByDateTime(0, taken - 1);
@@ -179,12 +222,12 @@ void CTotalizer::ClassifyQSO(QSOREC& record)
 
     char multi[kMultiFieldSize];
     char cont[kMultiFieldSize];
-    const int kind = ClassifyCall(*settings_.Dxcc, record.call, multi, cont);
-    if (kind == 1) {
+    const CallClass kind = ClassifyCall(*settings_.Dxcc, record.call, multi, cont);
+    if (kind == CallClass::Japanese) {
         // The area of a Japanese call is always recomputed, mark or not.
         SetSlotText(record.opt1, sizeof record.opt1, multi);
         SetSlotText(record.opt2, sizeof record.opt2, cont);
-    } else if (kind == 2) {
+    } else if (kind == CallClass::Foreign) {
         // A hand correction (marked text) wins over the entity list.
         if (multi[0] != '\0' && !HasEditMark(record.opt1))
             SetSlotText(record.opt1, sizeof record.opt1, multi);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FileChooser.h"
 #include "app/TChartWnd.h"
 #include "contest/CTotalizer.h"
@@ -48,10 +49,9 @@ ChartData SampleRun(const TempDir& dir)
     std::filesystem::copy_file(VELKORA_SOURCE_DIR "/data/SAMPLE.LGD", dir / "SAMPLE.LGD");
     QuietView view;
     CTotalizer run(view, settings);
-    std::snprintf(run.LogPath, sizeof run.LogPath, "%s", (dir / "SAMPLE.LGD").c_str());
     RecordedMessages boxes;
-    run.LoadLog(run.LogPath, true);
-    ChartData charts = ChartData::Collect(run.WorkLog, run.Totals());
+    run.Load(dir / "SAMPLE.LGD");
+    ChartData charts = run.Charts();
     run.CloseWorkLog();
     return charts;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document viewer: close question, saving, Save As, find, menus.
 #include "GuiDriver.h"
 #include "app/DesktopOpener.h"
@@ -8,6 +9,7 @@
 #include "support/MessageLanguage.h"
 #include "support/TempDir.h"
 #include "util/Globals.h"
+#include "util/IoFault.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,6 +46,7 @@ private slots:
     void closeQuestionSavesDropsOrStays_data();
     void closeQuestionSavesDropsOrStays();
     void failedSaveKeepsWindowAndEdits();
+    void everyFailingWriteStepLeavesTheDocumentWhole();
     void characterCp932CannotHoldIsNotWritten();
     void saveAsOffersTheDocumentsFilter_data();
     void saveAsOffersTheDocumentsFilter();
@@ -130,6 +133,41 @@ void FileEditTest::failedSaveKeepsWindowAndEdits()
     QCOMPARE(boxes.Count(), 2u);
     QCOMPARE(boxes[1].kind, MbError);
     QCOMPARE(boxes[1].text, "'" + path + "' is read-only (fail to update).");
+}
+
+// A save is replaced whole like every document: whichever step of it fails
+// (a full disk, an I/O error), the file stays as it was, the user is told
+// why and the edits stay in the window.
+void FileEditTest::everyFailingWriteStepLeavesTheDocumentWhole()
+{
+    TempDir dir;
+    const std::string path = dir / "JA1ABC.sum";
+    for (long step = 1; step < 20; ++step) {
+        WriteFile(path, kDocument);
+        TFileEdit viewer(nullptr, true);
+        QVERIFY(viewer.OpenFile(path.c_str()));
+        Edit(viewer, QStringLiteral("more"));
+        RecordedMessages boxes;
+        boxes.Answer(IdYes);
+        ArmIoFault(step, false);
+        viewer.close();
+        const long counted = IoStepsCounted();
+        ArmIoFault(0, false);
+        if (step > counted) {
+            // No step left to fail: the save went through.
+            QVERIFY(!viewer.isVisible());
+            QVERIFY(ReadFile(path) != kDocument);
+            QVERIFY(step > 1);
+            return;
+        }
+        QVERIFY(viewer.isVisible());
+        QVERIFY(viewer.REdit->toPlainText().endsWith(QStringLiteral("more")));
+        QCOMPARE(ReadFile(path), kDocument);
+        QCOMPARE(boxes.Count(), 2u);
+        QCOMPARE(boxes[1].kind, MbError);
+        QVERIFY2(boxes[1].text.rfind("Could not update '" + path + "'\r\n", 0) == 0, boxes[1].text.c_str());
+    }
+    QFAIL("the save never went through");
 }
 
 void FileEditTest::characterCp932CannotHoldIsNotWritten()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as an entrant meets it: edits in the viewers are never
 // dropped without a question, the score stays in view, the keyboard
 // reaches every correction, the load dialog shows the user's files, and
@@ -262,7 +263,7 @@ void MainWndEntrantTest::firstLoadSaysTheCallSignIsNeeded()
     // A log named on the command line waits for the call sign as well.
     RejectModal();
     f.window->LoadChosenLog(kSample);
-    QCOMPARE(f.window->Totalizer.LogPath[0], '\0');
+    QCOMPARE(f.window->Totalizer.LoadedLog()[0], '\0');
     QVERIFY(!std::filesystem::exists(f.dir / ".sum"));
     bool noteShown = false;
     bool stayedOpen = false;

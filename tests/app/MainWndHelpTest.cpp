@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's Help menu, its charts and a log dropped onto it.
 #include "MainWndFixture.h"
 #include "app/LogFilters.h"
@@ -173,7 +174,7 @@ void MainWndHelpTest::chartsFollowEveryRun()
     QVERIFY(w.Totalizer.ReadForEdit(11, record));
     const QSOREC before = record;
     CTotalizer::StoreEditTexts(record, "DL", "EU");
-    QCOMPARE(w.Totalizer.WriteCorrection(before, record), 1);
+    QCOMPARE(w.Totalizer.WriteCorrection(before, record), CTotalizer::Correction::Written);
     w.KFRClick();
     QCOMPARE(w.RunCharts.steps.back().dxEntities, 2u);
     QCOMPARE(w.RunCharts.steps.back().multiplier, multiplierBefore + 1);
@@ -201,7 +202,7 @@ void MainWndHelpTest::droppedLogLoadsLikeTheDialog()
     std::filesystem::copy_file(kSample, f.dir / "logs/AUG.LGD");
     QVERIFY(DropFile(w, f.dir / "logs/AUG.LGD"));
     QCOMPARE(w.GridModel->rowCount(), 26);
-    QCOMPARE(QString::fromLatin1(w.Totalizer.LogPath), QString::fromStdString(f.dir / "logs/AUG.LGD"));
+    QCOMPARE(QString::fromLatin1(w.Totalizer.LoadedLog()), QString::fromStdString(f.dir / "logs/AUG.LGD"));
     QCOMPARE(QString::fromLatin1(w.Settings.LogFolder.c_str()), QString::fromStdString(f.dir / "logs/"));
     // The next dialog shows the log's folder with a filter that shows it;
     // "All logs" already does.
@@ -223,7 +224,7 @@ void MainWndHelpTest::droppedLogLoadsLikeTheDialog()
     });
     QVERIFY(DropFile(*noCall.window, f.dir / "logs/AUG.LGD"));
     QVERIFY(setupShown);
-    QCOMPARE(noCall.window->Totalizer.LogPath[0], '\0');
+    QCOMPARE(noCall.window->Totalizer.LoadedLog()[0], '\0');
 }
 
 QTEST_MAIN(MainWndHelpTest)

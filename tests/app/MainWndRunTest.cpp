@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a run leaves behind in the main window: a run that counts nothing
 // says why and keeps the documents, a load that fails changes nothing, and
 // no viewer of an older run outlives a new one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "contest/ChartData.h"
 #include "contest/TotalizerFixture.h"
 
@@ -44,7 +45,7 @@ std::pair<uint32_t, uint32_t> HeadingCounts(const std::string& text, const std::
 
 class ChartDataTest : public TotalizerTest {
 protected:
-    ChartData Charts() { return ChartData::Collect(run_.WorkLog, run_.Totals()); }
+    ChartData Charts() { return run_.Charts(); }
 };
 
 // The bundled sample, totalised with the shipped DXCC list: the charts'

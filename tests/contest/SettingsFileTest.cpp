@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "contest/SettingsFile.h"
 
 #include "support/RecordedMessages.h"
@@ -267,6 +268,23 @@ TEST_F(SettingsFileTest, StartUpReadsTheFileBesideTheProgram)
     EXPECT_EQ(settings.Entrant.ContestName, "KIRPA SSTV activity contest");
     EXPECT_NE(settings.Entrant.Year, 0);
     EXPECT_EQ(settings.FilterIndex, 1);
+}
+
+// A folder given (velkora-cli --folder) is the program folder, ending in the
+// separator whether or not it was given with one; its settings file is read.
+TEST_F(SettingsFileTest, StartUpInAGivenFolder)
+{
+    WriteFile(IniPath(), "[Define]\r\nCall=JA1ABC\r\n");
+    const std::string withoutSeparator = dir.Path().substr(0, dir.Path().size() - 1);
+    for (const std::string& folder : {dir.Path(), withoutSeparator}) {
+        RunSettings given;
+        const LOCALTIME date = Date(2026, 9, 1);
+        EXPECT_EQ(StartUpSettings(given, nullptr, folder.c_str(), &date), 1) << folder;
+        EXPECT_EQ(given.ProgramFolder, dir.Path()) << folder;
+        EXPECT_EQ(given.Entrant.Call, "JA1ABC") << folder;
+        EXPECT_EQ(given.StartTime.wDay, 1) << folder;
+        EXPECT_EQ(given.Entrant.Year, 2026) << folder;
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A totaliser in a scratch program folder with a small DXCC list, logs
@@ -186,7 +187,7 @@ protected:
         std::filesystem::copy_file(TemplateLog(), dir_ / "KIRPA.$$$");
     }
 
-    void TearDown() override { run_.WorkLog.CloseLog(); }
+    void TearDown() override { run_.CloseWorkLog(); }
 
     // Writes the records into a log file in the scratch folder (no records:
     // the log store deletes the file).
@@ -198,16 +199,12 @@ protected:
     }
 
     // What the load-log command does with a chosen file.
-    int Load(const std::string& path)
-    {
-        std::snprintf(run_.LogPath, sizeof run_.LogPath, "%s", path.c_str());
-        return run_.LoadLog(run_.LogPath, true);
-    }
+    int Load(const std::string& path) { return run_.Load(path); }
 
     QSOREC Work(int n)
     {
         QSOREC record{};
-        EXPECT_EQ(run_.WorkLog.ReadRecord(n, record), 1);
+        EXPECT_TRUE(run_.ReadQso(n, record));
         return record;
     }
 
