@@ -76,8 +76,10 @@ void CAlignList::Resize(const QWidget* form)
         if (!e.scaleFont)
             continue;
         QFont font = e.control->font();
-        // A font cannot be 0 pixels high; a tiny window gets 1-pixel text.
-        font.setPixelSize(std::max(1, static_cast<int>(e.fontHeight * FontScale(e, form))));
+        // Text shrinks with the form only down to a size that can still be
+        // read (or its own size, when that is smaller).
+        const int readable = std::min<int>(e.fontHeight, kReadablePixels);
+        font.setPixelSize(std::max(readable, static_cast<int>(e.fontHeight * FontScale(e, form))));
         e.control->setFont(font);
     }
 }

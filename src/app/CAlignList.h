@@ -25,12 +25,15 @@ public:
     void Add(QWidget* control, const QRect& design, bool scaleFont);
     // Puts every control at its remembered bounds scaled to form's client
     // size; a scaled font gets the remembered height times the smaller of
-    // the two factors (truncated, at least 1 pixel).
+    // the two factors (truncated), but never less than kReadablePixels
+    // (or the remembered height, when that is less).
     void Resize(const QWidget* form);
     // The user chose another font for control: its remembered height
     // becomes the new height at the form's current scale, so the next
     // Resize keeps the choice instead of going back to the design font.
     void Rebase(const QWidget* control, const QWidget* form);
+
+    static constexpr int kReadablePixels = 12;
 
     int32_t Count() const { return count_; }
     int32_t Capacity() const { return capacity_; }

@@ -119,7 +119,14 @@ bool Cp932Edge::FromQt(const QString& text, std::string& out, std::string& bad)
             continue;
         if (!bad.empty())
             bad += ", ";
-        bad += code;
+        // The character as the user sees it, where the messages can carry it
+        // (three- and four-byte UTF-8, see ToQtMixed), and always its code,
+        // for one that looks like another or like nothing.
+        const std::string utf8 = c.toStdString();
+        if (utf8.size() >= 3)
+            bad += utf8 + " (" + code + ")";
+        else
+            bad += code;
     }
     return false;
 }
@@ -135,10 +142,10 @@ void Cp932Edge::ReportRefused(const std::string& bad)
         ErrorBox("These characters cannot be stored in Shift-JIS (CP932): %s\r\nPlease change the text.", bad.c_str());
         return;
     }
-    ErrorBox("%s",
-             ToCp932(QString::fromUtf8("次の文字は Shift-JIS (CP932) で保存できません: %1\r\n入力を修正して下さい.")
-                         .arg(QString::fromStdString(bad)))
-                 .c_str());
+    // `bad` goes in as it is: CP932 cannot hold its characters, and the
+    // message boxes read its UTF-8 (ToQtMixed).
+    ErrorBox("%s%s%s", ToCp932(QString::fromUtf8("次の文字は Shift-JIS (CP932) で保存できません: ")).c_str(),
+             bad.c_str(), ToCp932(QString::fromUtf8("\r\n入力を修正して下さい.")).c_str());
 }
 
 size_t Cp932Edge::Cp932Size(const QString& text)

@@ -22,8 +22,10 @@ public:
     static QString ToQtMixed(const char* text);
 
     // The user's text as CP932. False when a character cannot be held in
-    // CP932: `out` is then left alone and `bad` lists those characters as
-    // "U+XXXX" codes (ASCII, so any message can carry them).
+    // CP932: `out` is then left alone and `bad` lists those characters, each
+    // as "U+XXXX" and, where a message can carry it (three or four UTF-8
+    // bytes, as CJK characters and emoji have), the character before it:
+    // "한 (U+D55C), U+00E9".
     static bool FromQt(const QString& text, std::string& out, std::string& bad);
 
     // A text of the program's own (a message, a caption) as CP932; only for

@@ -14,6 +14,18 @@ namespace {
 
 FileChooser::Handler Installed;
 
+// The 1-based index of the filter the dialog reports. A desktop's own
+// dialog may give the filter back with its patterns rewritten, so the
+// description decides; `fallback` when none matches.
+int FilterIndexOf(const QStringList& filters, const QString& selected, int fallback)
+{
+    const auto description = [](const QString& filter) { return filter.section(QStringLiteral(" ("), 0, 0).trimmed(); };
+    for (qsizetype i = 0; i < filters.size(); ++i)
+        if (filters[i] == selected || description(filters[i]) == description(selected))
+            return static_cast<int>(i) + 1;
+    return fallback;
+}
+
 FileChooser::Answer RealDialog(const FileChooser::Request& request)
 {
     QFileDialog dialog(request.parent);
@@ -58,9 +70,7 @@ FileChooser::Answer RealDialog(const FileChooser::Request& request)
     if (choice != nullptr)
         answer.choice = choice->currentIndex();
     answer.path = QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
-    const qsizetype index = request.filters.indexOf(dialog.selectedNameFilter());
-    if (index >= 0)
-        answer.filterIndex = static_cast<int>(index) + 1;
+    answer.filterIndex = FilterIndexOf(request.filters, dialog.selectedNameFilter(), request.filterIndex);
     return answer;
 }
 

@@ -33,12 +33,12 @@ QVariant QsoGridModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || role != Qt::DisplayRole)
         return {};
-    if (index.column() == 0)
+    if (index.column() == QsoColumn::Number)
         return QString::number(index.row() + 1);
-    std::array<std::string, 8> texts;
+    QsoRowText texts;
     if (!Totalizer.QsoRowTexts(index.row(), texts))
         return QString();
-    return Cp932Edge::ToQt(texts[static_cast<size_t>(index.column() - 1)]);
+    return Cp932Edge::ToQt(texts[static_cast<size_t>(index.column())]);
 }
 
 QVariant QsoGridModel::headerData(int section, Qt::Orientation orientation, int role) const

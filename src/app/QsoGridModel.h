@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "contest/QsoColumn.h"
+
 #include <QAbstractTableModel>
 
 #include <cstdint>
@@ -28,7 +30,7 @@ public:
     // Every cell is to be read again.
     void Redraw();
 
-    static constexpr int kColumns = 9;
+    static constexpr int kColumns = QsoColumn::Count;
     static constexpr int32_t kMinQsoRows = 8;
     static constexpr int kColumnWidths[kColumns] = {48, 76, 56, 54, 113, 74, 75, 54, 48};
 

@@ -5,7 +5,9 @@
 
 // The status pane: read-only, fixed pitch, no wrapping, so each line of
 // the status text is one line here. It reports clicks and double clicks
-// after the caret has moved to where the user clicked.
+// after the caret has moved to where the user clicked; from the keyboard,
+// moving the caret to a line is its click and Enter its double click. The
+// caret's line is marked, so it shows where the keyboard is.
 class StatusPane : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -21,4 +23,8 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void MarkCaretLine();
 };

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TChartWnd.h"
 #include "app/Cp932Edge.h"
+#include "app/FileChooser.h"
 #include "util/Globals.h"
 #include "util/MessageBox.h"
 
-#include <QBarCategoryAxis>
+#include <QCategoryAxis>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLineSeries>
@@ -34,7 +35,8 @@ QChart* NewChart(const QString& title)
     auto* chart = new QChart;
     chart->setTitle(title);
     chart->setAnimationOptions(QChart::NoAnimation);
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    // Beside the plot, one band a line: a bottom row cuts a long legend.
+    chart->legend()->setAlignment(Qt::AlignRight);
     return chart;
 }
 
@@ -61,10 +63,10 @@ TChartWnd::TChartWnd(QWidget* owner, const RunSettings& settings)
     : QWidget(owner, Qt::Window)
     , Settings(settings)
 {
-    setWindowTitle(Tr("Charts", "グラフ"));
     if (owner)
         setFont(owner->font());
-    resize(860, 560);
+    // Room for 31 day labels side by side and a legend of every band.
+    resize(1000, 620);
 
     Tabs = new QTabWidget(this);
     HourView = new QChartView(this);
@@ -72,12 +74,12 @@ TChartWnd::TChartWnd(QWidget* owner, const RunSettings& settings)
     MultiView = new QChartView(this);
     for (QChartView* view : {HourView, DayView, MultiView})
         view->setRenderHint(QPainter::Antialiasing);
-    Tabs->addTab(HourView, Tr("QSOs per hour", "時間別 QSO 数"));
-    Tabs->addTab(DayView, Tr("QSOs per day", "日別 QSO 数"));
-    Tabs->addTab(MultiView, Tr("Multipliers", "マルチ"));
+    Tabs->addTab(HourView, QString());
+    Tabs->addTab(DayView, QString());
+    Tabs->addTab(MultiView, QString());
 
-    SaveBtn = new QPushButton(Tr("Save as PNG...", "PNG で保存..."), this);
-    CloseBtn = new QPushButton(Tr("Close", "閉じる"), this);
+    SaveBtn = new QPushButton(this);
+    CloseBtn = new QPushButton(this);
     connect(SaveBtn, &QPushButton::clicked, this, &TChartWnd::SaveBtnClick);
     connect(CloseBtn, &QPushButton::clicked, this, &QWidget::close);
 
@@ -90,6 +92,19 @@ TChartWnd::TChartWnd(QWidget* owner, const RunSettings& settings)
     layout->addLayout(buttons);
 
     SetData(ChartData{});
+}
+
+void TChartWnd::ApplyLanguage()
+{
+    setWindowTitle(Tr("Charts", "グラフ"));
+    Tabs->setTabText(0, Tr("QSOs per hour", "時間別 QSO 数"));
+    Tabs->setTabText(1, Tr("QSOs per day", "日別 QSO 数"));
+    Tabs->setTabText(2, Tr("Multipliers", "マルチ"));
+    SaveBtn->setText(Tr("Save as PNG...", "PNG で保存..."));
+    CloseBtn->setText(Tr("Close", "閉じる"));
+    if (parentWidget())
+        setFont(parentWidget()->font());
+    Draw();
 }
 
 void TChartWnd::DrawBands(QChartView* view, const QString& title, const QString& axisTitle,
@@ -120,11 +135,15 @@ void TChartWnd::DrawBands(QChartView* view, const QString& title, const QString&
     }
     series->setBarWidth(0.8);
     chart->addSeries(series);
-    auto* x = new QBarCategoryAxis;
-    x->append(categories);
+    // A label at each bar's centre: a bar-category axis cuts a label wider
+    // than its bar to an ellipsis, which left days 10 to 31 unreadable.
+    auto* x = new QCategoryAxis;
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    x->setRange(-0.5, categories.size() - 0.5);
+    for (qsizetype i = 0; i < categories.size(); ++i)
+        x->append(categories[i], static_cast<qreal>(i));
     x->setTitleText(axisTitle);
-    // 31 days leave little room for each label: a smaller font keeps "31"
-    // from being cut to an ellipsis.
+    x->setGridLineVisible(false);
     if (categories.size() > 24) {
         QFont small = x->labelsFont();
         small.setPixelSize(std::max(8, QFontInfo(small).pixelSize() - 2));
@@ -194,6 +213,13 @@ void TChartWnd::DrawMultipliers(const ChartData& charts)
 
 void TChartWnd::SetData(const ChartData& charts)
 {
+    Figures = charts;
+    ApplyLanguage();
+}
+
+void TChartWnd::Draw()
+{
+    const ChartData& charts = Figures;
     QStringList hours;
     for (int h = 0; h < 24; ++h)
         hours << QString("%1").arg(h, 2, 10, QChar('0'));
@@ -207,6 +233,14 @@ void TChartWnd::SetData(const ChartData& charts)
     DrawMultipliers(charts);
 }
 
+QString TChartWnd::WithPngSuffix(const QString& path)
+{
+    // A name typed without the suffix gets it, so the picture opens as one.
+    return QFileInfo(path).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0
+               ? path
+               : path + QStringLiteral(".png");
+}
+
 bool TChartWnd::SavePng(const QString& path) const
 {
     auto* view = qobject_cast<QChartView*>(Tabs->currentWidget());
@@ -215,13 +249,18 @@ bool TChartWnd::SavePng(const QString& path) const
 
 void TChartWnd::SaveBtnClick()
 {
-    static const char* const kNames[] = {"hours.png", "days.png", "multipliers.png"};
-    const QString suggested =
+    static const char* const kNames[] = {"hours", "days", "multipliers"};
+    FileChooser::Request request;
+    request.parent = this;
+    request.save = true;
+    request.fileName =
         Cp932Edge::PathToQt(Settings.ProgramFolder.c_str()) + kNames[std::clamp(Tabs->currentIndex(), 0, 2)];
-    const QString path = QFileDialog::getSaveFileName(this, SaveBtn->text().remove("..."), suggested,
-                                                      Tr("PNG images (*.png)", "PNG 画像 (*.png)"));
-    if (path.isEmpty())
+    request.defaultSuffix = QStringLiteral("png");
+    request.filters = FileChooser::SplitFilter(Tr("PNG images|*.png", "PNG 画像|*.png"));
+    const FileChooser::Answer answer = FileChooser::Choose(request);
+    if (!answer.accepted)
         return;
+    const QString path = WithPngSuffix(answer.path);
     if (!SavePng(path))
         UpdateFailedBox(Cp932Edge::PathFromQt(path).c_str());
 }

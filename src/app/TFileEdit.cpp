@@ -20,8 +20,11 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QStatusBar>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -172,12 +175,14 @@ bool TFileEdit::SaveTo(const std::string& path)
     return ok;
 }
 
-void TFileEdit::closeEvent(QCloseEvent* event)
+bool TFileEdit::ConfirmClose()
 {
-    if (!REdit->document()->isModified()) {
-        event->accept();
-        return;
-    }
+    if (!REdit->document()->isModified())
+        return true;
+    // The question is about this window: bring it up first.
+    if (isHidden())
+        show();
+    raise();
     const int answer =
         English ? YesNoCancelBox("Overwrite to the file (%s) ?", Path.c_str())
                 : YesNoCancelBox(
@@ -185,11 +190,19 @@ void TFileEdit::closeEvent(QCloseEvent* event)
                       Cp932Edge::ToCp932(
                           QString::fromUtf8("ファイル (%1) に上書きしますか?").arg(Cp932Edge::ToQtMixed(Path.c_str())))
                           .c_str());
-    if (answer == IdCancel || (answer == IdYes && !SaveTo(Path))) {
+    if (answer == IdCancel || (answer == IdYes && !SaveTo(Path)))
+        return false;
+    // Saved, or the edits dropped: nothing is left to ask about.
+    REdit->document()->setModified(false);
+    return true;
+}
+
+void TFileEdit::closeEvent(QCloseEvent* event)
+{
+    if (ConfirmClose())
+        event->accept();
+    else
         event->ignore();
-        return;
-    }
-    event->accept();
 }
 
 void TFileEdit::KFAClick()
@@ -226,7 +239,18 @@ void TFileEdit::KFNClick()
     close();
     // The editor gets the file as it is on disk, whatever the question's
     // answer was.
-    DesktopOpener::Open(Cp932Edge::PathToQt(Path.c_str()));
+    if (DesktopOpener::Open(Cp932Edge::PathToQt(Path.c_str())))
+        return;
+    // Nothing on this desktop opens files: say so, and what would.
+    const QString text =
+        QString::fromUtf8(English
+                              ? "No program to open '%1' was found on this desktop.\r\nInstall xdg-utils (for "
+                                "xdg-open) and a text editor such as gedit, mousepad or kate, or open the file "
+                                "yourself."
+                              : "'%1' を開くプログラムが見つかりません.\r\nxdg-utils (xdg-open) と gedit, mousepad, "
+                                "kate などのテキストエディタをインストールするか, ご自分でファイルを開いて下さい.")
+            .arg(Cp932Edge::ToQtMixed(Path.c_str()));
+    ErrorBox("%s", Cp932Edge::ToCp932(text).c_str());
 }
 
 void TFileEdit::KFXClick()
@@ -304,9 +328,41 @@ void TFileEdit::FindDialogFind()
         flags |= QTextDocument::FindCaseSensitively;
     if (FindDialog->WholeWords())
         flags |= QTextDocument::FindWholeWords;
-    const QTextCursor found = REdit->document()->find(what, start, flags);
-    if (found.isNull())
+    QTextCursor found = REdit->document()->find(what, start, flags);
+    QString note;
+    // Past the last hit the search goes on from the top, and says so.
+    if (found.isNull() && start > 0) {
+        found = REdit->document()->find(what, 0, flags);
+        if (!found.isNull())
+            note = QString::fromUtf8(English ? "Went on from the top." : "先頭から検索を続けました.");
+    }
+    if (found.isNull()) {
+        note = QString::fromUtf8(English ? "\"%1\" was not found." : "\"%1\" は見つかりません.").arg(what);
+        FindDialog->SetNote(note);
+        statusBar()->showMessage(note);
         return;
+    }
+    FindDialog->SetNote(note);
+    statusBar()->showMessage(note);
     REdit->setFocus();
     REdit->setTextCursor(found);
+    KeepHitInView();
+}
+
+void TFileEdit::KeepHitInView()
+{
+    if (!FindDialog->isVisible())
+        return;
+    // The find dialog moves off the hit: below it, or above when the screen
+    // has no room below.
+    const QRect hit(REdit->viewport()->mapToGlobal(REdit->cursorRect().topLeft()), REdit->cursorRect().size());
+    QRect box = FindDialog->frameGeometry();
+    if (!box.intersects(hit.adjusted(-200, 0, 200, 0)))
+        return;
+    const QScreen* screen = FindDialog->screen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1 << 16, 1 << 16);
+    QPoint to(box.left(), hit.bottom() + 12);
+    if (to.y() + box.height() > area.bottom())
+        to.setY(hit.top() - 12 - box.height());
+    FindDialog->move(to.x(), std::max(area.top(), to.y()));
 }

@@ -12,8 +12,8 @@ class TFindDlg;
 
 // A viewer and editor of one document (log sheet, summary sheet, analysis
 // file). Not modal. Closing it asks whether to save unsaved edits and then
-// only hides it; its owner destroys it without asking. Its language is
-// fixed when it is made.
+// only hides it; its owner asks the same before it replaces or destroys
+// it. Its language is fixed when it is made.
 class TFileEdit : public QMainWindow {
     Q_OBJECT
 public:
@@ -23,6 +23,12 @@ public:
     // path and shows the window. False when the file could not be read (the
     // user has been told; the window stays hidden).
     bool OpenFile(const char* path);
+
+    // The close question, for every way the window can go (closed, replaced
+    // by a fresh view, the program ending): true when it may go - nothing
+    // unsaved, saved (Yes) or dropped (No); false on Cancel or when the save
+    // failed, and the window then stays as it is.
+    bool ConfirmClose();
 
     // The path saves and the text editor use.
     const std::string& FilePath() const { return Path; }
@@ -72,6 +78,8 @@ private:
     // user has been told) when a character cannot be held in CP932 or the
     // file cannot be written.
     bool SaveTo(const std::string& path);
+    // Moves the find dialog off the text just found.
+    void KeepHitInView();
 
     std::string Path;
     bool English;

@@ -37,12 +37,17 @@ TFindDlg::TFindDlg(bool english, QWidget* owner)
     buttons->addWidget(CancelBtn);
     buttons->addStretch();
     grid->addLayout(buttons, 0, 2, 3, 1);
+    Note = new QLabel(this);
+    Note->setObjectName(QStringLiteral("FindNote"));
+    Note->hide();
+    grid->addWidget(Note, 3, 0, 1, 3);
     EditFind->setMinimumWidth(200);
 
     connect(FindBtn, &QPushButton::clicked, this, &TFindDlg::FindNext);
     connect(CancelBtn, &QPushButton::clicked, this, &TFindDlg::hide);
     connect(EditFind, &QLineEdit::textChanged, this, [this] {
         FindBtn->setEnabled(!EditFind->text().isEmpty());
+        SetNote(QString());
         emit FindTextChanged();
     });
     FindBtn->setEnabled(false);
@@ -61,4 +66,10 @@ bool TFindDlg::MatchCase() const
 bool TFindDlg::WholeWords() const
 {
     return CBWhole->isChecked();
+}
+
+void TFindDlg::SetNote(const QString& note)
+{
+    Note->setText(note);
+    Note->setVisible(!note.isEmpty());
 }

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -18,12 +19,16 @@ public:
     QString FindText() const;
     bool MatchCase() const;
     bool WholeWords() const;
+    // A line under the controls about the last search ("not found", "went
+    // on from the top"); empty hides it.
+    void SetNote(const QString& note);
 
     QLineEdit* EditFind;
     QCheckBox* CBWhole;
     QCheckBox* CBCase;
     QPushButton* FindBtn;
     QPushButton* CancelBtn;
+    QLabel* Note;
 
 signals:
     // The user pressed Find Next.

@@ -8,9 +8,12 @@
 #include "app/Cp932Edge.h"
 #include "app/GridCellDelegate.h"
 #include "app/QsoGridModel.h"
+#include "app/QtOwnTranslations.h"
 #include "app/StatusPane.h"
+#include "app/TChartWnd.h"
 #include "app/TFileEdit.h"
 #include "contest/SettingsFile.h"
+#include "util/Globals.h"
 #include "util/MessageBox.h"
 #include "util/ProgramFolder.h"
 
@@ -19,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
@@ -26,7 +30,10 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
-#include <QVBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSplitter>
+#include <QStatusBar>
 
 #include <cstdio>
 
@@ -51,6 +58,20 @@ const BilingualText kKVA = {"Analysis file...", "分析ファイル..."};
 const BilingualText kKVG = {"Charts...", "グラフ..."};
 const BilingualText kKHM = {"Download latest version...", "最新版のダウンロード..."};
 const BilingualText kKHR = {"Reflector...", "メーリングリスト..."};
+const BilingualText kConverted = {" (converted into %1)", " (%1 に変換)"};
+const BilingualText kFolderAdvice = {"work in a folder you can write to: copy the log there and load it from there.",
+                                     "書き込めるフォルダにログをコピーし, そこから読み込んで下さい."};
+const BilingualText kNoFolderOfYourOwn = {
+    "VELKORA cannot write its folder '%1', and no folder of your own could be made for it (%2). It starts with "
+    "empty settings, reads no one else's, and can keep nothing: make your home folder writable and start it again.",
+    "VELKORA のフォルダ '%1' に書き込めず, あなた専用のフォルダ (%2) も作れません. 他の人の設定は読まずに空の設定で始め, "
+    "何も保存できません. ホームフォルダを書き込み可能にしてから起動しなおして下さい."};
+const BilingualText kKFX = {"&Quit", "終了(&Q)"};
+const BilingualText kKHA = {"&About VELKORA...", "VELKORA について(&A)..."};
+const BilingualText kNoRun = {"No log loaded", "ログは読み込まれていません"};
+const BilingualText kScore = {"%1 QSOs   Points %2 x Multipliers %3 = Score %4   Warnings %5",
+                              "QSO %1   得点 %2 x マルチ %3 = 総得点 %4   警告 %5"};
+const BilingualText kUnknownCount = {"   Unknown DXCC entities %1", "   未確定の DXCC %1"};
 const BilingualText kKHW = {"KIRPA Home page...", "KIRPAのホームページ..."};
 
 } // namespace
@@ -58,19 +79,22 @@ const BilingualText kKHW = {"KIRPA Home page...", "KIRPAのホームページ...
 TMainWnd::TMainWnd(const char* programFile)
     : Totalizer(*this, Settings)
 {
-    // The form as designed: menus, grid, status pane.
+    // The form as designed: menus, grid, status pane, and below them the
+    // score line, always in view.
     BuildMenus();
-    auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    Grid = new QTableView(central);
+    Splitter = new QSplitter(Qt::Vertical, this);
+    Splitter->setObjectName(QStringLiteral("GridAndStatus"));
+    Splitter->setChildrenCollapsible(false);
+    Grid = new QTableView(Splitter);
+    Grid->setObjectName(QStringLiteral("Grid"));
     GridModel = new QsoGridModel(Totalizer, Grid);
     Grid->setModel(GridModel);
     Grid->setItemDelegate(new GridCellDelegate(Grid));
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the grid for the status pane; the arrows move in it.
+    Grid->setTabKeyNavigation(false);
     Grid->setShowGrid(true);
     Grid->setWordWrap(false);
     Grid->verticalHeader()->hide();
@@ -84,11 +108,29 @@ TMainWnd::TMainWnd(const char* programFile)
     for (int c = 0; c < QsoGridModel::kColumns; ++c)
         Grid->setColumnWidth(c, QsoGridModel::kColumnWidths[c]);
     Grid->setMinimumHeight(kGridHeight / 2);
-    Memo = new StatusPane(central);
-    Memo->setFixedHeight(kMemoHeight);
-    layout->addWidget(Grid, 1);
-    layout->addWidget(Memo, 0);
-    setCentralWidget(central);
+    // The chosen row stays marked while the status pane has the keyboard.
+    QPalette gridColours = Grid->palette();
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        gridColours.setColor(QPalette::Inactive, role, gridColours.color(QPalette::Active, role));
+    Grid->setPalette(gridColours);
+    Grid->installEventFilter(this);
+    Grid->viewport()->installEventFilter(this);
+    Memo = new StatusPane(Splitter);
+    Memo->setObjectName(QStringLiteral("Memo"));
+    Memo->setMinimumHeight(kMemoHeight / 2);
+    Splitter->addWidget(Grid);
+    Splitter->addWidget(Memo);
+    // A larger window goes to the grid; the pane keeps its height until the
+    // user moves the divider.
+    Splitter->setStretchFactor(0, 1);
+    Splitter->setStretchFactor(1, 0);
+    Splitter->setSizes({kGridHeight, kMemoHeight});
+    setCentralWidget(Splitter);
+    ScoreLine = new QLabel(this);
+    ScoreLine->setObjectName(QStringLiteral("ScoreLine"));
+    ScoreLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusBar()->addWidget(ScoreLine, 1);
+    statusBar()->setSizeGripEnabled(false);
     Grid->selectRow(0);
     setAcceptDrops(true);
 
@@ -98,13 +140,25 @@ TMainWnd::TMainWnd(const char* programFile)
 
     // Defaults, then the settings file over them.
     StartUpSettings(Settings, programFile);
+    // A desktop user has no --folder option: the advice is the desktop's.
+    SetFolderAdvice(Cp932Edge::ToCp932(Text(kFolderAdvice, true)).c_str(),
+                    Cp932Edge::ToCp932(Text(kFolderAdvice, false)).c_str());
     setWindowTitle(QString::fromLatin1(TitleText));
+    // Only a folder of the user's own: one that the user cannot write (no
+    // per-user folder could be made) may hold anybody's settings, so its
+    // settings file is not taken.
+    FolderUnwritable = !QFileInfo(Cp932Edge::PathToQt(Settings.ProgramFolder.c_str())).isWritable();
+    if (FolderUnwritable) {
+        const LOCALTIME start = Settings.StartTime;
+        ApplyStartupDefaults(Settings, ThreadLocaleLanguage(), start);
+    }
     ApplyLanguage();
 
     Settings.Dxcc->Load(Settings.ProgramFile(kArrlDxFile).c_str());
 
-    // The design's client area, below the menu bar as the captions made it.
-    resize(kClientWidth, kGridHeight + kMemoHeight + menuBar()->sizeHint().height());
+    // The design's client area, between the menu bar and the score line as
+    // their texts made them.
+    resize(kClientWidth, kGridHeight + kMemoHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -121,6 +175,9 @@ void TMainWnd::BuildMenus()
     KFL = KF->addAction(QString(), this, &TMainWnd::KFLClick);
     KF->addSeparator();
     KFR = KF->addAction(QString(), this, &TMainWnd::KFRClick);
+    KF->addSeparator();
+    KFX = KF->addAction(QString(), this, &QWidget::close);
+    KFX->setShortcut(QKeySequence::Quit);
     connect(KF, &QMenu::aboutToShow, this, &TMainWnd::KFClick);
 
     KV = menuBar()->addMenu(QString());
@@ -137,7 +194,21 @@ void TMainWnd::BuildMenus()
     KHM = KH->addAction(QString(), this, &TMainWnd::KHMClick);
     KHR = KH->addAction(QString(), this, &TMainWnd::KHRClick);
     KHW = KH->addAction(QString(), this, &TMainWnd::KHWClick);
+    KH->addSeparator();
+    KHA = KH->addAction(QString(), this, &TMainWnd::KHAClick);
     connect(KH, &QMenu::aboutToShow, this, &TMainWnd::KHClick);
+}
+
+void TMainWnd::TellFolderUnwritable()
+{
+    if (!FolderUnwritable)
+        return;
+    char user[256];
+    const QString own =
+        UserDataFolder(user, sizeof user) ? Cp932Edge::PathToQt(user) : QStringLiteral("~/.local/share/velkora/");
+    const QString text =
+        Text(kNoFolderOfYourOwn, Settings.English()).arg(Cp932Edge::PathToQt(Settings.ProgramFolder.c_str()), own);
+    ErrorBox("%s", Cp932Edge::ToCp932(text).c_str());
 }
 
 void TMainWnd::ReadSettings()
@@ -147,6 +218,9 @@ void TMainWnd::ReadSettings()
 
 void TMainWnd::WriteSettings()
 {
+    // Nothing of this user can be kept there (told at start-up).
+    if (FolderUnwritable)
+        return;
     ::WriteSettings(Settings);
 }
 
@@ -154,6 +228,7 @@ void TMainWnd::ApplyLanguage()
 {
     const bool english = Settings.English();
     SetMessageLanguage(english);
+    QtOwnTranslations::Apply(english);
     const QFont font = AppFonts::Window(english);
     // Popup menus measure their items with the application's font: it
     // follows the main window's language.
@@ -179,8 +254,16 @@ void TMainWnd::ApplyLanguage()
     KHM->setText(Text(kKHM, english));
     KHR->setText(Text(kKHR, english));
     KHW->setText(Text(kKHW, english));
+    KFX->setText(Text(kKFX, english));
+    KHA->setText(Text(kKHA, english));
     for (QMenu* menu : {KF, KV, KH})
         AppFonts::RoomForItems(menu);
+    ScoreLine->setFont(font);
+    UpdateScoreLine();
+    // The charts window follows; the viewers keep the language they were
+    // made in.
+    if (ChartWnd)
+        ChartWnd->ApplyLanguage();
 }
 
 void TMainWnd::UpdateCaption()
@@ -190,15 +273,36 @@ void TMainWnd::UpdateCaption()
         setWindowTitle(title);
         return;
     }
-    setWindowTitle(QStringLiteral("%1 [%2]").arg(title, Cp932Edge::PathToQt(Totalizer.LoadedLog())));
+    // The file the user chose; for a converted log, also the file that
+    // corrections go into.
+    const std::string opened = OpenedPath.empty() ? std::string(Totalizer.LoadedLog()) : OpenedPath;
+    QString shown = Cp932Edge::PathToQt(opened.c_str());
+    if (opened != Totalizer.LoadedLog())
+        shown +=
+            Text(kConverted, Settings.English()).arg(QFileInfo(Cp932Edge::PathToQt(Totalizer.LoadedLog())).fileName());
+    setWindowTitle(QStringLiteral("%1 [%2]").arg(title, shown));
 }
 
 void TMainWnd::closeEvent(QCloseEvent* event)
 {
+    // Unsaved edits in a viewer are saved or dropped as the user answers;
+    // Cancel keeps the program running.
+    if (!ConfirmViewersClose()) {
+        event->ignore();
+        return;
+    }
     Totalizer.CloseWorkLog();
     WriteSettings();
     DestroyViewers();
     event->accept();
+}
+
+bool TMainWnd::ConfirmViewersClose()
+{
+    for (TFileEdit* viewer : {LogSheetEdit, SummaryEdit, AnalysisEdit})
+        if (viewer && !viewer->ConfirmClose())
+            return false;
+    return true;
 }
 
 void TMainWnd::DestroyViewers()
@@ -214,6 +318,62 @@ void TMainWnd::SetStatusText(const char* text)
     QString shown = Cp932Edge::ToQtMixed(text);
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     Memo->setPlainText(shown);
+    UpdateScoreLine();
+}
+
+void TMainWnd::UpdateScoreLine()
+{
+    const bool english = Settings.English();
+    if (Memo->document()->isEmpty()) {
+        ScoreLine->setText(Text(kNoRun, english));
+        return;
+    }
+    const RunTotals& t = Totalizer.Totals();
+    QString line = Text(kScore, english)
+                       .arg(Totalizer.HasLoadedLog() ? Totalizer.QsoCount() : 0)
+                       .arg(t.TotalPoints)
+                       .arg(t.Multiplier)
+                       .arg(t.Score)
+                       .arg(t.WarningLines);
+    if (t.UnknownCount != 0)
+        line += Text(kUnknownCount, english).arg(t.UnknownCount);
+    ScoreLine->setText(line);
+}
+
+bool TMainWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Grid->viewport() && event->type() == QEvent::Resize)
+        FitColumns();
+    if (watched == Grid && event->type() == QEvent::KeyPress) {
+        // Enter and F2 on a row open its correction, as a double click does.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F2) {
+            GridDblClick();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainWnd::FitColumns()
+{
+    // The design's widths, widened in proportion when the grid is wider.
+    int designWidth = 0;
+    for (int width : QsoGridModel::kColumnWidths)
+        designWidth += width;
+    const int available = Grid->viewport()->width();
+    if (available <= designWidth) {
+        for (int c = 0; c < QsoGridModel::kColumns; ++c)
+            Grid->setColumnWidth(c, QsoGridModel::kColumnWidths[c]);
+        return;
+    }
+    int used = 0;
+    for (int c = 0; c < QsoGridModel::kColumns - 1; ++c) {
+        const int width = QsoGridModel::kColumnWidths[c] * available / designWidth;
+        Grid->setColumnWidth(c, width);
+        used += width;
+    }
+    Grid->setColumnWidth(QsoGridModel::kColumns - 1, available - used);
 }
 
 void TMainWnd::SetQsoCount(int32_t count)

@@ -14,6 +14,8 @@
 #include <string>
 
 class QAction;
+class QLabel;
+class QSplitter;
 class QMenu;
 class QTableView;
 class QsoGridModel;
@@ -37,6 +39,9 @@ public:
 
     // --- Settings, language, caption ------------------------------------
     void ReadSettings();
+    // Says, once the window is up, that the program folder is not the
+    // user's to write (and so settings are neither read nor kept).
+    void TellFolderUnwritable();
     void WriteSettings();
     void ApplyLanguage();
     void UpdateCaption();
@@ -58,6 +63,8 @@ public:
     void KHMClick();
     void KHRClick();
     void KHWClick();
+    // Help, About: the version and the licence.
+    void KHAClick();
     // Loads a log as if the user had chosen it in the log-file dialog (the
     // log named on the command line).
     // `encoding`: that of a foreign log's texts (Auto: decided from the file).
@@ -88,14 +95,23 @@ public:
     TChartWnd* ChartWnd = nullptr; // made by the first Charts..., then kept
     ChartData RunCharts;           // the figures of the last run
     CWebRef WebRef;                // the browser, read once at start-up
+    // The log the user chose for the run on show (a foreign log's own
+    // path, where LoadedLog() names its conversion); empty before the first.
+    std::string OpenedPath;
+    // The program folder cannot be written: no per-user folder could be
+    // made, so it may be anybody's.
+    bool FolderUnwritable = false;
 
+    QSplitter* Splitter;
     QTableView* Grid;
     QsoGridModel* GridModel;
     StatusPane* Memo;
+    QLabel* ScoreLine; // the totals of the run on show, in the status bar
     QMenu* KF;
     QAction* KFS;
     QAction* KFL;
     QAction* KFR;
+    QAction* KFX; // Quit
     QMenu* KV;
     QAction* KVL;
     QAction* KVS;
@@ -106,21 +122,51 @@ public:
     QAction* KHM;
     QAction* KHR;
     QAction* KHW;
+    QAction* KHA; // About
 
 protected:
-    // The close query: the working log closed and deleted, the settings
-    // written, the viewers destroyed without their question. Always closes.
+    // The close query: each viewer with unsaved edits asks first (Cancel
+    // keeps the program running); then the working log is closed and
+    // deleted, the settings written and the viewers destroyed.
     void closeEvent(QCloseEvent* event) override;
     // A log file dropped onto the window loads like one chosen in the
     // log-file dialog.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // The grid's keys (Enter, F2) and its width (the columns follow it).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenus();
+    // The score line from the run on show, in the window's language.
+    void UpdateScoreLine();
+    void FitColumns();
+    // The setup command; `callRequired` when a log waits for the call sign.
+    void RunSetup(bool callRequired);
+    // True when a call sign is set, after asking for one in the setup
+    // dialog when none was.
+    bool HaveCallSign();
     // A view command: replaces the viewer of `member` by a fresh one on
     // `path` (none when the path is empty).
     void ViewDocument(TFileEdit*& member, const std::string& path);
+    // A load of `path` that replaces the run on show: the viewers' close
+    // questions first (false on Cancel), then the load; false when it
+    // stopped (the user has been told).
+    bool RunLoad(const std::string& path, TextEncoding encoding);
+    // The same for re-totalising the loaded log; false also when there is
+    // nothing to re-totalise.
+    bool RunRetotalize();
+    // The viewers' close questions, then no viewer; false on Cancel.
+    bool ReadyForRun();
+    // After a run: the charts, and why nothing counted when nothing did.
+    void RunDone();
+    // After a run that counted nothing: says why, with the months that do
+    // hold SSTV QSOs, and offers the contest year of the latest August
+    // among them.
+    void TellNothingCounted();
+    // The close question of every viewer with unsaved edits; false when the
+    // user kept one (Cancel, or its save failed).
+    bool ConfirmViewersClose();
     void DestroyViewers();
     // After a load that totalised: the figures of the new run, shown at once
     // when the charts window is open. Taken right after the run, so a

@@ -3,8 +3,10 @@
 // warning navigation and the multiplier correction from the grid.
 #include "app/TMainWnd.h"
 
+#include "app/BilingualText.h"
 #include "app/Cp932Edge.h"
 #include "app/FileChooser.h"
+#include "app/LogFilters.h"
 #include "app/QsoGridModel.h"
 #include "app/StatusPane.h"
 #include "app/TFileEdit.h"
@@ -17,6 +19,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTableView>
 
 #include <cstring>
@@ -24,10 +27,17 @@
 
 namespace {
 
-const char kLogFilterEn[] =
-    "TARNO data files(lgd)|*.lgd|ADIF files(adi)|*.adi|LOG200 files(l2)|*.l2|Turbo HAMLOG files(dbs)|*.dbs";
-const char kLogFilterJa[] = "TARNOデータファイル(lgd)|*.lgd|ADIF ファイル(adi)|*.adi|LOG200 ファイル(l2)|*.l2|"
-                            "Turbo HAMLOG ファイル(dbs)|*.dbs";
+const BilingualText kNothingCounted = {
+    "No QSO of this log counts for the %1 contest: none is SSTV on 3.5 MHz and up in August %1 (UTC) with a valid "
+    "sent exchange.",
+    "このログには %1 年のコンテストで集計できる QSO がありません (%1 年 8 月 (UTC) の 3.5MHz 以上の SSTV で, "
+    "送信ナンバーが正しいもの)."};
+const BilingualText kSstvMonths = {"\r\nThe log has SSTV QSOs in %1.", "\r\nこのログの SSTV の QSO は %1 のものです."};
+const BilingualText kMonth = {"%2 %1", "%1年%2月"};
+const BilingualText kDocumentsKept = {"\r\nThe documents of the last run were left as they were.",
+                                      "\r\n前回の集計結果のファイルはそのままです."};
+const BilingualText kSwitchYear = {"\r\n\r\nTotalize it for the %1 contest?",
+                                   "\r\n\r\n%1 年のコンテストとして集計しますか?"};
 
 // The encodings the load dialog offers for a foreign log's texts, in the
 // order of its choice.
@@ -51,14 +61,31 @@ void TMainWnd::KFClick()
 
 void TMainWnd::KFSClick()
 {
+    RunSetup(false);
+}
+
+bool TMainWnd::HaveCallSign()
+{
+    if (Settings.Entrant.Call.empty())
+        RunSetup(true);
+    return !Settings.Entrant.Call.empty();
+}
+
+void TMainWnd::RunSetup(bool callRequired)
+{
     const int32_t wasEnglish = Settings.UseEnglish;
     bool confirmed = false;
     {
         TOptDlgBox dialog(this, Settings);
+        if (callRequired)
+            dialog.RequireCall();
         confirmed = dialog.Execute();
     }
     if (Settings.UseEnglish != wasEnglish)
         ApplyLanguage();
+    // The entrant's details are kept at once, not only by a normal exit.
+    if (confirmed)
+        WriteSettings();
     if (!confirmed || !Totalizer.HasLoadedLog())
         return;
     // Re-totalize stays usable when the user declines now.
@@ -68,22 +95,17 @@ void TMainWnd::KFSClick()
                            : YesNoBox("%s", Cp932Edge::ToCp932(QString::fromUtf8("集計しなおしますか ?")).c_str());
     if (answer != IdYes)
         return;
-    if (Totalizer.Retotalize())
-        UpdateCharts();
+    RunRetotalize();
 }
 
 void TMainWnd::KFLClick()
 {
-    if (Settings.Entrant.Call.empty()) {
-        KFSClick();
-        if (Settings.Entrant.Call.empty())
-            return;
-    }
+    if (!HaveCallSign())
+        return;
     FileChooser::Request request;
     request.parent = this;
     request.folder = Cp932Edge::PathToQt(Settings.LogFolder.c_str());
-    request.filters =
-        FileChooser::SplitFilter(QString::fromUtf8(Settings.UseEnglish != 0 ? kLogFilterEn : kLogFilterJa));
+    request.filters = LogFilters::Dialog(Settings.English());
     request.filterIndex = Settings.FilterIndex;
     const bool english = Settings.UseEnglish != 0;
     request.choiceLabel = english ? QStringLiteral("ADIF text encoding:") : QString::fromUtf8("ADIF の文字コード:");
@@ -100,6 +122,10 @@ void TMainWnd::KFLClick()
 
 void TMainWnd::LoadChosenLog(const std::string& path, TextEncoding encoding)
 {
+    // Also for a log named on the command line: the documents are named
+    // after the call sign.
+    if (!HaveCallSign())
+        return;
     const std::string folder = FolderOf(path);
     // A folder too long to remember is not remembered cut.
     if (folder.size() <= kLogFolderMax)
@@ -113,15 +139,88 @@ void TMainWnd::LoadChosenLog(const std::string& path, TextEncoding encoding)
                          .c_str());
         return;
     }
-    if (Totalizer.Load(path, encoding))
-        UpdateCharts();
+    if (RunLoad(path, encoding))
+        OpenedPath = path;
     UpdateCaption();
+}
+
+bool TMainWnd::RunLoad(const std::string& path, TextEncoding encoding)
+{
+    if (!ReadyForRun())
+        return false;
+    // A run that counts nothing writes no documents: those of the run
+    // before stay, and the user hears why.
+    if (!Totalizer.Load(path, encoding, false))
+        return false;
+    RunDone();
+    return true;
+}
+
+bool TMainWnd::RunRetotalize()
+{
+    if (!Totalizer.CanRetotalize() || !ReadyForRun())
+        return false;
+    if (!Totalizer.Retotalize(false))
+        return false;
+    RunDone();
+    return true;
+}
+
+bool TMainWnd::ReadyForRun()
+{
+    // The viewers show the documents of the run before: edits in them are
+    // saved or dropped first (Cancel keeps everything as it is), and none
+    // of them outlives that run.
+    if (!ConfirmViewersClose())
+        return false;
+    DestroyViewers();
+    return true;
+}
+
+void TMainWnd::RunDone()
+{
+    UpdateCharts();
+    if (Totalizer.Report().taken == 0)
+        TellNothingCounted();
+}
+
+void TMainWnd::TellNothingCounted()
+{
+    const bool english = Settings.English();
+    const LoadReport& report = Totalizer.Report();
+    const int year = Settings.Entrant.Year;
+    QString text = Text(kNothingCounted, english).arg(year);
+    const bool otherMonths = !report.sstvMonths.empty() && report.sstvMonths.count(year * 100 + 8) == 0;
+    if (otherMonths) {
+        QStringList months;
+        for (const auto& [month, count] : report.sstvMonths)
+            months << Text(kMonth, english)
+                          .arg(month / 100)
+                          .arg(english ? QLocale(QLocale::English).monthName(month % 100)
+                                       : QString::number(month % 100));
+        text += Text(kSstvMonths, english).arg(months.join(english ? QStringLiteral(", ") : QStringLiteral("、")));
+    }
+    text += Text(kDocumentsKept, english);
+    // The pane says it too, where the warnings and totals would be.
+    SetStatusText(Cp932Edge::ToCp932(text).c_str());
+    const int other = otherMonths ? report.OtherContestYear(year) : 0;
+    if (other == 0) {
+        InfoBox("%s", Cp932Edge::ToCp932(text).c_str());
+        return;
+    }
+    text += Text(kSwitchYear, english).arg(other);
+    if (YesNoBox("%s", Cp932Edge::ToCp932(text).c_str()) != IdYes)
+        return;
+    // For this session, as the setup dialog's year; the documents are of
+    // that contest.
+    Settings.Entrant.Year = other;
+    Totalizer.SettingsChanged();
+    RunRetotalize();
 }
 
 void TMainWnd::KFRClick()
 {
-    if (Totalizer.Retotalize())
-        UpdateCharts();
+    RunRetotalize();
 }
 
 void TMainWnd::KVClick()
@@ -137,8 +236,10 @@ void TMainWnd::KVClick()
 
 void TMainWnd::ViewDocument(TFileEdit*& member, const std::string& path)
 {
-    // The old viewer goes without its question: the view shows the file as
-    // it is on disk.
+    // The view shows the file as it is on disk; edits in the old viewer are
+    // saved or dropped first, as the user answers, or the old viewer stays.
+    if (member && !member->ConfirmClose())
+        return;
     delete member;
     member = nullptr;
     if (path.empty())

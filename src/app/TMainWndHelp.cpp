@@ -5,11 +5,14 @@
 
 #include "app/Cp932Edge.h"
 #include "app/LogDrop.h"
+#include "app/LogFilters.h"
 #include "app/ShowHelpText.h"
 #include "app/TChartWnd.h"
 #include "contest/ChartData.h"
 #include "util/Globals.h"
+#include "util/MessageBox.h"
 #include "util/ProgramFolder.h"
+#include "VelkoraVersion.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -22,12 +25,12 @@ namespace {
 
 const std::string& DownloadPage(const RunSettings& settings)
 {
-    return settings.UseEnglish != 0 ? settings.Web.DownloadEnglish : settings.Web.DownloadJapanese;
+    return settings.English() ? settings.Web.DownloadEnglish : settings.Web.DownloadJapanese;
 }
 
 const std::string& ReflectorPage(const RunSettings& settings)
 {
-    return settings.UseEnglish != 0 ? settings.Web.ReflectorEnglish : settings.Web.ReflectorJapanese;
+    return settings.English() ? settings.Web.ReflectorEnglish : settings.Web.ReflectorJapanese;
 }
 
 } // namespace
@@ -57,6 +60,22 @@ void TMainWnd::KHRClick()
 void TMainWnd::KHWClick()
 {
     WebRef.OpenUrl(Settings.Web.Home.c_str());
+}
+
+void TMainWnd::KHAClick()
+{
+    const QString text =
+        QString::fromUtf8(
+            Settings.English()
+                ? "VELKORA %1\r\nTotals a log of the KIRPA SSTV activity contest and writes the log "
+                  "sheet, summary sheet and analysis.\r\n\r\nLicence: GNU General Public License, version "
+                  "3 or (at your option) any later version (GPL-3.0-or-later).\r\nThis program comes "
+                  "with ABSOLUTELY NO WARRANTY."
+                : "VELKORA %1\r\nKIRPA SSTV アクティビティコンテストのログを集計し, ログシート, "
+                  "サマリシート, 分析ファイルを作ります.\r\n\r\nライセンス: GNU 一般公衆利用許諾書 "
+                  "バージョン 3 またはそれ以降 (GPL-3.0-or-later).\r\nこのプログラムは無保証です.")
+            .arg(QString::fromLatin1(VELKORA_VERSION));
+    InfoBox("%s", Cp932Edge::ToCp932(text).c_str());
 }
 
 void TMainWnd::KVGClick()
@@ -91,11 +110,11 @@ void TMainWnd::dropEvent(QDropEvent* event)
         return;
     event->acceptProposedAction();
     // As the log-file dialog: no log without a call sign.
-    if (Settings.Entrant.Call.empty()) {
-        KFSClick();
-        if (Settings.Entrant.Call.empty())
-            return;
-    }
-    Settings.FilterIndex = drop.filterIndex;
+    if (!HaveCallSign())
+        return;
+    // The next dialog shows the dropped log's folder with a filter that
+    // shows it.
+    if (!LogFilters::Shows(Settings.FilterIndex, drop.filterIndex))
+        Settings.FilterIndex = drop.filterIndex;
     LoadChosenLog(Cp932Edge::PathFromQt(drop.path));
 }

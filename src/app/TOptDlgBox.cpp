@@ -9,6 +9,9 @@
 #include "util/TextUtil.h"
 
 #include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,30 +40,46 @@ const BilingualText kL7 = {"License", "資格"};
 const BilingualText kL9 = {"Size of T-shirts as an Activity Premium", "ｱｸﾃｨﾌﾞ賞のＴ－ｼｬﾂ当選時の希望ｻｲｽﾞ"};
 const BilingualText kCancel = {"Cancel", "ｷｬﾝｾﾙ"};
 
-QLabel* MakeLabel(QWidget* parent, int left, int top, const char* text = "")
+const BilingualText kCallNeeded = {"Your call sign is needed before a log can be loaded: the documents are named "
+                                   "after it and show it.",
+                                   "ログを読み込む前にコールサインを入力して下さい. 書類の名前と内容に使われます."};
+
+// The design's client area; the layout grows it where fonts need more.
+const QSize kDesignSize(429, 446);
+// The contest years offered: the latest ones up to this year's.
+constexpr int kYearsOffered = 6;
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* text = "")
 {
     auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->move(left, top);
+    label->setObjectName(QString::fromLatin1(name));
     return label;
 }
 
-QLineEdit* MakeEdit(QWidget* parent, int left, int top, int width, size_t maxBytes)
+QLineEdit* MakeEdit(QWidget* parent, const char* name, size_t maxBytes)
 {
     auto* edit = new QLineEdit(parent);
-    edit->setGeometry(left, top, width, 25);
+    edit->setObjectName(QString::fromLatin1(name));
     edit->setValidator(new Cp932LimitValidator(maxBytes, edit));
     return edit;
 }
 
-QComboBox* MakeList(QWidget* parent, int left, int top, int width, const QStringList& items, bool editable)
+QComboBox* MakeList(QWidget* parent, const char* name, const QStringList& items, bool editable)
 {
     auto* combo = new QComboBox(parent);
-    combo->setGeometry(left, top, width, 25);
+    combo->setObjectName(QString::fromLatin1(name));
     combo->addItems(items);
     combo->setEditable(editable);
     if (editable)
         combo->setInsertPolicy(QComboBox::NoInsert); // Enter confirms the dialog, it adds nothing
     return combo;
+}
+
+RadioGroup* MakeGroup(QWidget* parent, const char* name, int columns)
+{
+    auto* group = new RadioGroup(2, columns, parent);
+    group->setObjectName(QString::fromLatin1(name));
+    return group;
 }
 
 // The year at the start of a text, blanks skipped; false when the text does
@@ -89,114 +108,167 @@ TOptDlgBox::TOptDlgBox(QWidget* owner, RunSettings& settings)
     : QDialog(owner)
     , Settings(settings)
 {
-    setFixedSize(429, 446);
-    RGL = new RadioGroup(2, 2, this);
-    RGL->setGeometry(13, 2, 404, 58);
-    L1 = MakeLabel(this, 11, 75);
-    EditCall = MakeEdit(this, 83, 73, 121, kCallBytes);
-    L2 = MakeLabel(this, 218, 77);
-    L2->setGeometry(218, 77, 68, 17);
-    L2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    EditYear = MakeList(this, 295, 73, 123, {"2001", "2002", "2003", "2004", "2005", "2006", "2007", "2008"}, true);
-    EditYear->lineEdit()->setValidator(new Cp932LimitValidator(kTextBytes, EditYear));
-    RGC = new RadioGroup(2, 1, this);
-    RGC->setGeometry(12, 105, 185, 65);
-    RGF = new RadioGroup(2, 1, this);
-    RGF->setGeometry(219, 105, 199, 65);
-    L3 = MakeLabel(this, 11, 183);
-    EditZip = MakeEdit(this, 87, 179, 110, kTextBytes);
-    L4 = MakeLabel(this, 11, 213);
-    EditAdr = MakeEdit(this, 87, 211, 329, kTextBytes);
-    L5 = MakeLabel(this, 11, 245, "E-Mail");
-    EditMail = MakeEdit(this, 87, 244, 329, kTextBytes);
-    L6 = MakeLabel(this, 11, 279);
-    EditName = MakeEdit(this, 87, 277, 220, kTextBytes);
-    CBSex = MakeList(this, 312, 277, 106, {"OM", "YL/XYL"}, false);
-    L7 = MakeLabel(this, 11, 311);
-    EditLicense = MakeEdit(this, 87, 309, 220, kTextBytes);
-    L8 = MakeLabel(this, 11, 344, "Power");
-    EditPow = MakeEdit(this, 87, 340, 109, kTextBytes);
-    L9 = MakeLabel(this, 10, 375);
-    CBTSize = MakeList(this, 310, 372, 106, {"S", "M", "L", "LL"}, false);
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setGeometry(224, 410, 94, 31);
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(this);
-    CancelBtn->setGeometry(324, 410, 94, 31);
-    connect(OKBtn, &QPushButton::clicked, this, &TOptDlgBox::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &TOptDlgBox::reject);
-    connect(RGL, &RadioGroup::Clicked, this, &TOptDlgBox::RGLClick);
+    QStringList years;
+    const int thisYear = QDate::currentDate().year();
+    for (int year = thisYear - kYearsOffered + 1; year <= thisYear; ++year)
+        years << QString::number(year);
 
-    // Tab order of the design; a radio group is reached through its items.
-    QList<QWidget*> order = {EditCall};
-    for (RadioGroup* group : {RGC, RGF})
+    languageGroup_ = MakeGroup(this, "RGL", 2);
+    callLabel_ = MakeLabel(this, "L1");
+    callEdit_ = MakeEdit(this, "EditCall", kCallBytes);
+    callNote_ = MakeLabel(this, "CallNote");
+    callNote_->setWordWrap(true);
+    callNote_->hide();
+    yearLabel_ = MakeLabel(this, "L2");
+    yearBox_ = MakeList(this, "EditYear", years, true);
+    yearBox_->lineEdit()->setValidator(new Cp932LimitValidator(kTextBytes, yearBox_));
+    sectionGroup_ = MakeGroup(this, "RGC", 1);
+    firstTimeGroup_ = MakeGroup(this, "RGF", 1);
+    zipLabel_ = MakeLabel(this, "L3");
+    zipEdit_ = MakeEdit(this, "EditZip", kTextBytes);
+    addressLabel_ = MakeLabel(this, "L4");
+    addressEdit_ = MakeEdit(this, "EditAdr", kTextBytes);
+    QLabel* mailLabel = MakeLabel(this, "L5", "E-Mail");
+    mailEdit_ = MakeEdit(this, "EditMail", kTextBytes);
+    nameLabel_ = MakeLabel(this, "L6");
+    nameEdit_ = MakeEdit(this, "EditName", kTextBytes);
+    sexBox_ = MakeList(this, "CBSex", {"OM", "YL/XYL"}, false);
+    licenseLabel_ = MakeLabel(this, "L7");
+    licenseEdit_ = MakeEdit(this, "EditLicense", kTextBytes);
+    QLabel* powerLabel = MakeLabel(this, "L8", "Power");
+    powerEdit_ = MakeEdit(this, "EditPow", kTextBytes);
+    tshirtLabel_ = MakeLabel(this, "L9");
+    tshirtLabel_->setWordWrap(true);
+    tshirtBox_ = MakeList(this, "CBTSize", {"S", "M", "L", "LL"}, false);
+    auto* okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(QStringLiteral("OKBtn"));
+    okButton->setDefault(true);
+    cancelButton_ = new QPushButton(this);
+    cancelButton_->setObjectName(QStringLiteral("CancelBtn"));
+    connect(okButton, &QPushButton::clicked, this, &TOptDlgBox::accept);
+    connect(cancelButton_, &QPushButton::clicked, this, &TOptDlgBox::reject);
+    connect(languageGroup_, &RadioGroup::Clicked, this, &TOptDlgBox::ApplyLanguage);
+
+    // Four columns: labels, fields, a second label or field, a short field.
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(languageGroup_, 0, 0, 1, 4);
+    grid->addWidget(callLabel_, 1, 0);
+    grid->addWidget(callEdit_, 1, 1);
+    grid->addWidget(yearLabel_, 1, 2, Qt::AlignRight);
+    grid->addWidget(yearBox_, 1, 3);
+    grid->addWidget(callNote_, 2, 0, 1, 4);
+    grid->addWidget(sectionGroup_, 3, 0, 1, 2);
+    grid->addWidget(firstTimeGroup_, 3, 2, 1, 2);
+    grid->addWidget(zipLabel_, 4, 0);
+    grid->addWidget(zipEdit_, 4, 1);
+    grid->addWidget(addressLabel_, 5, 0);
+    grid->addWidget(addressEdit_, 5, 1, 1, 3);
+    grid->addWidget(mailLabel, 6, 0);
+    grid->addWidget(mailEdit_, 6, 1, 1, 3);
+    grid->addWidget(nameLabel_, 7, 0);
+    grid->addWidget(nameEdit_, 7, 1, 1, 2);
+    grid->addWidget(sexBox_, 7, 3);
+    grid->addWidget(licenseLabel_, 8, 0);
+    grid->addWidget(licenseEdit_, 8, 1, 1, 2);
+    grid->addWidget(powerLabel, 9, 0);
+    grid->addWidget(powerEdit_, 9, 1);
+    grid->addWidget(tshirtLabel_, 10, 0, 1, 3);
+    grid->addWidget(tshirtBox_, 10, 3);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton_);
+    grid->addLayout(buttons, 11, 0, 1, 4);
+    grid->setRowStretch(2, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(3, 1);
+
+    // Top to bottom, left to right, as the fields are read.
+    QList<QWidget*> order;
+    for (int i = 0; i < 2; ++i)
+        order << languageGroup_->Item(i);
+    order << callEdit_ << yearBox_;
+    for (RadioGroup* group : {sectionGroup_, firstTimeGroup_})
         for (int i = 0; i < 2; ++i)
             order << group->Item(i);
-    order << EditZip << EditAdr << EditMail << EditName << EditLicense << EditPow << OKBtn << CancelBtn << EditYear;
-    for (int i = 0; i < 2; ++i)
-        order << RGL->Item(i);
-    order << CBSex << CBTSize;
+    order << zipEdit_ << addressEdit_ << mailEdit_ << nameEdit_ << sexBox_ << licenseEdit_ << powerEdit_ << tshirtBox_
+          << okButton << cancelButton_;
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
 }
 
-void TOptDlgBox::RGLClick()
+void TOptDlgBox::RequireCall()
 {
-    ApplyLanguage();
+    callRequired_ = true;
+}
+
+void TOptDlgBox::FitSize()
+{
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setFixedSize(kDesignSize.expandedTo(sizeHint()));
 }
 
 void TOptDlgBox::ApplyLanguage()
 {
-    const bool english = RGL->ItemIndex() != 0;
+    const bool english = languageGroup_->ItemIndex() != 0;
     setWindowTitle(Text(kCaption, english));
     setFont(AppFonts::FittedProportional(english, AppFonts::kDialogHeight));
-    RGL->setTitle(Text(kRGL, english));
-    RGL->SetItemText(0, Text(kRGL0, english));
-    RGL->SetItemText(1, Text(kRGL1, english));
-    L1->setText(Text(kL1, english));
-    L2->setText(Text(kL2, english));
-    RGC->setTitle(Text(kRGC, english));
-    RGC->SetItemText(0, Text(kRGC0, english));
-    RGC->SetItemText(1, Text(kRGC1, english));
-    RGF->setTitle(Text(kRGF, english));
-    RGF->SetItemText(0, Text(kRGF0, english));
-    RGF->SetItemText(1, Text(kRGF1, english));
-    L3->setText(Text(kL3, english));
-    L4->setText(Text(kL4, english));
-    L6->setText(Text(kL6, english));
-    L7->setText(Text(kL7, english));
-    L9->setText(Text(kL9, english));
-    CancelBtn->setText(Text(kCancel, english));
-    for (QLabel* label : {L1, L3, L4, L5, L6, L7, L8, L9})
-        label->adjustSize();
+    languageGroup_->setTitle(Text(kRGL, english));
+    languageGroup_->SetItemText(0, Text(kRGL0, english));
+    languageGroup_->SetItemText(1, Text(kRGL1, english));
+    callLabel_->setText(Text(kL1, english));
+    yearLabel_->setText(Text(kL2, english));
+    sectionGroup_->setTitle(Text(kRGC, english));
+    sectionGroup_->SetItemText(0, Text(kRGC0, english));
+    sectionGroup_->SetItemText(1, Text(kRGC1, english));
+    firstTimeGroup_->setTitle(Text(kRGF, english));
+    firstTimeGroup_->SetItemText(0, Text(kRGF0, english));
+    firstTimeGroup_->SetItemText(1, Text(kRGF1, english));
+    zipLabel_->setText(Text(kL3, english));
+    addressLabel_->setText(Text(kL4, english));
+    nameLabel_->setText(Text(kL6, english));
+    licenseLabel_->setText(Text(kL7, english));
+    tshirtLabel_->setText(Text(kL9, english));
+    cancelButton_->setText(Text(kCancel, english));
+    callNote_->setText(Text(kCallNeeded, english));
+    FitSize();
 }
 
 void TOptDlgBox::Fill()
 {
-    RGL->SetItemIndex(Settings.UseEnglish != 0 ? 1 : 0);
+    languageGroup_->SetItemIndex(Settings.UseEnglish != 0 ? 1 : 0);
     ApplyLanguage();
     // Settings are shown as they are; one too long for its box (a file
     // edited by hand) is shown cut, and stored cut on OK.
-    EditCall->setText(Cp932Edge::CutToCp932Size(Cp932Edge::ToQt(Settings.Entrant.Call), kCallBytes));
-    EditYear->setEditText(QString::number(Settings.Entrant.Year));
-    RGC->SetItemIndex(Settings.Entrant.Category);
-    RGF->SetItemIndex(Settings.Entrant.First);
+    callEdit_->setText(Cp932Edge::CutToCp932Size(Cp932Edge::ToQt(Settings.Entrant.Call), kCallBytes));
+    yearBox_->setEditText(QString::number(Settings.Entrant.Year));
+    sectionGroup_->SetItemIndex(Settings.Entrant.Category);
+    firstTimeGroup_->SetItemIndex(Settings.Entrant.First);
     const std::pair<QLineEdit*, const std::string*> texts[] = {
-        {EditZip, &Settings.Entrant.Zip},         {EditAdr, &Settings.Entrant.Adr},
-        {EditMail, &Settings.Entrant.Mail},       {EditName, &Settings.Entrant.Name},
-        {EditLicense, &Settings.Entrant.License}, {EditPow, &Settings.Entrant.Power},
+        {zipEdit_, &Settings.Entrant.Zip},         {addressEdit_, &Settings.Entrant.Adr},
+        {mailEdit_, &Settings.Entrant.Mail},       {nameEdit_, &Settings.Entrant.Name},
+        {licenseEdit_, &Settings.Entrant.License}, {powerEdit_, &Settings.Entrant.Power},
     };
     for (const auto& [edit, text] : texts)
         edit->setText(Cp932Edge::CutToCp932Size(Cp932Edge::ToQt(*text), kTextBytes));
-    CBSex->setCurrentIndex(
-        Settings.Entrant.Sexual >= 0 && Settings.Entrant.Sexual < CBSex->count() ? Settings.Entrant.Sexual : -1);
-    CBTSize->setCurrentIndex(
-        Settings.Entrant.TSize >= 0 && Settings.Entrant.TSize < CBTSize->count() ? Settings.Entrant.TSize : -1);
+    sexBox_->setCurrentIndex(
+        Settings.Entrant.Sexual >= 0 && Settings.Entrant.Sexual < sexBox_->count() ? Settings.Entrant.Sexual : -1);
+    tshirtBox_->setCurrentIndex(
+        Settings.Entrant.TSize >= 0 && Settings.Entrant.TSize < tshirtBox_->count() ? Settings.Entrant.TSize : -1);
 }
 
 void TOptDlgBox::accept()
 {
-    QLineEdit* const edits[] = {EditCall, EditZip, EditAdr, EditMail, EditName, EditLicense, EditPow};
+    if (callRequired_ && callEdit_->text().trimmed().isEmpty()) {
+        // The note says why; the dialog stays until a call is given or the
+        // user cancels.
+        callNote_->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+        callEdit_->setFocus();
+        return;
+    }
+    QLineEdit* const edits[] = {callEdit_, zipEdit_, addressEdit_, mailEdit_, nameEdit_, licenseEdit_, powerEdit_};
     for (size_t i = 0; i < std::size(edits); ++i) {
         std::string bad;
         if (!Cp932Edge::FromQt(edits[i]->text(), Texts[i], bad)) {
@@ -213,23 +285,26 @@ void TOptDlgBox::Store()
     std::string& call = Texts[0];
     UpperCase(call.data());
     Settings.Entrant.Call = call;
-    LeadingYear(EditYear->currentText(), Settings.Entrant.Year);
-    Settings.Entrant.Category = RGC->ItemIndex();
-    Settings.Entrant.First = RGF->ItemIndex();
+    LeadingYear(yearBox_->currentText(), Settings.Entrant.Year);
+    Settings.Entrant.Category = sectionGroup_->ItemIndex();
+    Settings.Entrant.First = firstTimeGroup_->ItemIndex();
     Settings.Entrant.Zip = Texts[1];
     Settings.Entrant.Adr = Texts[2];
     Settings.Entrant.Mail = Texts[3];
     Settings.Entrant.Name = Texts[4];
     Settings.Entrant.License = Texts[5];
     Settings.Entrant.Power = Texts[6];
-    Settings.Entrant.Sexual = CBSex->currentIndex();
-    Settings.Entrant.TSize = CBTSize->currentIndex();
-    Settings.UseEnglish = RGL->ItemIndex();
+    Settings.Entrant.Sexual = sexBox_->currentIndex();
+    Settings.Entrant.TSize = tshirtBox_->currentIndex();
+    Settings.UseEnglish = languageGroup_->ItemIndex();
 }
 
 bool TOptDlgBox::Execute()
 {
     Fill();
+    callNote_->setVisible(callRequired_);
+    FitSize();
+    callEdit_->setFocus();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     if (exec() != QDialog::Accepted)

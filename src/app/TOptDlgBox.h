@@ -17,16 +17,22 @@ class RadioGroup;
 // The setup dialog: the entrant's details, the contest year and the
 // interface language. It fills itself from the settings when it runs and
 // stores them only on OK; its own language switch re-labels it at once.
+// Its controls are found by their object names (RGL, EditCall, EditYear,
+// RGC, RGF, EditZip, EditAdr, EditMail, EditName, CBSex, EditLicense,
+// EditPow, CBTSize, OKBtn, CancelBtn, L1 to L9, CallNote).
 class TOptDlgBox : public QDialog {
     Q_OBJECT
 public:
     // Edits `settings` (the entrant's details and the language) on OK.
     TOptDlgBox(QWidget* owner, RunSettings& settings);
 
+    // A log is about to be loaded without a call sign: the dialog says that
+    // one is needed, and OK without one keeps it open.
+    void RequireCall();
     // Fills the controls, runs the dialog modally and, on OK, stores the
     // settings. True when the user pressed OK.
     bool Execute();
-    // Re-labels the dialog by the selected item of RGL.
+    // Re-labels the dialog by the selected language.
     void ApplyLanguage();
 
     // Longest texts in CP932 bytes: a call fits the call slot of a QSO;
@@ -34,39 +40,39 @@ public:
     static constexpr size_t kCallBytes = 16;
     static constexpr size_t kTextBytes = 255;
 
-    RadioGroup* RGL;
-    QLabel* L1;
-    QLineEdit* EditCall;
-    QLabel* L2;
-    QComboBox* EditYear;
-    RadioGroup* RGC;
-    RadioGroup* RGF;
-    QLabel* L3;
-    QLineEdit* EditZip;
-    QLabel* L4;
-    QLineEdit* EditAdr;
-    QLabel* L5;
-    QLineEdit* EditMail;
-    QLabel* L6;
-    QLineEdit* EditName;
-    QComboBox* CBSex;
-    QLabel* L7;
-    QLineEdit* EditLicense;
-    QLabel* L8;
-    QLineEdit* EditPow;
-    QLabel* L9;
-    QComboBox* CBTSize;
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
-
 public slots:
-    // OK: the texts must all fit CP932 before the dialog may close.
+    // OK: the texts must all fit CP932 (and the call sign be there when it
+    // is required) before the dialog may close.
     void accept() override;
 
 private:
-    void RGLClick();
     void Fill();
     void Store();
+    void FitSize();
+
+    RadioGroup* languageGroup_;
+    QLabel* callLabel_;
+    QLineEdit* callEdit_;
+    QLabel* callNote_;
+    QLabel* yearLabel_;
+    QComboBox* yearBox_;
+    RadioGroup* sectionGroup_;
+    RadioGroup* firstTimeGroup_;
+    QLabel* zipLabel_;
+    QLineEdit* zipEdit_;
+    QLabel* addressLabel_;
+    QLineEdit* addressEdit_;
+    QLineEdit* mailEdit_;
+    QLabel* nameLabel_;
+    QLineEdit* nameEdit_;
+    QComboBox* sexBox_;
+    QLabel* licenseLabel_;
+    QLineEdit* licenseEdit_;
+    QLineEdit* powerEdit_;
+    QLabel* tshirtLabel_;
+    QComboBox* tshirtBox_;
+    QPushButton* cancelButton_;
+    bool callRequired_ = false;
 
     RunSettings& Settings;
     // The CP932 form of every text box, made by accept().

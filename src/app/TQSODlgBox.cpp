@@ -2,6 +2,7 @@
 #include "app/TQSODlgBox.h"
 
 #include "app/AppFonts.h"
+#include "app/BilingualText.h"
 #include "app/Cp932Edge.h"
 #include "app/Cp932LimitValidator.h"
 #include "contest/CTotalizer.h"
@@ -10,66 +11,127 @@
 #include "logstore/QSOREC.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
 // The multiplier and continent fields hold 8 characters and a NUL.
 constexpr size_t kEditBytes = 8;
+// The design's client area; the layout grows it when fonts need more.
+const QSize kDesignSize(391, 137);
+
+const BilingualText kContinent = {"Continent", "大陸"};
+const BilingualText kCancel = {"Cancel", "ｷｬﾝｾﾙ"};
+
+struct RunMark {
+    const char* mark;
+    BilingualText reason;
+};
+
+const RunMark kRunMarks[] = {
+    {"*DUP*",
+     {"*DUP*: the same call was worked earlier on the same UTC day. Every run marks this QSO again, so it "
+      "cannot be corrected here.",
+      "*DUP*: 同じ UTC 日に同じコールと既に交信しています. 集計のたびに付け直されるので, ここでは修正できません."}},
+    {"*INV*",
+     {"*INV*: the received exchange is not a report and serial number. Every run marks this QSO again, so it "
+      "cannot be corrected here: correct the received exchange in your logging program.",
+      "*INV*: 受信ナンバーがレポートと通し番号になっていません. 集計のたびに付け直されるので, ここでは修正できません. "
+      "ロギングプログラムで受信ナンバーを直して下さい."}},
+    {"*NOF*",
+     {"*NOF*: the remark says NOF (no face in the received picture). Every run marks this QSO again, so it "
+      "cannot be corrected here: change the remark in your logging program.",
+      "*NOF*: 備考に NOF (受信画像に顔なし) とあります. 集計のたびに付け直されるので, ここでは修正できません. "
+      "ロギングプログラムで備考を直して下さい."}},
+};
 
 } // namespace
 
 TQSODlgBox::TQSODlgBox(QWidget* owner, bool english)
     : QDialog(owner)
+    , English(english)
 {
     setWindowTitle(QStringLiteral("Edit multi"));
-    setFont(AppFonts::FittedProportional(english, AppFonts::kWindowHeight));
-    setFixedSize(391, 137);
+    setFont(AppFonts::FittedProportional(English, AppFonts::kWindowHeight));
 
-    LOrg = new QLabel(this);
-    LOrg->setGeometry(12, 10, 367, 22);
-    L1 = new QLabel(QStringLiteral("Multi"), this);
-    L1->setGeometry(12, 50, 60, 25);
-    EditDXCC = new QLineEdit(this);
-    EditDXCC->setGeometry(76, 50, 100, 25);
-    EditDXCC->setValidator(new Cp932LimitValidator(kEditBytes, EditDXCC));
-    L2 = new QLabel(english ? QStringLiteral("Continent") : QString::fromUtf8("大陸"), this);
-    L2->setGeometry(196, 50, 76, 25);
-    EditCont = new QComboBox(this);
-    EditCont->setGeometry(276, 50, 100, 25);
-    EditCont->setEditable(true);
-    EditCont->setInsertPolicy(QComboBox::NoInsert); // Enter confirms, it adds nothing
-    EditCont->addItems({"AS", "OC", "NA", "SA", "EU", "AF", "AN"});
-    EditCont->lineEdit()->setValidator(new Cp932LimitValidator(kEditBytes, EditCont));
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
-    OKBtn->setGeometry(196, 96, 86, 30);
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(english ? QStringLiteral("Cancel") : QString::fromUtf8("ｷｬﾝｾﾙ"), this);
-    CancelBtn->setGeometry(290, 96, 86, 30);
-    connect(OKBtn, &QPushButton::clicked, this, &TQSODlgBox::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &TQSODlgBox::reject);
-    setTabOrder(EditDXCC, EditCont);
-    setTabOrder(EditCont, OKBtn);
-    setTabOrder(OKBtn, CancelBtn);
+    qsoLabel_ = new QLabel(this);
+    qsoLabel_->setObjectName(QStringLiteral("LOrg"));
+    auto* multiLabel = new QLabel(QStringLiteral("Multi"), this);
+    multiLabel->setObjectName(QStringLiteral("L1"));
+    multiEdit_ = new QLineEdit(this);
+    multiEdit_->setObjectName(QStringLiteral("EditDXCC"));
+    multiEdit_->setValidator(new Cp932LimitValidator(kEditBytes, multiEdit_));
+    multiLabel->setBuddy(multiEdit_);
+    auto* continentLabel = new QLabel(Text(kContinent, English), this);
+    continentLabel->setObjectName(QStringLiteral("L2"));
+    continentBox_ = new QComboBox(this);
+    continentBox_->setObjectName(QStringLiteral("EditCont"));
+    continentBox_->setEditable(true);
+    continentBox_->setInsertPolicy(QComboBox::NoInsert); // Enter confirms, it adds nothing
+    continentBox_->addItems({"AS", "OC", "NA", "SA", "EU", "AF", "AN"});
+    continentBox_->lineEdit()->setValidator(new Cp932LimitValidator(kEditBytes, continentBox_));
+    continentLabel->setBuddy(continentBox_);
+    runNote_ = new QLabel(this);
+    runNote_->setObjectName(QStringLiteral("RunNote"));
+    runNote_->setWordWrap(true);
+    runNote_->hide();
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setObjectName(QStringLiteral("OKBtn"));
+    okButton_->setDefault(true);
+    auto* cancelButton = new QPushButton(Text(kCancel, English), this);
+    cancelButton->setObjectName(QStringLiteral("CancelBtn"));
+    connect(okButton_, &QPushButton::clicked, this, &TQSODlgBox::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &TQSODlgBox::reject);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(qsoLabel_, 0, 0, 1, 4);
+    grid->addWidget(multiLabel, 1, 0);
+    grid->addWidget(multiEdit_, 1, 1);
+    grid->addWidget(continentLabel, 1, 2, Qt::AlignRight);
+    grid->addWidget(continentBox_, 1, 3);
+    grid->addWidget(runNote_, 2, 0, 1, 4);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton);
+    grid->addLayout(buttons, 3, 0, 1, 4);
+    grid->setRowStretch(2, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+
+    setTabOrder(multiEdit_, continentBox_);
+    setTabOrder(continentBox_, okButton_);
+    setTabOrder(okButton_, cancelButton);
+}
+
+QString TQSODlgBox::RunDecidedReason(const char* multiText, bool english)
+{
+    for (const RunMark& mark : kRunMarks)
+        if (std::strcmp(multiText, mark.mark) == 0)
+            return Text(mark.reason, english);
+    return QString();
 }
 
 void TQSODlgBox::accept()
 {
     std::string bad;
-    if (!Cp932Edge::FromQt(EditDXCC->text(), Multi, bad)) {
+    if (!Cp932Edge::FromQt(multiEdit_->text(), Multi, bad)) {
         Cp932Edge::ReportRefused(bad);
-        EditDXCC->setFocus();
+        multiEdit_->setFocus();
         return;
     }
-    if (!Cp932Edge::FromQt(EditCont->currentText(), Cont, bad)) {
+    if (!Cp932Edge::FromQt(continentBox_->currentText(), Cont, bad)) {
         Cp932Edge::ReportRefused(bad);
-        EditCont->setFocus();
+        continentBox_->setFocus();
         return;
     }
     QDialog::accept();
@@ -81,10 +143,26 @@ bool TQSODlgBox::Execute(QSOREC& record)
     std::snprintf(line, sizeof line, "%s %2u/%02u %02u%02u %s %s %s %s\n", BandText(record.band), MonthOf(record.date),
                   DayOf(record.date), HourOf(record.time_on), MinuteOf(record.time_on), record.call, record.my,
                   record.opt1, record.opt2);
-    LOrg->setText(Cp932Edge::ToQt(line).trimmed());
-    EditDXCC->setText(Cp932Edge::ToQt(record.opt1));
-    EditCont->setEditText(Cp932Edge::ToQt(record.opt2));
-    EditDXCC->setFocus();
+    qsoLabel_->setText(Cp932Edge::ToQt(line).trimmed());
+    multiEdit_->setText(Cp932Edge::ToQt(record.opt1));
+    continentBox_->setEditText(Cp932Edge::ToQt(record.opt2));
+    // A mark of the run: the reason instead of a correction that the next
+    // run would undo without a word.
+    const QString reason = RunDecidedReason(record.opt1, English);
+    const bool locked = !reason.isEmpty();
+    runNote_->setText(reason);
+    runNote_->setVisible(locked);
+    multiEdit_->setReadOnly(locked);
+    continentBox_->setEnabled(!locked);
+    okButton_->setEnabled(!locked);
+    if (locked)
+        findChild<QPushButton*>(QStringLiteral("CancelBtn"))->setFocus();
+    else
+        multiEdit_->setFocus();
+    // The design's size, or more where the fonts or the note need it.
+    if (locked)
+        runNote_->setMinimumWidth(kDesignSize.width() - 24);
+    setFixedSize(kDesignSize.expandedTo(sizeHint()));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     if (exec() != QDialog::Accepted)

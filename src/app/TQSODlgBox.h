@@ -12,7 +12,11 @@ class QLineEdit;
 class QPushButton;
 
 // The "Edit multi" dialog: shows one QSO and takes its multiplier and
-// continent texts.
+// continent texts. A QSO whose multiplier text is a mark the run sets
+// (*DUP*, *INV*, *NOF*) is shown with the reason and cannot be changed:
+// the next run would set the mark again. Its controls are found by their
+// object names: LOrg (the QSO), EditDXCC, EditCont, RunNote, OKBtn,
+// CancelBtn.
 class TQSODlgBox : public QDialog {
     Q_OBJECT
 public:
@@ -23,19 +27,21 @@ public:
     // is true; otherwise `record` is left alone.
     bool Execute(QSOREC& record);
 
-    QLabel* LOrg;
-    QLabel* L1;
-    QLineEdit* EditDXCC;
-    QLabel* L2;
-    QComboBox* EditCont;
-    QPushButton* OKBtn;
-    QPushButton* CancelBtn;
+    // The reason a multiplier text is the run's own, in the language of
+    // the dialog; empty when the user may correct it.
+    static QString RunDecidedReason(const char* multiText, bool english);
 
 public slots:
     // OK: both texts must fit CP932 before the dialog may close.
     void accept() override;
 
 private:
+    bool English;
+    QLabel* qsoLabel_;
+    QLineEdit* multiEdit_;
+    QComboBox* continentBox_;
+    QLabel* runNote_;
+    QPushButton* okButton_;
     std::string Multi;
     std::string Cont;
 };

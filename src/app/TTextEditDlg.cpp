@@ -30,6 +30,8 @@ TTextEditDlg::TTextEditDlg(QWidget* owner, bool english)
     , English(english)
 {
     resize(kDesignWidth, kDesignHeight);
+    // Smaller, the buttons would no longer hold their captions.
+    setMinimumSize(kDesignWidth / 2, kDesignHeight / 2);
     setFont(AppFonts::Proportional(English, kFontHeight));
     setSizeGripEnabled(true);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);

@@ -43,6 +43,7 @@ int main(int argc, char** argv)
         return 1;
     }
     window->show();
+    QTimer::singleShot(0, window.get(), [&window] { window->TellFolderUnwritable(); });
     const QStringList args = QApplication::arguments();
     if (args.size() > 1) {
         // Once the window is up, so the setup dialog and the run's windows

@@ -58,7 +58,7 @@ void CTotalizer::CloseWorkLog()
     std::remove(path.c_str()); // already gone when it held no QSO
 }
 
-int CTotalizer::Load(const std::string& path, TextEncoding encoding)
+int CTotalizer::Load(const std::string& path, TextEncoding encoding, bool documentsOfEmptyRun)
 {
     assert(path.size() <= kLogPathMax && "the front end refuses a longer path");
     if (path.size() > kLogPathMax)
@@ -67,7 +67,7 @@ int CTotalizer::Load(const std::string& path, TextEncoding encoding)
     // must still go to that log, so the loaded log stays with it.
     const std::string previous = LogPath;
     std::memcpy(LogPath, path.c_str(), path.size() + 1);
-    if (LoadLog(LogPath, true, encoding))
+    if (LoadLog(LogPath, true, encoding, documentsOfEmptyRun))
         return 1;
     std::memcpy(LogPath, previous.c_str(), previous.size() + 1);
     return 0;
@@ -99,7 +99,7 @@ ChartData CTotalizer::Charts() const
     return ChartData::Collect(WorkLog, totals_);
 }
 
-int CTotalizer::LoadLog(const char* path, bool convert, TextEncoding encoding)
+int CTotalizer::LoadLog(const char* path, bool convert, TextEncoding encoding, bool documentsOfEmptyRun)
 {
     Modified = false;
     CWaitCursor wait;
@@ -185,6 +185,13 @@ int CTotalizer::LoadLog(const char* path, bool convert, TextEncoding encoding)
     if (!inOrder)
         WorkLog.SortByDateTime(0, taken - 1);
     View.SetQsoCount(taken);
+    if (taken == 0 && !documentsOfEmptyRun) {
+        // Nothing counts (most often the wrong contest year): the documents
+        // of the run before stay as they are.
+        status_.clear();
+        View.SetStatusText("");
+        return 1;
+    }
 
     char baseName[32];
     CopyN(baseName, HomeCall(settings_.Entrant.Call.c_str()), sizeof baseName - 1);

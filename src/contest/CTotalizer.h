@@ -7,6 +7,7 @@
 
 #include "contest/ChartData.h"
 #include "contest/LoadReport.h"
+#include "contest/QsoColumn.h"
 #include "contest/RunSettings.h"
 #include "contest/RunTotals.h"
 #include "contest/TotalizerView.h"
@@ -56,11 +57,15 @@ public:
     // 1 when the run got as far as Totalize; 0 when it stopped early (the
     // user has been told why), leaving the previous loaded log and run.
     // `encoding`: that of a foreign log's texts (Auto: decided from the file).
-    int Load(const std::string& path, TextEncoding encoding = TextEncoding::Auto);
+    // A log of which no QSO counts (Report().taken 0) is totalised into
+    // documents only with `documentsOfEmptyRun`; otherwise the run ends
+    // there (result 1, an empty working log and status text, totals all
+    // zero) and the documents of the run before stay.
+    int Load(const std::string& path, TextEncoding encoding = TextEncoding::Auto, bool documentsOfEmptyRun = true);
     // Re-totalise: loads the loaded log again, without converting, when
     // CanRetotalize(). The result of that load; 0 when nothing was to be
-    // done.
-    int Retotalize();
+    // done. `documentsOfEmptyRun` as for Load.
+    int Retotalize(bool documentsOfEmptyRun = true);
     // The settings the documents print have changed: re-totalising is
     // worthwhile when a log is loaded.
     void SettingsChanged();
@@ -101,10 +106,10 @@ public:
     // text; -1 when that line is not a warning line or its QSO number is
     // outside the working log. A line past the last one means the last one.
     int32_t StatusLineRecord(int32_t line) const;
-    // The CP932 texts of the grid columns Date, UTC, Band, Call, Sent, Rcvd,
-    // Multi and Point of working-log record `record`; false when no log is
+    // The CP932 texts of the grid columns Date to Point (QsoColumn) of
+    // working-log record `record`, Number left empty; false when no log is
     // open or there is no such record.
-    bool QsoRowTexts(int32_t record, std::array<std::string, 8>& texts) const;
+    bool QsoRowTexts(int32_t record, QsoRowText& texts) const;
 
     // --- Multiplier correction -------------------------------------------
     // Record `n` of the working log for the correction dialog; 0 when no
@@ -124,7 +129,7 @@ public:
 private:
     // Fills the working log from the log at `path` and totalises it.
     // `convert` false reuses the log converted from a foreign file before.
-    int LoadLog(const char* path, bool convert, TextEncoding encoding = TextEncoding::Auto);
+    int LoadLog(const char* path, bool convert, TextEncoding encoding, bool documentsOfEmptyRun);
     // The part of WriteCorrection that concerns the loaded log: the log is
     // replaced whole by a corrected copy, or left as it was. 1 when
     // replaced; 0 after a message.

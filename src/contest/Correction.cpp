@@ -103,23 +103,24 @@ int32_t CTotalizer::StatusLineRecord(int32_t line) const
     return qso - 1;
 }
 
-bool CTotalizer::QsoRowTexts(int32_t record, std::array<std::string, 8>& texts) const
+bool CTotalizer::QsoRowTexts(int32_t record, QsoRowText& texts) const
 {
     QSOREC r;
     if (!WorkLog.IsOpen() || record < 0 || record >= WorkLog.RecordCount() || !WorkLog.ReadRecord(record, r))
         return false;
     TerminateSlots(r);
     char text[16];
+    texts[QsoColumn::Number].clear();
     std::snprintf(text, sizeof text, "%02u/%02u/%02u", static_cast<unsigned>(r.year), MonthOf(r.date), DayOf(r.date));
-    texts[0] = text;
+    texts[QsoColumn::Date] = text;
     std::snprintf(text, sizeof text, "%02u%02u", HourOf(r.time_on), MinuteOf(r.time_on));
-    texts[1] = text;
-    texts[2] = BandText(r.band);
-    texts[3] = r.call;
-    texts[4] = r.his;
-    texts[5] = r.my;
-    texts[6] = r.opt1;
-    texts[7] = r.qsl;
+    texts[QsoColumn::Utc] = text;
+    texts[QsoColumn::Band] = BandText(r.band);
+    texts[QsoColumn::Call] = r.call;
+    texts[QsoColumn::Sent] = r.his;
+    texts[QsoColumn::Rcvd] = r.my;
+    texts[QsoColumn::Multi] = r.opt1;
+    texts[QsoColumn::Point] = r.qsl;
     return true;
 }
 
@@ -202,9 +203,9 @@ int CTotalizer::CorrectLoadedLog(const char* call, const QSOREC& edited)
     return 1;
 }
 
-int CTotalizer::Retotalize()
+int CTotalizer::Retotalize(bool documentsOfEmptyRun)
 {
     if (!Modified)
         return 0;
-    return LoadLog(LogPath, false);
+    return LoadLog(LogPath, false, TextEncoding::Auto, documentsOfEmptyRun);
 }

@@ -24,7 +24,8 @@ struct RunSettings {
     // Folder of the program's files, ending in the path separator (empty:
     // the current folder).
     std::string ProgramFolder;
-    // Folder in which the log-file dialog opens, and its filter (1 to 4).
+    // Folder in which the log-file dialog opens, and its filter (LogFilters
+    // of the desktop program, 1-based).
     std::string LogFolder;
     int32_t FilterIndex = 1;
     // Local date and time of the start: the summary sheet's date.

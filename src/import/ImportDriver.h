@@ -37,7 +37,7 @@ struct ImportStats {
 };
 
 // Converts the foreign log `path` into the own-format log `outPath`, which is
-// created when missing and emptied when it exists: every SSTV QSO on 3.5 MHz
+// created when missing and replaced when it exists: every SSTV QSO on 3.5 MHz
 // and up, in file order, with opt1 and opt2 emptied. `modeLog` is the log
 // whose user mode table and LOGSET the readers use (the working log; any
 // CLogFile object, open or not, will do). The foreign file is only read.

@@ -127,18 +127,35 @@ int YesNoCancelBox(const char* format, ...)
     return result;
 }
 
+namespace {
+
+// After "Make it writable, or " / its Japanese form.
+std::string FolderAdviceEn = "use another folder (velkora-cli --folder DIR, or the per-user folder "
+                             "~/.local/share/velkora/).";
+std::string FolderAdviceJa =
+    "\x95\xca\x82\xcc\x83t\x83H\x83\x8b\x83_ (velkora-cli --folder DIR, \x82\xdc\x82\xbd\x82\xcd\x83\x86\x81[\x83U\x81["
+    "\x82\xb2\x82\xc6\x82\xcc\x83t\x83H\x83\x8b\x83_ ~/.local/share/velkora/) \x82\xf0\x8eg\x82\xc1\x82\xc4\x89\xba\x82\xb3"
+    "\x82\xa2.";
+
+} // namespace
+
+void SetFolderAdvice(const char* english, const char* japanese)
+{
+    FolderAdviceEn = english;
+    FolderAdviceJa = japanese;
+}
+
 // What the user can do when a folder takes no new file.
 static std::string FolderRefusedText(const char* folder)
 {
     char text[kMessageSize];
-    std::snprintf(
-        text, sizeof text,
-        English
-            ? "No new file can be made in the folder '%s'. Make it writable, or use another "
-              "folder (velkora-cli --folder DIR, or the per-user folder ~/.local/share/velkora/)."
-            : "\x83t\x83H\x83\x8b\x83_ '%s' \x82\xc9\x90V\x82\xb5\x82\xa2\x83t\x83@\x83"
-              "C\x83\x8b\x82\xf0\x8d\xec\x82\xea\x82\xdc\x82\xb9\x82\xf1. \x83t\x83H\x83\x8b\x83_\x82\xf0\x8f\x91\x82\xab\x8d\x9e\x82\xdd\x89\xc2\x94\x5c\x82\xc9\x82\xb7\x82\xe9\x82\xa9, \x95\xca\x82\xcc\x83t\x83H\x83\x8b\x83_ (velkora-cli --folder DIR, \x82\xdc\x82\xbd\x82\xcd\x83\x86\x81[\x83U\x81[\x82\xb2\x82\xc6\x82\xcc\x83t\x83H\x83\x8b\x83_ ~/.local/share/velkora/) \x82\xf0\x8eg\x82\xc1\x82\xc4\x89\xba\x82\xb3\x82\xa2.",
-        folder);
+    std::snprintf(text, sizeof text,
+                  English ? "No new file can be made in the folder '%s'. Make it writable, or %s"
+                          : "\x83t\x83H\x83\x8b\x83_ '%s' \x82\xc9\x90V\x82\xb5\x82\xa2\x83t\x83@\x83"
+                            "C\x83\x8b\x82\xf0\x8d\xec\x82\xea\x82\xdc\x82\xb9\x82\xf1. "
+                            "\x83t\x83H\x83\x8b\x83_\x82\xf0\x8f\x91\x82\xab\x8d\x9e\x82\xdd\x89\xc2\x94\x5c\x82\xc9"
+                            "\x82\xb7\x82\xe9\x82\xa9, %s",
+                  folder, English ? FolderAdviceEn.c_str() : FolderAdviceJa.c_str());
     return text;
 }
 

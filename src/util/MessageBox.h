@@ -57,3 +57,7 @@ void UpdateFailedBox(const char* path, int error, const char* refusingFolder = n
 // ErrorBox saying that no new file can be made in `folder` and what to do
 // about it, then the system's reason for `error` (none for 0).
 void FolderRefusedBox(const char* folder, int error);
+// What to do about such a folder, in the front end's own terms (CP932,
+// English and Japanese, each after "Make it writable, or "); velkora-cli's
+// advice (its --folder option) until a front end sets its own.
+void SetFolderAdvice(const char* english, const char* japanese);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/FileChooser.h"
 #include "app/TChartWnd.h"
 #include "contest/CTotalizer.h"
 #include "contest/ChartData.h"
@@ -10,7 +11,10 @@
 #include "support/RecordedMessages.h"
 #include "support/TempDir.h"
 
+#include <QCategoryAxis>
 #include <QBarSet>
+#include <QLegend>
+#include <QPushButton>
 #include <QChart>
 #include <QChartView>
 #include <QImage>
@@ -79,6 +83,8 @@ private slots:
     void drawsTheRunsFigures_data();
     void drawsTheRunsFigures();
     void emptyRunAndRedraw();
+    void followsTheProgramsLanguage();
+    void dayLabelsLegendAndPngSuffix();
 };
 
 void ChartWndTest::drawsTheRunsFigures_data()
@@ -166,6 +172,76 @@ void ChartWndTest::emptyRunAndRedraw()
     QCOMPARE(hours.keys(), QStringList{"144"});
     QCOMPARE(hours.value("144").at(7), qreal(2));
     QCOMPARE(window.HourView->chart()->title(), QString("QSOs per UTC hour: 2"));
+}
+
+void ChartWndTest::followsTheProgramsLanguage()
+{
+    RunSettings settings;
+    settings.UseEnglish = 1;
+    TChartWnd window(nullptr, settings);
+    ChartData run;
+    run.perHour[5][2] = 3;
+    run.perDay[0][2] = 3;
+    window.SetData(run);
+    QCOMPARE(window.Tabs->tabText(1), QStringLiteral("QSOs per day"));
+    // The setup dialog switched the program to Japanese: everything follows,
+    // tabs and buttons as well as the charts.
+    settings.UseEnglish = 0;
+    window.ApplyLanguage();
+    QCOMPARE(window.windowTitle(), QString::fromUtf8("グラフ"));
+    QCOMPARE(window.Tabs->tabText(0), QString::fromUtf8("時間別 QSO 数"));
+    QCOMPARE(window.Tabs->tabText(1), QString::fromUtf8("日別 QSO 数"));
+    QCOMPARE(window.Tabs->tabText(2), QString::fromUtf8("マルチ"));
+    QCOMPARE(window.SaveBtn->text(), QString::fromUtf8("PNG で保存..."));
+    QCOMPARE(window.CloseBtn->text(), QString::fromUtf8("閉じる"));
+    QCOMPARE(window.HourView->chart()->title(), QString::fromUtf8("UTC 時間別の QSO 数: 3"));
+    // The run's figures are kept.
+    QCOMPARE(BarSets(window.HourView).value("14").at(5), qreal(3));
+    settings.UseEnglish = 1;
+    window.ApplyLanguage();
+    QCOMPARE(window.Tabs->tabText(2), QStringLiteral("Multipliers"));
+}
+
+void ChartWndTest::dayLabelsLegendAndPngSuffix()
+{
+    RunSettings settings;
+    settings.UseEnglish = 1;
+    settings.ProgramFolder = "/tmp/";
+    TChartWnd window(nullptr, settings);
+    ChartData run;
+    for (int k = 0; k < kBandColumns; ++k)
+        run.perDay[30][k] = run.perHour[0][k] = 1;
+    window.SetData(run);
+    // A label for each of the 31 days at its bar, the legend beside the
+    // plot with every band.
+    auto* days = qobject_cast<QCategoryAxis*>(window.DayView->chart()->axes(Qt::Horizontal).value(0));
+    QVERIFY(days != nullptr);
+    QCOMPARE(days->categoriesLabels().size(), 31);
+    QCOMPARE(days->categoriesLabels().last(), QStringLiteral("31"));
+    QCOMPARE(days->endValue(QStringLiteral("31")), qreal(30));
+    QCOMPARE(window.DayView->chart()->legend()->alignment(), Qt::AlignRight);
+    QCOMPARE(BarSets(window.DayView).size(), kBandColumns);
+
+    const std::pair<const char*, const char*> names[] = {
+        {"/tmp/days", "/tmp/days.png"},         {"/tmp/days.png", "/tmp/days.png"},
+        {"/tmp/DAYS.PNG", "/tmp/DAYS.PNG"},     {"/tmp/v1.2/days", "/tmp/v1.2/days.png"},
+        {"/tmp/days.jpg", "/tmp/days.jpg.png"},
+    };
+    for (const auto& [typed, expected] : names)
+        QCOMPARE(TChartWnd::WithPngSuffix(QString::fromLatin1(typed)), QString::fromLatin1(expected));
+
+    // Save as PNG with a name typed without the suffix.
+    TempDir dir;
+    const QString typed = QString::fromStdString(dir / "my-days");
+    auto previous = FileChooser::SetHandler([&](const FileChooser::Request& request) {
+        return FileChooser::Answer{request.save && request.defaultSuffix == QLatin1String("png"), typed, 1};
+    });
+    window.Tabs->setCurrentIndex(1);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.SaveBtn->click();
+    FileChooser::SetHandler(previous);
+    QVERIFY(QImage(typed + QStringLiteral(".png")).width() > 0);
 }
 
 QTEST_MAIN(ChartWndTest)

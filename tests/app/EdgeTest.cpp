@@ -41,7 +41,9 @@ void EdgeTest::refusesWhatCp932CannotHold_data()
         << QString::fromUtf8("〜") << true << QByteArray("\x81\x60") << "";
     QTest::newRow("accented latin") << QString::fromUtf8("Café") << false << QByteArray() << "U+00E9";
     QTest::newRow("emoji beside a real question mark")
-        << QString::fromUtf8("ok? 😀 😀 é") << false << QByteArray() << "U+1F600, U+00E9";
+        << QString::fromUtf8("ok? 😀 😀 é") << false << QByteArray() << "😀 (U+1F600), U+00E9";
+    QTest::newRow("hangul is named as itself")
+        << QString::fromUtf8("한국") << false << QByteArray() << "한 (U+D55C), 국 (U+AD6D)";
 }
 
 void EdgeTest::refusesWhatCp932CannotHold()

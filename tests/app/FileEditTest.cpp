@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
@@ -55,6 +56,7 @@ private slots:
     void editMenuFollowsSelectionAndClipboard();
     void textEditorGetsTheFileWhateverTheAnswer();
     void languageIsFixedWhenTheViewerIsMade();
+    void findSaysWhenItWrapsOrFindsNothingAndKeepsTheHitInView();
 
 private:
     MessageLanguage language{true};
@@ -272,8 +274,9 @@ void FileEditTest::findAndFindNext_data()
     QTest::addColumn<bool>("wholeWords");
     QTest::addColumn<QList<int>>("hits"); // positions found by successive Find Next
     // Text: "JA1ABC 東京\nja1abc JA1 JA1X\n"
-    QTest::newRow("any case") << "ja1" << false << false << QList<int>{0, 10, 17, 21, 21};
-    QTest::newRow("match case") << "JA1" << true << false << QList<int>{0, 17, 21, 21};
+    // Past the last hit the search goes on from the top.
+    QTest::newRow("any case") << "ja1" << false << false << QList<int>{0, 10, 17, 21, 0};
+    QTest::newRow("match case") << "JA1" << true << false << QList<int>{0, 17, 21, 0};
     QTest::newRow("whole words") << "JA1" << false << true << QList<int>{17, 17};
     QTest::newRow("japanese") << QString::fromUtf8("東京") << false << false << QList<int>{7, 7};
 }
@@ -298,7 +301,6 @@ void FileEditTest::findAndFindNext()
     QVERIFY(viewer.KSN->isEnabled());
     for (int hit : hits) {
         viewer.KSN->trigger();
-        // The last hit stays selected when nothing more is found.
         QCOMPARE(viewer.REdit->textCursor().selectionStart(), hit);
         QCOMPARE(viewer.REdit->textCursor().selectedText(), viewer.REdit->toPlainText().mid(hit, what.size()));
     }
@@ -388,6 +390,43 @@ void FileEditTest::languageIsFixedWhenTheViewerIsMade()
     QCOMPARE(japanese.KSN->text(), QString::fromUtf8("次を検索(&N)"));
     QCOMPARE(english.KF->title(), QStringLiteral("&File"));
     QCOMPARE(english.KEC->text(), QStringLiteral("Cu&T"));
+}
+
+void FileEditTest::findSaysWhenItWrapsOrFindsNothingAndKeepsTheHitInView()
+{
+    TempDir dir;
+    std::string text;
+    for (int i = 0; i < 60; ++i)
+        text += "line " + std::to_string(i) + (i == 40 ? " KIRPA" : "") + "\r\n";
+    WriteFile(dir / "JA1ABC.txt", text);
+    TFileEdit viewer(nullptr, true);
+    QVERIFY(viewer.OpenFile((dir / "JA1ABC.txt").c_str()));
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    // The find dialog right over the text, as it first comes up.
+    viewer.KSSClick();
+    QVERIFY(QTest::qWaitForWindowExposed(viewer.FindDialog));
+    viewer.FindDialog->move(viewer.REdit->mapToGlobal(QPoint(0, 0)));
+    viewer.FindDialog->EditFind->setText(QStringLiteral("KIRPA"));
+
+    viewer.KSN->trigger();
+    QCOMPARE(viewer.REdit->textCursor().selectedText(), QStringLiteral("KIRPA"));
+    QVERIFY(viewer.FindDialog->Note->isHidden());
+    const QRect hit(viewer.REdit->viewport()->mapToGlobal(viewer.REdit->cursorRect().topLeft()),
+                    viewer.REdit->cursorRect().size());
+    QVERIFY(!viewer.FindDialog->frameGeometry().intersects(hit));
+
+    // The one hit again, from the top.
+    viewer.KSN->trigger();
+    QCOMPARE(viewer.REdit->textCursor().selectedText(), QStringLiteral("KIRPA"));
+    QCOMPARE(viewer.FindDialog->Note->text(), QStringLiteral("Went on from the top."));
+
+    viewer.FindDialog->EditFind->setText(QStringLiteral("JA9"));
+    QVERIFY(viewer.FindDialog->Note->isHidden());
+    viewer.KSN->trigger();
+    QCOMPARE(viewer.FindDialog->Note->text(), QStringLiteral("\"JA9\" was not found."));
+    QVERIFY(viewer.FindDialog->Note->isVisible());
+    // The selection stays where it was.
+    QCOMPARE(viewer.REdit->textCursor().selectedText(), QStringLiteral("KIRPA"));
 }
 
 QTEST_MAIN(FileEditTest)

@@ -38,6 +38,16 @@ inline void WhenModal(std::function<void(QWidget*)> action, int tries = 200)
     });
 }
 
+// The control of `window` with the object name `name`; a failed check
+// when there is none.
+template <class Control> Control* Child(const QWidget* window, const char* name)
+{
+    auto* control = window ? window->findChild<Control*>(QString::fromLatin1(name)) : nullptr;
+    if (control == nullptr)
+        qWarning("no control named %s", name);
+    return control;
+}
+
 // Closes whatever modal dialog is showing with Esc's result.
 inline void RejectModal()
 {

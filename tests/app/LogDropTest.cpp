@@ -20,11 +20,12 @@ void LogDropTest::fromMime_data()
     QTest::addColumn<int>("filterIndex");
 
     const auto file = [](const char* path) { return QUrl::fromLocalFile(QString::fromUtf8(path)); };
-    QTest::newRow("TARNO log") << QList<QUrl>{file("/home/u/logs/aug.lgd")} << "/home/u/logs/aug.lgd" << 1;
-    QTest::newRow("ADIF in capitals") << QList<QUrl>{file("/tmp/LOG.ADI")} << "/tmp/LOG.ADI" << 2;
-    QTest::newRow("LOG200") << QList<QUrl>{file("/tmp/a.l2")} << "/tmp/a.l2" << 3;
+    QTest::newRow("TARNO log") << QList<QUrl>{file("/home/u/logs/aug.lgd")} << "/home/u/logs/aug.lgd" << 2;
+    QTest::newRow("ADIF in capitals") << QList<QUrl>{file("/tmp/LOG.ADI")} << "/tmp/LOG.ADI" << 3;
+    QTest::newRow("ADIF, long extension") << QList<QUrl>{file("/tmp/log.Adif")} << "/tmp/log.Adif" << 3;
+    QTest::newRow("LOG200") << QList<QUrl>{file("/tmp/a.l2")} << "/tmp/a.l2" << 4;
     QTest::newRow("Turbo HAMLOG, blank and Japanese in the path")
-        << QList<QUrl>{file("/tmp/ハム ログ/HAMLOG.DBS")} << QString::fromUtf8("/tmp/ハム ログ/HAMLOG.DBS") << 4;
+        << QList<QUrl>{file("/tmp/ハム ログ/HAMLOG.DBS")} << QString::fromUtf8("/tmp/ハム ログ/HAMLOG.DBS") << 5;
     QTest::newRow("other extension") << QList<QUrl>{file("/tmp/notes.txt")} << QString() << 0;
     QTest::newRow("no extension") << QList<QUrl>{file("/tmp/lgd")} << QString() << 0;
     QTest::newRow("two logs") << QList<QUrl>{file("/tmp/a.lgd"), file("/tmp/b.lgd")} << QString() << 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's Help menu, its charts and a log dropped onto it.
 #include "MainWndFixture.h"
+#include "app/LogFilters.h"
 #include "app/QsoGridModel.h"
 #include "app/TChartWnd.h"
 #include "app/TTextEditDlg.h"
@@ -191,7 +192,7 @@ void MainWndHelpTest::droppedLogLoadsLikeTheDialog()
     MainWndFixture f;
     TMainWnd& w = *f.window;
     const int emptyRows = w.GridModel->rowCount();
-    w.Settings.FilterIndex = 3;
+    w.Settings.FilterIndex = LogFilters::kLog200;
     const std::string other = f.dir / "notes.txt";
     WriteFile(other, "not a log");
     QVERIFY(!DropFile(w, other));
@@ -203,9 +204,14 @@ void MainWndHelpTest::droppedLogLoadsLikeTheDialog()
     QCOMPARE(w.GridModel->rowCount(), 26);
     QCOMPARE(QString::fromLatin1(w.Totalizer.LoadedLog()), QString::fromStdString(f.dir / "logs/AUG.LGD"));
     QCOMPARE(QString::fromLatin1(w.Settings.LogFolder.c_str()), QString::fromStdString(f.dir / "logs/"));
-    QCOMPARE(w.Settings.FilterIndex, 1);
+    // The next dialog shows the log's folder with a filter that shows it;
+    // "All logs" already does.
+    QCOMPARE(w.Settings.FilterIndex, int(LogFilters::kTarno));
     QVERIFY(w.windowTitle().endsWith(QString::fromStdString("[" + f.dir / "logs/AUG.LGD]")));
     QVERIFY(f.asked.empty()); // no file dialog
+    w.Settings.FilterIndex = LogFilters::kAllLogs;
+    QVERIFY(DropFile(w, f.dir / "logs/AUG.LGD"));
+    QCOMPARE(w.Settings.FilterIndex, int(LogFilters::kAllLogs));
 
     // Without a call sign the setup dialog comes first; left without one,
     // nothing is loaded.

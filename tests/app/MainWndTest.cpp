@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a user drives it: loading, the grid, the
 // status pane, the correction, the menus, setup and shut-down.
+#include "EditMultiDriver.h"
 #include "MainWndFixture.h"
 #include "app/QsoGridModel.h"
 #include "app/RadioGroup.h"
@@ -54,7 +55,7 @@ void ClickStatusLine(TMainWnd& w, int line, bool twice = false)
 
 void DoubleClickGridRow(TMainWnd& w, int row)
 {
-    const QRect cell = w.Grid->visualRect(w.GridModel->index(row, 4));
+    const QRect cell = w.Grid->visualRect(w.GridModel->index(row, QsoColumn::Call));
     QTest::mouseClick(w.Grid->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(w.Grid->viewport(), Qt::LeftButton, {}, cell.center());
 }
@@ -92,7 +93,7 @@ private slots:
     void setupRoundTripThroughTheSettingsFile();
     void setupAfterALoadOffersToTotalizeAgain_data();
     void setupAfterALoadOffersToTotalizeAgain();
-    void closingDropsViewerEditsAndTheWorkingLog();
+    void closingAsksForViewerEditsAndDeletesTheWorkingLog();
     void readOnlySettingsFileIsReportedOnceOnClosing();
 };
 
@@ -106,8 +107,8 @@ void MainWndTest::loadsTheSampleIntoTheGridAndOpensTheDocuments()
 
     QCOMPARE(f.asked.size(), size_t(1));
     QCOMPARE(f.asked[0].filterIndex, 1);
-    QCOMPARE(f.asked[0].filters.size(), 4);
-    QVERIFY(f.asked[0].filters[1].startsWith(QStringLiteral("ADIF files(adi) (")));
+    QCOMPARE(f.asked[0].filters.size(), 6);
+    QVERIFY(f.asked[0].filters[2].startsWith(QStringLiteral("ADIF files(adi, adif) (")));
     QCOMPARE(w.Settings.FilterIndex, 2);
     QCOMPARE(QString::fromLatin1(w.Settings.LogFolder.c_str()),
              QString::fromStdString(std::string(VELKORA_SOURCE_DIR) + "/data/"));
@@ -177,16 +178,19 @@ void MainWndTest::fileAndViewMenusFollowTheRun()
     std::filesystem::remove(f.dir / "JA1ZZZ.sum");
     QCOMPARE(states(), (QList<bool>{true, true, false, true, false, true}));
 
-    // Viewing a document twice replaces the viewer, edits and all.
+    // Viewing a document twice replaces the viewer; its edits go only when
+    // the user says so.
     w.KVLClick();
     TFileEdit* first = w.LogSheetEdit;
     QVERIFY(first != nullptr);
     QPointer<TFileEdit> watch(first);
     first->REdit->appendPlainText(QStringLiteral("edit"));
+    f.boxes.Answer(IdNo);
     w.KVLClick();
     QVERIFY(watch.isNull());
     QVERIFY(!w.LogSheetEdit->REdit->toPlainText().contains(QStringLiteral("edit")));
-    QVERIFY(f.boxes.Empty());
+    QCOMPARE(f.boxes.Count(), 1u);
+    QCOMPARE(f.boxes[0].kind, MbYesNoCancel);
 }
 
 void MainWndTest::warningLineLeadsToItsQsoAndItsCorrection()
@@ -225,14 +229,12 @@ void MainWndTest::warningLineLeadsToItsQsoAndItsCorrection()
 
     // Its double click opens the correction for that QSO.
     QString shown;
-    WhenModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<TQSODlgBox*>(modal);
-        QVERIFY(dialog != nullptr);
-        shown = dialog->LOrg->text();
-        QCOMPARE(dialog->EditDXCC->text(), QString());
-        dialog->EditDXCC->setText(QStringLiteral("ve"));
-        dialog->EditCont->setEditText(QStringLiteral("na "));
-        QTest::keyClick(dialog->EditDXCC, Qt::Key_Return);
+    WhenEditMulti([&](EditMulti& d) {
+        shown = d.shown->text();
+        QCOMPARE(d.multi->text(), QString());
+        d.multi->setText(QStringLiteral("ve"));
+        d.continent->setEditText(QStringLiteral("na "));
+        QTest::keyClick(d.multi, Qt::Key_Return);
     });
     ClickStatusLine(w, 0, true);
     QCOMPARE(shown, QStringLiteral("14  8/07 0300 Q1ABC 595031"));
@@ -242,11 +244,9 @@ void MainWndTest::warningLineLeadsToItsQsoAndItsCorrection()
     QVERIFY(w.KFR->isEnabled());
 
     // Correcting K1ABC changes both of its QSOs, in both logs.
-    WhenModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<TQSODlgBox*>(modal);
-        QVERIFY(dialog != nullptr);
-        dialog->EditDXCC->setText(QStringLiteral("W"));
-        dialog->accept();
+    WhenEditMulti([&](EditMulti& d) {
+        d.multi->setText(QStringLiteral("W"));
+        d.dialog->accept();
     });
     w.Grid->scrollToTop();
     DoubleClickGridRow(w, 2);
@@ -277,19 +277,15 @@ void MainWndTest::correctionChangesNothingWhenCancelledOrUnchanged()
     const std::string before = ReadFile(log);
 
     w.Grid->scrollToTop();
-    WhenModal([](QWidget* modal) {
-        auto* dialog = qobject_cast<TQSODlgBox*>(modal);
-        QVERIFY(dialog != nullptr);
-        dialog->EditDXCC->setText(QStringLiteral("DL"));
-        QTest::keyClick(dialog->EditDXCC, Qt::Key_Escape);
+    WhenEditMulti([](EditMulti& d) {
+        d.multi->setText(QStringLiteral("DL"));
+        QTest::keyClick(d.multi, Qt::Key_Escape);
     });
     DoubleClickGridRow(w, 2);
     // Only trailing blanks added: nothing to write.
-    WhenModal([](QWidget* modal) {
-        auto* dialog = qobject_cast<TQSODlgBox*>(modal);
-        QVERIFY(dialog != nullptr);
-        dialog->EditDXCC->setText(dialog->EditDXCC->text() + QStringLiteral("  "));
-        dialog->accept();
+    WhenEditMulti([](EditMulti& d) {
+        d.multi->setText(d.multi->text() + QStringLiteral("  "));
+        d.dialog->accept();
     });
     DoubleClickGridRow(w, 2);
 
@@ -309,11 +305,9 @@ void MainWndTest::correctionOfAReadOnlyLogChangesNothing()
     f.boxes.Clear();
     const std::string before = ReadFile(log);
 
-    WhenModal([](QWidget* modal) {
-        auto* dialog = qobject_cast<TQSODlgBox*>(modal);
-        QVERIFY(dialog != nullptr);
-        dialog->EditDXCC->setText(QStringLiteral("VE"));
-        dialog->accept();
+    WhenEditMulti([](EditMulti& d) {
+        d.multi->setText(QStringLiteral("VE"));
+        d.dialog->accept();
     });
     ClickStatusLine(w, 0, true);
     QCOMPARE(f.boxes.Count(), 1u);
@@ -333,15 +327,13 @@ void MainWndTest::correctionRefusesWhatCp932CannotHold()
     f.Load(log);
     f.boxes.Clear();
     bool stayed = false;
-    WhenModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<TQSODlgBox*>(modal);
-        QVERIFY(dialog != nullptr);
-        dialog->EditCont->setEditText(QString::fromUtf8("Eé"));
-        dialog->accept();
-        stayed = dialog->isVisible();
-        QCOMPARE(dialog->EditCont->currentText(), QString::fromUtf8("Eé"));
-        dialog->EditCont->setEditText(QStringLiteral("eu"));
-        dialog->accept();
+    WhenEditMulti([&](EditMulti& d) {
+        d.continent->setEditText(QString::fromUtf8("Eé"));
+        d.dialog->accept();
+        stayed = d.dialog->isVisible();
+        QCOMPARE(d.continent->currentText(), QString::fromUtf8("Eé"));
+        d.continent->setEditText(QStringLiteral("eu"));
+        d.dialog->accept();
     });
     w.SelectQso(2);
     w.GridDblClick();
@@ -376,11 +368,9 @@ void MainWndTest::failedLoadKeepsTheLogTheGridShows()
     QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver " VELKORA_VERSION " [" + log + "]"));
     QCOMPARE(Cell(w, 11, 4), QStringLiteral("Q1ABC"));
     // A correction still goes to the log the grid shows.
-    WhenModal([](QWidget* modal) {
-        auto* dialog = qobject_cast<TQSODlgBox*>(modal);
-        QVERIFY(dialog != nullptr);
-        dialog->EditDXCC->setText(QStringLiteral("VE"));
-        dialog->accept();
+    WhenEditMulti([](EditMulti& d) {
+        d.multi->setText(QStringLiteral("VE"));
+        d.dialog->accept();
     });
     w.SelectQso(11);
     w.GridDblClick();
@@ -400,7 +390,7 @@ void MainWndTest::loadAsksForTheCallSignFirst()
     WhenModal([](QWidget* modal) {
         auto* dialog = qobject_cast<TOptDlgBox*>(modal);
         QVERIFY(dialog != nullptr);
-        dialog->EditCall->setText(QStringLiteral("jr2xyz"));
+        Child<QLineEdit>(dialog, "EditCall")->setText(QStringLiteral("jr2xyz"));
         dialog->accept();
     });
     f.Load(kSample);
@@ -424,8 +414,10 @@ void MainWndTest::foreignLogOfAnyCaseInANonAsciiFolder()
                     "<RST_SENT:3>595 <STX:1>2 <RST_RCVD:3>575 <SRX:2>10 <EOR>\r\n");
     f.Load(adif, 2);
     // The converted log is what is loaded, shown and corrected.
-    const std::string converted = f.dir / "VELKORA.LGD";
-    QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver " VELKORA_VERSION " [" + converted + "]"));
+    // The caption names the file the user chose, and its conversion.
+    QCOMPARE(w.windowTitle(),
+             QString::fromStdString("VELKORA Ver " VELKORA_VERSION " [" + adif + " (converted into VELKORA.LGD)]"));
+    QCOMPARE(std::string(w.Totalizer.LoadedLog()), std::string(f.dir / "VELKORA.LGD"));
     QCOMPARE(Cell(w, 0, 4), QStringLiteral("JA1ABC"));
     QCOMPARE(Cell(w, 1, 5), QStringLiteral("595002"));
     QCOMPARE(QString::fromUtf8(w.Settings.LogFolder.c_str()), QString::fromStdString(folder + "/"));
@@ -468,7 +460,7 @@ void MainWndTest::setupRoundTripThroughTheSettingsFile()
     WhenModal([](QWidget* modal) {
         auto* dialog = qobject_cast<TOptDlgBox*>(modal);
         QVERIFY(dialog != nullptr);
-        dialog->RGL->Item(0)->click();
+        Child<RadioGroup>(dialog, "RGL")->Item(0)->click();
         QCOMPARE(dialog->windowTitle(), QString::fromUtf8("セットアップ"));
         dialog->reject();
     });
@@ -479,9 +471,9 @@ void MainWndTest::setupRoundTripThroughTheSettingsFile()
     WhenModal([](QWidget* modal) {
         auto* dialog = qobject_cast<TOptDlgBox*>(modal);
         QVERIFY(dialog != nullptr);
-        dialog->RGL->Item(0)->click();
-        dialog->EditName->setText(QString::fromUtf8("山田 太郎"));
-        dialog->CBTSize->setCurrentIndex(0);
+        Child<RadioGroup>(dialog, "RGL")->Item(0)->click();
+        Child<QLineEdit>(dialog, "EditName")->setText(QString::fromUtf8("山田 太郎"));
+        Child<QComboBox>(dialog, "CBTSize")->setCurrentIndex(0);
         dialog->accept();
     });
     w->KFSClick();
@@ -541,7 +533,7 @@ void MainWndTest::setupAfterALoadOffersToTotalizeAgain()
     QCOMPARE(std::filesystem::exists(f.dir / "JA1ZZZ.sum"), answer == IdYes);
 }
 
-void MainWndTest::closingDropsViewerEditsAndTheWorkingLog()
+void MainWndTest::closingAsksForViewerEditsAndDeletesTheWorkingLog()
 {
     MainWndFixture f;
     TMainWnd& w = *f.window;
@@ -551,9 +543,11 @@ void MainWndTest::closingDropsViewerEditsAndTheWorkingLog()
     w.SummaryEdit->REdit->appendPlainText(QStringLiteral("unsaved"));
     QVERIFY(std::filesystem::exists(f.dir / "KIRPA.$$$"));
     f.boxes.Clear();
+    f.boxes.Answer(IdNo);
 
     QVERIFY(w.close());
-    QVERIFY(f.boxes.Empty());
+    QCOMPARE(f.boxes.Count(), 1u);
+    QCOMPARE(f.boxes[0].kind, MbYesNoCancel);
     QVERIFY(w.SummaryEdit == nullptr);
     QCOMPARE(ReadFile(summary), saved);
     QVERIFY(!std::filesystem::exists(f.dir / "KIRPA.$$$"));

@@ -6,7 +6,9 @@
 #include "support/RecordedMessages.h"
 #include "contest/RunSettings.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,6 +52,7 @@ private slots:
     void yearKeepsItsValueUnlessTextBeginsWithANumber();
     void storedNumbersOutsideTheControlsSelectNothingOrTheLast();
     void aCharacterCp932CannotHoldKeepsTheDialogOpen();
+    void yearsAroundTodayAndTabOrderTopToBottom();
 
 private:
     RunSettings settings;
@@ -60,23 +63,23 @@ void OptDlgTest::okStoresWhatWasTyped()
     TOptDlgBox dialog(nullptr, settings);
     WhenModal([&](QWidget*) {
         // The dialog shows the settings it was opened with.
-        QCOMPARE(dialog.EditCall->text(), QStringLiteral("JA1ZZZ"));
-        QCOMPARE(dialog.EditYear->currentText(), QStringLiteral("2010"));
-        QCOMPARE(dialog.EditName->text(), QString::fromUtf8("山田"));
-        QCOMPARE(dialog.CBTSize->currentText(), QStringLiteral("L"));
+        QCOMPARE(Child<QLineEdit>(&dialog, "EditCall")->text(), QStringLiteral("JA1ZZZ"));
+        QCOMPARE(Child<QComboBox>(&dialog, "EditYear")->currentText(), QStringLiteral("2010"));
+        QCOMPARE(Child<QLineEdit>(&dialog, "EditName")->text(), QString::fromUtf8("山田"));
+        QCOMPARE(Child<QComboBox>(&dialog, "CBTSize")->currentText(), QStringLiteral("L"));
         QCOMPARE(dialog.windowTitle(), QString::fromUtf8("セットアップ"));
 
-        dialog.EditCall->clear();
-        TypeText(dialog.EditCall, QString::fromUtf8("ja1abc/pア"));
-        dialog.EditYear->setEditText(QStringLiteral(" 2009"));
-        dialog.RGC->Item(1)->click();
-        dialog.RGF->Item(1)->click();
-        dialog.EditName->setText(QString::fromUtf8("田中 ｱｷﾗ"));
-        dialog.EditAdr->setText(QStringLiteral("  trailing blanks stay  "));
-        dialog.CBSex->setCurrentIndex(1);
-        dialog.CBTSize->setCurrentIndex(3);
-        dialog.RGL->Item(1)->click();
-        QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+        Child<QLineEdit>(&dialog, "EditCall")->clear();
+        TypeText(Child<QLineEdit>(&dialog, "EditCall"), QString::fromUtf8("ja1abc/pア"));
+        Child<QComboBox>(&dialog, "EditYear")->setEditText(QStringLiteral(" 2009"));
+        Child<RadioGroup>(&dialog, "RGC")->Item(1)->click();
+        Child<RadioGroup>(&dialog, "RGF")->Item(1)->click();
+        Child<QLineEdit>(&dialog, "EditName")->setText(QString::fromUtf8("田中 ｱｷﾗ"));
+        Child<QLineEdit>(&dialog, "EditAdr")->setText(QStringLiteral("  trailing blanks stay  "));
+        Child<QComboBox>(&dialog, "CBSex")->setCurrentIndex(1);
+        Child<QComboBox>(&dialog, "CBTSize")->setCurrentIndex(3);
+        Child<RadioGroup>(&dialog, "RGL")->Item(1)->click();
+        QTest::mouseClick(Child<QPushButton>(&dialog, "OKBtn"), Qt::LeftButton);
     });
     QVERIFY(dialog.Execute());
     // Single-byte letters become capitals; the double-byte character stays.
@@ -95,13 +98,13 @@ void OptDlgTest::cancelChangesNothingNotEvenTheLanguage()
 {
     TOptDlgBox dialog(nullptr, settings);
     WhenModal([&](QWidget*) {
-        dialog.EditCall->setText(QStringLiteral("JA9XXX"));
-        dialog.RGL->Item(1)->click();
+        Child<QLineEdit>(&dialog, "EditCall")->setText(QStringLiteral("JA9XXX"));
+        Child<RadioGroup>(&dialog, "RGL")->Item(1)->click();
         // The dialog's own language follows at once.
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Setup"));
-        QCOMPARE(dialog.L9->text(), QStringLiteral("Size of T-shirts as an Activity Premium"));
-        QCOMPARE(dialog.CancelBtn->text(), QStringLiteral("Cancel"));
-        QTest::keyClick(dialog.EditCall, Qt::Key_Escape);
+        QCOMPARE(Child<QLabel>(&dialog, "L9")->text(), QStringLiteral("Size of T-shirts as an Activity Premium"));
+        QCOMPARE(Child<QPushButton>(&dialog, "CancelBtn")->text(), QStringLiteral("Cancel"));
+        QTest::keyClick(Child<QLineEdit>(&dialog, "EditCall"), Qt::Key_Escape);
     });
     QVERIFY(!dialog.Execute());
     QCOMPARE(settings.UseEnglish, 0);
@@ -121,10 +124,14 @@ void OptDlgTest::enterConfirmsFromEveryTextBox()
     QFETCH(QString, box);
     TOptDlgBox dialog(nullptr, settings);
     QMap<QString, QWidget*> boxes = {
-        {"EditCall", dialog.EditCall},       {"EditYear", dialog.EditYear->lineEdit()},
-        {"EditZip", dialog.EditZip},         {"EditAdr", dialog.EditAdr},
-        {"EditMail", dialog.EditMail},       {"EditName", dialog.EditName},
-        {"EditLicense", dialog.EditLicense}, {"EditPow", dialog.EditPow},
+        {"EditCall", Child<QLineEdit>(&dialog, "EditCall")},
+        {"EditYear", Child<QComboBox>(&dialog, "EditYear")->lineEdit()},
+        {"EditZip", Child<QLineEdit>(&dialog, "EditZip")},
+        {"EditAdr", Child<QLineEdit>(&dialog, "EditAdr")},
+        {"EditMail", Child<QLineEdit>(&dialog, "EditMail")},
+        {"EditName", Child<QLineEdit>(&dialog, "EditName")},
+        {"EditLicense", Child<QLineEdit>(&dialog, "EditLicense")},
+        {"EditPow", Child<QLineEdit>(&dialog, "EditPow")},
     };
     QWidget* target = boxes.value(box);
     QVERIFY(target != nullptr);
@@ -134,7 +141,7 @@ void OptDlgTest::enterConfirmsFromEveryTextBox()
     });
     QVERIFY(dialog.Execute());
     // Enter in the year box adds nothing to its list.
-    QCOMPARE(dialog.EditYear->count(), 8);
+    QCOMPARE(Child<QComboBox>(&dialog, "EditYear")->count(), 6);
 }
 
 void OptDlgTest::yearKeepsItsValueUnlessTextBeginsWithANumber_data()
@@ -154,7 +161,7 @@ void OptDlgTest::yearKeepsItsValueUnlessTextBeginsWithANumber()
     QFETCH(int, year);
     TOptDlgBox dialog(nullptr, settings);
     WhenModal([&](QWidget*) {
-        dialog.EditYear->setEditText(text);
+        Child<QComboBox>(&dialog, "EditYear")->setEditText(text);
         dialog.accept();
     });
     QVERIFY(dialog.Execute());
@@ -169,10 +176,10 @@ void OptDlgTest::storedNumbersOutsideTheControlsSelectNothingOrTheLast()
     settings.Entrant.First = -1;
     TOptDlgBox dialog(nullptr, settings);
     WhenModal([&](QWidget*) {
-        QCOMPARE(dialog.CBTSize->currentIndex(), -1);
-        QCOMPARE(dialog.CBSex->currentIndex(), -1);
-        QCOMPARE(dialog.RGC->ItemIndex(), 1);
-        QCOMPARE(dialog.RGF->ItemIndex(), -1);
+        QCOMPARE(Child<QComboBox>(&dialog, "CBTSize")->currentIndex(), -1);
+        QCOMPARE(Child<QComboBox>(&dialog, "CBSex")->currentIndex(), -1);
+        QCOMPARE(Child<RadioGroup>(&dialog, "RGC")->ItemIndex(), 1);
+        QCOMPARE(Child<RadioGroup>(&dialog, "RGF")->ItemIndex(), -1);
         dialog.accept();
     });
     QVERIFY(dialog.Execute());
@@ -188,14 +195,14 @@ void OptDlgTest::aCharacterCp932CannotHoldKeepsTheDialogOpen()
     TOptDlgBox dialog(nullptr, settings);
     bool stillOpen = false;
     WhenModal([&](QWidget*) {
-        dialog.EditAdr->setText(QString::fromUtf8("Straße 1"));
-        QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+        Child<QLineEdit>(&dialog, "EditAdr")->setText(QString::fromUtf8("Straße 1"));
+        QTest::mouseClick(Child<QPushButton>(&dialog, "OKBtn"), Qt::LeftButton);
         stillOpen = dialog.isVisible();
         // The user's text is kept for correcting.
-        QCOMPARE(dialog.EditAdr->text(), QString::fromUtf8("Straße 1"));
-        QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(dialog.EditAdr));
-        dialog.EditAdr->setText(QStringLiteral("Strasse 1"));
-        QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+        QCOMPARE(Child<QLineEdit>(&dialog, "EditAdr")->text(), QString::fromUtf8("Straße 1"));
+        QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(Child<QLineEdit>(&dialog, "EditAdr")));
+        Child<QLineEdit>(&dialog, "EditAdr")->setText(QStringLiteral("Strasse 1"));
+        QTest::mouseClick(Child<QPushButton>(&dialog, "OKBtn"), Qt::LeftButton);
     });
     QVERIFY(dialog.Execute());
     QVERIFY(stillOpen);
@@ -203,6 +210,36 @@ void OptDlgTest::aCharacterCp932CannotHoldKeepsTheDialogOpen()
     QCOMPARE(boxes[0].kind, MbError);
     QVERIFY(boxes[0].text.find("U+00DF") != std::string::npos);
     QCOMPARE(settings.Entrant.Adr, std::string("Strasse 1"));
+}
+
+void OptDlgTest::yearsAroundTodayAndTabOrderTopToBottom()
+{
+    TOptDlgBox dialog(nullptr, settings);
+    QStringList order;
+    QStringList years;
+    WhenModal([&](QWidget*) {
+        auto* yearBox = Child<QComboBox>(&dialog, "EditYear");
+        for (int i = 0; i < yearBox->count(); ++i)
+            years << yearBox->itemText(i);
+        // Tab from the call sign on, as the user reads the dialog.
+        QApplication::setActiveWindow(&dialog);
+        QWidget* at = dialog.focusWidget();
+        for (int i = 0; i < 14 && at; ++i) {
+            order << (at->objectName().isEmpty() && at->parentWidget() ? at->parentWidget()->objectName()
+                                                                       : at->objectName());
+            QTest::keyClick(at, Qt::Key_Tab);
+            at = dialog.focusWidget();
+        }
+        dialog.reject();
+    });
+    QVERIFY(!dialog.Execute());
+    const int thisYear = QDate::currentDate().year();
+    QCOMPARE(years.size(), 6);
+    QCOMPARE(years.first(), QString::number(thisYear - 5));
+    QCOMPARE(years.last(), QString::number(thisYear));
+    // Radio groups are entered at their chosen item: one stop each.
+    QCOMPARE(order, (QStringList{"EditCall", "EditYear", "RGC", "RGF", "EditZip", "EditAdr", "EditMail", "EditName",
+                                 "CBSex", "EditLicense", "EditPow", "CBTSize", "OKBtn", "CancelBtn"}));
 }
 
 QTEST_MAIN(OptDlgTest)

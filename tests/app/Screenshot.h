@@ -29,7 +29,9 @@ inline void SaveScreenshot(QWidget* widget, const QString& name)
     // What the screen shows of the window, as the user sees it; a window
     // the screen cannot give is rendered on its own.
     QPixmap shot = widget->screen()->grabWindow(widget->winId());
-    if (shot.isNull() || shot.size() != widget->size())
+    // Scaled (QT_SCALE_FACTOR), the screen gives only a corner of the
+    // window: it is rendered on its own, at the scale.
+    if (shot.isNull() || shot.size() != widget->size() || widget->devicePixelRatioF() != 1.0)
         shot = widget->grab();
     QVERIFY2(shot.save(path), qPrintable(path));
 }

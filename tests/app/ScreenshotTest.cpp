@@ -13,7 +13,9 @@
 #include "app/TFindDlg.h"
 #include "app/TOptDlgBox.h"
 #include "app/TQSODlgBox.h"
+#include "logstore/QSOREC.h"
 #include "util/Globals.h"
+#include "util/SYSSET.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -46,7 +48,10 @@ void ScreenshotTest::everyWindow_data()
 void ScreenshotTest::everyWindow()
 {
     QFETCH(int, english);
-    const QString lang = english ? QStringLiteral("en") : QStringLiteral("ja");
+    // Run under QT_SCALE_FACTOR, the pictures carry the factor in their name.
+    const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR");
+    const QString lang = (english ? QStringLiteral("en") : QStringLiteral("ja")) +
+                         (scale.isEmpty() ? QString() : QStringLiteral("-x") + scale);
     MainWndFixture f(std::string("[Language]\r\nEnglish=") + (english ? "1" : "0") +
                      "\r\n[Define]\r\nCall=JA1ZZZ\r\nName=\x8e\x52\x93\x63 \x91\xbe\x98\x59\r\n"
                      "Adr=\x93\x8c\x8b\x9e\x93\x73\x8d\x60\x8b\xe6\r\n");
@@ -63,6 +68,11 @@ void ScreenshotTest::everyWindow()
     SaveScreenshot(&w, QStringLiteral("main-warnings-") + lang);
     f.Load(kSample);
     SaveScreenshot(&w, QStringLiteral("main-sample-") + lang);
+    w.showMaximized();
+    QTest::qWait(50);
+    SaveScreenshot(&w, QStringLiteral("main-sample-maximised-") + lang);
+    w.showNormal();
+    QTest::qWait(50);
     w.KFClick();
     SaveMenuScreenshot(w.KF, QStringLiteral("menu-file-") + lang);
     w.KVClick();
@@ -104,6 +114,52 @@ void ScreenshotTest::everyWindow()
     });
     w.SelectQso(2);
     w.GridDblClick();
+
+    // The dialogs' notes: a call sign is needed; the run decides a mark.
+    {
+        TOptDlgBox setup(&w, w.Settings);
+        setup.RequireCall();
+        WhenModal([&](QWidget* modal) {
+            SaveScreenshot(modal, QStringLiteral("setup-call-needed-") + lang);
+            static_cast<QDialog*>(modal)->reject();
+        });
+        setup.Execute();
+        TQSODlgBox edit(&w, english != 0);
+        QSOREC marked{};
+        marked.band = 6;
+        marked.date = 805;
+        std::snprintf(marked.call, sizeof marked.call, "K1ABC");
+        std::snprintf(marked.my, sizeof marked.my, "595003");
+        std::snprintf(marked.opt1, sizeof marked.opt1, "*NOF*");
+        std::snprintf(marked.opt2, sizeof marked.opt2, "NA");
+        WhenModal([&](QWidget* modal) {
+            SaveScreenshot(modal, QStringLiteral("editmulti-run-mark-") + lang);
+            static_cast<QDialog*>(modal)->reject();
+        });
+        edit.Execute(marked);
+    }
+    // The About box and the find dialog's note, as the user gets them.
+    f.boxes.Clear();
+    w.KHAClick();
+    QCOMPARE(f.boxes.Count(), 1u);
+    auto about = QtMessageBoxes::Make(MbInfo, "VELKORA", f.boxes[0].text.c_str(), &w);
+    about->show();
+    SaveScreenshot(about.get(), QStringLiteral("message-about-") + lang);
+    w.SummaryEdit->FindDialog->EditFind->setText(QStringLiteral("NOT THERE"));
+    w.SummaryEdit->FindDialogFind();
+    SaveScreenshot(w.SummaryEdit->FindDialog, QStringLiteral("viewer-find-not-found-") + lang);
+    w.SummaryEdit->FindDialog->hide();
+
+    // A run that counts nothing: the question, then the window.
+    f.boxes.Clear();
+    w.Settings.Entrant.Year = 2025;
+    f.Load(kSample);
+    w.Settings.Entrant.Year = 2026;
+    QCOMPARE(f.boxes.Count(), 1u);
+    auto nothing = QtMessageBoxes::Make(MbYesNo, "VELKORA", f.boxes[0].text.c_str(), &w);
+    nothing->show();
+    SaveScreenshot(nothing.get(), QStringLiteral("message-nothing-counted-") + lang);
+    SaveScreenshot(&w, QStringLiteral("main-nothing-counted-") + lang);
 
     const std::string question = Cp932Edge::ToCp932(
         english

@@ -225,7 +225,8 @@ void TextEditDlgTest::relayoutScalesFromTheDesign()
             const QRect expected(int(d.bounds.left() * sx), int(d.bounds.top() * sy), int(d.bounds.width() * sx),
                                  int(d.bounds.height() * sy));
             QCOMPARE(d.control->geometry(), expected);
-            QCOMPARE(d.control->font().pixelSize(), int(18 * s));
+            // Smaller text stays readable.
+            QCOMPARE(d.control->font().pixelSize(), std::max(int(18 * s), int(CAlignList::kReadablePixels)));
         }
         dialog.resize(TTextEditDlg::kDesignWidth, TTextEditDlg::kDesignHeight);
         for (const Design& d : designs) {

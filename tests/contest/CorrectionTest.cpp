@@ -156,7 +156,7 @@ TEST_F(TotalizerTest, WarningLinesLeadToTheirQso)
 
 TEST_F(TotalizerTest, QsoRowTextsShowTheWorkingLog)
 {
-    std::array<std::string, 8> texts;
+    QsoRowText texts;
     EXPECT_FALSE(run_.QsoRowTexts(0, texts)) << "no log loaded";
     Qso q(8, 5, 21, 34, "JA1ABC"); // 12:34 UTC on 5 August 2005
     q.Year(5).Band(12);
@@ -165,10 +165,10 @@ TEST_F(TotalizerTest, QsoRowTextsShowTheWorkingLog)
               1);
     EXPECT_EQ(view_.QsoCount, 3);
     ASSERT_TRUE(run_.QsoRowTexts(0, texts));
-    const std::array<std::string, 8> expected = {"05/08/05", "1234", "144", "JA1ABC", "595001", "595001", "JA1", "2"};
+    const QsoRowText expected = {"", "05/08/05", "1234", "144", "JA1ABC", "595001", "595001", "JA1", "2"};
     EXPECT_EQ(texts, expected);
     ASSERT_TRUE(run_.QsoRowTexts(2, texts));
-    EXPECT_EQ(texts[3], "JA3ABC");
+    EXPECT_EQ(texts[QsoColumn::Call], "JA3ABC");
     EXPECT_FALSE(run_.QsoRowTexts(3, texts)) << "beyond the last QSO";
     EXPECT_FALSE(run_.QsoRowTexts(-1, texts));
 }

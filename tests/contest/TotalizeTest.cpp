@@ -247,9 +247,9 @@ TEST_F(TotalizerTest, BandOutsideTheTablePrintsEmpty)
     EXPECT_STREQ(Work(0).qsl, "3");
     const std::string sheet = ReadFile(dir_ / "JA1ZZZ.txt");
     EXPECT_NE(sheet.find("8/10 03:00U              JA1ABC"), std::string::npos) << sheet;
-    std::array<std::string, 8> texts;
+    QsoRowText texts;
     ASSERT_TRUE(run_.QsoRowTexts(0, texts));
-    EXPECT_EQ(texts[2], "");
+    EXPECT_EQ(texts[QsoColumn::Band], "");
 }
 
 } // namespace

@@ -248,6 +248,42 @@ TEST_F(ImportDriverTest, NoContestQsoIsSaidAndStopsTheLoad)
     language.Set(1 != 0);
 }
 
+// A file that holds nothing to take - no SSTV QSO, or no ADIF at all (a
+// binary file named .adi) - leaves the log converted before as it was, with
+// the corrections the user made in it.
+TEST_F(ImportDriverTest, ImportThatTakesNothingKeepsTheConvertedLog)
+{
+    const std::string good = dir / "good.adi";
+    WriteFile(good, Adif("JA1AAA", "SSTV", "14.230"));
+    ASSERT_NE(Load(good), nullptr);
+    {
+        CLogFile log;
+        ASSERT_TRUE(log.OpenLog(converted.c_str(), true));
+        QSOREC r{};
+        ASSERT_TRUE(log.ReadRecord(0, r));
+        std::snprintf(r.opt1, sizeof r.opt1, "KX"); // a hand correction
+        ASSERT_TRUE(log.WriteRecord(0, r));
+        ASSERT_TRUE(log.CloseLog());
+    }
+    const std::string corrected = ReadFile(converted);
+    std::string binary(4096, '\0');
+    for (size_t i = 0; i < binary.size(); ++i)
+        binary[i] = static_cast<char>((i * 131) % 251);
+    const std::pair<const char*, std::string> nothing[] = {
+        {"no SSTV", Adif("JA1BBB", "CW", "14.030")},
+        {"binary", binary},
+        {"empty", ""},
+    };
+    for (const auto& [what, content] : nothing) {
+        SCOPED_TRACE(what);
+        const std::string bad = dir / "bad.adi";
+        WriteFile(bad, content);
+        RecordedMessages boxes;
+        EXPECT_EQ(Load(bad), nullptr);
+        EXPECT_EQ(ReadFile(converted), corrected);
+    }
+}
+
 // Whatever case a logging program writes calls in, the converted log holds
 // them in upper case (single-byte letters only: a CP932 trail byte may look
 // like a lower-case letter).
