@@ -1,4 +1,5 @@
 #include "cli/CliSession.h"
+#include "util/FileSystem.h"
 
 #include "util/Cp932.h"
 #include "contest/CTotalizer.h"
@@ -66,7 +67,7 @@ int LoadDxccList()
     // be far too low. The list that came with the program will do.
     char exe[1024];
     ExecutablePath(exe, sizeof exe);
-    const std::string beside = (std::filesystem::path(exe).parent_path() / kArrlDxFile).string();
+    const std::string beside = Utf8Path(FsPath(exe).parent_path() / kArrlDxFile);
     if (exe[0] != '\0' && FileExists(beside.c_str())) {
         std::fprintf(stderr, "velkora-cli: no ARRL.DX in %s: using %s\n", ProgramFolder, beside.c_str());
         Country.Load(beside.c_str());
@@ -220,7 +221,7 @@ void HintUnknownEntities(const CTotalizer& totalizer)
 int CheckLogFile(const char* path)
 {
     std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    const std::filesystem::file_status status = std::filesystem::status(FsPath(path), ec);
     if (status.type() == std::filesystem::file_type::not_found) {
         std::fprintf(stderr, "velkora-cli: '%s' not found\n", path);
         return 0;

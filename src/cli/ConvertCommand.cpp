@@ -2,6 +2,7 @@
 // The SSTV QSOs on 3.5 MHz and up of an ADIF, LOG200 or Turbo HAMLOG log
 // are written into a TARNO log of the caller's choosing.
 #include "cli/CliSession.h"
+#include "util/FileSystem.h"
 #include "cli/Commands.h"
 #include "contest/LoadReport.h"
 #include "cli/Terminal.h"
@@ -35,7 +36,7 @@ int RunConvert(int argc, char** argv)
     if (!CheckLogFile(foreign))
         return kExitFailed;
     std::error_code ec;
-    if (!force && std::filesystem::exists(out, ec)) {
+    if (!force && std::filesystem::exists(FsPath(out), ec)) {
         std::fprintf(stderr, "velkora-cli: '%s' exists; give --force to replace it\n", out);
         return kExitFailed;
     }

@@ -1,6 +1,7 @@
 // velkora-cli dxcc-build CTY.DAT: writes an ARRL.DX built from the Country
 // Files list to stdout, and its figures to stderr.
 #include "cli/Commands.h"
+#include "util/FileSystem.h"
 
 #include <cstdio>
 #include <fstream>
@@ -16,7 +17,7 @@ int RunDxccBuild(int argc, char** argv)
         std::fprintf(stderr, "usage: velkora-cli dxcc-build CTY.DAT > ARRL.DX\n");
         return kExitUsage;
     }
-    std::ifstream in(argv[1], std::ios::binary);
+    std::ifstream in(FsPath(argv[1]), std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "velkora-cli: cannot open '%s'\n", argv[1]);
         return kExitFailed;

@@ -1,4 +1,5 @@
 #include "contest/CDocWriter.h"
+#include "util/FileSystem.h"
 
 #include "util/IoFault.h"
 #include "util/MessageBox.h"
@@ -26,7 +27,7 @@ int CDocWriter::Create(const char* path)
         folderRefused_ = replace_->FolderRefused();
         return 0;
     }
-    file_ = std::fopen(replace_->NewPath(), "wb");
+    file_ = OpenFile(replace_->NewPath(), "wb");
     if (file_ == nullptr) {
         error_ = errno;
         return 0;

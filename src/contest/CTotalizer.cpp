@@ -1,5 +1,6 @@
 // Loading a log into the working log and classifying its contest QSOs.
 #include "contest/CTotalizer.h"
+#include "util/FileSystem.h"
 
 #include "contest/ClassifyCall.h"
 #include "logstore/QSOREC.h"
@@ -54,7 +55,7 @@ void CTotalizer::CloseWorkLog()
         return;
     const std::string path = WorkLog.FullPath();
     WorkLog.CloseLog();
-    std::remove(path.c_str()); // already gone when it held no QSO
+    RemoveFile(path.c_str()); // already gone when it held no QSO
 }
 
 int CTotalizer::LoadLog(const char* path, bool convert)
@@ -79,10 +80,10 @@ int CTotalizer::LoadLog(const char* path, bool convert)
     // we hold open is ours and live: its header reaches the disk at the
     // close.)
     if (!WorkLog.IsOpen() && FileExists(workPath) && !CLogFile::IsLogFile(workPath))
-        std::remove(workPath);
+        RemoveFile(workPath);
     // A program folder that takes no new file is what the user can act on,
     // not the working log that cannot be made in it.
-    if (!WorkLog.IsOpen() && !FileExists(workPath) && access(ProgramFolder, W_OK) != 0) {
+    if (!WorkLog.IsOpen() && !FileExists(workPath) && !FolderTakesNewFile(ProgramFolder)) {
         FolderRefusedBox(ProgramFolder, errno);
         log.CloseLog();
         return 0;

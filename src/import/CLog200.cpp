@@ -1,4 +1,5 @@
 #include "import/CLog200.h"
+#include "util/FileSystem.h"
 
 #include "import/ImportMessages.h"
 #include "logstore/BandMode.h"
@@ -47,7 +48,7 @@ CLog200::~CLog200()
 int CLog200::Open(const char* path)
 {
     Close();
-    File = std::fopen(path, "rb");
+    File = OpenFile(path, "rb");
     if (!File) {
         ErrorBox(kMsgCannotOpenJ, path);
         return 0;

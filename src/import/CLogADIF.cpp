@@ -1,4 +1,5 @@
 #include "import/CLogADIF.h"
+#include "util/FileSystem.h"
 
 #include "import/ImportMessages.h"
 #include "logstore/BandMode.h"
@@ -182,7 +183,7 @@ int CLogADIF::Open(const char* path)
     Close();
     HaveLine = false;
     Ended = false;
-    File = std::fopen(path, "rb");
+    File = OpenFile(path, "rb");
     if (!File) {
         ErrorBox(UseEnglish ? kMsgCannotOpenE : kMsgCannotOpenJ, path);
         return 0;

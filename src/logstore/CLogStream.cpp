@@ -1,4 +1,5 @@
 #include "logstore/CLogStream.h"
+#include "util/FileSystem.h"
 
 #include "util/IoFault.h"
 
@@ -15,7 +16,7 @@ bool CLogStream::Open(const char* path, const char* mode, int blocks)
 {
     assert(blocks > 0 && "the cache holds a block at least");
     Close();
-    std::FILE* file = std::fopen(path, mode);
+    std::FILE* file = OpenFile(path, mode);
     if (!file)
         return false;
     // The cache does the buffering; a stdio buffer under it would only read

@@ -1,4 +1,5 @@
 #include "ref/CCountry.h"
+#include "util/FileSystem.h"
 
 #include <cassert>
 #include <cstdio>
@@ -188,7 +189,7 @@ void CCountry::Clear()
 void CCountry::Load(const char* path)
 {
     Clear();
-    std::FILE* file = std::fopen(path, "r");
+    std::FILE* file = OpenFile(path, "rb");
     if (!file) {
         WarningBox("%s", UseEnglish ? kMissingEn : kMissingJa);
         return;

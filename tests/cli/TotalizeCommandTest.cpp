@@ -290,15 +290,15 @@ TEST_F(CliTest, NoDxccListAnywhereFails)
 {
     std::filesystem::remove(dir_ / "ARRL.DX");
     std::filesystem::create_directory(dir_ / "bin");
-    std::filesystem::copy_file(std::string(VELKORA_BIN_DIR) + "/velkora-cli", dir_ / "bin/velkora-cli");
+    const std::string copy = dir_ / "bin/velkora-cli.exe"; // the ".exe" matters on Windows only
+    std::filesystem::copy_file(CliPath(), copy);
+    WriteFile(dir_ / "in.txt", "");
     for (const std::string& args :
          {"classify --folder '" + dir_.Path() + "' DL1AA",
           "totalize --folder '" + dir_.Path() + "' --year 2026 --call JA1ZZZ '" + log_ + "'"}) {
         SCOPED_TRACE(args);
-        const std::string command = "'" + (dir_ / "bin/velkora-cli") + "' " + args + " >'" + (dir_ / "out.txt") +
-                                    "' 2>'" + (dir_ / "err.txt") + "'";
-        const int status = std::system(command.c_str());
-        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+        const int status = RunProgram(copy, SplitArgs(args), dir_ / "in.txt", dir_ / "out.txt", dir_ / "err.txt");
+        EXPECT_EQ(status, 1);
         EXPECT_NE(ReadFile(dir_ / "err.txt").find("'ARRL.DX' was not found."), std::string::npos)
             << ReadFile(dir_ / "err.txt");
         EXPECT_EQ(ReadFile(dir_ / "out.txt"), "");
