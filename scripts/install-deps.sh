@@ -3,7 +3,7 @@
 # Debian 12; runs apt-get as root (directly, or through sudo).
 set -e
 # --cli: only what building velkora-cli needs (run-sample.sh).
-PACKAGES="cmake g++ make libgtest-dev hamradio-files qt6-base-dev qt6-charts-dev fonts-noto-cjk fonts-liberation2 mingw-w64"
+PACKAGES="cmake g++ make libgtest-dev hamradio-files qt6-base-dev qt6-charts-dev fonts-noto-cjk fonts-liberation2 mingw-w64 googletest wine wine64 unzip"
 [ "$1" = "--cli" ] && PACKAGES="cmake g++ make"
 missing=""
 for p in $PACKAGES; do

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Sets up, builds and runs every test, then cross-builds the core and
-# velkora-cli for Windows (build only), so that nothing Linux-only creeps in.
+# Sets up, builds and runs every test, then cross-builds the core, velkora-cli
+# and their tests for Windows and runs those under wine
+# (scripts/test-windows.sh).
 #   scripts/test.sh              the ordinary build, in build/
 #   scripts/test.sh --sanitize   every test built with AddressSanitizer and
 #                                UndefinedBehaviorSanitizer, in build-sanitize/;
@@ -26,7 +27,4 @@ esac
 ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j"$(nproc)"
 
 [ "$1" = "--sanitize" ] && exit 0
-MINGW_BUILD_DIR=${MINGW_BUILD_DIR:-build-mingw}
-cmake -S . -B "$MINGW_BUILD_DIR" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVELKORA_BUILD_TESTS=OFF -DVELKORA_BUILD_GUI=OFF >/dev/null
-cmake --build "$MINGW_BUILD_DIR" -j"$(nproc)" --target velkora_core velkora-cli
+./scripts/test-windows.sh

@@ -2,6 +2,7 @@
 #include "app/Cp932Edge.h"
 #include "app/TTextEditDlg.h"
 #include "util/CWaitCursor.h"
+#include "util/FileSystem.h"
 #include "util/Globals.h"
 #include "util/MessageBox.h"
 #include "util/TextUtil.h"
@@ -46,7 +47,7 @@ void AppendPieces(std::string_view line, std::string& text)
 bool ReadHelpText(const char* path, std::string& text)
 {
     text.clear();
-    std::FILE* file = std::fopen(path, "rb");
+    std::FILE* file = OpenFile(path, "rb");
     if (!file)
         return false;
     std::string bytes;

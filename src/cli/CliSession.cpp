@@ -1,4 +1,6 @@
 #include "cli/CliSession.h"
+#include "cli/Commands.h"
+#include "cli/Terminal.h"
 #include "util/FileSystem.h"
 
 #include "util/Cp932.h"
@@ -35,10 +37,10 @@ int StartFolder(const char* folder, const LOCALTIME* startDate, int32_t& filterI
     if (folder != nullptr) {
         // The folder must leave room for the names of the files written there.
         size_t length = std::strlen(folder);
-        bool separator = length > 0 && folder[length - 1] == kPathSeparator;
+        bool separator = length > 0 && (folder[length - 1] == '/' || folder[length - 1] == kPathSeparator);
         size_t needed = length + (separator ? 0 : 1);
         if (length == 0 || needed + kFolderNameRoom >= sizeof ProgramFolder) {
-            std::fprintf(stderr, "velkora-cli: folder name too long or empty: %s\n", folder);
+            Print(stderr, "velkora-cli: folder name too long or empty: %s\n", folder);
             return 0;
         }
         std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s%s", folder, separator ? "" : "/");
@@ -46,7 +48,7 @@ int StartFolder(const char* folder, const LOCALTIME* startDate, int32_t& filterI
         char exe[1024];
         ExecutablePath(exe, sizeof exe);
         if (!FindProgramFolder(exe) || std::strlen(ProgramFolder) + kFolderNameRoom >= sizeof ProgramFolder) {
-            std::fprintf(stderr, "velkora-cli: cannot find a usable program folder\n");
+            Print(stderr, "velkora-cli: cannot find a usable program folder\n");
             return 0;
         }
     }
@@ -69,7 +71,7 @@ int LoadDxccList()
     ExecutablePath(exe, sizeof exe);
     const std::string beside = Utf8Path(FsPath(exe).parent_path() / kArrlDxFile);
     if (exe[0] != '\0' && FileExists(beside.c_str())) {
-        std::fprintf(stderr, "velkora-cli: no ARRL.DX in %s: using %s\n", ProgramFolder, beside.c_str());
+        Print(stderr, "velkora-cli: no ARRL.DX in %s: using %s\n", ProgramFolder, beside.c_str());
         Country.Load(beside.c_str());
         return 1;
     }
@@ -129,7 +131,7 @@ int TakeRunOption(RunOptions& options, int argc, char** argv, int& k)
 
 int BadValue(const char* option, const char* value, const char* expected)
 {
-    std::fprintf(stderr, "velkora-cli: %s %s: expected %s\n", option, value, expected);
+    Print(stderr, "velkora-cli: %s %s: expected %s\n", option, value, expected);
     return 2;
 }
 
@@ -183,8 +185,7 @@ int StartRun(const RunOptions& options, const char* log)
     // The program loads no log before a call sign is set: the documents
     // are named after it.
     if (sys.Call.empty()) {
-        std::fprintf(stderr, "velkora-cli: no call sign: give --call CALL or set Call in %sVELKORA.ini\n",
-                     ProgramFolder);
+        Print(stderr, "velkora-cli: no call sign: give --call CALL or set Call in %sVELKORA.ini\n", ProgramFolder);
         return 2;
     }
     return CheckLogFile(log);
@@ -192,13 +193,21 @@ int StartRun(const RunOptions& options, const char* log)
 
 WorkLogShutDown::~WorkLogShutDown()
 {
-    totalizer.CloseWorkLog();
+    if (!done)
+        totalizer.CloseWorkLog();
+}
+
+int WorkLogShutDown::ExitCode(int code)
+{
+    done = true;
+    const int closed = totalizer.CloseWorkLog();
+    return closed ? code : kExitFailed;
 }
 
 int SetLogPath(CTotalizer& totalizer, const char* log)
 {
     if (std::strlen(log) >= sizeof totalizer.LogPath) {
-        std::fprintf(stderr, "velkora-cli: log path too long: %s\n", log);
+        Print(stderr, "velkora-cli: log path too long: %s\n", log);
         return 0;
     }
     std::snprintf(totalizer.LogPath, sizeof totalizer.LogPath, "%s", log);
@@ -212,10 +221,10 @@ void HintUnknownEntities(const CTotalizer& totalizer)
     // The window's advice (a double click) has no meaning here; this is the
     // way. The log to correct is the one that was loaded: for a foreign log
     // the converted log, which keeps the correction.
-    std::fprintf(stderr,
-                 "velkora-cli: next step: for each \"DXCC Unknown\" QSO above, run\n"
-                 "  velkora-cli correct --folder '%s' '%s' CALL MULTI [CONT]\n",
-                 ProgramFolder, totalizer.LogPath);
+    Print(stderr,
+          "velkora-cli: next step: for each \"DXCC Unknown\" QSO above, run\n"
+          "  velkora-cli correct --folder %s %s CALL MULTI [CONT]\n",
+          ShellQuoted(ProgramFolder).c_str(), ShellQuoted(totalizer.LogPath).c_str());
 }
 
 int CheckLogFile(const char* path)
@@ -223,11 +232,11 @@ int CheckLogFile(const char* path)
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(FsPath(path), ec);
     if (status.type() == std::filesystem::file_type::not_found) {
-        std::fprintf(stderr, "velkora-cli: '%s' not found\n", path);
+        Print(stderr, "velkora-cli: '%s' not found\n", path);
         return 0;
     }
     if (status.type() == std::filesystem::file_type::directory) {
-        std::fprintf(stderr, "velkora-cli: '%s' is a folder, not a log\n", path);
+        Print(stderr, "velkora-cli: '%s' is a folder, not a log\n", path);
         return 0;
     }
     return 1;
@@ -238,5 +247,5 @@ void PrintLoadReport(const CTotalizer& totalizer, const char* log)
     const LoadReport& report = totalizer.Report;
     if (!report.foreign && report.records == 0 && report.taken == 0)
         return; // nothing was read
-    std::fprintf(stderr, "velkora-cli: %s: %s\n", log, report.Text(static_cast<int>(sys.Year)).c_str());
+    Print(stderr, "velkora-cli: %s: %s\n", log, report.Text(static_cast<int>(sys.Year)).c_str());
 }

@@ -67,7 +67,11 @@ int StartRun(const RunOptions& options, const char* log);
 // when the command's totaliser is done, on every way out.
 struct WorkLogShutDown {
     CTotalizer& totalizer;
+    bool done = false;
     ~WorkLogShutDown();
+    // Shuts down now: the exit code of a run that succeeded so far, which
+    // fails when the working log could not be closed (said on stderr).
+    int ExitCode(int code);
 };
 
 // As the load-log command does: LogPath names the chosen file, kept in the

@@ -26,9 +26,9 @@ int RunConvert(int argc, char** argv)
         ++argv;
     }
     if (argc != 3 || argv[1][0] == '\0' || argv[2][0] == '\0') {
-        std::fprintf(stderr, "usage: velkora-cli convert [--force] FOREIGN OUT.lgd\n"
-                             "  FOREIGN: an ADIF (.adi, .adif), LOG200 (.l2) or Turbo HAMLOG (.dbs) log\n"
-                             "  --force: replace OUT.lgd when it exists\n");
+        Print(stderr, "usage: velkora-cli convert [--force] FOREIGN OUT.lgd\n"
+                      "  FOREIGN: an ADIF (.adi, .adif), LOG200 (.l2) or Turbo HAMLOG (.dbs) log\n"
+                      "  --force: replace OUT.lgd when it exists\n");
         return kExitUsage;
     }
     const char* foreign = argv[1];
@@ -37,14 +37,13 @@ int RunConvert(int argc, char** argv)
         return kExitFailed;
     std::error_code ec;
     if (!force && std::filesystem::exists(FsPath(out), ec)) {
-        std::fprintf(stderr, "velkora-cli: '%s' exists; give --force to replace it\n", out);
+        Print(stderr, "velkora-cli: '%s' exists; give --force to replace it\n", out);
         return kExitFailed;
     }
     ForeignFormat format = ForeignFormatOf(foreign);
     if (format == ForeignNone) {
-        std::fprintf(stderr,
-                     "velkora-cli: '%s' is not an ADIF (.adi, .adif), LOG200 (.l2) or Turbo HAMLOG (.dbs) log\n",
-                     foreign);
+        Print(stderr, "velkora-cli: '%s' is not an ADIF (.adi, .adif), LOG200 (.l2) or Turbo HAMLOG (.dbs) log\n",
+              foreign);
         return kExitUsage;
     }
 
@@ -62,16 +61,16 @@ int RunConvert(int argc, char** argv)
         report.foreign = true;
         report.imported = stats;
         report.taken = stats.taken;
-        std::fprintf(stderr, "velkora-cli: %s: %s\n", foreign, report.Text(0).c_str());
+        Print(stderr, "velkora-cli: %s: %s\n", foreign, report.Text(0).c_str());
     }
     if (!converted)
         return kExitFailed;
     if (stats.taken == 0) {
         // Closing a log without records deletes it.
-        std::fprintf(stderr, "velkora-cli: no SSTV QSO on 3.5 MHz and up among %ld records; '%s' not written\n",
-                     stats.read, out);
+        Print(stderr, "velkora-cli: no SSTV QSO on 3.5 MHz and up among %ld records; '%s' not written\n", stats.read,
+              out);
         return kExitOk;
     }
-    std::printf("%ld of %ld records written to '%s'\n", stats.taken, stats.read, out);
+    Print(stdout, "%ld of %ld records written to '%s'\n", stats.taken, stats.read, out);
     return kExitOk;
 }

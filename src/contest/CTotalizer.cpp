@@ -48,14 +48,15 @@ CTotalizer::~CTotalizer()
     WorkLog.CloseLog();
 }
 
-void CTotalizer::CloseWorkLog()
+int CTotalizer::CloseWorkLog()
 {
     // A log never opened still names a default file: only an open one is ours.
     if (!WorkLog.IsOpen())
-        return;
+        return 1;
     const std::string path = WorkLog.FullPath();
-    WorkLog.CloseLog();
+    const int closed = WorkLog.CloseLog();
     RemoveFile(path.c_str()); // already gone when it held no QSO
+    return closed;
 }
 
 int CTotalizer::LoadLog(const char* path, bool convert)

@@ -46,8 +46,9 @@ public:
     // The result of that LoadLog; 0 when nothing was to be done.
     int Retotalize();
     // What the program's shut-down does with the working log: closes it and
-    // deletes its file. Nothing happens when no log was ever loaded.
-    void CloseWorkLog();
+    // deletes its file. Nothing happens when no log was ever loaded. 0 when
+    // the log could not be closed (told in a box), else 1.
+    int CloseWorkLog();
 
     // --- What the window shows -------------------------------------------
     // The totals of the last run (all zero before the first).

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #ifdef _WIN32
+#include <direct.h>
 #include <io.h>
 #include <windows.h>
 #else
@@ -213,7 +214,17 @@ int MakeUniqueFile(std::string& pattern)
 
 bool FolderTakesNewFile(const char* folder)
 {
-    std::string probe = std::string(*folder ? folder : ".");
+    const char* path = *folder ? folder : ".";
+    const FileInfo info = InfoOf(path);
+    if (!info.folder) {
+        errno = ENOTDIR;
+        return false;
+    }
+    if (!info.writeBit) {
+        errno = EACCES;
+        return false;
+    }
+    std::string probe = path;
     if (probe.back() != '/' && probe.back() != '\\')
         probe += '/';
     probe += ".velkora-XXXXXX";

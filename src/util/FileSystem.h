@@ -52,6 +52,9 @@ bool MakeFolder(const char* path);
 // replaced, opened for reading and writing (as mkstemp does). The
 // descriptor, -1 with errno set on failure.
 int MakeUniqueFile(std::string& pattern);
-// True when a new file can be made in `folder` (a file is made and removed
-// again: the only sure test on a system of access lists).
+// True when a new file can be made in `folder` (the empty text: the current
+// folder). A folder without any write permission bit (Windows: read-only)
+// counts as not writable even for root, the same rule as for read-only
+// files; otherwise a file is made and removed again: the only sure test on
+// a system of access lists (C:\Program Files). false with errno set.
 bool FolderTakesNewFile(const char* folder);

@@ -25,18 +25,6 @@ bool IsFolder(const char* path)
     return InfoOf(path).folder;
 }
 
-// The program writes its settings, logs and documents into its folder.
-// A folder without any write permission bit counts as not writable even
-// for root, the same rule as for read-only files. Otherwise only making a
-// file there tells: Windows guards C:\Program Files with access lists that
-// no attribute shows.
-bool IsWritableFolder(const char* folder)
-{
-    const char* path = *folder ? folder : ".";
-    const FileInfo info = InfoOf(path);
-    return info.folder && info.writeBit && FolderTakesNewFile(path);
-}
-
 // Creates folder and every missing parent. folder ends in the separator.
 bool MakeFolders(const std::string& folder)
 {
@@ -185,7 +173,7 @@ int FindProgramFolder(const char* exePath)
     // An installed program never writes into its installation folders,
     // even where it could (run as root): its files live per user.
     const std::string installed = InstalledDataFolder(exeFolder);
-    if (installed.empty() && IsWritableFolder(exeFolder.c_str()) && SetProgramFolder(exeFolder))
+    if (installed.empty() && FolderTakesNewFile(exeFolder.c_str()) && SetProgramFolder(exeFolder))
         return 1;
 
     const std::string& seeds = installed.empty() ? exeFolder : installed;

@@ -13,6 +13,13 @@ inline constexpr const char* kConvertedLogFile = "VELKORA.LGD"; // a foreign log
 inline constexpr const char* kHelpTextJa = "VELKORA.TXT";
 inline constexpr const char* kHelpTextEn = "EVELKORA.TXT";
 
+// How the per-user folder is named to the user (UserDataFolder).
+#ifdef _WIN32
+inline constexpr const char* kUserFolderShown = "%APPDATA%\\velkora\\";
+#else
+inline constexpr const char* kUserFolderShown = "~/.local/share/velkora/";
+#endif
+
 // The path of the file `name` in ProgramFolder (the documents are named
 // after the entrant's call, so any name will do).
 std::string ProgramFile(const std::string& name);

@@ -3,6 +3,7 @@
 #include "logstore/CLogFile.h"
 #include "logstore/QSOREC.h"
 #include "support/CliRunner.h"
+#include "util/FileSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -338,6 +339,84 @@ TEST_F(CliTest, SetupWritesTheSettingsFile)
     run = Cli("totalize --folder '" + dir_.Path() + "' --year 2026 '" + log_ + "'");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(std::filesystem::exists(dir_ / "JA1ZZZ.sum"));
+}
+
+// ログ フォルダ, サンプル ログ.LGD, プログラム: names the ANSI code page of
+// a Windows machine may not hold, in UTF-8.
+const std::string kJapaneseFolder = "\xe3\x83\xad\xe3\x82\xb0 \xe3\x83\x95\xe3\x82\xa9\xe3\x83\xab\xe3\x83\x80";
+const std::string kJapaneseLog = "\xe3\x82\xb5\xe3\x83\xb3\xe3\x83\x97\xe3\x83\xab \xe3\x83\xad\xe3\x82\xb0.LGD";
+const std::string kJapaneseProgramFolder = "\xe3\x83\x97\xe3\x83\xad\xe3\x82\xb0\xe3\x83\xa9\xe3\x83\xa0";
+
+// A log and a program folder with Japanese names give the documents of
+// plain ones, byte for byte, in both languages.
+TEST_F(CliTest, JapaneseFolderAndLogNamesGiveTheSameDocuments)
+{
+    const std::string folder = dir_ / (kJapaneseFolder + "/");
+    ASSERT_TRUE(std::filesystem::create_directory(FsPath(folder)));
+    std::filesystem::copy_file(FsPath(dir_ / "ARRL.DX"), FsPath(folder + "ARRL.DX"));
+    const std::string log = folder + kJapaneseLog;
+    std::filesystem::copy_file(FsPath(log_), FsPath(log));
+    for (const char* lang : {"en", "ja"}) {
+        SCOPED_TRACE(lang);
+        CliRun plain = RunCli(dir_, {"totalize", "--folder", dir_.Path(), "--year", "2026", "--call", "ja1zzz",
+                                     "--lang", lang, "--date", "2026-09-02", log_});
+        ASSERT_EQ(plain.exitCode, 0) << plain.err;
+        CliRun japanese = RunCli(dir_, {"totalize", "--folder", folder, "--year", "2026", "--call", "ja1zzz", "--lang",
+                                        lang, "--date", "2026-09-02", log});
+        ASSERT_EQ(japanese.exitCode, 0) << japanese.err;
+        EXPECT_NE(japanese.out.find(folder + "JA1ZZZ.sum\n"), std::string::npos) << japanese.out;
+        for (const char* name : {"JA1ZZZ.txt", "JA1ZZZ.sum", "JA1ZZZ.ana"}) {
+            const std::string document = ReadFile(folder + name);
+            EXPECT_FALSE(document.empty()) << name;
+            EXPECT_TRUE(document == ReadFile(dir_ / name)) << name << " differs";
+        }
+    }
+    // A correction goes into the log of that name.
+    CliRun run = RunCli(dir_, {"correct", "--folder", folder, "--year", "2026", "--call", "JA1ZZZ", "--lang", "en", log,
+                               "W6GHI", "KH6", "OC"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(ReadFile(log), ReadFile(log_));
+}
+
+// A program folder with a Japanese name takes the settings, the working
+// log and the documents, and a run there succeeds only when all went well.
+TEST_F(CliTest, ProgramFolderWithAJapaneseName)
+{
+    const std::string folder = dir_ / (kJapaneseProgramFolder + "/");
+    ASSERT_TRUE(std::filesystem::create_directory(FsPath(folder)));
+    const std::string exe = folder + "velkora-cli.exe"; // the ".exe" matters on Windows only
+    std::filesystem::copy_file(FsPath(CliPath()), FsPath(exe));
+    std::filesystem::copy_file(FsPath(dir_ / "ARRL.DX"), FsPath(folder + "ARRL.DX"));
+    WriteFile(dir_ / "in.txt", "");
+    const auto run = [&](const std::vector<std::string>& args) {
+        const int code = RunProgram(exe, args, dir_ / "in.txt", dir_ / "out.txt", dir_ / "err.txt");
+        return CliRun{code, ReadFile(dir_ / "out.txt"), ReadFile(dir_ / "err.txt")};
+    };
+    // 山田太郎
+    CliRun setup = run({"setup", "--call", "ja1zzz", "--name", "\xe5\xb1\xb1\xe7\x94\xb0\xe5\xa4\xaa\xe9\x83\x8e"});
+    ASSERT_EQ(setup.exitCode, 0) << setup.err;
+    EXPECT_NE(ReadFile(folder + "VELKORA.ini").find("Name=\x8e\x52\x93\x63\x91\xbe\x98\x59\r\n"), std::string::npos);
+
+    CliRun totalized = run({"totalize", "--year", "2026", "--lang", "en", "--date", "2026-09-02", log_});
+    ASSERT_EQ(totalized.exitCode, 0) << totalized.err;
+    EXPECT_NE(totalized.out.find(folder + "JA1ZZZ.sum\n"), std::string::npos) << totalized.out;
+    EXPECT_FALSE(std::filesystem::exists(FsPath(folder + "KIRPA.$$$"))) << "the working log was left behind";
+    EXPECT_NE(ReadFile(folder + "JA1ZZZ.ana").find("Analysis of 2026 KIRPA SSTV CONTEST"), std::string::npos);
+}
+
+// A message of several lines reaches the terminal with LF line ends only.
+TEST_F(CliTest, MultiLineMessagesEndTheirLinesInLf)
+{
+    CliRun run = RunCli(dir_, {"totalize", "--folder", dir_.Path(), "--year", "2026", "--call", "JA1ZZZ",
+                               (dir_ / "no such folder") + "/log.adi"});
+    EXPECT_NE(run.exitCode, 0);
+    CliRun convert = RunCli(dir_, {"convert", std::string(VELKORA_TEST_DATA) + "/adif-real-export/export.adi",
+                                   (dir_ / "no such folder") + "/out.lgd"});
+    EXPECT_EQ(convert.exitCode, 1);
+    EXPECT_NE(convert.err.find("Could not update"), std::string::npos) << convert.err;
+    EXPECT_NE(convert.err.find("\n"), convert.err.rfind("\n")) << "one line only: " << convert.err;
+    EXPECT_EQ(convert.err.find('\r'), std::string::npos) << convert.err;
+    EXPECT_EQ(run.err.find('\r'), std::string::npos) << run.err;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "support/TempDir.h"
 #include "support/Files.h"
 #include "support/SavedGlobals.h"
+#include "support/Portable.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <sys/stat.h>
 
 namespace {
 
@@ -109,6 +109,7 @@ TEST_F(SettingsFileTest, FirstRunDefaultsByLocale)
 // in the current folder.
 TEST_F(SettingsFileTest, DefaultLogFolderIsTheHomeFolder)
 {
+    SKIP_ON_WINDOWS("the Windows build's log folder is C:\\VIDRALO, whatever HOME says");
     unsetenv("HOME");
     StartUp(0x09);
     EXPECT_STREQ(LogFolder, "");

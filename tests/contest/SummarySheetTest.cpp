@@ -1,8 +1,7 @@
 #include "contest/DocumentTestSupport.h"
 #include "support/RecordedMessages.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include "support/Portable.h"
 
 namespace {
 

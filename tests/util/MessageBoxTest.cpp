@@ -4,12 +4,12 @@
 #include "support/RecordedMessages.h"
 #include "support/TempDir.h"
 #include "support/SavedGlobals.h"
+#include "support/Portable.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
-#include <sys/stat.h>
 
 namespace {
 
