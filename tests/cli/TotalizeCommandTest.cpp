@@ -293,16 +293,14 @@ TEST_F(CliTest, NoDxccListAnywhereFails)
     std::filesystem::create_directory(dir_ / "bin");
     const std::string copy = dir_ / "bin/velkora-cli.exe"; // the ".exe" matters on Windows only
     std::filesystem::copy_file(CliPath(), copy);
-    WriteFile(dir_ / "in.txt", "");
     for (const std::string& args :
          {"classify --folder '" + dir_.Path() + "' DL1AA",
           "totalize --folder '" + dir_.Path() + "' --year 2026 --call JA1ZZZ '" + log_ + "'"}) {
         SCOPED_TRACE(args);
-        const int status = RunProgram(copy, SplitArgs(args), dir_ / "in.txt", dir_ / "out.txt", dir_ / "err.txt");
-        EXPECT_EQ(status, 1);
-        EXPECT_NE(ReadFile(dir_ / "err.txt").find("'ARRL.DX' was not found."), std::string::npos)
-            << ReadFile(dir_ / "err.txt");
-        EXPECT_EQ(ReadFile(dir_ / "out.txt"), "");
+        const CliRun run = RunProgram(copy, dir_, args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find("'ARRL.DX' was not found."), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
     }
     EXPECT_FALSE(std::filesystem::exists(dir_ / "JA1ZZZ.txt"));
 }
@@ -387,11 +385,7 @@ TEST_F(CliTest, ProgramFolderWithAJapaneseName)
     const std::string exe = folder + "velkora-cli.exe"; // the ".exe" matters on Windows only
     std::filesystem::copy_file(FsPath(CliPath()), FsPath(exe));
     std::filesystem::copy_file(FsPath(dir_ / "ARRL.DX"), FsPath(folder + "ARRL.DX"));
-    WriteFile(dir_ / "in.txt", "");
-    const auto run = [&](const std::vector<std::string>& args) {
-        const int code = RunProgram(exe, args, dir_ / "in.txt", dir_ / "out.txt", dir_ / "err.txt");
-        return CliRun{code, ReadFile(dir_ / "out.txt"), ReadFile(dir_ / "err.txt")};
-    };
+    const auto run = [&](const std::vector<std::string>& args) { return RunProgram(exe, dir_, args); };
     // 山田太郎
     CliRun setup = run({"setup", "--call", "ja1zzz", "--name", "\xe5\xb1\xb1\xe7\x94\xb0\xe5\xa4\xaa\xe9\x83\x8e"});
     ASSERT_EQ(setup.exitCode, 0) << setup.err;

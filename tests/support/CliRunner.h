@@ -102,10 +102,11 @@ inline HANDLE InheritedFile(const std::string& path, bool write)
 }
 #endif
 
-// Runs the program at `exe` with `args`; its standard streams are files.
-// The exit code, -1 when it could not be started or did not end by itself.
-inline int RunProgram(const std::string& exe, const std::vector<std::string>& args, const std::string& in,
-                      const std::string& out, const std::string& err)
+// Starts the program at `exe` with `args`, its standard streams on the
+// files in, out and err, and waits for it. The exit code; -1 when it could
+// not be started or did not end by itself.
+inline int SpawnAndWait(const std::string& exe, const std::vector<std::string>& args, const std::string& in,
+                        const std::string& out, const std::string& err)
 {
 #ifdef _WIN32
     std::wstring line = WindowsArg(Utf8ToWide(exe.c_str()));
@@ -118,8 +119,8 @@ inline int RunProgram(const std::string& exe, const std::vector<std::string>& ar
     startup.hStdOutput = InheritedFile(out, true);
     startup.hStdError = InheritedFile(err, true);
     PROCESS_INFORMATION process{};
-    const BOOL started =
-        CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
+    const BOOL started = CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                                        &process);
     DWORD code = static_cast<DWORD>(-1);
     if (started) {
         WaitForSingleObject(process.hProcess, INFINITE);
@@ -163,20 +164,33 @@ inline std::string CliPath()
 #endif
 }
 
-// Runs velkora-cli with `args`, `input` on its standard input; its streams
-// pass through files in `dir`.
-inline CliRun RunCli(const TempDir& dir, const std::vector<std::string>& args, const std::string& input = "")
+// Runs the program at `program` (a copy of velkora-cli elsewhere, say) with
+// `args`, `input` on its standard input; its streams pass through files in
+// `dir`.
+inline CliRun RunProgram(const std::string& program, const TempDir& dir, const std::vector<std::string>& args,
+                         const std::string& input = "")
 {
     const std::string in = dir / "cli-stdin.txt";
     const std::string out = dir / "cli-stdout.txt";
     const std::string err = dir / "cli-stderr.txt";
     WriteFile(in, input);
-    const int code = RunProgram(CliPath(), args, in, out, err);
+    const int code = SpawnAndWait(program, args, in, out, err);
     return CliRun{code, ReadFile(out), ReadFile(err)};
 }
 
 // The same with the arguments in one text, quoted as for a shell (Quoted).
+inline CliRun RunProgram(const std::string& program, const TempDir& dir, const std::string& args,
+                         const std::string& input = "")
+{
+    return RunProgram(program, dir, SplitArgs(args), input);
+}
+
+// Runs the built velkora-cli, as RunProgram does.
+inline CliRun RunCli(const TempDir& dir, const std::vector<std::string>& args, const std::string& input = "")
+{
+    return RunProgram(CliPath(), dir, args, input);
+}
 inline CliRun RunCli(const TempDir& dir, const std::string& args, const std::string& input = "")
 {
-    return RunCli(dir, SplitArgs(args), input);
+    return RunProgram(CliPath(), dir, args, input);
 }
