@@ -10,7 +10,6 @@
 #include <sys/stat.h>
 
 #ifdef _WIN32
-#include <direct.h>
 #include <io.h>
 #include <windows.h>
 #else
@@ -131,8 +130,13 @@ FileInfo InfoOf(const char* path)
 {
     FileInfo info;
 #ifdef _WIN32
+    // The C runtime finds no folder named with a separator at its end,
+    // unless it is a drive's root.
+    std::wstring wide = Wide(path);
+    while (wide.size() > 1 && (wide.back() == L'\\' || wide.back() == L'/') && wide[wide.size() - 2] != L':')
+        wide.pop_back();
     struct _stat64 st {};
-    if (_wstat64(Wide(path).c_str(), &st) != 0)
+    if (_wstat64(wide.c_str(), &st) != 0)
         return info;
     info.writeBit = (st.st_mode & _S_IWRITE) != 0;
 #else
@@ -179,22 +183,6 @@ bool ResizeFile(const char* path, std::uint64_t size)
     if (ec)
         errno = ec.value();
     return !ec;
-}
-
-bool MakeFolder(const char* path)
-{
-#ifdef _WIN32
-    const bool made = _wmkdir(Wide(path).c_str()) == 0;
-#else
-    const bool made = ::mkdir(path, 0755) == 0;
-#endif
-    if (made)
-        return true;
-    const int error = errno;
-    if (error == EEXIST && InfoOf(path).folder)
-        return true;
-    errno = error;
-    return false;
 }
 
 int MakeUniqueFile(std::string& pattern)

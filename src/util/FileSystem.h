@@ -46,8 +46,6 @@ bool RenameOver(const char* from, const char* to);
 // false with errno set.
 bool RemoveFile(const char* path);
 bool ResizeFile(const char* path, std::uint64_t size);
-// Makes one folder; true also when it exists already.
-bool MakeFolder(const char* path);
 // Makes a new file whose name is `pattern` with its trailing "XXXXXX"
 // replaced, opened for reading and writing (as mkstemp does). The
 // descriptor, -1 with errno set on failure.

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -25,16 +27,11 @@ bool IsFolder(const char* path)
     return InfoOf(path).folder;
 }
 
-// Creates folder and every missing parent. folder ends in the separator.
+// Creates folder and every missing parent.
 bool MakeFolders(const std::string& folder)
 {
-    for (size_t i = 1; i < folder.size(); ++i) {
-        if (folder[i] != '/' && folder[i] != kPathSeparator)
-            continue;
-        std::string part = folder.substr(0, i);
-        if (!IsFolder(part.c_str()) && !MakeFolder(part.c_str()))
-            return false;
-    }
+    std::error_code ec;
+    std::filesystem::create_directories(FsPath(folder), ec);
     return IsFolder(folder.c_str());
 }
 

@@ -119,8 +119,8 @@ inline int SpawnAndWait(const std::string& exe, const std::vector<std::string>& 
     startup.hStdOutput = InheritedFile(out, true);
     startup.hStdError = InheritedFile(err, true);
     PROCESS_INFORMATION process{};
-    const BOOL started = CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                                        &process);
+    const BOOL started =
+        CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
     DWORD code = static_cast<DWORD>(-1);
     if (started) {
         WaitForSingleObject(process.hProcess, INFINITE);

@@ -98,6 +98,7 @@ TEST_F(ProgramFolderTest, WritableExecutableFolderIsTheProgramFolder)
 
 TEST_F(ProgramFolderTest, ReadOnlyInstallationUsesASeededUserFolder)
 {
+    SKIP_ON_WINDOWS(kNoFolderWriteBit);
     ScopedEnv xdg(kUserBase, dataHome.c_str());
     std::string user = UserFolderIn(dataHome);
     // A help text the user already has is not replaced.
