@@ -91,6 +91,10 @@ TEST_F(CliTest, MissingLogOrFolderIsToldAtOnce)
         {"convert '" + (dir_ / "missing.adif") + "' '" + (dir_ / "out.lgd") + "'", "missing.adif' not found"},
         {"dump '" + (dir_ / "missing.lgd") + "'", "missing.lgd' not found"},
     };
+    // What a start of the program costs by itself (far more under wine).
+    const auto started = std::chrono::steady_clock::now();
+    Cli("--help");
+    const auto startUp = std::chrono::steady_clock::now() - started;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         const auto start = std::chrono::steady_clock::now();
@@ -98,7 +102,7 @@ TEST_F(CliTest, MissingLogOrFolderIsToldAtOnce)
         const auto elapsed = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
-        EXPECT_LT(elapsed, std::chrono::milliseconds(900));
+        EXPECT_LT(elapsed - startUp, std::chrono::milliseconds(900));
     }
 }
 
@@ -269,6 +273,20 @@ TEST_F(CliTest, ClassifyFromArgumentsAndStdin)
     EXPECT_EQ(run.out, "VK2AB\tVK\tOC\nJA3XYZ\tJA3\tAS\n");
 }
 
+// The file `name` beside the built program, as the program names it.
+std::string BesideTheProgram(const std::string& name)
+{
+#ifdef _WIN32
+    // Under wine the Unix root is drive Z:.
+    std::string folder = VELKORA_BIN_DIR;
+    for (char& c : folder)
+        c = c == '/' ? '\\' : c;
+    return (folder[0] == '\\' ? "Z:" : "") + folder + "\\" + name;
+#else
+    return std::string(VELKORA_BIN_DIR) + "/" + name;
+#endif
+}
+
 // A folder of the user's own without ARRL.DX uses the list beside the
 // program and says so; DX QSOs keep their entities.
 TEST_F(CliTest, FolderWithoutDxccListUsesTheProgramsList)
@@ -277,12 +295,12 @@ TEST_F(CliTest, FolderWithoutDxccListUsesTheProgramsList)
     CliRun run = Cli("classify --folder '" + dir_.Path() + "' DL1AA JA1ABC");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "DL1AA\tDL\tEU\nJA1ABC\tJA1\tAS\n");
-    EXPECT_EQ(run.err, "velkora-cli: no ARRL.DX in " + dir_.Path() + ": using " + VELKORA_BIN_DIR + "/ARRL.DX\n");
+    EXPECT_EQ(run.err, "velkora-cli: no ARRL.DX in " + dir_.Path() + ": using " + BesideTheProgram("ARRL.DX") + "\n");
 
     run = Totalize();
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("Total\t30 x 28 = 840"), std::string::npos) << run.out;
-    EXPECT_NE(run.err.find("using " + std::string(VELKORA_BIN_DIR) + "/ARRL.DX"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("using " + BesideTheProgram("ARRL.DX")), std::string::npos) << run.err;
 }
 
 // No list anywhere: the program's warning, and no command goes on to give

@@ -18,6 +18,14 @@
 
 namespace {
 
+// The file dialog's first folder: HOME, set by the fixture; on Windows the
+// folder the program always used there.
+#ifdef _WIN32
+constexpr const char* kDefaultLogFolder = "C:\\VIDRALO";
+#else
+constexpr const char* kDefaultLogFolder = "/home/ja1zzz";
+#endif
+
 LOCALTIME Date(int year, int month, int day)
 {
     return LOCALTIME{
@@ -99,7 +107,7 @@ TEST_F(SettingsFileTest, FirstRunDefaultsByLocale)
         EXPECT_EQ(sys.Call, "");
         EXPECT_EQ(sys.Year, 2009);
         EXPECT_EQ(sys.ContestName, "KIRPA SSTV activity contest");
-        EXPECT_STREQ(LogFolder, "/home/ja1zzz");
+        EXPECT_STREQ(LogFolder, kDefaultLogFolder);
         EXPECT_EQ(filterIndex, 1);
         EXPECT_EQ(StartTime.wMonth, 8);
     }
@@ -138,7 +146,7 @@ TEST_F(SettingsFileTest, MissingOrBrokenKeysKeepTheirDefaults)
     EXPECT_EQ(sys.Category, 0);
     EXPECT_EQ(sys.First, 0);
     EXPECT_EQ(filterIndex, 1);
-    EXPECT_STREQ(LogFolder, "/home/ja1zzz");
+    EXPECT_STREQ(LogFolder, kDefaultLogFolder);
 }
 
 TEST_F(SettingsFileTest, ReadsAFileWrittenOnWindows)

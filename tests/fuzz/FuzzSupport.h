@@ -23,17 +23,17 @@ inline const std::string& Folder()
         // and a disk would set the pace.
         std::error_code ec;
         const char* base = std::getenv("TMPDIR");
-        std::filesystem::path folder;
+        std::filesystem::path scratch;
         if (base && *base)
-            folder = base;
+            scratch = base;
         else if (std::filesystem::is_directory("/dev/shm", ec))
-            folder = "/dev/shm";
+            scratch = "/dev/shm";
         else
-            folder = std::filesystem::temp_directory_path();
-        folder /= "velkora-fuzz-" + std::to_string(std::random_device{}());
-        if (!std::filesystem::create_directory(folder, ec))
+            scratch = std::filesystem::temp_directory_path();
+        scratch /= "velkora-fuzz-" + std::to_string(std::random_device{}());
+        if (!std::filesystem::create_directory(scratch, ec))
             std::abort();
-        const std::string pattern = folder.string();
+        const std::string pattern = scratch.string();
         // Boxes are how the program reports bad input: expected, not shown.
         SetMessageBoxHandler([](MessageBoxKind, const char*, const char*) { return IdNo; });
         return pattern + "/";
