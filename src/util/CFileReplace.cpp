@@ -59,7 +59,13 @@ bool SyncAndClose(int fd)
     if (IoStepFails(IoStep::Flush) || SyncFile(fd) != 0)
         ok = false;
     const int saved = errno;
-    if (IoStepFails(IoStep::Close) || CloseFile(fd) != 0) {
+    // A close that fails still gives the descriptor up; Windows would not
+    // remove a file still open.
+    const bool closeFails = IoStepFails(IoStep::Close);
+    const int closeError = errno;
+    if (CloseFile(fd) != 0 || closeFails) {
+        if (closeFails)
+            errno = closeError;
         ok = false;
     } else if (!ok) {
         errno = saved;

@@ -411,7 +411,9 @@ TEST_F(CliTest, ProgramFolderWithAJapaneseName)
 
     CliRun totalized = run({"totalize", "--year", "2026", "--lang", "en", "--date", "2026-09-02", log_});
     ASSERT_EQ(totalized.exitCode, 0) << totalized.err;
-    EXPECT_NE(totalized.out.find(folder + "JA1ZZZ.sum\n"), std::string::npos) << totalized.out;
+    // The folder as the system names the program's: Windows with '\\'.
+    EXPECT_NE(totalized.out.find(kJapaneseProgramFolder), std::string::npos) << totalized.out;
+    EXPECT_NE(totalized.out.find("JA1ZZZ.sum\n"), std::string::npos) << totalized.out;
     EXPECT_FALSE(std::filesystem::exists(FsPath(folder + "KIRPA.$$$"))) << "the working log was left behind";
     EXPECT_NE(ReadFile(folder + "JA1ZZZ.ana").find("Analysis of 2026 KIRPA SSTV CONTEST"), std::string::npos);
 }
