@@ -29,7 +29,7 @@ TEST(CFileReplaceTest, ACopyHoldsEveryByteOfTheTarget)
     std::FILE* f = OpenFile(replace.NewPath(), "r+b");
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(std::fseek(f, 0, SEEK_END), 0);
-    ASSERT_EQ(std::fputs("\n+", f), 0);
+    ASSERT_GE(std::fputs("\n+", f), 0);
     std::fclose(f);
     ASSERT_TRUE(replace.Commit()) << replace.Error();
     EXPECT_TRUE(ReadFile(target) == kTrickyBytes + "\n+") << "the replacement differs";
