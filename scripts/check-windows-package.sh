@@ -57,7 +57,11 @@ same() { # what, linux file, windows file
 }
 
 both yes setup --call ja1zzz --name "山田 太郎" --address "東京都千代田区" --section J --lang ja
-same "setup with Japanese text: VELKORA.ini" "$lin/VELKORA.ini" "$win/VELKORA.ini"
+# The file dialog's first folder differs by design: the home folder on
+# Linux, C:\VIDRALO on Windows.
+grep -av '^Log=' "$lin/VELKORA.ini" >"$work/linux.ini"
+grep -av '^Log=' "$win/VELKORA.ini" >"$work/windows.ini"
+same "setup with Japanese text: VELKORA.ini (but the log folder)" "$work/linux.ini" "$work/windows.ini"
 for lang in en ja; do
     both yes totalize --year 2026 --lang $lang --date 2026-09-02 "$logs/サンプル ログ.LGD"
     for doc in JA1ZZZ.txt JA1ZZZ.sum JA1ZZZ.ana; do
@@ -69,6 +73,8 @@ win_run() { (cd "$win" && wine ./velkora-cli.exe "$@" >/dev/null 2>"$work/w.err"
     echo "FAIL $*: exit $? on Windows" >&2; cat "$work/w.err" >&2; failures=$((failures + 1)); }; }
 win_run convert "$logs/export.adi" "$logs/変換.lgd"
 same "convert" "$work/linux.lgd" "$logs/変換.lgd"
+cp "$logs/サンプル ログ.LGD" "$work/linux.lgd"
+"$LINUX_CLI" convert --force "$logs/export.adi" "$work/linux.lgd" >/dev/null 2>&1
 cp "$logs/サンプル ログ.LGD" "$logs/変換.lgd"
 win_run convert --force "$logs/export.adi" "$logs/変換.lgd"
 same "convert --force over a log" "$work/linux.lgd" "$logs/変換.lgd"
