@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Unzips the Windows package into a program folder with a Japanese name and
 # runs the velkora-cli.exe in it under wine the way a user would: setup with
 # Japanese text, totalize in both languages, a log with a Japanese path,

@@ -1,9 +1,15 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and testing VELKORA needs, when it is missing.
 # Debian 12; runs apt-get as root (directly, or through sudo).
 set -e
 # --cli: only what building velkora-cli needs (run-sample.sh).
-PACKAGES="cmake g++ make libgtest-dev hamradio-files qt6-base-dev qt6-charts-dev fonts-noto-cjk fonts-liberation2 mingw-w64 googletest wine wine64 unzip"
+# dpkg-dev (dpkg-shlibdeps), lintian, appstream and man-db: the package and manual page checks;
+# emscripten, nodejs, npm, chromium and firefox-esr: the web page and its browser tests;
+# googletest, wine and unzip: the Windows build of the tests, their run and the zip check.
+PACKAGES="cmake g++ make libgtest-dev hamradio-files qt6-base-dev qt6-charts-dev fonts-noto-cjk fonts-liberation2 mingw-w64
+          dpkg-dev lintian appstream man-db emscripten nodejs npm chromium firefox-esr
+          googletest wine wine64 unzip"
 [ "$1" = "--cli" ] && PACKAGES="cmake g++ make"
 missing=""
 for p in $PACKAGES; do

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows side of scripts/test.sh: cross-builds the core, velkora-cli,
 # the test suites and the fuzz replays with mingw-w64, runs them under wine,
 # packs velkora-<version>-win64.zip and checks that the unzipped program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Cp932Edge.h"
 
 #include "util/Cp932.h"
@@ -130,7 +131,7 @@ std::string Cp932Edge::ToCp932(const QString& text)
 
 void Cp932Edge::ReportRefused(const std::string& bad)
 {
-    if (UseEnglish != 0) {
+    if (MessagesInEnglish()) {
         ErrorBox("These characters cannot be stored in Shift-JIS (CP932): %s\r\nPlease change the text.", bad.c_str());
         return;
     }

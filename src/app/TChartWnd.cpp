@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TChartWnd.h"
 #include "app/Cp932Edge.h"
 #include "util/Globals.h"
@@ -20,12 +21,6 @@
 #include <algorithm>
 
 namespace {
-
-// A text in the window's language, chosen when the window is made.
-QString Tr(const char* english, const char* japanese)
-{
-    return UseEnglish ? QString::fromUtf8(english) : QString::fromUtf8(japanese);
-}
 
 // One colour per band column, from the low bands (warm) to the high ones.
 const QColor kBandColours[kBandColumns] = {
@@ -57,8 +52,14 @@ QValueAxis* CountAxis(const QString& title, uint32_t highest)
 
 } // namespace
 
-TChartWnd::TChartWnd(QWidget* owner)
+QString TChartWnd::Tr(const char* english, const char* japanese) const
+{
+    return QString::fromUtf8(Settings.English() ? english : japanese);
+}
+
+TChartWnd::TChartWnd(QWidget* owner, const RunSettings& settings)
     : QWidget(owner, Qt::Window)
+    , Settings(settings)
 {
     setWindowTitle(Tr("Charts", "グラフ"));
     if (owner)
@@ -215,7 +216,8 @@ bool TChartWnd::SavePng(const QString& path) const
 void TChartWnd::SaveBtnClick()
 {
     static const char* const kNames[] = {"hours.png", "days.png", "multipliers.png"};
-    const QString suggested = Cp932Edge::PathToQt(ProgramFolder) + kNames[std::clamp(Tabs->currentIndex(), 0, 2)];
+    const QString suggested =
+        Cp932Edge::PathToQt(Settings.ProgramFolder.c_str()) + kNames[std::clamp(Tabs->currentIndex(), 0, 2)];
     const QString path = QFileDialog::getSaveFileName(this, SaveBtn->text().remove("..."), suggested,
                                                       Tr("PNG images (*.png)", "PNG 画像 (*.png)"));
     if (path.isEmpty())

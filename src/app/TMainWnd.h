@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "app/CWebRef.h"
 #include "contest/CTotalizer.h"
+#include "contest/RunSettings.h"
 #include "contest/ChartData.h"
 #include "contest/TotalizerView.h"
+#include "util/TextEncoding.h"
 
 #include <QMainWindow>
 
@@ -24,12 +27,12 @@ class TFileEdit;
 class TMainWnd : public QMainWindow, public TotalizerView {
     Q_OBJECT
 public:
-    // Start-up: defaults, the program folder (the folder of `programFile`),
-    // the settings file, the language, the DXCC list. No log is loaded.
+    // Start-up: the program's start-up for the folder of `programFile`, the
+    // language, the DXCC list. No log is loaded.
     explicit TMainWnd(const char* programFile);
     ~TMainWnd() override;
 
-    // "VELKORA Ver 1.14"
+    // "VELKORA Ver " and the release number, e.g. "VELKORA Ver 1.0.0"
     static const char* const TitleText;
 
     // --- Settings, language, caption ------------------------------------
@@ -57,7 +60,8 @@ public:
     void KHWClick();
     // Loads a log as if the user had chosen it in the log-file dialog (the
     // log named on the command line).
-    void LoadChosenLog(const std::string& path);
+    // `encoding`: that of a foreign log's texts (Auto: decided from the file).
+    void LoadChosenLog(const std::string& path, TextEncoding encoding = TextEncoding::Auto);
 
     // --- Grid and status pane -------------------------------------------
     void MemoClick();
@@ -75,8 +79,8 @@ public:
     void RedrawGrid() override;
     void OpenDocument(const char* path) override;
 
+    RunSettings Settings; // read at start-up, written when the program ends
     CTotalizer Totalizer;
-    int32_t FilterIndex = 1;   // the log-file dialog's filter, 1 to 4
     bool LineSelected = false; // the last status-pane click chose a QSO
     TFileEdit* LogSheetEdit = nullptr;
     TFileEdit* SummaryEdit = nullptr;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands: the File and View menus, the status pane's
 // warning navigation and the multiplier correction from the grid.
 #include "app/TMainWnd.h"
@@ -12,13 +13,14 @@
 #include "util/Globals.h"
 #include "util/MessageBox.h"
 #include "util/PathUtil.h"
-#include "util/SYSSET.h"
+#include "contest/SettingsFile.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QTableView>
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -26,6 +28,10 @@ const char kLogFilterEn[] =
     "TARNO data files(lgd)|*.lgd|ADIF files(adi)|*.adi|LOG200 files(l2)|*.l2|Turbo HAMLOG files(dbs)|*.dbs";
 const char kLogFilterJa[] = "TARNOデータファイル(lgd)|*.lgd|ADIF ファイル(adi)|*.adi|LOG200 ファイル(l2)|*.l2|"
                             "Turbo HAMLOG ファイル(dbs)|*.dbs";
+
+// The encodings the load dialog offers for a foreign log's texts, in the
+// order of its choice.
+const TextEncoding kEncodingChoices[] = {TextEncoding::Auto, TextEncoding::Cp932, TextEncoding::Utf8};
 
 // The folder of a path with its separator, the empty text when it has none.
 std::string FolderOf(const std::string& path)
@@ -40,60 +46,66 @@ void TMainWnd::KFClick()
 {
     KFS->setEnabled(true);
     KFL->setEnabled(true);
-    KFR->setEnabled(Totalizer.Modified && Totalizer.LogPath[0] != '\0');
+    KFR->setEnabled(Totalizer.CanRetotalize());
 }
 
 void TMainWnd::KFSClick()
 {
-    const int32_t wasEnglish = UseEnglish;
+    const int32_t wasEnglish = Settings.UseEnglish;
     bool confirmed = false;
     {
-        TOptDlgBox dialog(this);
+        TOptDlgBox dialog(this, Settings);
         confirmed = dialog.Execute();
     }
-    if (UseEnglish != wasEnglish)
+    if (Settings.UseEnglish != wasEnglish)
         ApplyLanguage();
-    if (!confirmed || !Totalizer.WorkLog.IsOpen() || Totalizer.LogPath[0] == '\0')
+    if (!confirmed || !Totalizer.HasLoadedLog())
         return;
     // Re-totalize stays usable when the user declines now.
-    Totalizer.Modified = true;
-    const int answer = UseEnglish != 0
+    Totalizer.SettingsChanged();
+    const int answer = Settings.UseEnglish != 0
                            ? YesNoBox("Does totalize once again?")
                            : YesNoBox("%s", Cp932Edge::ToCp932(QString::fromUtf8("集計しなおしますか ?")).c_str());
     if (answer != IdYes)
         return;
-    const std::string path = Totalizer.LogPath;
-    if (Totalizer.LoadLog(path.c_str(), false))
+    if (Totalizer.Retotalize())
         UpdateCharts();
 }
 
 void TMainWnd::KFLClick()
 {
-    if (sys.Call.empty()) {
+    if (Settings.Entrant.Call.empty()) {
         KFSClick();
-        if (sys.Call.empty())
+        if (Settings.Entrant.Call.empty())
             return;
     }
     FileChooser::Request request;
     request.parent = this;
-    request.folder = Cp932Edge::PathToQt(LogFolder);
-    request.filters = FileChooser::SplitFilter(QString::fromUtf8(UseEnglish != 0 ? kLogFilterEn : kLogFilterJa));
-    request.filterIndex = FilterIndex;
+    request.folder = Cp932Edge::PathToQt(Settings.LogFolder.c_str());
+    request.filters =
+        FileChooser::SplitFilter(QString::fromUtf8(Settings.UseEnglish != 0 ? kLogFilterEn : kLogFilterJa));
+    request.filterIndex = Settings.FilterIndex;
+    const bool english = Settings.UseEnglish != 0;
+    request.choiceLabel = english ? QStringLiteral("ADIF text encoding:") : QString::fromUtf8("ADIF の文字コード:");
+    request.choices = {english ? QStringLiteral("Decide from the file") : QString::fromUtf8("ファイルから判定"),
+                       english ? QStringLiteral("CP932 (Shift-JIS)") : QString::fromUtf8("CP932 (シフト JIS)"),
+                       QStringLiteral("UTF-8")};
     const FileChooser::Answer answer = FileChooser::Choose(request);
     if (!answer.accepted)
         return;
-    FilterIndex = answer.filterIndex;
-    LoadChosenLog(Cp932Edge::PathFromQt(answer.path));
+    Settings.FilterIndex = answer.filterIndex;
+    const bool known = answer.choice >= 0 && answer.choice < static_cast<int>(std::size(kEncodingChoices));
+    LoadChosenLog(Cp932Edge::PathFromQt(answer.path), known ? kEncodingChoices[answer.choice] : TextEncoding::Auto);
 }
 
-void TMainWnd::LoadChosenLog(const std::string& path)
+void TMainWnd::LoadChosenLog(const std::string& path, TextEncoding encoding)
 {
     const std::string folder = FolderOf(path);
     // A folder too long to remember is not remembered cut.
-    if (folder.size() < sizeof LogFolder)
-        std::memcpy(LogFolder, folder.c_str(), folder.size() + 1);
-    if (path.size() >= sizeof Totalizer.LogPath) {
-        if (UseEnglish != 0)
+    if (folder.size() <= kLogFolderMax)
+        Settings.LogFolder = folder;
+    if (path.size() > CTotalizer::kLogPathMax) {
+        if (Settings.UseEnglish != 0)
             ErrorBox("Cannot open '%s'.", path.c_str());
         else
             ErrorBox("%s",
@@ -101,14 +113,8 @@ void TMainWnd::LoadChosenLog(const std::string& path)
                          .c_str());
         return;
     }
-    // A load that fails leaves the grid on the log it showed; corrections
-    // must still go to that log, so LogPath stays with it.
-    const std::string previous = Totalizer.LogPath;
-    std::memcpy(Totalizer.LogPath, path.c_str(), path.size() + 1);
-    if (Totalizer.LoadLog(path.c_str(), true))
+    if (Totalizer.Load(path, encoding))
         UpdateCharts();
-    else
-        std::memcpy(Totalizer.LogPath, previous.c_str(), previous.size() + 1);
     UpdateCaption();
 }
 
@@ -137,7 +143,7 @@ void TMainWnd::ViewDocument(TFileEdit*& member, const std::string& path)
     member = nullptr;
     if (path.empty())
         return;
-    member = new TFileEdit(this);
+    member = new TFileEdit(this, Settings.English());
     member->OpenFile(path.c_str());
 }
 
@@ -180,7 +186,7 @@ void TMainWnd::GridDblClick()
     if (!Totalizer.ReadForEdit(SelectedRecord(), edited))
         return;
     const QSOREC before = edited;
-    TQSODlgBox dialog(this);
+    TQSODlgBox dialog(this, Settings.English());
     if (dialog.Execute(edited))
         Totalizer.WriteCorrection(before, edited);
     RedrawGrid();

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+#include "contest/RunSettings.h"
 
 #include <QDialog>
 
@@ -17,7 +20,8 @@ class RadioGroup;
 class TOptDlgBox : public QDialog {
     Q_OBJECT
 public:
-    explicit TOptDlgBox(QWidget* owner);
+    // Edits `settings` (the entrant's details and the language) on OK.
+    TOptDlgBox(QWidget* owner, RunSettings& settings);
 
     // Fills the controls, runs the dialog modally and, on OK, stores the
     // settings. True when the user pressed OK.
@@ -64,6 +68,7 @@ private:
     void Fill();
     void Store();
 
+    RunSettings& Settings;
     // The CP932 form of every text box, made by accept().
     std::string Texts[7];
 };

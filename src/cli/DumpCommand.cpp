@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velkora-cli dump: every record of a TARNO log as one tab-separated line,
 // for looking into logs and comparing them in tests.
 #include "cli/CliSession.h"
@@ -7,6 +8,7 @@
 #include "logstore/CLogFile.h"
 #include "logstore/QSOREC.h"
 #include "util/Globals.h"
+#include "util/MessageBox.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -56,7 +58,7 @@ int RunDump(int argc, char** argv)
         return kExitUsage;
     }
     InstallTerminalMessageHandler();
-    UseEnglish = 1;
+    SetMessageLanguage(true);
 
     if (!CheckLogFile(argv[1]))
         return kExitFailed;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velkora-cli totalize: what loading a log does in the program, with the
 // documents written to the program folder (or --folder).
 #include "cli/CliSession.h"
@@ -5,7 +6,6 @@
 #include "cli/CliTotalizerView.h"
 #include "cli/Commands.h"
 #include "contest/CTotalizer.h"
-#include "util/SYSSET.h"
 
 #include <cstdio>
 #include <cstring>
@@ -20,6 +20,7 @@ int Usage()
           "CALL.txt, CALL.sum and CALL.ana into the folder (default: the program's folder).\n"
           "Settings not given come from VELKORA.ini in that folder; options are not saved.\n"
           "--date is the summary sheet's date (default: today).\n"
+          "--encoding is that of an ADIF log's texts (default: decided from the file).\n"
           "Exit 0 when QSOs counted and the documents were written.\n",
           kRunOptionsUsage);
     return kExitUsage;
@@ -35,29 +36,30 @@ int RunTotalize(int argc, char** argv)
         return Usage();
 
     CliTotalizerView view;
-    const int started = StartRun(options, log);
-    if (started != 1)
-        return started == 2 ? Usage() : kExitFailed;
-    CTotalizer totalizer(view);
+    RunSettings settings;
+    const RunStart started = StartRun(settings, options, log);
+    if (started != RunStart::Ready)
+        return started == RunStart::Usage ? Usage() : kExitFailed;
+    CTotalizer totalizer(view, settings);
     WorkLogShutDown shutDown{totalizer};
-    if (!SetLogPath(totalizer, log))
+    if (!CheckLogPath(log))
         return kExitFailed;
     // What was taken comes before the totals that follow from it.
     view.Hold();
-    const int loaded = totalizer.LoadLog(totalizer.LogPath, true);
-    PrintLoadReport(totalizer, log);
+    const int loaded = totalizer.Load(log, RunEncoding(options));
+    PrintLoadReport(totalizer, log, settings.Entrant.Year);
     view.Release();
     if (!loaded)
         return kExitFailed;
-    if (totalizer.WorkLog.RecordCount() == 0) {
+    if (totalizer.QsoCount() == 0) {
         // Most often the wrong contest year. The documents are written as
         // the program writes them, but they are no entry.
-        const int year = static_cast<int>(sys.Year);
+        const int year = static_cast<int>(settings.Entrant.Year);
         Print(stderr,
               "velkora-cli: no QSO counted: none is SSTV on 3.5 MHz and up in August %d UTC "
               "with a valid sent exchange\n",
               year);
-        const LoadReport& report = totalizer.Report;
+        const LoadReport& report = totalizer.Report();
         // When August of the year does hold SSTV QSOs, the report above
         // already says which rule left them out.
         if (!report.sstvMonths.empty() && report.sstvMonths.count(year * 100 + 8) == 0) {
@@ -70,6 +72,6 @@ int RunTotalize(int argc, char** argv)
         }
         return kExitFailed;
     }
-    HintUnknownEntities(totalizer);
+    HintUnknownEntities(settings, totalizer);
     return shutDown.ExitCode(totalizer.Totals().WriteFailures == 0 ? kExitOk : kExitFailed);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis file: QSO counts per call sign, JA area, DXCC entity,
 // continent, UTC day and UTC hour, and the days and hours of new
 // multipliers. Only QSOs that score (points text not 0) are counted.
@@ -12,7 +13,6 @@
 #include "util/CallSign.h"
 #include "logstore/CLogFile.h"
 #include "logstore/DateTime.h"
-#include "util/SYSSET.h"
 #include "util/TextUtil.h"
 
 #include <cstdint>
@@ -163,7 +163,7 @@ int BandColumn(int band)
 
 namespace {
 
-void WriteTables(CDocWriter& out, const RunTotals& totals, CLogFile& workLog)
+void WriteTables(CDocWriter& out, const RunSettings& settings, const RunTotals& totals, CLogFile& workLog)
 {
     const int32_t records = workLog.RecordCount();
     QSOREC record;
@@ -181,7 +181,7 @@ void WriteTables(CDocWriter& out, const RunTotals& totals, CLogFile& workLog)
     DayArray days;
     HourArray hours;
 
-    out.Printf("\nAnalysis of %04u KIRPA SSTV CONTEST\n\n", static_cast<unsigned>(sys.Year));
+    out.Printf("\nAnalysis of %04u KIRPA SSTV CONTEST\n\n", static_cast<unsigned>(settings.Entrant.Year));
 
     // Call signs, most QSOs first; blocks of 200 read down 4 columns of 50.
     for (int32_t i = 0; i < records; ++i) {
@@ -310,7 +310,8 @@ void WriteTables(CDocWriter& out, const RunTotals& totals, CLogFile& workLog)
 
 } // namespace
 
-int WriteAnalysis(const RunTotals& totals, CLogFile& workLog)
+int WriteAnalysis(const RunSettings& settings, const RunTotals& totals, CLogFile& workLog)
 {
-    return CDocWriter::Write(totals.AnalysisPath.c_str(), [&](CDocWriter& out) { WriteTables(out, totals, workLog); });
+    return CDocWriter::Write(totals.AnalysisPath.c_str(),
+                             [&](CDocWriter& out) { WriteTables(out, settings, totals, workLog); });
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "contest/CDocWriter.h"
 #include "util/FileSystem.h"
 
@@ -77,6 +78,12 @@ void CDocWriter::Printf(const char* format, ...)
     std::vsnprintf(large.data(), large.size(), format, again);
     va_end(again);
     Put(large.data(), static_cast<size_t>(length));
+}
+
+void CDocWriter::PutBytes(const std::string& bytes)
+{
+    if (file_ != nullptr)
+        content_ += bytes;
 }
 
 void CDocWriter::Put(const char* text, size_t length)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "util/CFileReplace.h"
@@ -28,6 +29,8 @@ public:
     // printf-style formatting; "\n" becomes CR LF. Does nothing when no file
     // is open. The text is kept until Close writes it.
     void Printf(const char* format, ...) VELKORA_PRINTF(2, 3);
+    // Appends `bytes` as they are (line ends included, none changed).
+    void PutBytes(const std::string& bytes);
     // 1 when every byte reached the disk and the document replaced the
     // file; 0 otherwise (also when nothing was open), the file then as it
     // was.

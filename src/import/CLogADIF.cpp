@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/CLogADIF.h"
 #include "util/FileSystem.h"
 
@@ -6,8 +7,9 @@
 #include "logstore/CLogFile.h"
 #include "logstore/DateTime.h"
 #include "logstore/QSOREC.h"
-#include "util/Globals.h"
+#include "util/CEncodingScan.h"
 #include "util/Cp932.h"
+#include "util/Globals.h"
 #include "util/MessageBox.h"
 #include "util/TextUtil.h"
 
@@ -76,10 +78,10 @@ int AdifBand(const char* name)
 
 // The length of a data-specifier, read like ParseDecimal (each character
 // counts with its low four bits) but saturating, so that a huge length can
-// never wrap round to a small one.
+// never wrap round to a small one. (A 32-bit build saturates lower.)
 std::size_t SpecifierLength(const char* text)
 {
-    constexpr std::size_t kHuge = std::size_t(1) << 40;
+    constexpr std::size_t kHuge = std::size_t(1) << (sizeof(std::size_t) > 4 ? 40 : 30);
     std::size_t value = 0;
     for (; *text; ++text) {
         value = value * 10 + (static_cast<unsigned char>(*text) & 0x0F);
@@ -123,13 +125,33 @@ char QslMark(const char* data)
     return data[0] == ' ' ? 0 : data[0];
 }
 
-// A text field of at most n bytes. Logging programs of today write UTF-8,
-// which becomes CP932 like every text of a log (a character CP932 lacks
-// turns into "?"), cut between characters; other data are taken as the
-// bytes they are.
-void CopyText(char* slot, const char* data, int n)
+// ADIF band names that no band code stands for: bands the log cannot
+// store, as opposed to texts that name no band at all.
+const char* const kOtherAdifBands[] = {"2190m", "630m", "560m", "60m",   "8m",   "5m",
+                                       "4m",    "33cm", "9cm",  "2.5mm", "submm"};
+
+bool IsOtherAdifBand(const char* name)
 {
-    if (IsNonAsciiUtf8(data))
+    for (const char* band : kOtherAdifBands)
+        if (SameText(name, band))
+            return true;
+    return false;
+}
+
+bool IsAscii(const char* text)
+{
+    for (; *text; ++text)
+        if (static_cast<unsigned char>(*text) >= 0x80)
+            return false;
+    return true;
+}
+
+// A text field of at most n bytes. In a UTF-8 file the text becomes CP932
+// like every text of a log (a character CP932 lacks turns into "?"), cut
+// between characters; in a CP932 file it is taken as the bytes it is.
+void CopyText(char* slot, const char* data, int n, bool utf8)
+{
+    if (utf8 && !IsAscii(data))
         Utf8ToCp932(slot, static_cast<std::size_t>(n) + 1, data);
     else
         CopyN(slot, data, n);
@@ -185,9 +207,12 @@ int CLogADIF::Open(const char* path)
     Ended = false;
     File = OpenFile(path, "rb");
     if (!File) {
-        ErrorBox(UseEnglish ? kMsgCannotOpenE : kMsgCannotOpenJ, path);
+        ErrorBox(MessageText(kMsgCannotOpenE, kMsgCannotOpenJ), path);
         return 0;
     }
+    // One encoding for the whole file, decided before any field is read.
+    ScanFailed = false;
+    Used = Asked != TextEncoding::Auto ? Asked : CEncodingScan::OfFile(File, &ScanFailed);
     Lines.Attach(File);
     CopyN(FileName, path, sizeof FileName - 1);
     return 1;
@@ -202,7 +227,7 @@ int CLogADIF::Close()
     Lines.Reset();
     HaveLine = false;
     if (failed) {
-        ErrorBox(UseEnglish ? kMsgCloseFailedE : kMsgCloseFailedJ, FileName);
+        ErrorBox(MessageText(kMsgCloseFailedE, kMsgCloseFailedJ), FileName);
         return 0;
     }
     return 1;
@@ -213,6 +238,7 @@ int CLogADIF::Read(QSOREC& record)
     if (!File || Ended)
         return 0;
     Unplaced[0] = '\0'; // each Read starts a record
+    UnknownBand = false;
     for (;;) {
         if (!HaveLine || Pos >= Lines.Length()) {
             if (!Lines.NextLine()) {
@@ -313,8 +339,9 @@ bool CLogADIF::TakeSpanningData(std::size_t at, std::size_t length)
 
 void CLogADIF::ApplyField(QSOREC& record, int field, const char* data)
 {
+    const bool utf8 = Used == TextEncoding::Utf8;
     switch (static_cast<AdifField>(field)) {
-    case FieldCall: CopyText(record.call, data, 16); break;
+    case FieldCall: CopyText(record.call, data, 16, utf8); break;
     case FieldQsoDate: {
         std::size_t len = std::strlen(data);
         record.year = static_cast<uint8_t>(ParseDecimal(data, 4) % 100);
@@ -330,8 +357,11 @@ void CLogADIF::ApplyField(QSOREC& record, int field, const char* data)
         ParseFreq(record, data);
         if (record.band == 0 && band != 0)
             record.band = band;
-        if (record.band == 0 && Unplaced[0] == '\0')
-            std::snprintf(Unplaced, sizeof Unplaced, "%.20s MHz", data);
+        if (record.band == 0 && Unplaced[0] == '\0') {
+            // A text that is no number names no frequency at all.
+            UnknownBand = !IsDigitChar(static_cast<unsigned char>(data[0]));
+            std::snprintf(Unplaced, sizeof Unplaced, UnknownBand ? "%.20s" : "%.20s MHz", data);
+        }
         break;
     }
     case FieldBand:
@@ -342,21 +372,22 @@ void CLogADIF::ApplyField(QSOREC& record, int field, const char* data)
                 CopyN(Unplaced, data, static_cast<int>(sizeof Unplaced) - 1);
                 for (char* p = Unplaced; *p; ++p)
                     *p = static_cast<char>(AsciiLower(static_cast<unsigned char>(*p)));
+                UnknownBand = !IsOtherAdifBand(data);
             }
         }
         break;
     case FieldMode: ParseMode(ModeLog.UserModeTable(), record, data); break;
-    case FieldTxPwr: CopyText(record.power, data, 4); break;
+    case FieldTxPwr: CopyText(record.power, data, 4, utf8); break;
     case FieldRstSent: PrependReport(record.his, data); break;
     case FieldRstRcvd: PrependReport(record.my, data); break;
     case FieldStx: AppendReport(record.his, data); break;
     case FieldSrx: AppendReport(record.my, data); break;
     case FieldQslSent: record.qsl_sent = QslMark(data); break;
     case FieldQslRcvd: record.qsl_rcvd = QslMark(data); break;
-    case FieldName: CopyText(record.name, data, 16); break;
-    case FieldQth: CopyText(record.qth, data, 28); break;
-    case FieldComment: CopyText(record.rem, data, 56); break;
-    case FieldQslMsg: CopyText(record.qsl, data, 54); break;
+    case FieldName: CopyText(record.name, data, 16, utf8); break;
+    case FieldQth: CopyText(record.qth, data, 28, utf8); break;
+    case FieldComment: CopyText(record.rem, data, 56, utf8); break;
+    case FieldQslMsg: CopyText(record.qsl, data, 54, utf8); break;
     case FieldOther:
     case FieldEor:
     case FieldEoh: break;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "import/CLineReader.h"
@@ -23,6 +24,8 @@ public:
     int Close() override;
     int Read(QSOREC& record) override;
     const char* UnplacedBand() const override { return Unplaced; }
+    bool BandUnknown() const override { return UnknownBand; }
+    bool ReadFailed() const override { return ScanFailed || CLogConv::ReadFailed(); }
 
 private:
     // Data of at most this many bytes are kept; longer data (possible only
@@ -42,5 +45,7 @@ private:
     bool Ended = false;    // the end of the file has been met
     std::size_t Pos = 0;   // scan position in the current line
     char Data[kDataMax + 1] = {};
-    char Unplaced[32] = {}; // the band of the current record that no code names
+    char Unplaced[32] = {};   // the band of the current record that no code names
+    bool UnknownBand = false; // Unplaced is no ADIF band name
+    bool ScanFailed = false;  // reading failed while the encoding was decided
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ref/CCountry.h"
 #include "util/FileSystem.h"
 
@@ -9,8 +10,6 @@
 #include "util/Globals.h"
 #include "util/MessageBox.h"
 #include "util/TextUtil.h"
-
-CCountry Country;
 
 namespace {
 
@@ -191,7 +190,7 @@ void CCountry::Load(const char* path)
     Clear();
     std::FILE* file = OpenFile(path, "rb");
     if (!file) {
-        WarningBox("%s", UseEnglish ? kMissingEn : kMissingJa);
+        WarningBox("%s", MessageText(kMissingEn, kMissingJa));
         return;
     }
     LoadFrom(file);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ref/StationLookup.h"
 
 #include <cassert>
@@ -143,9 +144,4 @@ int FindStation(CCountry& list, const char* call)
         return n;
     }
     return list.Find(BaseCall(call));
-}
-
-int FindStation(const char* call)
-{
-    return FindStation(Country, call);
 }

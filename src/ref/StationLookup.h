@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 class CCountry;
@@ -13,5 +14,3 @@ class CCountry;
 // When that gives nothing, the BaseCall of the call is looked up.
 // Result: an entry number for GetEntity / GetContinent, or 0.
 int FindStation(CCountry& list, const char* call);
-// The same on the global list.
-int FindStation(const char* call);

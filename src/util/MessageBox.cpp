@@ -1,6 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "util/MessageBox.h"
 #include "util/ProgramFolder.h"
-#include "util/Globals.h"
 #include "util/PathUtil.h"
 
 #include <cstdarg>
@@ -18,6 +18,7 @@ constexpr int kMessageSize = 1024;
 int Nesting = 0;
 
 MessageBoxHandler Handler;
+bool English = false;
 
 const char kTitleApp[] = "VELKORA";
 const char kTitleErrorEn[] = "Error";
@@ -28,8 +29,8 @@ const char kTitleWarningJa[] = "\x8c\x78\x8d\x90"; // 警告
 const char* TitleOf(MessageBoxKind kind)
 {
     switch (kind) {
-    case MbError: return UseEnglish ? kTitleErrorEn : kTitleErrorJa;
-    case MbWarning: return UseEnglish ? kTitleWarningEn : kTitleWarningJa;
+    case MbError: return English ? kTitleErrorEn : kTitleErrorJa;
+    case MbWarning: return English ? kTitleWarningEn : kTitleWarningJa;
     default: return kTitleApp;
     }
 }
@@ -76,6 +77,21 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)
     return std::exchange(Handler, std::move(handler));
 }
 
+void SetMessageLanguage(bool english)
+{
+    English = english;
+}
+
+bool MessagesInEnglish()
+{
+    return English;
+}
+
+const char* MessageText(const char* english, const char* japanese)
+{
+    return English ? english : japanese;
+}
+
 #define VELKORA_SHOW_BOX(kind)                                                                                         \
     va_list args;                                                                                                      \
     va_start(args, format);                                                                                            \
@@ -118,7 +134,7 @@ static std::string FolderRefusedText(const char* folder)
     char text[kMessageSize];
     std::snprintf(
         text, sizeof text,
-        UseEnglish
+        English
             ? "No new file can be made in the folder '%s'. Make it writable, or use another "
               "folder (velkora-cli --folder DIR, or the per-user folder %s)."
             : "\x83t\x83H\x83\x8b\x83_ '%s' \x82\xc9\x90V\x82\xb5\x82\xa2\x83t\x83@\x83"
@@ -144,7 +160,7 @@ void UpdateFailedBox(const char* path, int error, const char* refusingFolder)
 {
     char text[kMessageSize];
     if (FileExists(path) && IsReadOnlyFile(path)) {
-        if (UseEnglish)
+        if (English)
             std::snprintf(text, sizeof text, "'%s' is read-only (fail to update).", path);
         else
             std::snprintf(
@@ -167,7 +183,7 @@ void UpdateFailedBox(const char* path, int error, const char* refusingFolder)
 
 void HeldOpenBox(const char* path, const char* kept)
 {
-    if (UseEnglish)
+    if (English)
         ErrorBox("'%s' is open in another program and could not be replaced. The new one is '%s'.", path, kept);
     else
         ErrorBox("'%s'"

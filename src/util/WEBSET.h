@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string>
@@ -13,6 +14,3 @@ struct WEBSET {
     std::string ReflectorJapanese;
     std::string Home; // the contest organiser's home page
 };
-
-// The one instance, read directly by every user.
-extern WEBSET webset;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A program folder in a temporary folder (ARRL.DX, a settings file, logs)
@@ -10,9 +11,8 @@
 #include "logstore/CLogFile.h"
 #include "logstore/QSOREC.h"
 #include "support/RecordedMessages.h"
-#include "support/SavedGlobals.h"
+#include "support/MessageLanguage.h"
 #include "support/TempDir.h"
-#include "util/SYSSET.h"
 
 #include <QTest>
 
@@ -69,7 +69,8 @@ public:
             WriteFile(dir / "VELKORA.ini", settings);
         previousChooser = FileChooser::SetHandler([this](const FileChooser::Request& request) {
             asked.push_back(request);
-            return FileChooser::Answer{!answerPath.empty(), QString::fromStdString(answerPath), answerFilter};
+            return FileChooser::Answer{!answerPath.empty(), QString::fromStdString(answerPath), answerFilter,
+                                       answerChoice};
         });
         Start();
     }
@@ -89,7 +90,7 @@ public:
         window = std::make_unique<TMainWnd>((dir / "velkora").c_str());
         // The sample and fixture logs are of the 2026 contest, whatever
         // today's date.
-        sys.Year = 2026;
+        window->Settings.Entrant.Year = 2026;
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -102,12 +103,13 @@ public:
         window->KFLClick();
     }
 
-    SavedGlobals saved;
+    MessageLanguage language{false};
     RecordedMessages boxes;
     TempDir dir;
     std::unique_ptr<TMainWnd> window;
     std::vector<FileChooser::Request> asked;
     std::string answerPath;
+    int answerChoice = 0; // the load dialog's text encoding: 0 decide, 1 CP932, 2 UTF-8
     int answerFilter = 1;
 
 private:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a user drives it: loading, the grid, the
 // status pane, the correction, the menus, setup and shut-down.
 #include "MainWndFixture.h"
@@ -8,6 +9,8 @@
 #include "app/TOptDlgBox.h"
 #include "app/TQSODlgBox.h"
 #include "util/Globals.h"
+
+#include "VelkoraVersion.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -85,6 +88,7 @@ private slots:
     void failedLoadKeepsTheLogTheGridShows();
     void loadAsksForTheCallSignFirst();
     void foreignLogOfAnyCaseInANonAsciiFolder();
+    void loadDialogOffersTheTextEncoding();
     void setupRoundTripThroughTheSettingsFile();
     void setupAfterALoadOffersToTotalizeAgain_data();
     void setupAfterALoadOffersToTotalizeAgain();
@@ -96,7 +100,7 @@ void MainWndTest::loadsTheSampleIntoTheGridAndOpensTheDocuments()
 {
     MainWndFixture f;
     TMainWnd& w = *f.window;
-    QCOMPARE(w.windowTitle(), QStringLiteral("VELKORA Ver 1.14"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("VELKORA Ver " VELKORA_VERSION));
     QCOMPARE(w.KF->title(), QStringLiteral("&File"));
     f.Load(kSample, 2);
 
@@ -104,9 +108,10 @@ void MainWndTest::loadsTheSampleIntoTheGridAndOpensTheDocuments()
     QCOMPARE(f.asked[0].filterIndex, 1);
     QCOMPARE(f.asked[0].filters.size(), 4);
     QVERIFY(f.asked[0].filters[1].startsWith(QStringLiteral("ADIF files(adi) (")));
-    QCOMPARE(w.FilterIndex, 2);
-    QCOMPARE(QString::fromLatin1(LogFolder), QString::fromStdString(std::string(VELKORA_SOURCE_DIR) + "/data/"));
-    QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver 1.14 [" + kSample + "]"));
+    QCOMPARE(w.Settings.FilterIndex, 2);
+    QCOMPARE(QString::fromLatin1(w.Settings.LogFolder.c_str()),
+             QString::fromStdString(std::string(VELKORA_SOURCE_DIR) + "/data/"));
+    QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver " VELKORA_VERSION " [" + kSample + "]"));
     QVERIFY(f.boxes.Empty());
 
     // 26 contest QSOs; the first one, 1 August 09:05 Japan time, is
@@ -289,7 +294,7 @@ void MainWndTest::correctionChangesNothingWhenCancelledOrUnchanged()
     DoubleClickGridRow(w, 2);
 
     QCOMPARE(ReadFile(log), before);
-    QVERIFY(!w.Totalizer.Modified);
+    QVERIFY(!w.Totalizer.CanRetotalize());
     QCOMPARE(Cell(w, 2, 7), QStringLiteral("K"));
 }
 
@@ -316,7 +321,7 @@ void MainWndTest::correctionOfAReadOnlyLogChangesNothing()
     QCOMPARE(f.boxes[0].text, "'" + log + "' is read-only.");
     QCOMPARE(ReadFile(log), before);
     QCOMPARE(Cell(w, 11, 7), QString());
-    QVERIFY(!w.Totalizer.Modified);
+    QVERIFY(!w.Totalizer.CanRetotalize());
 }
 
 void MainWndTest::correctionRefusesWhatCp932CannotHold()
@@ -367,8 +372,8 @@ void MainWndTest::failedLoadKeepsTheLogTheGridShows()
     QCOMPARE(f.boxes.Count(), 1u);
     QCOMPARE(f.boxes[0].kind, MbError);
     // The dialog's folder is remembered all the same.
-    QCOMPARE(std::string(LogFolder), f.dir / "other/");
-    QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver 1.14 [" + log + "]"));
+    QCOMPARE(f.window->Settings.LogFolder, f.dir / "other/");
+    QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver " VELKORA_VERSION " [" + log + "]"));
     QCOMPARE(Cell(w, 11, 4), QStringLiteral("Q1ABC"));
     // A correction still goes to the log the grid shows.
     WhenModal([](QWidget* modal) {
@@ -399,7 +404,7 @@ void MainWndTest::loadAsksForTheCallSignFirst()
         dialog->accept();
     });
     f.Load(kSample);
-    QCOMPARE(sys.Call, std::string("JR2XYZ"));
+    QCOMPARE(w.Settings.Entrant.Call, std::string("JR2XYZ"));
     QCOMPARE(f.asked.size(), size_t(1));
     QVERIFY(w.SummaryEdit != nullptr);
     QCOMPARE(QString::fromStdString(w.SummaryEdit->FilePath()), QString::fromStdString(f.dir / "JR2XYZ.sum"));
@@ -420,11 +425,39 @@ void MainWndTest::foreignLogOfAnyCaseInANonAsciiFolder()
     f.Load(adif, 2);
     // The converted log is what is loaded, shown and corrected.
     const std::string converted = f.dir / "VELKORA.LGD";
-    QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver 1.14 [" + converted + "]"));
+    QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver " VELKORA_VERSION " [" + converted + "]"));
     QCOMPARE(Cell(w, 0, 4), QStringLiteral("JA1ABC"));
     QCOMPARE(Cell(w, 1, 5), QStringLiteral("595002"));
-    QCOMPARE(QString::fromUtf8(LogFolder), QString::fromStdString(folder + "/"));
+    QCOMPARE(QString::fromUtf8(w.Settings.LogFolder.c_str()), QString::fromStdString(folder + "/"));
     QCOMPARE(f.boxes.Count(), 1u); // the unknown entity of Q1ABC
+}
+
+// The name ﾐｷ in CP932 is also a Cyrillic letter in UTF-8: decided from the
+// file it stays as written; chosen in the dialog, UTF-8 holds.
+void MainWndTest::loadDialogOffersTheTextEncoding()
+{
+    MainWndFixture f;
+    const std::string adif = f.dir / "contest.adi";
+    WriteFile(adif, "<CALL:6>JA1ABC <QSO_DATE:8>20260815 <TIME_ON:4>1230 <MODE:4>SSTV <FREQ:6>14.230 "
+                    "<RST_SENT:6>595001 <RST_RCVD:6>595003 <NAME:2>\xd0\xb7 <EOR>\r\n");
+    const struct {
+        int choice;
+        const char* name; // CP932
+    } cases[] = {{0, "\xd0\xb7"}, {2, "\x84\x78"}, {1, "\xd0\xb7"}};
+    for (const auto& c : cases) {
+        f.asked.clear();
+        f.answerChoice = c.choice;
+        f.Load(adif, 2);
+        QCOMPARE(f.asked.size(), size_t(1));
+        QCOMPARE(f.asked[0].choiceLabel, QStringLiteral("ADIF text encoding:"));
+        QCOMPARE(f.asked[0].choices.size(), 3);
+        CLogFile converted;
+        QVERIFY(converted.OpenLog((f.dir / "VELKORA.LGD").c_str(), false));
+        QSOREC record;
+        QVERIFY(converted.ReadRecord(0, record));
+        QCOMPARE(QByteArray(record.name), QByteArray(c.name));
+        converted.CloseLog();
+    }
 }
 
 void MainWndTest::setupRoundTripThroughTheSettingsFile()
@@ -440,7 +473,7 @@ void MainWndTest::setupRoundTripThroughTheSettingsFile()
         dialog->reject();
     });
     w->KFSClick();
-    QCOMPARE(UseEnglish, 1);
+    QCOMPARE(w->Settings.UseEnglish, 1);
     QCOMPARE(w->KF->title(), QStringLiteral("&File"));
 
     WhenModal([](QWidget* modal) {
@@ -453,7 +486,7 @@ void MainWndTest::setupRoundTripThroughTheSettingsFile()
     });
     w->KFSClick();
     // The menus follow at once; no question without a loaded log.
-    QCOMPARE(UseEnglish, 0);
+    QCOMPARE(w->Settings.UseEnglish, 0);
     QCOMPARE(w->KF->title(), QString::fromUtf8("ファイル(&F)"));
     QCOMPARE(w->KFR->text(), QString::fromUtf8("再集計(&R)"));
     QVERIFY(f.boxes.Empty());
@@ -466,13 +499,13 @@ void MainWndTest::setupRoundTripThroughTheSettingsFile()
     QVERIFY(ini.find("Name=\x8e\x52\x93\x63 \x91\xbe\x98\x59\r\n") != std::string::npos);
     QVERIFY(ini.find("TSize=0\r\n") != std::string::npos);
 
-    UseEnglish = 1;
-    sys.Name.clear();
+    // A new window starts from the settings file alone.
     f.Start();
-    QCOMPARE(UseEnglish, 0);
-    QCOMPARE(sys.TSize, 0);
+    QCOMPARE(f.window->Settings.UseEnglish, 0);
+    QCOMPARE(f.window->Settings.Entrant.TSize, 0);
     QCOMPARE(f.window->KV->title(), QString::fromUtf8("表示(&V)"));
-    QCOMPARE(QByteArray::fromStdString(sys.Name), QByteArray("\x8e\x52\x93\x63 \x91\xbe\x98\x59"));
+    QCOMPARE(QByteArray::fromStdString(f.window->Settings.Entrant.Name),
+             QByteArray("\x8e\x52\x93\x63 \x91\xbe\x98\x59"));
 }
 
 void MainWndTest::setupAfterALoadOffersToTotalizeAgain_data()

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Terminal.h"
 
 #include "util/Globals.h"
 #include "util/MessageBox.h"
-#include "support/SavedGlobals.h"
+#include "support/MessageLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +24,7 @@ TEST(TerminalTest, MessageBoxesPrintTitleAndTextInUtf8)
     MessageBoxHandler savedHandler = SetMessageBoxHandler(nullptr);
     StartTerminal(0, nullptr); // as main() does
     InstallTerminalMessageHandler();
-    SavedGlobals saved;
-    UseEnglish = 0;
+    MessageLanguage language(false);
     testing::internal::CaptureStderr();
     WarningBox("%s", "\x8c\x78\x8d\x90");
     int answer = YesNoBox("Overwrite?");

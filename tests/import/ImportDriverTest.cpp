@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The import driver: choice of importer, the converted log, what is taken
 // over, the Turbo HAMLOG exchange completion and the failure paths.
 #include "import/ImportDriver.h"
 #include "import/ImportFixture.h"
 #include "support/RecordedMessages.h"
 #include "util/Globals.h"
-#include "support/SavedGlobals.h"
+#include "support/MessageLanguage.h"
 
 #include <filesystem>
 
@@ -12,18 +13,17 @@ namespace {
 
 class ImportDriverTest : public ::testing::Test {
 protected:
-    SavedGlobals saved;
+    MessageLanguage language{false};
     void SetUp() override
     {
         ASSERT_TRUE(dir.Ok());
-        std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s", dir.Path().c_str());
         converted = dir / "VELKORA.LGD";
     }
 
     const char* Load(const std::string& path, bool convert = true)
     {
         std::snprintf(logPath, sizeof logPath, "%s", path.c_str());
-        return ConvertForeignLog(logPath, convert, logPath, sizeof logPath, workLog);
+        return ConvertForeignLog(logPath, convert, converted, logPath, sizeof logPath, workLog);
     }
 
     TempDir dir;
@@ -67,7 +67,7 @@ TEST_F(ImportDriverTest, OwnLogsPassUnchanged)
         char before[256];
         std::snprintf(logPath, sizeof logPath, "%s", "previous");
         std::snprintf(before, sizeof before, "%s", path);
-        EXPECT_EQ(ConvertForeignLog(before, true, logPath, sizeof logPath, workLog), before);
+        EXPECT_EQ(ConvertForeignLog(before, true, converted, logPath, sizeof logPath, workLog), before);
         EXPECT_STREQ(logPath, "previous");
     }
     EXPECT_TRUE(boxes.Empty());
@@ -182,6 +182,52 @@ TEST_F(ImportDriverTest, EachImportReplacesThePreviousOne)
     EXPECT_STREQ(records[0].call, "JA2CCC");
 }
 
+// SSTV QSOs that all fall away at the close (no date) are not "no SSTV QSO":
+// the message says what is missing, and an earlier converted log stays.
+TEST_F(ImportDriverTest, NoDatedContestQsoIsSaidAndKeepsTheConvertedLog)
+{
+    std::string adi = dir / "log.adi";
+    WriteFile(adi, "<CALL:6>JA1AAA <TIME_ON:4>1230 <MODE:4>SSTV <FREQ:6>14.230 <EOR>\r\n");
+    WriteFile(dir / "old.adi", Adif("JA2BBB", "SSTV", "14.230"));
+    {
+        RecordedMessages boxes;
+        ASSERT_NE(Load(dir / "old.adi"), nullptr);
+    }
+    const std::string before = ReadFile(converted);
+    for (int english : {1, 0}) {
+        language.Set(english != 0);
+        RecordedMessages boxes;
+        ImportStats stats;
+        std::snprintf(logPath, sizeof logPath, "%s", adi.c_str());
+        EXPECT_EQ(ConvertForeignLog(logPath, true, converted, logPath, sizeof logPath, workLog, &stats), nullptr);
+        EXPECT_EQ(stats.taken, 0);
+        EXPECT_EQ(stats.undated, 1);
+        EXPECT_EQ(ReadFile(converted), before);
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(
+            Utf8(boxes[0].text),
+            english ? "'" + adi + "' holds no SSTV QSO on 3.5 MHz and up with a date and a time: nothing to totalise."
+                    : "'" + adi + "'には日付と時刻のある3.5MHz以上のSSTVのQSOがありません. 集計するものがありません.");
+    }
+}
+
+// A band text that names no band at all is not one the log cannot store.
+TEST_F(ImportDriverTest, BandTextsThatNameNoBandAreUnknown)
+{
+    std::string adi = dir / "log.adi";
+    WriteFile(adi, Adif("JA1AAA", "SSTV", "14.230") + Adif("JA1BBB", "SSTV", "x", "<BAND:2>xx ") +
+                       Adif("JA1CCC", "SSTV", "abc") + Adif("JA1DDD", "SSTV", "5.3585", "<BAND:3>60m ") +
+                       Adif("JA1EEE", "SSTV", "x", "<BAND:5>2190M ") + Adif("JA1FFF", "SSTV", "x", "<BAND:2>XX "));
+    ImportStats stats;
+    RecordedMessages boxes;
+    EXPECT_EQ(ConvertForeignFile(ForeignAdif, adi.c_str(), (dir / "out.lgd").c_str(), workLog, &stats), 1);
+    EXPECT_EQ(stats.taken, 1);
+    EXPECT_EQ(stats.unknownBand, 3);
+    EXPECT_EQ(stats.unknownBandNames, "xx, abc");
+    EXPECT_EQ(stats.unstoredBand, 2);
+    EXPECT_EQ(stats.unstoredBandNames, "60m, 2190m");
+}
+
 // Nothing to load: the user hears why, instead of a failed open of a file
 // they never named, in either language.
 TEST_F(ImportDriverTest, NoContestQsoIsSaidAndStopsTheLoad)
@@ -189,7 +235,7 @@ TEST_F(ImportDriverTest, NoContestQsoIsSaidAndStopsTheLoad)
     std::string adi = dir / "log.adi";
     WriteFile(adi, Adif("JA1AAA", "SSTV", "1.910") + Adif("JA1BBB", "CW", "14.030"));
     for (int english : {1, 0}) {
-        UseEnglish = english;
+        language.Set(english != 0);
         RecordedMessages boxes;
         EXPECT_EQ(Load(adi), nullptr);
         EXPECT_EQ(std::string(logPath), converted);
@@ -199,7 +245,7 @@ TEST_F(ImportDriverTest, NoContestQsoIsSaidAndStopsTheLoad)
                   english ? "'" + adi + "' holds no SSTV QSO on 3.5 MHz and up: nothing to totalise."
                           : "'" + adi + "'には3.5MHz以上のSSTVのQSOがありません. 集計するものがありません.");
     }
-    UseEnglish = 1;
+    language.Set(1 != 0);
 }
 
 // Whatever case a logging program writes calls in, the converted log holds
@@ -255,7 +301,7 @@ TEST_F(ImportDriverTest, ConvertedLogPathTooLongForLogPath)
         char small[16];
         std::snprintf(small, sizeof small, "%s", "previous");
         RecordedMessages boxes;
-        EXPECT_EQ(ConvertForeignLog(adi.c_str(), convert, small, sizeof small, workLog), nullptr);
+        EXPECT_EQ(ConvertForeignLog(adi.c_str(), convert, converted, small, sizeof small, workLog), nullptr);
         EXPECT_STREQ(small, "");
         ASSERT_EQ(boxes.Count(), 1u);
         EXPECT_EQ(boxes[0].text, "Cannot open '" + converted + "'.");

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LOG200 reader: 200-byte records of 0x1E-separated fields.
 #include "import/CLog200.h"
 #include "import/ImportFixture.h"
 #include "support/RecordedMessages.h"
 #include "util/Globals.h"
-#include "support/SavedGlobals.h"
+#include "support/MessageLanguage.h"
 
 #include <functional>
 
@@ -183,10 +184,10 @@ TEST(Log200Reader, ReadClearsTheRecordFirst)
 
 TEST(Log200Reader, OpenFailureIsInJapaneseWhateverTheLanguage)
 {
-    SavedGlobals saved;
+    MessageLanguage language(false);
     TempDir dir;
     std::string path = dir / "missing.l2";
-    UseEnglish = 1;
+    language.Set(true);
     RecordedMessages boxes;
     CLogFile modeLog;
     CLog200 reader(modeLog);

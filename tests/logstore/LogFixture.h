@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Shared pieces of the log-store tests: a scratch folder per test, records
@@ -26,7 +27,7 @@ inline QSOREC MakeRecord(const char* call, int year, int date, int timeOn, int m
 {
     QSOREC r;
     std::memset(&r, 0, sizeof r);
-    // A call too long for its field is cut, as the log would hold it.
+    // A longer call is cut to the slot, as a log stores it.
     std::memcpy(r.call, call, std::min(std::strlen(call), sizeof r.call - 1));
     r.year = static_cast<std::uint8_t>(year);
     r.date = static_cast<std::uint16_t>(date);

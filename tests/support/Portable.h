@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The few POSIX calls the tests use, on Windows too, and a way to skip a

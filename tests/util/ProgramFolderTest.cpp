@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "util/FileSystem.h"
 #include "util/Globals.h"
 #include "util/ProgramFolder.h"
@@ -5,7 +6,6 @@
 #include "support/TempDir.h"
 #include "support/Files.h"
 #include "support/Portable.h"
-#include "support/SavedGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -84,16 +84,16 @@ protected:
         WriteFile(exeFolder + "VELKORA.TXT", "help ja");
         WriteFile(exeFolder + "EVELKORA.TXT", "help en");
     }
-    SavedGlobals saved;
     TempDir dir;
     std::string exeFolder;
     std::string dataHome;
+    std::string folder; // what FindProgramFolder found
 };
 
 TEST_F(ProgramFolderTest, WritableExecutableFolderIsTheProgramFolder)
 {
-    EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str()), 1);
-    EXPECT_EQ(std::string(ProgramFolder), exeFolder);
+    EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str(), folder), 1);
+    EXPECT_EQ(folder, exeFolder);
 }
 
 TEST_F(ProgramFolderTest, ReadOnlyInstallationUsesASeededUserFolder)
@@ -107,8 +107,8 @@ TEST_F(ProgramFolderTest, ReadOnlyInstallationUsesASeededUserFolder)
     WriteFile(user + "VELKORA.TXT", "my own");
     ASSERT_EQ(chmod(exeFolder.c_str(), 0555), 0);
 
-    EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str()), 2);
-    EXPECT_EQ(std::string(ProgramFolder), user);
+    EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str(), folder), 2);
+    EXPECT_EQ(folder, user);
     EXPECT_EQ(ReadOrMissing(user + "ARRL.DX"), "dx list");
     EXPECT_EQ(ReadOrMissing(user + "EVELKORA.TXT"), "help en");
     EXPECT_EQ(ReadOrMissing(user + "VELKORA.TXT"), "my own");
@@ -121,9 +121,9 @@ TEST_F(ProgramFolderTest, UserFolderFallsBackToHome)
     ScopedEnv home("HOME", (dir / "home").c_str());
     ASSERT_EQ(chmod(exeFolder.c_str(), 0555), 0);
 
-    EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str()), 2);
-    EXPECT_EQ(std::string(ProgramFolder), dir / "home/.local/share/velkora/");
-    EXPECT_EQ(ReadOrMissing(std::string(ProgramFolder) + "ARRL.DX"), "dx list");
+    EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str(), folder), 2);
+    EXPECT_EQ(folder, dir / "home/.local/share/velkora/");
+    EXPECT_EQ(ReadOrMissing(folder + "ARRL.DX"), "dx list");
 }
 
 TEST_F(ProgramFolderTest, NoUserFolderKeepsTheExecutableFolder)
@@ -131,8 +131,8 @@ TEST_F(ProgramFolderTest, NoUserFolderKeepsTheExecutableFolder)
     ScopedEnv xdg(kUserBase, nullptr);
     ScopedEnv home("HOME", nullptr);
     ASSERT_EQ(chmod(exeFolder.c_str(), 0555), 0);
-    EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str()), 1);
-    EXPECT_EQ(std::string(ProgramFolder), exeFolder);
+    EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str(), folder), 1);
+    EXPECT_EQ(folder, exeFolder);
 }
 
 // <prefix>/bin and <prefix>/share/velkora, both writable (as for root):
@@ -152,8 +152,8 @@ TEST_F(ProgramFolderTest, InstalledProgramNeverWritesIntoItsPrefix)
 
     {
         ScopedEnv xdg(kUserBase, dataHome.c_str());
-        EXPECT_EQ(FindProgramFolder(exe.c_str()), 2);
-        EXPECT_EQ(std::string(ProgramFolder), UserFolderIn(dataHome));
+        EXPECT_EQ(FindProgramFolder(exe.c_str(), folder), 2);
+        EXPECT_EQ(folder, UserFolderIn(dataHome));
         EXPECT_EQ(ReadOrMissing(dataHome + "/velkora/ARRL.DX"), "installed list");
         EXPECT_EQ(ReadOrMissing(dataHome + "/velkora/EVELKORA.TXT"), "installed help");
         EXPECT_EQ(ReadOrMissing(dataHome + "/velkora/VELKORA.TXT"), "<missing>");
@@ -162,22 +162,24 @@ TEST_F(ProgramFolderTest, InstalledProgramNeverWritesIntoItsPrefix)
         // Without any per-user folder there is no folder to write to.
         ScopedEnv xdg(kUserBase, nullptr);
         ScopedEnv home("HOME", nullptr);
-        EXPECT_EQ(FindProgramFolder(exe.c_str()), 0);
-        EXPECT_STREQ(ProgramFolder, "");
+        EXPECT_EQ(FindProgramFolder(exe.c_str(), folder), 0);
+        EXPECT_EQ(folder, "");
     }
     // A program beside its own ARRL.DX (a build tree) keeps its folder.
     WriteFile(prefix + "bin/ARRL.DX", "own list");
-    EXPECT_EQ(FindProgramFolder(exe.c_str()), 1);
-    EXPECT_EQ(std::string(ProgramFolder), prefix + "bin/");
+    EXPECT_EQ(FindProgramFolder(exe.c_str(), folder), 1);
+    EXPECT_EQ(folder, prefix + "bin/");
 }
 
-TEST_F(ProgramFolderTest, FolderTooLongForProgramFolderIsNotCut)
+// A folder name has no length limit: a long one is kept whole, never cut
+// into the name of another folder.
+TEST_F(ProgramFolderTest, LongFolderIsNotCut)
 {
     std::string longPath = "/" + std::string(300, 'd') + "/velkora-cli";
     ScopedEnv xdg(kUserBase, nullptr);
     ScopedEnv home("HOME", nullptr);
-    EXPECT_EQ(FindProgramFolder(longPath.c_str()), 0);
-    EXPECT_STREQ(ProgramFolder, "");
+    EXPECT_EQ(FindProgramFolder(longPath.c_str(), folder), 1);
+    EXPECT_EQ(folder, "/" + std::string(300, 'd') + "/");
 }
 
 TEST(ExecutablePathTest, NamesTheTestProgram)
