@@ -1,7 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up, builds and runs every test, cross-builds the core and velkora-cli
-# for Windows (build only), so that nothing Linux-only creeps in, then builds
+# Sets up, builds and runs every test, cross-builds the core, velkora-cli and
+# their tests for Windows and runs those under wine (scripts/test-windows.sh),
+# builds and tests the web page, then builds
 # and runs the tests again with AddressSanitizer and UndefinedBehaviorSanitizer.
 #   scripts/test.sh                 all of it (what CI runs)
 #   scripts/test.sh --no-sanitize   without the sanitizer run
@@ -49,10 +50,7 @@ ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j"$(nproc)"
 CLI="${BUILD_DIR:-build}/bin/velkora-cli"
 case "$CLI" in /*) ;; *) CLI="$(pwd)/$CLI" ;; esac
 (cd web && node test/browser-test.mjs --page ../build-web/velkora.html --cli "$CLI" --out ../build-web/test)
-MINGW_BUILD_DIR=${MINGW_BUILD_DIR:-build-mingw}
-cmake -S . -B "$MINGW_BUILD_DIR" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVELKORA_BUILD_TESTS=OFF -DVELKORA_BUILD_GUI=OFF >/dev/null
-cmake --build "$MINGW_BUILD_DIR" -j"$(nproc)" --target velkora-cli
+./scripts/test-windows.sh
 echo "ordinary run: $(($(date +%s) - start)) s"
 
 if [ "$stages" = all ]; then

@@ -169,12 +169,22 @@ QString Cp932Edge::CutToCp932Size(const QString& text, size_t maxBytes)
     return result;
 }
 
+// The core's paths are UTF-8 on Windows (util/FileSystem.h), where Qt's
+// encodeName would give the ANSI code page; elsewhere the system's bytes.
 QString Cp932Edge::PathToQt(const char* path)
 {
+#ifdef _WIN32
+    return QString::fromUtf8(path);
+#else
     return QFile::decodeName(path);
+#endif
 }
 
 std::string Cp932Edge::PathFromQt(const QString& path)
 {
+#ifdef _WIN32
+    return path.toUtf8().toStdString();
+#else
     return QFile::encodeName(path).toStdString();
+#endif
 }

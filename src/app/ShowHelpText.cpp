@@ -4,6 +4,7 @@
 #include "app/TTextEditDlg.h"
 #include "util/CWaitCursor.h"
 #include "contest/RunSettings.h"
+#include "util/FileSystem.h"
 #include "util/MessageBox.h"
 #include "util/TextUtil.h"
 
@@ -47,7 +48,7 @@ void AppendPieces(std::string_view line, std::string& text)
 bool ReadHelpText(const char* path, std::string& text)
 {
     text.clear();
-    std::FILE* file = std::fopen(path, "rb");
+    std::FILE* file = OpenFile(path, "rb");
     if (!file)
         return false;
     std::string bytes;

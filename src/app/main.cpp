@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/Cp932Edge.h"
 #include "app/QtMessageBoxes.h"
 #include "app/QtWaitCursor.h"
 #include "app/TMainWnd.h"
@@ -48,7 +49,7 @@ int main(int argc, char** argv)
     if (args.size() > 1) {
         // Once the window is up, so the setup dialog and the run's windows
         // open over it.
-        const std::string log = QFile::encodeName(QFileInfo(args[1]).absoluteFilePath()).toStdString();
+        const std::string log = Cp932Edge::PathFromQt(QFileInfo(args[1]).absoluteFilePath());
         QTimer::singleShot(0, window.get(), [&window, log] { window->LoadChosenLog(log); });
     }
     return app.exec();

@@ -16,9 +16,9 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: velkora-cli classify [--folder DIR] [CALL...]\n"
-                         "Prints CALL, its multiplier and its continent, TAB-separated, as loading a log gives\n"
-                         "them, for each CALL or each line of standard input, in upper case as logs hold them.\n");
+    Print(stderr, "usage: velkora-cli classify [--folder DIR] [CALL...]\n"
+                  "Prints CALL, its multiplier and its continent, TAB-separated, as loading a log gives\n"
+                  "them, for each CALL or each line of standard input, in upper case as logs hold them.\n");
     return kExitUsage;
 }
 
@@ -32,7 +32,7 @@ void PrintClass(CCountry& dxcc, const char* arg)
     char multi[kMultiFieldSize];
     char cont[kMultiFieldSize];
     ClassifyCall(dxcc, call, multi, cont);
-    std::printf("%s\t%s\t%s\n", Cp932ToUtf8(call).c_str(), Cp932ToUtf8(multi).c_str(), Cp932ToUtf8(cont).c_str());
+    Print(stdout, "%s\t%s\t%s\n", Cp932ToUtf8(call).c_str(), Cp932ToUtf8(multi).c_str(), Cp932ToUtf8(cont).c_str());
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliSession.h"
+#include "cli/Commands.h"
+#include "cli/Terminal.h"
+#include "util/FileSystem.h"
 
 #include "util/Cp932.h"
 #include "contest/CTotalizer.h"
@@ -25,11 +28,11 @@ int StartSession(RunSettings& settings, const char* folder, const LOCALTIME* sta
 int StartFolder(RunSettings& settings, const char* folder, const LOCALTIME* startDate)
 {
     if (folder != nullptr && folder[0] == '\0') {
-        std::fprintf(stderr, "velkora-cli: folder name empty\n");
+        Print(stderr, "velkora-cli: folder name empty\n");
         return 0;
     }
     if (!StartUpSettings(settings, nullptr, folder, startDate)) {
-        std::fprintf(stderr, "velkora-cli: cannot find a usable program folder\n");
+        Print(stderr, "velkora-cli: cannot find a usable program folder\n");
         return 0;
     }
     SetMessageLanguage(settings.English());
@@ -49,10 +52,9 @@ int LoadDxccList(RunSettings& settings)
     // be far too low. The list that came with the program will do.
     char exe[1024];
     ExecutablePath(exe, sizeof exe);
-    const std::string beside = (std::filesystem::path(exe).parent_path() / kArrlDxFile).string();
+    const std::string beside = Utf8Path(FsPath(exe).parent_path() / kArrlDxFile);
     if (exe[0] != '\0' && FileExists(beside.c_str())) {
-        std::fprintf(stderr, "velkora-cli: no ARRL.DX in %s: using %s\n", settings.ProgramFolder.c_str(),
-                     beside.c_str());
+        Print(stderr, "velkora-cli: no ARRL.DX in %s: using %s\n", settings.ProgramFolder.c_str(), beside.c_str());
         dxcc.Load(beside.c_str());
         return 1;
     }
@@ -114,7 +116,7 @@ int TakeRunOption(RunOptions& options, int argc, char** argv, int& k)
 
 RunStart BadValue(const char* option, const char* value, const char* expected)
 {
-    std::fprintf(stderr, "velkora-cli: %s %s: expected %s\n", option, value, expected);
+    Print(stderr, "velkora-cli: %s %s: expected %s\n", option, value, expected);
     return RunStart::Usage;
 }
 
@@ -174,8 +176,8 @@ RunStart StartRun(RunSettings& settings, const RunOptions& options, const char* 
     // The program loads no log before a call sign is set: the documents
     // are named after it.
     if (settings.Entrant.Call.empty()) {
-        std::fprintf(stderr, "velkora-cli: no call sign: give --call CALL or set Call in %sVELKORA.ini\n",
-                     settings.ProgramFolder.c_str());
+        Print(stderr, "velkora-cli: no call sign: give --call CALL or set Call in %sVELKORA.ini\n",
+              settings.ProgramFolder.c_str());
         return RunStart::Usage;
     }
     return CheckLogFile(log) ? RunStart::Ready : RunStart::Failed;
@@ -191,13 +193,21 @@ TextEncoding RunEncoding(const RunOptions& options)
 
 WorkLogShutDown::~WorkLogShutDown()
 {
-    totalizer.CloseWorkLog();
+    if (!done)
+        totalizer.CloseWorkLog();
+}
+
+int WorkLogShutDown::ExitCode(int code)
+{
+    done = true;
+    const int closed = totalizer.CloseWorkLog();
+    return closed ? code : kExitFailed;
 }
 
 int CheckLogPath(const char* log)
 {
     if (std::strlen(log) > CTotalizer::kLogPathMax) {
-        std::fprintf(stderr, "velkora-cli: log path too long: %s\n", log);
+        Print(stderr, "velkora-cli: log path too long: %s\n", log);
         return 0;
     }
     return 1;
@@ -210,22 +220,22 @@ void HintUnknownEntities(const RunSettings& settings, const CTotalizer& totalize
     // The window's advice (a double click) has no meaning here; this is the
     // way. The log to correct is the one that was loaded: for a foreign log
     // the converted log, which keeps the correction.
-    std::fprintf(stderr,
-                 "velkora-cli: next step: for each \"DXCC Unknown\" QSO above, run\n"
-                 "  velkora-cli correct --folder '%s' '%s' CALL MULTI [CONT]\n",
-                 settings.ProgramFolder.c_str(), totalizer.LoadedLog());
+    Print(stderr,
+          "velkora-cli: next step: for each \"DXCC Unknown\" QSO above, run\n"
+          "  velkora-cli correct --folder %s %s CALL MULTI [CONT]\n",
+          ShellQuoted(settings.ProgramFolder).c_str(), ShellQuoted(totalizer.LoadedLog()).c_str());
 }
 
 int CheckLogFile(const char* path)
 {
     std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    const std::filesystem::file_status status = std::filesystem::status(FsPath(path), ec);
     if (status.type() == std::filesystem::file_type::not_found) {
-        std::fprintf(stderr, "velkora-cli: '%s' not found\n", path);
+        Print(stderr, "velkora-cli: '%s' not found\n", path);
         return 0;
     }
     if (status.type() == std::filesystem::file_type::directory) {
-        std::fprintf(stderr, "velkora-cli: '%s' is a folder, not a log\n", path);
+        Print(stderr, "velkora-cli: '%s' is a folder, not a log\n", path);
         return 0;
     }
     return 1;
@@ -236,5 +246,5 @@ void PrintLoadReport(const CTotalizer& totalizer, const char* log, int32_t year)
     const LoadReport& report = totalizer.Report();
     if (!report.foreign && report.records == 0 && report.taken == 0)
         return; // nothing was read
-    std::fprintf(stderr, "velkora-cli: %s: %s\n", log, report.Text(static_cast<int>(year)).c_str());
+    Print(stderr, "velkora-cli: %s: %s\n", log, report.Text(static_cast<int>(year)).c_str());
 }

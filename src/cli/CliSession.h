@@ -72,7 +72,11 @@ RunStart StartRun(RunSettings& settings, const RunOptions& options, const char* 
 // when the command's totaliser is done, on every way out.
 struct WorkLogShutDown {
     CTotalizer& totalizer;
+    bool done = false;
     ~WorkLogShutDown();
+    // Shuts down now: the exit code of a run that succeeded so far, which
+    // fails when the working log could not be closed (said on stderr).
+    int ExitCode(int code);
 };
 
 // 1 when `log` is short enough to be loaded; 0 (told on stderr) when not.

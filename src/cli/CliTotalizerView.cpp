@@ -91,12 +91,12 @@ void CliTotalizerView::Emit(const Event& event)
             lines.clear();
         if (!lines.empty() && lines.back() != '\n')
             lines += '\n';
-        std::fputs(lines.c_str(), stdout);
+        PrintText(stdout, lines.c_str());
         break;
     }
     case DocumentEvent:
         // Paths are the system's own bytes.
-        std::printf("%s\n", event.text.c_str());
+        Print(stdout, "%s\n", event.text.c_str());
         break;
     case MessageEvent:
         std::fflush(stdout);

@@ -3,6 +3,7 @@
 // The SSTV QSOs on 3.5 MHz and up of an ADIF, LOG200 or Turbo HAMLOG log
 // are written into a TARNO log of the caller's choosing.
 #include "cli/CliSession.h"
+#include "util/FileSystem.h"
 #include "cli/Commands.h"
 #include "contest/LoadReport.h"
 #include "cli/Terminal.h"
@@ -20,10 +21,10 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: velkora-cli convert [--force] [--encoding auto|cp932|utf-8] FOREIGN OUT.lgd\n"
-                         "  FOREIGN: an ADIF (.adi, .adif), LOG200 (.l2) or Turbo HAMLOG (.dbs) log\n"
-                         "  --force: replace OUT.lgd when it exists (only by a log that holds a QSO)\n"
-                         "  --encoding: that of an ADIF log's texts (default: decided from the file)\n");
+    Print(stderr, "usage: velkora-cli convert [--force] [--encoding auto|cp932|utf-8] FOREIGN OUT.lgd\n"
+                  "  FOREIGN: an ADIF (.adi, .adif), LOG200 (.l2) or Turbo HAMLOG (.dbs) log\n"
+                  "  --force: replace OUT.lgd when it exists (only by a log that holds a QSO)\n"
+                  "  --encoding: that of an ADIF log's texts (default: decided from the file)\n");
     return kExitUsage;
 }
 
@@ -46,7 +47,7 @@ int RunConvert(int argc, char** argv)
             force = true;
         } else if (!std::strcmp(argv[k], "--encoding") && k + 1 < argc) {
             if (!ParseEncodingName(argv[++k], encoding)) {
-                std::fprintf(stderr, "velkora-cli: --encoding %s: expected auto, cp932 or utf-8\n", argv[k]);
+                Print(stderr, "velkora-cli: --encoding %s: expected auto, cp932 or utf-8\n", argv[k]);
                 return kExitUsage;
             }
         } else {
@@ -60,16 +61,15 @@ int RunConvert(int argc, char** argv)
     if (!CheckLogFile(foreign))
         return kExitFailed;
     std::error_code ec;
-    const bool existed = std::filesystem::exists(out, ec);
+    const bool existed = std::filesystem::exists(FsPath(out), ec);
     if (!force && existed) {
-        std::fprintf(stderr, "velkora-cli: '%s' exists; give --force to replace it\n", out);
+        Print(stderr, "velkora-cli: '%s' exists; give --force to replace it\n", out);
         return kExitFailed;
     }
     ForeignFormat format = ForeignFormatOf(foreign);
     if (format == ForeignNone) {
-        std::fprintf(stderr,
-                     "velkora-cli: '%s' is not an ADIF (.adi, .adif), LOG200 (.l2) or Turbo HAMLOG (.dbs) log\n",
-                     foreign);
+        Print(stderr, "velkora-cli: '%s' is not an ADIF (.adi, .adif), LOG200 (.l2) or Turbo HAMLOG (.dbs) log\n",
+              foreign);
         return kExitUsage;
     }
 
@@ -86,17 +86,17 @@ int RunConvert(int argc, char** argv)
         report.foreign = true;
         report.imported = stats;
         report.taken = stats.taken;
-        std::fprintf(stderr, "velkora-cli: %s: %s\n", foreign, report.Text(0).c_str());
+        Print(stderr, "velkora-cli: %s: %s\n", foreign, report.Text(0).c_str());
     }
     if (!converted)
         return kExitFailed;
     if (stats.taken == 0) {
         const char* why = stats.undated + stats.untimed > 0 ? " with a date and a time" : "";
-        std::fprintf(stderr, "velkora-cli: '%s' holds no SSTV QSO on 3.5 MHz and up%s: '%s' %s\n", foreign, why, out,
-                     existed ? "left as it was" : "not written");
+        Print(stderr, "velkora-cli: '%s' holds no SSTV QSO on 3.5 MHz and up%s: '%s' %s\n", foreign, why, out,
+              existed ? "left as it was" : "not written");
         return kExitFailed;
     }
-    std::printf("%ld of %ld %s written to '%s'\n", stats.taken, stats.read, Plural(stats.read, "record", "records"),
-                out);
+    Print(stdout, "%ld of %ld %s written to '%s'\n", stats.taken, stats.read, Plural(stats.read, "record", "records"),
+          out);
     return kExitOk;
 }

@@ -2,6 +2,7 @@
 // velkora-cli correct: what OK in the "Edit multi" dialog does for the first
 // contest QSO of a call, followed by re-totalising.
 #include "cli/CliSession.h"
+#include "cli/Terminal.h"
 #include "cli/CliTotalizerView.h"
 #include "cli/Commands.h"
 #include "util/Cp932.h"
@@ -16,14 +17,14 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(stderr,
-                 "usage: velkora-cli correct %s LOG CALL MULTI [CONT]\n"
-                 "Sets the multiplier MULTI (and the continent CONT) of every QSO of CALL in LOG and in\n"
-                 "the working log, marked as a hand correction that later loads keep for foreign calls,\n"
-                 "then totalises again. LOG itself is changed. For a foreign log (.adi, .l2, .dbs) the\n"
-                 "correction goes into the converted log VELKORA.LGD in the folder: totalise that file to\n"
-                 "keep it (totalising the foreign log again converts it afresh, without the correction).\n",
-                 kRunOptionsUsage);
+    Print(stderr,
+          "usage: velkora-cli correct %s LOG CALL MULTI [CONT]\n"
+          "Sets the multiplier MULTI (and the continent CONT) of every QSO of CALL in LOG and in\n"
+          "the working log, marked as a hand correction that later loads keep for foreign calls,\n"
+          "then totalises again. LOG itself is changed. For a foreign log (.adi, .l2, .dbs) the\n"
+          "correction goes into the converted log VELKORA.LGD in the folder: totalise that file to\n"
+          "keep it (totalising the foreign log again converts it afresh, without the correction).\n",
+          kRunOptionsUsage);
     return kExitUsage;
 }
 
@@ -77,7 +78,7 @@ int RunCorrect(int argc, char** argv)
     const int32_t n = FindCall(totalizer, call);
     if (n < 0) {
         view.ReleaseMessages();
-        std::fprintf(stderr, "velkora-cli: no contest QSO of %s in %s\n", positional[1], log);
+        Print(stderr, "velkora-cli: no contest QSO of %s in %s\n", positional[1], log);
         return kExitFailed;
     }
 
@@ -103,8 +104,8 @@ int RunCorrect(int argc, char** argv)
     if (written == CTotalizer::Correction::Unchanged) {
         // Nothing changed: the load's run is the result.
         view.Release();
-        std::fprintf(stderr, "velkora-cli: %s already has %s %s: nothing written\n", Cp932ToUtf8(call).c_str(),
-                     Cp932ToUtf8(before.opt1).c_str(), Cp932ToUtf8(before.opt2).c_str());
+        Print(stderr, "velkora-cli: %s already has %s %s: nothing written\n", Cp932ToUtf8(call).c_str(),
+              Cp932ToUtf8(before.opt1).c_str(), Cp932ToUtf8(before.opt2).c_str());
         HintUnknownEntities(settings, totalizer);
         return totalizer.Totals().WriteFailures == 0 ? kExitOk : kExitFailed;
     }
@@ -113,11 +114,11 @@ int RunCorrect(int argc, char** argv)
         return kExitFailed; // the new load stopped early; it has said why
     if (ForeignFormatOf(log) != ForeignNone) {
         // Converting the foreign log again would start from its own records.
-        std::fprintf(stderr,
-                     "velkora-cli: the correction is stored in the converted log '%s', not in '%s'.\n"
-                     "velkora-cli: totalise '%s' to keep it; totalising '%s' converts it afresh without it.\n",
-                     totalizer.LoadedLog(), log, totalizer.LoadedLog(), log);
+        Print(stderr,
+              "velkora-cli: the correction is stored in the converted log '%s', not in '%s'.\n"
+              "velkora-cli: totalise '%s' to keep it; totalising '%s' converts it afresh without it.\n",
+              totalizer.LoadedLog(), log, totalizer.LoadedLog(), log);
     }
     HintUnknownEntities(settings, totalizer);
-    return totalizer.Totals().WriteFailures == 0 ? kExitOk : kExitFailed;
+    return shutDown.ExitCode(totalizer.Totals().WriteFailures == 0 ? kExitOk : kExitFailed);
 }

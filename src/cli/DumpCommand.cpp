@@ -54,7 +54,7 @@ std::string Char(char c)
 int RunDump(int argc, char** argv)
 {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: velkora-cli dump LOG\n");
+        Print(stderr, "usage: velkora-cli dump LOG\n");
         return kExitUsage;
     }
     InstallTerminalMessageHandler();
@@ -66,12 +66,12 @@ int RunDump(int argc, char** argv)
     if (!log.OpenLog(argv[1], false))
         return kExitFailed;
 
-    std::fputs(kColumns, stdout);
+    PrintText(stdout, kColumns);
     const int count = log.RecordCount();
     for (int n = 0; n < count; ++n) {
         QSOREC r;
         if (!log.ReadRecord(n, r)) {
-            std::fprintf(stderr, "velkora-cli: cannot read record %d of '%s'\n", n, argv[1]);
+            Print(stderr, "velkora-cli: cannot read record %d of '%s'\n", n, argv[1]);
             return kExitFailed;
         }
         const std::string line =
@@ -83,10 +83,10 @@ int RunDump(int argc, char** argv)
             Text(r.opt1) + '\t' + Text(r.opt2) + '\t' + Text(UserField(r, 0), kUserFieldWidth) + '\t' +
             Text(UserField(r, 1), kUserFieldWidth) + '\t' + std::to_string(HasEditMark(r.opt1) ? 1 : 0) + '\t' +
             std::to_string(HasEditMark(r.opt2) ? 1 : 0) + '\n';
-        std::fputs(line.c_str(), stdout);
+        PrintText(stdout, line.c_str());
     }
     if (std::fflush(stdout)) {
-        std::fprintf(stderr, "velkora-cli: cannot write the dump\n");
+        Print(stderr, "velkora-cli: cannot write the dump\n");
         return kExitFailed;
     }
     return kExitOk;

@@ -18,11 +18,11 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: velkora-cli setup [--folder DIR] [--call CALL] [--name NAME] [--zip ZIP]\n"
-                         "         [--address ADDRESS] [--mail MAIL] [--license LICENSE] [--power POWER]\n"
-                         "         [--section J|S] [--first yes|no] [--sex om|yl] [--tshirt S|M|L|LL] [--lang en|ja]\n"
-                         "Shows the entrant's details that the summary sheet prints and sets the ones given, in\n"
-                         "VELKORA.ini of the folder (default: the program's folder).\n");
+    Print(stderr, "usage: velkora-cli setup [--folder DIR] [--call CALL] [--name NAME] [--zip ZIP]\n"
+                  "         [--address ADDRESS] [--mail MAIL] [--license LICENSE] [--power POWER]\n"
+                  "         [--section J|S] [--first yes|no] [--sex om|yl] [--tshirt S|M|L|LL] [--lang en|ja]\n"
+                  "Shows the entrant's details that the summary sheet prints and sets the ones given, in\n"
+                  "VELKORA.ini of the folder (default: the program's folder).\n");
     return kExitUsage;
 }
 
@@ -89,11 +89,11 @@ const char* ChoiceName(RunSettings& settings, const Choice& c)
 
 void Show(RunSettings& settings)
 {
-    std::printf("settings in %sVELKORA.ini\n", settings.ProgramFolder.c_str());
+    Print(stdout, "settings in %sVELKORA.ini\n", settings.ProgramFolder.c_str());
     for (const TextOption& t : kTexts)
-        std::printf("  %-9s %s\n", t.label, Cp932ToUtf8((settings.Entrant.*t.field).c_str()).c_str());
+        Print(stdout, "  %-9s %s\n", t.label, Cp932ToUtf8((settings.Entrant.*t.field).c_str()).c_str());
     for (const Choice& c : kChoices)
-        std::printf("  %-9s %s\n", c.option + 2, ChoiceName(settings, c));
+        Print(stdout, "  %-9s %s\n", c.option + 2, ChoiceName(settings, c));
 }
 
 } // namespace
@@ -132,7 +132,7 @@ int RunSetup(int argc, char** argv)
                 if (SameIgnoringCase(value, c.names[i]))
                     choices[n] = i;
             if (choices[n] < 0) {
-                std::fprintf(stderr, "velkora-cli: %s %s: expected %s\n", arg, value, c.expected);
+                Print(stderr, "velkora-cli: %s %s: expected %s\n", arg, value, c.expected);
                 return Usage();
             }
         }

@@ -2,6 +2,7 @@
 // velkora-cli totalize: what loading a log does in the program, with the
 // documents written to the program folder (or --folder).
 #include "cli/CliSession.h"
+#include "cli/Terminal.h"
 #include "cli/CliTotalizerView.h"
 #include "cli/Commands.h"
 #include "contest/CTotalizer.h"
@@ -13,15 +14,15 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(stderr,
-                 "usage: velkora-cli totalize %s LOG\n"
-                 "Totalises the contest QSOs of LOG (.lgd, or .adi/.adif/.l2/.dbs converted first) and writes\n"
-                 "CALL.txt, CALL.sum and CALL.ana into the folder (default: the program's folder).\n"
-                 "Settings not given come from VELKORA.ini in that folder; options are not saved.\n"
-                 "--date is the summary sheet's date (default: today).\n"
-                 "--encoding is that of an ADIF log's texts (default: decided from the file).\n"
-                 "Exit 0 when QSOs counted and the documents were written.\n",
-                 kRunOptionsUsage);
+    Print(stderr,
+          "usage: velkora-cli totalize %s LOG\n"
+          "Totalises the contest QSOs of LOG (.lgd, or .adi/.adif/.l2/.dbs converted first) and writes\n"
+          "CALL.txt, CALL.sum and CALL.ana into the folder (default: the program's folder).\n"
+          "Settings not given come from VELKORA.ini in that folder; options are not saved.\n"
+          "--date is the summary sheet's date (default: today).\n"
+          "--encoding is that of an ADIF log's texts (default: decided from the file).\n"
+          "Exit 0 when QSOs counted and the documents were written.\n",
+          kRunOptionsUsage);
     return kExitUsage;
 }
 
@@ -54,23 +55,23 @@ int RunTotalize(int argc, char** argv)
         // Most often the wrong contest year. The documents are written as
         // the program writes them, but they are no entry.
         const int year = static_cast<int>(settings.Entrant.Year);
-        std::fprintf(stderr,
-                     "velkora-cli: no QSO counted: none is SSTV on 3.5 MHz and up in August %d UTC "
-                     "with a valid sent exchange\n",
-                     year);
+        Print(stderr,
+              "velkora-cli: no QSO counted: none is SSTV on 3.5 MHz and up in August %d UTC "
+              "with a valid sent exchange\n",
+              year);
         const LoadReport& report = totalizer.Report();
         // When August of the year does hold SSTV QSOs, the report above
         // already says which rule left them out.
         if (!report.sstvMonths.empty() && report.sstvMonths.count(year * 100 + 8) == 0) {
             const int other = report.OtherContestYear(year);
-            std::fprintf(stderr, "velkora-cli: the log has SSTV QSOs in %s", report.MonthsText().c_str());
+            Print(stderr, "velkora-cli: the log has SSTV QSOs in %s", report.MonthsText().c_str());
             if (other != 0)
-                std::fprintf(stderr, ": use --year %d\n", other);
+                Print(stderr, ": use --year %d\n", other);
             else
-                std::fprintf(stderr, "; only August counts\n");
+                Print(stderr, "; only August counts\n");
         }
         return kExitFailed;
     }
     HintUnknownEntities(settings, totalizer);
-    return totalizer.Totals().WriteFailures == 0 ? kExitOk : kExitFailed;
+    return shutDown.ExitCode(totalizer.Totals().WriteFailures == 0 ? kExitOk : kExitFailed);
 }

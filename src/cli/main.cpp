@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -33,15 +35,22 @@ const Command kCommands[] = {
 
 void PrintUsage(std::FILE* out)
 {
-    std::fprintf(out, "usage: velkora-cli COMMAND [ARGS]\n       velkora-cli --version\n\ncommands:\n");
+    Print(out, "usage: velkora-cli COMMAND [ARGS]\n       velkora-cli --version\n\ncommands:\n");
     for (const Command& c : kCommands)
-        std::fprintf(out, "  velkora-cli %s\n", c.usage);
+        Print(out, "  velkora-cli %s\n", c.usage);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    std::vector<std::string> args = StartTerminal(argc, argv);
+    std::vector<char*> utf8;
+    for (std::string& arg : args)
+        utf8.push_back(arg.data());
+    utf8.push_back(nullptr);
+    argc = static_cast<int>(args.size());
+    argv = utf8.data();
     InstallTerminalMessageHandler();
     if (argc < 2) {
         PrintUsage(stderr);
@@ -52,14 +61,14 @@ int main(int argc, char** argv)
         return 0;
     }
     if (!std::strcmp(argv[1], "--version")) {
-        std::printf("velkora-cli %s\n", VELKORA_VERSION);
+        Print(stdout, "velkora-cli %s\n", VELKORA_VERSION);
         return 0;
     }
     for (const Command& c : kCommands) {
         if (!std::strcmp(argv[1], c.name))
             return c.run(argc - 1, argv + 1);
     }
-    std::fprintf(stderr, "velkora-cli: unknown command '%s'\n", argv[1]);
+    Print(stderr, "velkora-cli: unknown command '%s'\n", argv[1]);
     PrintUsage(stderr);
     return kExitUsage;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "contest/CDocWriter.h"
+#include "util/FileSystem.h"
 
 #include "util/IoFault.h"
 #include "util/MessageBox.h"
@@ -20,14 +21,18 @@ int CDocWriter::Create(const char* path)
     failed_ = false;
     folderRefused_ = false;
     error_ = 0;
+    kept_.clear();
     content_.clear();
     replace_ = std::make_unique<CFileReplace>(path);
+    // A document the user has open elsewhere still gets its new content:
+    // the set of documents must be one run's.
+    replace_->KeepWhenHeld(true);
     if (!replace_->Begin(false)) {
         error_ = replace_->Error();
         folderRefused_ = replace_->FolderRefused();
         return 0;
     }
-    file_ = std::fopen(replace_->NewPath(), "wb");
+    file_ = OpenFile(replace_->NewPath(), "wb");
     if (file_ == nullptr) {
         error_ = errno;
         return 0;
@@ -115,6 +120,7 @@ int CDocWriter::Close()
     if (!failed_ && !replace_->Commit()) {
         failed_ = true;
         error_ = replace_->Error();
+        kept_ = replace_->KeptPath();
     }
     // A document not committed goes; the file keeps what it held.
     replace_.reset();
@@ -132,6 +138,10 @@ int CDocWriter::Write(const char* path, const std::function<void(CDocWriter&)>& 
     write(out);
     if (out.Close())
         return 1;
+    if (!out.KeptPath().empty()) {
+        HeldOpenBox(path, out.KeptPath().c_str());
+        return 0;
+    }
     // Created but not completely written (disk full, I/O error).
     UpdateFailedBox(path, out.Error(), out.RefusingFolder());
     return 0;

@@ -40,6 +40,9 @@ public:
     // folder when no new file can be made there (nullptr otherwise).
     int Error() const { return error_; }
     const char* RefusingFolder() const;
+    // When the file it replaces was held open by another program (Windows):
+    // where the new document was kept instead; else empty.
+    const std::string& KeptPath() const { return kept_; }
 
     // Creates the document at `path`, lets `write` print it and closes it.
     // A document that cannot be created, or not completely written, is
@@ -58,4 +61,5 @@ private:
     bool failed_ = false;
     bool folderRefused_ = false;
     int error_ = 0;
+    std::string kept_;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a log into the working log and classifying its contest QSOs.
 #include "contest/CTotalizer.h"
+#include "util/FileSystem.h"
 
 #include "contest/ClassifyCall.h"
 #include "logstore/QSOREC.h"
@@ -19,7 +20,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -48,14 +48,15 @@ CTotalizer::~CTotalizer()
     WorkLog.CloseLog();
 }
 
-void CTotalizer::CloseWorkLog()
+int CTotalizer::CloseWorkLog()
 {
     // A log never opened still names a default file: only an open one is ours.
     if (!WorkLog.IsOpen())
-        return;
+        return 1;
     const std::string path = WorkLog.FullPath();
-    WorkLog.CloseLog();
-    std::remove(path.c_str()); // already gone when it held no QSO
+    const int closed = WorkLog.CloseLog();
+    RemoveFile(path.c_str()); // already gone when it held no QSO
+    return closed;
 }
 
 int CTotalizer::Load(const std::string& path, TextEncoding encoding, bool documentsOfEmptyRun)
@@ -122,10 +123,10 @@ int CTotalizer::LoadLog(const char* path, bool convert, TextEncoding encoding, b
     // we hold open is ours and live: its header reaches the disk at the
     // close.)
     if (!WorkLog.IsOpen() && FileExists(workPath) && !CLogFile::IsLogFile(workPath))
-        std::remove(workPath);
+        RemoveFile(workPath);
     // A program folder that takes no new file is what the user can act on,
     // not the working log that cannot be made in it.
-    if (!WorkLog.IsOpen() && !FileExists(workPath) && access(settings_.ProgramFolder.c_str(), W_OK) != 0) {
+    if (!WorkLog.IsOpen() && !FileExists(workPath) && !FolderTakesNewFile(settings_.ProgramFolder.c_str())) {
         FolderRefusedBox(settings_.ProgramFolder.c_str(), errno);
         log.CloseLog();
         return 0;

@@ -78,8 +78,9 @@ public:
     // and serial number; a serial below 1000 is rewritten with three digits.
     static bool CheckExchange(char* text);
     // What the program's shut-down does with the working log: closes it and
-    // deletes its file. Nothing happens when no log was ever loaded.
-    void CloseWorkLog();
+    // deletes its file. Nothing happens when no log was ever loaded. 0 when
+    // the log could not be closed (told in a box), else 1.
+    int CloseWorkLog();
 
     // --- What the front ends show ------------------------------------------
     // The log last loaded (for a foreign log, the log converted from it);

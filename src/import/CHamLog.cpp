@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/CHamLog.h"
+#include "util/FileSystem.h"
 
 #include "import/ImportMessages.h"
 #include "logstore/BandMode.h"
@@ -97,7 +98,7 @@ int CHamLog::Open(const char* path)
     RecordNo = 0;
     TablePos = TextPos = -1;
 
-    File = std::fopen(path, "rb");
+    File = OpenFile(path, "rb");
     if (!File) {
         ErrorBox(kMsgCannotOpenJ, path);
         return 0;
@@ -117,12 +118,12 @@ int CHamLog::Open(const char* path)
     if (std::strlen(path) + 5 <= sizeof TextFileName) {
         std::strcpy(TextFileName, path);
         SetExtension(TextFileName, ".DBR");
-        TextFile = std::fopen(TextFileName, "rb");
+        TextFile = OpenFile(TextFileName, "rb");
         if (!TextFile) {
             char lower[sizeof TextFileName];
             std::strcpy(lower, path);
             SetExtension(lower, ".dbr");
-            TextFile = std::fopen(lower, "rb");
+            TextFile = OpenFile(lower, "rb");
         }
     } else {
         CopyN(TextFileName, path, sizeof TextFileName - 1);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/CLog200.h"
+#include "util/FileSystem.h"
 
 #include "import/ImportMessages.h"
 #include "logstore/BandMode.h"
@@ -48,7 +49,7 @@ CLog200::~CLog200()
 int CLog200::Open(const char* path)
 {
     Close();
-    File = std::fopen(path, "rb");
+    File = OpenFile(path, "rb");
     if (!File) {
         ErrorBox(kMsgCannotOpenJ, path);
         return 0;

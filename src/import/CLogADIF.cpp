@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/CLogADIF.h"
+#include "util/FileSystem.h"
 
 #include "import/ImportMessages.h"
 #include "logstore/BandMode.h"
@@ -204,7 +205,7 @@ int CLogADIF::Open(const char* path)
     Close();
     HaveLine = false;
     Ended = false;
-    File = std::fopen(path, "rb");
+    File = OpenFile(path, "rb");
     if (!File) {
         ErrorBox(MessageText(kMsgCannotOpenE, kMsgCannotOpenJ), path);
         return 0;

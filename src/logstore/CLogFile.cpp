@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "logstore/CLogFile.h"
+#include "util/FileSystem.h"
 
 #include "logstore/BandMode.h"
 #include "logstore/DateTime.h"
@@ -13,9 +14,7 @@
 #include <chrono>
 #include <climits>
 #include <cstring>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <thread>
 
 const char LogMagic[20] = "TARNO DATA Ver1.00\x1A";
@@ -128,8 +127,7 @@ int CLogFile::OpenLog(const char* path, bool writable, const char* shownPath)
     if (!exists)
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
 
-    std::error_code ec;
-    if (std::filesystem::is_directory(p, ec) || name.size() >= sizeof fullPath_) {
+    if (InfoOf(p).folder || name.size() >= sizeof fullPath_) {
         ErrorBox(kMsgCannotOpen, shown);
         return 0;
     }
@@ -205,7 +203,7 @@ int CLogFile::OpenLog(const char* path, bool writable, const char* shownPath)
     if (!WriteAt(0, header_, kLogHeaderSize) || !file_.Flush()) {
         file_.Close();
         // Leave no headerless file behind: it would read as a foreign one.
-        std::remove(p);
+        RemoveFile(p);
         ErrorBox(kMsgCannotOpen, shown);
         return 0;
     }
@@ -382,16 +380,11 @@ int CLogFile::CloseLog()
             const long long size = saved ? end : RecordOffset(count);
             bool cut = file_.Flush();
             if (cut) {
-                std::error_code ec;
-                if (IoStepFails(IoStep::Resize))
-                    ec.assign(errno, std::generic_category());
-                else
-                    std::filesystem::resize_file(fullPath_, static_cast<std::uintmax_t>(size), ec);
-                cut = !ec;
+                cut = !IoStepFails(IoStep::Resize) && ResizeFile(fullPath_, static_cast<std::uint64_t>(size));
                 if (cut)
                     file_.Resized(size);
                 else
-                    error = ec.value();
+                    error = errno;
             }
             const bool headerWritten = WriteAt(0, header_, kLogHeaderSize);
             if (!cut || !saved || !headerWritten) {
@@ -405,7 +398,7 @@ int CLogFile::CloseLog()
             result = 0;
         }
         if (count == 0 && !readOnly_)
-            std::remove(fullPath_);
+            RemoveFile(fullPath_);
         open_ = false;
     }
     changed_ = false;

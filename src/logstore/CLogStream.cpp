@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "logstore/CLogStream.h"
+#include "util/FileSystem.h"
 
 #include "util/IoFault.h"
 
@@ -16,7 +17,7 @@ bool CLogStream::Open(const char* path, const char* mode, int blocks)
 {
     assert(blocks > 0 && "the cache holds a block at least");
     Close();
-    std::FILE* file = std::fopen(path, mode);
+    std::FILE* file = OpenFile(path, mode);
     if (!file)
         return false;
     // The cache does the buffering; a stdio buffer under it would only read

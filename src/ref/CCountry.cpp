@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ref/CCountry.h"
+#include "util/FileSystem.h"
 
 #include <cassert>
 #include <cstdio>
@@ -187,7 +188,7 @@ void CCountry::Clear()
 void CCountry::Load(const char* path)
 {
     Clear();
-    std::FILE* file = std::fopen(path, "r");
+    std::FILE* file = OpenFile(path, "rb");
     if (!file) {
         WarningBox("%s", MessageText(kMissingEn, kMissingJa));
         return;

@@ -3,57 +3,47 @@
 
 #include "util/IoFault.h"
 
+#include "util/FileSystem.h"
+
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #ifdef _WIN32
 #include <io.h>
-#include <windows.h>
-
-// Windows has no fsync, fchmod or folder handles: _commit puts a file on the
-// disk (it needs a handle open for writing), its permissions are access
-// lists that a new file inherits from its folder, and a folder's entries
-// reach the disk with the rename itself.
-static int fsync(int fd)
-{
-    return ::_commit(fd);
-}
-static int fchmod(int, mode_t)
-{
-    return 0;
-}
-#define O_CLOEXEC 0
-#define O_DIRECTORY 0
+#else
+#include <unistd.h>
 #endif
 
 namespace {
 
 #ifdef _WIN32
-constexpr int kTempOpenFlags = O_RDWR | O_BINARY;
-#else
-constexpr int kTempOpenFlags = O_RDONLY | O_CLOEXEC;
-#endif
-
-// Puts `from` in the place of `to`. POSIX rename replaces an existing file
-// in one step; on Windows it refuses one, and MoveFileEx must be told to.
-int RenameOver(const char* from, const char* to)
+// Windows has no fsync, fchmod or folder handles: _commit puts a file on the
+// disk (it needs a handle open for writing), its permissions are access
+// lists that a new file inherits from its folder, and a folder's entries
+// reach the disk with the rename itself.
+int SyncFile(int fd)
 {
-#ifdef _WIN32
-    if (::MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return 0;
-    errno = ::GetLastError() == ERROR_ACCESS_DENIED ? EACCES : EIO;
-    return -1;
-#else
-    return std::rename(from, to);
-#endif
+    return ::_commit(fd);
 }
+int CloseFile(int fd)
+{
+    return ::_close(fd);
+}
+constexpr int kTempOpenFlags = O_RDWR;
+#else
+int SyncFile(int fd)
+{
+    return ::fsync(fd);
+}
+int CloseFile(int fd)
+{
+    return ::close(fd);
+}
+constexpr int kTempOpenFlags = O_RDONLY;
 
 // The mode a new file gets: what the process's umask lets through.
 mode_t NewFileMode()
@@ -62,19 +52,42 @@ mode_t NewFileMode()
     ::umask(mask);
     return 0666 & ~mask;
 }
+#endif
 
 bool SyncAndClose(int fd)
 {
     bool ok = true;
-    if (IoStepFails(IoStep::Flush) || ::fsync(fd) != 0)
+    if (IoStepFails(IoStep::Flush) || SyncFile(fd) != 0)
         ok = false;
     const int saved = errno;
-    if (IoStepFails(IoStep::Close) || ::close(fd) != 0) {
+    // A close that fails still gives the descriptor up; Windows would not
+    // remove a file still open.
+    const bool closeFails = IoStepFails(IoStep::Close);
+    const int closeError = errno;
+    if (CloseFile(fd) != 0 || closeFails) {
+        if (closeFails)
+            errno = closeError;
         ok = false;
     } else if (!ok) {
         errno = saved;
     }
     return ok;
+}
+
+#ifdef _WIN32
+constexpr const char* kSeparators = "/\\:";
+#else
+constexpr const char* kSeparators = "/";
+#endif
+
+// "JA1ZZZ.sum" -> "JA1ZZZ-new.sum": the name of a new copy kept beside.
+std::string KeptName(const std::string& path)
+{
+    // UTF-8 never has a '.' or a separator inside a character.
+    const size_t name = path.find_last_of(kSeparators);
+    const size_t dot = path.rfind('.');
+    const size_t cut = dot != std::string::npos && dot > (name == std::string::npos ? 0 : name + 1) ? dot : path.size();
+    return path.substr(0, cut) + "-new" + path.substr(cut);
 }
 
 } // namespace
@@ -86,14 +99,14 @@ CFileReplace::CFileReplace(const char* target)
 CFileReplace::~CFileReplace()
 {
     if (begun_)
-        ::unlink(temp_.c_str());
+        RemoveFile(temp_.c_str());
 }
 
 bool CFileReplace::Fail()
 {
     error_ = errno ? errno : EIO;
     if (begun_)
-        ::unlink(temp_.c_str());
+        RemoveFile(temp_.c_str());
     begun_ = false;
     return false;
 }
@@ -101,23 +114,25 @@ bool CFileReplace::Fail()
 bool CFileReplace::Begin(bool copy)
 {
     if (begun_)
-        ::unlink(temp_.c_str());
+        RemoveFile(temp_.c_str());
     begun_ = false;
     direct_ = false;
     error_ = 0;
     folderRefused_ = false;
+    kept_.clear();
 
     std::error_code ec;
     resolved_ = target_;
-    if (std::filesystem::is_symlink(target_, ec)) {
-        const std::filesystem::path real = std::filesystem::canonical(target_, ec);
+    const std::filesystem::path target = FsPath(target_);
+    if (std::filesystem::is_symlink(target, ec)) {
+        const std::filesystem::path real = std::filesystem::canonical(target, ec);
         if (!ec)
-            resolved_ = real.string();
+            resolved_ = Utf8Path(real);
     }
     // A device or a pipe is written to as it is: there is nothing to put
     // beside it, and it must never be renamed over.
-    struct stat st {};
-    if (::stat(resolved_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    const FileInfo info = InfoOf(resolved_.c_str());
+    if (info.exists && !info.regular) {
         if (copy) {
             errno = EINVAL;
             return Fail();
@@ -126,11 +141,11 @@ bool CFileReplace::Begin(bool copy)
         temp_ = resolved_;
         return true;
     }
-    const std::filesystem::path parent = std::filesystem::path(resolved_).parent_path();
-    folder_ = parent.empty() ? "." : parent.string();
+    const std::filesystem::path parent = FsPath(resolved_).parent_path();
+    folder_ = parent.empty() ? "." : Utf8Path(parent);
 
     temp_ = resolved_ + ".XXXXXX";
-    const int fd = ::mkstemp(temp_.data());
+    const int fd = MakeUniqueFile(temp_);
     if (fd < 0) {
         folderRefused_ = true;
         return Fail();
@@ -138,13 +153,13 @@ bool CFileReplace::Begin(bool copy)
     begun_ = true;
     if (!copy) {
         // The name is ours; the writer makes the file.
-        ::close(fd);
-        ::unlink(temp_.c_str());
+        CloseFile(fd);
+        RemoveFile(temp_.c_str());
         return true;
     }
     if (!CopyTarget(fd)) {
         const int saved = errno;
-        ::close(fd);
+        CloseFile(fd);
         errno = saved;
         return Fail();
     }
@@ -155,25 +170,24 @@ bool CFileReplace::Begin(bool copy)
 
 bool CFileReplace::CopyTarget(int out)
 {
-    const int in = ::open(resolved_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
+    std::FILE* in = OpenFile(resolved_.c_str(), "rb");
+    if (!in)
         return false;
     char buffer[65536];
     bool ok = true;
     for (;;) {
-        const ssize_t got = ::read(in, buffer, sizeof buffer);
-        if (got == 0)
-            break;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            ok = false;
+        const size_t got = std::fread(buffer, 1, sizeof buffer, in);
+        if (got == 0) {
+            if (std::ferror(in)) {
+                errno = errno ? errno : EIO;
+                ok = false;
+            }
             break;
         }
-        for (ssize_t done = 0; done < got;) {
-            ssize_t put = -1;
+        for (size_t done = 0; done < got;) {
+            long put = -1;
             if (!IoStepFails(IoStep::Write))
-                put = ::write(out, buffer + done, static_cast<size_t>(got - done));
+                put = static_cast<long>(::write(out, buffer + done, static_cast<unsigned>(got - done)));
             if (put < 0 && errno == EINTR)
                 continue;
             if (put <= 0) {
@@ -182,13 +196,13 @@ bool CFileReplace::CopyTarget(int out)
                 ok = false;
                 break;
             }
-            done += put;
+            done += static_cast<size_t>(put);
         }
         if (!ok)
             break;
     }
     const int saved = errno;
-    ::close(in);
+    std::fclose(in);
     errno = saved;
     return ok;
 }
@@ -202,38 +216,54 @@ bool CFileReplace::Commit()
             error_ = EINVAL;
         return false;
     }
-    struct stat old {};
-    const bool targetExists = ::stat(resolved_.c_str(), &old) == 0;
+    const FileInfo old = InfoOf(resolved_.c_str());
 
-    const int fd = ::open(temp_.c_str(), kTempOpenFlags);
+    const int fd = OpenDescriptor(temp_.c_str(), kTempOpenFlags);
     if (fd < 0) {
         if (errno != ENOENT)
             return Fail();
         // The writer removed its file: so goes the target.
         begun_ = false;
-        if (targetExists && ::unlink(resolved_.c_str()) != 0) {
+        if (old.exists && !RemoveFile(resolved_.c_str())) {
             error_ = errno;
             return false;
         }
         return true;
     }
-    const mode_t mode = targetExists ? (old.st_mode & 07777) : NewFileMode();
+#ifndef _WIN32
+    const mode_t mode = old.exists ? static_cast<mode_t>(old.mode) : NewFileMode();
     if (::fchmod(fd, mode) != 0) {
         const int saved = errno;
-        ::close(fd);
+        CloseFile(fd);
         errno = saved;
         return Fail();
     }
+#endif
     if (!SyncAndClose(fd))
         return Fail();
-    if (IoStepFails(IoStep::Rename) || RenameOver(temp_.c_str(), resolved_.c_str()) != 0)
+    if (IoStepFails(IoStep::Rename) || !RenameOver(temp_.c_str(), resolved_.c_str())) {
+        // Another program holds the target open (Windows): the new content
+        // is kept beside it under a name of its own, when asked for.
+        if (errno == EBUSY && keepWhenHeld_) {
+            const std::string kept = KeptName(resolved_);
+            if (RenameOver(temp_.c_str(), kept.c_str())) {
+                begun_ = false;
+                kept_ = kept;
+                error_ = EBUSY;
+                return false;
+            }
+            errno = EBUSY;
+        }
         return Fail();
+    }
     begun_ = false;
+#ifndef _WIN32
     // The rename itself reaches the disk with the folder.
-    const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = OpenDescriptor(folder_.c_str(), O_RDONLY | O_DIRECTORY);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
+#endif
     return true;
 }

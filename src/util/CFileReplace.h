@@ -37,6 +37,13 @@ public:
     // when the target could not be replaced; it is then as it was.
     bool Commit();
 
+    // A target that another program holds open cannot be replaced on
+    // Windows. With keep set, Commit then keeps the new file beside the
+    // target ("X.sum" -> "X-new.sum", replacing an earlier such copy) and
+    // names it in KeptPath(); Error() is EBUSY.
+    void KeepWhenHeld(bool keep) { keepWhenHeld_ = keep; }
+    const std::string& KeptPath() const { return kept_; }
+
     const char* NewPath() const { return temp_.c_str(); }
     // The errno of the failure (0 when none).
     int Error() const { return error_; }
@@ -53,6 +60,8 @@ private:
     std::string resolved_; // the file a symbolic link points at
     std::string folder_;
     std::string temp_;
+    std::string kept_;
+    bool keepWhenHeld_ = false;
     bool begun_ = false;
     bool direct_ = false; // the target is no regular file: written in place
     bool folderRefused_ = false;

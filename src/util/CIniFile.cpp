@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "util/CIniFile.h"
+#include "util/FileSystem.h"
 #include "util/CFileReplace.h"
 #include "util/PathUtil.h"
 #include "util/TextUtil.h"
@@ -147,7 +148,7 @@ bool ParseInteger(const std::string& text, int32_t& result)
 CIniFile::CIniFile(const char* path)
     : path_(path)
 {
-    std::FILE* f = std::fopen(path, "rb");
+    std::FILE* f = OpenFile(path, "rb");
     if (!f) {
         // A file that is there but cannot be read must not be overwritten
         // with an image that lacks its contents.
@@ -305,7 +306,8 @@ bool WriteLines(std::FILE* f, bool bom, const std::vector<std::string>& lines)
 {
     bool ok = !bom || std::fwrite(kBom, 1, 3, f) == 3;
     for (size_t i = 0; ok && i < lines.size(); ++i)
-        ok = std::fwrite(lines[i].data(), 1, lines[i].size(), f) == lines[i].size() && std::fwrite("\r\n", 1, 2, f) == 2;
+        ok =
+            std::fwrite(lines[i].data(), 1, lines[i].size(), f) == lines[i].size() && std::fwrite("\r\n", 1, 2, f) == 2;
     if (std::fclose(f) != 0)
         ok = false;
     return ok;
@@ -321,7 +323,7 @@ int CIniFile::UpdateFile()
     // full disk, an I/O error or a crash leaves the old settings as they were.
     CFileReplace replace(path_.c_str());
     if (replace.Begin(false)) {
-        std::FILE* f = std::fopen(replace.NewPath(), "wb");
+        std::FILE* f = OpenFile(replace.NewPath(), "wb");
         if (!f || !WriteLines(f, bom_, lines_))
             return 0;
         return replace.Commit() ? 1 : 0;
@@ -330,7 +332,7 @@ int CIniFile::UpdateFile()
         return 0;
     // A folder we may not create files in, with a settings file we may
     // write: update the file in place.
-    std::FILE* f = std::fopen(path_.c_str(), "wb");
+    std::FILE* f = OpenFile(path_.c_str(), "wb");
     if (!f)
         return 0;
     return WriteLines(f, bom_, lines_) ? 1 : 0;

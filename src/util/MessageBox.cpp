@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "util/MessageBox.h"
+#include "util/ProgramFolder.h"
 #include "util/PathUtil.h"
 
 #include <cstdarg>
@@ -130,12 +131,12 @@ int YesNoCancelBox(const char* format, ...)
 namespace {
 
 // After "Make it writable, or " / its Japanese form.
-std::string FolderAdviceEn = "use another folder (velkora-cli --folder DIR, or the per-user folder "
-                             "~/.local/share/velkora/).";
+std::string FolderAdviceEn =
+    std::string("use another folder (velkora-cli --folder DIR, or the per-user folder ") + kUserFolderShown + ").";
 std::string FolderAdviceJa =
     "\x95\xca\x82\xcc\x83t\x83H\x83\x8b\x83_ (velkora-cli --folder DIR, \x82\xdc\x82\xbd\x82\xcd\x83\x86\x81[\x83U\x81["
-    "\x82\xb2\x82\xc6\x82\xcc\x83t\x83H\x83\x8b\x83_ ~/.local/share/velkora/) \x82\xf0\x8eg\x82\xc1\x82\xc4\x89\xba\x82\xb3"
-    "\x82\xa2.";
+    "\x82\xb2\x82\xc6\x82\xcc\x83t\x83H\x83\x8b\x83_ " +
+    std::string(kUserFolderShown) + ") \x82\xf0\x8eg\x82\xc1\x82\xc4\x89\xba\x82\xb3\x82\xa2.";
 
 } // namespace
 
@@ -195,4 +196,17 @@ void UpdateFailedBox(const char* path, int error, const char* refusingFolder)
     if (refusingFolder != nullptr)
         message += "\r\n" + FolderRefusedText(refusingFolder);
     ErrorBox("%s", message.c_str());
+}
+
+void HeldOpenBox(const char* path, const char* kept)
+{
+    if (English)
+        ErrorBox("'%s' is open in another program and could not be replaced. The new one is '%s'.", path, kept);
+    else
+        ErrorBox("'%s'"
+                 "\x82\xcd\x91\xbc\x82\xcc\x83\x76\x83\x8d\x83\x4f\x83\x89\x83\x80\x82\xc5\x8a\x4a\x82\xa9\x82\xea"
+                 "\x82\xc4\x82\xa2\x82\xe9\x82\xbd\x82\xdf\x92\x75\x82\xab\x8a\xb7\x82\xa6\x82\xe7\x82\xea\x82\xdc"
+                 "\x82\xb9\x82\xf1\x82\xc5\x82\xb5\x82\xbd. \x90\x56\x82\xb5\x82\xa2\x95\xb6\x8f\x91\x82\xcd '%s' "
+                 "\x82\xc5\x82\xb7.",
+                 path, kept);
 }

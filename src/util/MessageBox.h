@@ -54,6 +54,9 @@ void UpdateFailedBox(const char* path);
 // 0) on a line of its own, and, when `refusingFolder` is given, a line that
 // says no new file can be made in that folder and what to do about it.
 void UpdateFailedBox(const char* path, int error, const char* refusingFolder = nullptr);
+// ErrorBox saying that `path` is held open by another program and could not
+// be replaced, and that its new content is the file `kept`.
+void HeldOpenBox(const char* path, const char* kept);
 // ErrorBox saying that no new file can be made in `folder` and what to do
 // about it, then the system's reason for `error` (none for 0).
 void FolderRefusedBox(const char* folder, int error);

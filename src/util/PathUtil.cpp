@@ -1,14 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "util/PathUtil.h"
-#include "util/TextUtil.h"
+#include "util/FileSystem.h"
 
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 namespace {
 
@@ -26,10 +21,10 @@ bool IsSeparator(char c)
 bool FileExists(const char* path)
 {
     // A folder opens for reading on some systems, but it is no file.
-    struct stat st {};
-    if (stat(path, &st) != 0 || (st.st_mode & S_IFMT) == S_IFDIR)
+    const FileInfo info = InfoOf(path);
+    if (!info.exists || info.folder)
         return false;
-    std::FILE* f = std::fopen(path, "rb");
+    std::FILE* f = OpenFile(path, "rb");
     if (!f)
         return false;
     std::fclose(f);
@@ -38,17 +33,10 @@ bool FileExists(const char* path)
 
 bool IsReadOnlyFile(const char* path)
 {
-#ifdef _WIN32
-    DWORD attributes = GetFileAttributesA(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
-#else
     // The permission bits, not access(): root may write anything, yet a
     // file nobody is meant to write is still read-only to the user.
-    struct stat st {};
-    if (stat(path, &st) != 0)
-        return false;
-    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-#endif
+    const FileInfo info = InfoOf(path);
+    return info.exists && !info.writeBit;
 }
 
 const char* ExtensionOf(const char* path)
@@ -80,7 +68,7 @@ char* SetExtension(char* path, const char* ext)
 
 void DirOfPath(char* out, const char* path)
 {
-    // Walk characters so that a trail byte equal to '\\' does not count.
+    // Paths are UTF-8, whose characters never hold a separator byte.
     size_t keep = 0;
     size_t i = 0;
 #ifdef _WIN32
@@ -90,10 +78,6 @@ void DirOfPath(char* out, const char* path)
     }
 #endif
     while (path[i]) {
-        if (IsLeadByte(static_cast<unsigned char>(path[i])) && path[i + 1]) {
-            i += 2;
-            continue;
-        }
         if (IsSeparator(path[i]))
             keep = i + 1;
         ++i;

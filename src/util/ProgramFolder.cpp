@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "util/ProgramFolder.h"
+#include "util/FileSystem.h"
 #include "util/PathUtil.h"
-#include "util/TextUtil.h"
+#include "util/WideText.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
-#include <sys/stat.h>
+#include <system_error>
 
 #ifdef _WIN32
-#include <direct.h>
-#include <io.h>
 #include <windows.h>
 #else
 #include <unistd.h>
@@ -25,47 +24,14 @@ const char* const kSeedFiles[] = {kArrlDxFile, kHelpTextJa, kHelpTextEn};
 
 bool IsFolder(const char* path)
 {
-    struct stat st {};
-    return stat(path, &st) == 0 && (st.st_mode & S_IFMT) == S_IFDIR;
+    return InfoOf(path).folder;
 }
 
-// The program writes its settings, logs and documents into its folder.
-// A folder without any write permission bit counts as not writable even
-// for root, the same rule as for read-only files.
-bool IsWritableFolder(const char* folder)
-{
-    const char* path = *folder ? folder : ".";
-    if (!IsFolder(path))
-        return false;
-#ifdef _WIN32
-    return _access(path, 2) == 0;
-#else
-    struct stat st {};
-    if (stat(path, &st) != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        return false;
-    return access(path, W_OK) == 0;
-#endif
-}
-
-bool MakeFolder(const char* path)
-{
-#ifdef _WIN32
-    return _mkdir(path) == 0 || errno == EEXIST;
-#else
-    return mkdir(path, 0755) == 0 || errno == EEXIST;
-#endif
-}
-
-// Creates folder and every missing parent. folder ends in the separator.
+// Creates folder and every missing parent.
 bool MakeFolders(const std::string& folder)
 {
-    for (size_t i = 1; i < folder.size(); ++i) {
-        if (folder[i] != '/' && folder[i] != kPathSeparator)
-            continue;
-        std::string part = folder.substr(0, i);
-        if (!IsFolder(part.c_str()) && !MakeFolder(part.c_str()))
-            return false;
-    }
+    std::error_code ec;
+    std::filesystem::create_directories(FsPath(folder), ec);
     return IsFolder(folder.c_str());
 }
 
@@ -73,10 +39,10 @@ bool MakeFolders(const std::string& folder)
 // for the real file next time.
 bool CopyOneFile(const std::string& from, const std::string& to)
 {
-    std::FILE* in = std::fopen(from.c_str(), "rb");
+    std::FILE* in = OpenFile(from.c_str(), "rb");
     if (!in)
         return false;
-    std::FILE* out = std::fopen(to.c_str(), "wb");
+    std::FILE* out = OpenFile(to.c_str(), "wb");
     if (!out) {
         std::fclose(in);
         return false;
@@ -96,7 +62,7 @@ bool CopyOneFile(const std::string& from, const std::string& to)
     if (std::fclose(out) != 0)
         ok = false;
     if (!ok)
-        std::remove(to.c_str());
+        RemoveFile(to.c_str());
     return ok;
 }
 
@@ -119,9 +85,14 @@ char* ExecutablePath(char* out, int size)
         return out;
     out[0] = 0;
 #ifdef _WIN32
-    DWORD n = GetModuleFileNameA(nullptr, out, static_cast<DWORD>(size));
-    if (n == 0 || n >= static_cast<DWORD>(size))
-        out[0] = 0;
+    wchar_t wide[32768];
+    const DWORD n = GetModuleFileNameW(nullptr, wide, static_cast<DWORD>(std::size(wide)));
+    if (n == 0 || n >= std::size(wide))
+        return out;
+    const std::string path = WideToUtf8(std::wstring(wide, n));
+    // A path that does not fit would be cut: unusable.
+    if (path.size() < static_cast<size_t>(size))
+        std::memcpy(out, path.c_str(), path.size() + 1);
 #else
     ssize_t n = readlink("/proc/self/exe", out, static_cast<size_t>(size));
     // A path that filled the buffer may have been cut: unusable.
@@ -139,10 +110,14 @@ int UserDataFolder(char* out, int size)
     out[0] = 0;
     std::string folder;
 #ifdef _WIN32
-    const char* appData = std::getenv("APPDATA");
+    // The narrow environment is in the ANSI code page.
+    const wchar_t* appData = _wgetenv(L"APPDATA");
     if (!appData || !*appData)
         return 0;
-    folder = std::string(appData) + "\\velkora\\";
+    folder = WideToUtf8(appData);
+    if (folder.back() != '\\' && folder.back() != '/')
+        folder += '\\';
+    folder += "velkora\\";
 #else
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
@@ -171,11 +146,8 @@ int FindProgramFolder(const char* exePath, std::string& folder)
     std::string exeFolder;
     if (exePath) {
         const char* end = exePath;
+        // UTF-8: no character holds a separator byte.
         for (const char* p = exePath; *p; ++p) {
-            if (IsLeadByte(static_cast<unsigned char>(*p)) && p[1]) {
-                ++p;
-                continue;
-            }
             if (*p == '/' || *p == kPathSeparator || (*p == ':' && p == exePath + 1))
                 end = p + 1;
         }
@@ -185,7 +157,7 @@ int FindProgramFolder(const char* exePath, std::string& folder)
     // An installed program never writes into its installation folders,
     // even where it could (run as root): its files live per user.
     const std::string installed = InstalledDataFolder(exeFolder);
-    if (installed.empty() && IsWritableFolder(exeFolder.c_str())) {
+    if (installed.empty() && FolderTakesNewFile(exeFolder.c_str())) {
         folder = exeFolder;
         return 1;
     }

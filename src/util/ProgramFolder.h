@@ -14,6 +14,13 @@ inline constexpr const char* kConvertedLogFile = "VELKORA.LGD"; // a foreign log
 inline constexpr const char* kHelpTextJa = "VELKORA.TXT";
 inline constexpr const char* kHelpTextEn = "EVELKORA.TXT";
 
+// How the per-user folder is named to the user (UserDataFolder).
+#ifdef _WIN32
+inline constexpr const char* kUserFolderShown = "%APPDATA%\\velkora\\";
+#else
+inline constexpr const char* kUserFolderShown = "~/.local/share/velkora/";
+#endif
+
 // The path of the running executable: /proc/self/exe on Linux,
 // GetModuleFileName on Windows; the empty text when it cannot be had.
 // Returns out.

@@ -2,6 +2,7 @@
 // Foreign logs of each format totalised by velkora-cli totalize: the
 // conversion into VELKORA.LGD and the log sheet that comes out of it.
 #include "import/ImportFixture.h"
+#include "cli/Terminal.h"
 #include "support/CliRunner.h"
 
 #include <filesystem>
@@ -178,7 +179,8 @@ TEST(ImportEndToEnd, CorrectionOfAForeignLogIsKeptInTheConvertedLog)
     Totalized run = Totalize(dir, dir / "contest.adi");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     // The next step names the log that keeps corrections.
-    EXPECT_NE(run.err.find("velkora-cli correct --folder '" + dir.Path() + "' '" + converted + "' CALL MULTI [CONT]"),
+    EXPECT_NE(run.err.find("velkora-cli correct --folder " + ShellQuoted(dir.Path()) + " " + ShellQuoted(converted) +
+                           " CALL MULTI [CONT]"),
               std::string::npos)
         << run.err;
 

@@ -4,6 +4,7 @@
 #include "logstore/CLogFile.h"
 #include "logstore/QSOREC.h"
 #include "support/CliRunner.h"
+#include "util/FileSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,10 @@ TEST_F(CliTest, MissingLogOrFolderIsToldAtOnce)
         {"convert '" + (dir_ / "missing.adif") + "' '" + (dir_ / "out.lgd") + "'", "missing.adif' not found"},
         {"dump '" + (dir_ / "missing.lgd") + "'", "missing.lgd' not found"},
     };
+    // What a start of the program costs by itself (far more under wine).
+    const auto started = std::chrono::steady_clock::now();
+    Cli("--help");
+    const auto startUp = std::chrono::steady_clock::now() - started;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         const auto start = std::chrono::steady_clock::now();
@@ -98,7 +103,7 @@ TEST_F(CliTest, MissingLogOrFolderIsToldAtOnce)
         const auto elapsed = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
-        EXPECT_LT(elapsed, std::chrono::milliseconds(900));
+        EXPECT_LT(elapsed - startUp, std::chrono::milliseconds(900));
     }
 }
 
@@ -269,6 +274,20 @@ TEST_F(CliTest, ClassifyFromArgumentsAndStdin)
     EXPECT_EQ(run.out, "VK2AB\tVK\tOC\nJA3XYZ\tJA3\tAS\n");
 }
 
+// The file `name` beside the built program, as the program names it.
+std::string BesideTheProgram(const std::string& name)
+{
+#ifdef _WIN32
+    // Under wine the Unix root is drive Z:.
+    std::string folder = VELKORA_BIN_DIR;
+    for (char& c : folder)
+        c = c == '/' ? '\\' : c;
+    return (folder[0] == '\\' ? "Z:" : "") + folder + "\\" + name;
+#else
+    return std::string(VELKORA_BIN_DIR) + "/" + name;
+#endif
+}
+
 // A folder of the user's own without ARRL.DX uses the list beside the
 // program and says so; DX QSOs keep their entities.
 TEST_F(CliTest, FolderWithoutDxccListUsesTheProgramsList)
@@ -277,12 +296,12 @@ TEST_F(CliTest, FolderWithoutDxccListUsesTheProgramsList)
     CliRun run = Cli("classify --folder '" + dir_.Path() + "' DL1AA JA1ABC");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "DL1AA\tDL\tEU\nJA1ABC\tJA1\tAS\n");
-    EXPECT_EQ(run.err, "velkora-cli: no ARRL.DX in " + dir_.Path() + ": using " + VELKORA_BIN_DIR + "/ARRL.DX\n");
+    EXPECT_EQ(run.err, "velkora-cli: no ARRL.DX in " + dir_.Path() + ": using " + BesideTheProgram("ARRL.DX") + "\n");
 
     run = Totalize();
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find("Total\t30 x 28 = 840"), std::string::npos) << run.out;
-    EXPECT_NE(run.err.find("using " + std::string(VELKORA_BIN_DIR) + "/ARRL.DX"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("using " + BesideTheProgram("ARRL.DX")), std::string::npos) << run.err;
 }
 
 // No list anywhere: the program's warning, and no command goes on to give
@@ -291,12 +310,13 @@ TEST_F(CliTest, NoDxccListAnywhereFails)
 {
     std::filesystem::remove(dir_ / "ARRL.DX");
     std::filesystem::create_directory(dir_ / "bin");
-    std::filesystem::copy_file(std::string(VELKORA_BIN_DIR) + "/velkora-cli", dir_ / "bin/velkora-cli");
+    const std::string copy = dir_ / "bin/velkora-cli.exe"; // the ".exe" matters on Windows only
+    std::filesystem::copy_file(CliPath(), copy);
     for (const std::string& args :
          {"classify --folder '" + dir_.Path() + "' DL1AA",
           "totalize --folder '" + dir_.Path() + "' --year 2026 --call JA1ZZZ '" + log_ + "'"}) {
         SCOPED_TRACE(args);
-        const CliRun run = RunProgram(dir_ / "bin/velkora-cli", dir_, args);
+        const CliRun run = RunProgram(copy, dir_, args);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_NE(run.err.find("'ARRL.DX' was not found."), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "");
@@ -336,6 +356,82 @@ TEST_F(CliTest, SetupWritesTheSettingsFile)
     run = Cli("totalize --folder '" + dir_.Path() + "' --year 2026 '" + log_ + "'");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(std::filesystem::exists(dir_ / "JA1ZZZ.sum"));
+}
+
+// ログ フォルダ, サンプル ログ.LGD, プログラム: names the ANSI code page of
+// a Windows machine may not hold, in UTF-8.
+const std::string kJapaneseFolder = "\xe3\x83\xad\xe3\x82\xb0 \xe3\x83\x95\xe3\x82\xa9\xe3\x83\xab\xe3\x83\x80";
+const std::string kJapaneseLog = "\xe3\x82\xb5\xe3\x83\xb3\xe3\x83\x97\xe3\x83\xab \xe3\x83\xad\xe3\x82\xb0.LGD";
+const std::string kJapaneseProgramFolder = "\xe3\x83\x97\xe3\x83\xad\xe3\x82\xb0\xe3\x83\xa9\xe3\x83\xa0";
+
+// A log and a program folder with Japanese names give the documents of
+// plain ones, byte for byte, in both languages.
+TEST_F(CliTest, JapaneseFolderAndLogNamesGiveTheSameDocuments)
+{
+    const std::string folder = dir_ / (kJapaneseFolder + "/");
+    ASSERT_TRUE(std::filesystem::create_directory(FsPath(folder)));
+    std::filesystem::copy_file(FsPath(dir_ / "ARRL.DX"), FsPath(folder + "ARRL.DX"));
+    const std::string log = folder + kJapaneseLog;
+    std::filesystem::copy_file(FsPath(log_), FsPath(log));
+    for (const char* lang : {"en", "ja"}) {
+        SCOPED_TRACE(lang);
+        CliRun plain = RunCli(dir_, {"totalize", "--folder", dir_.Path(), "--year", "2026", "--call", "ja1zzz",
+                                     "--lang", lang, "--date", "2026-09-02", log_});
+        ASSERT_EQ(plain.exitCode, 0) << plain.err;
+        CliRun japanese = RunCli(dir_, {"totalize", "--folder", folder, "--year", "2026", "--call", "ja1zzz", "--lang",
+                                        lang, "--date", "2026-09-02", log});
+        ASSERT_EQ(japanese.exitCode, 0) << japanese.err;
+        EXPECT_NE(japanese.out.find(folder + "JA1ZZZ.sum\n"), std::string::npos) << japanese.out;
+        for (const char* name : {"JA1ZZZ.txt", "JA1ZZZ.sum", "JA1ZZZ.ana"}) {
+            const std::string document = ReadFile(folder + name);
+            EXPECT_FALSE(document.empty()) << name;
+            EXPECT_TRUE(document == ReadFile(dir_ / name)) << name << " differs";
+        }
+    }
+    // A correction goes into the log of that name.
+    CliRun run = RunCli(dir_, {"correct", "--folder", folder, "--year", "2026", "--call", "JA1ZZZ", "--lang", "en", log,
+                               "W6GHI", "KH6", "OC"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(ReadFile(log), ReadFile(log_));
+}
+
+// A program folder with a Japanese name takes the settings, the working
+// log and the documents, and a run there succeeds only when all went well.
+TEST_F(CliTest, ProgramFolderWithAJapaneseName)
+{
+    const std::string folder = dir_ / (kJapaneseProgramFolder + "/");
+    ASSERT_TRUE(std::filesystem::create_directory(FsPath(folder)));
+    const std::string exe = folder + "velkora-cli.exe"; // the ".exe" matters on Windows only
+    std::filesystem::copy_file(FsPath(CliPath()), FsPath(exe));
+    std::filesystem::copy_file(FsPath(dir_ / "ARRL.DX"), FsPath(folder + "ARRL.DX"));
+    const auto run = [&](const std::vector<std::string>& args) { return RunProgram(exe, dir_, args); };
+    // 山田太郎
+    CliRun setup = run({"setup", "--call", "ja1zzz", "--name", "\xe5\xb1\xb1\xe7\x94\xb0\xe5\xa4\xaa\xe9\x83\x8e"});
+    ASSERT_EQ(setup.exitCode, 0) << setup.err;
+    EXPECT_NE(ReadFile(folder + "VELKORA.ini").find("Name=\x8e\x52\x93\x63\x91\xbe\x98\x59\r\n"), std::string::npos);
+
+    CliRun totalized = run({"totalize", "--year", "2026", "--lang", "en", "--date", "2026-09-02", log_});
+    ASSERT_EQ(totalized.exitCode, 0) << totalized.err;
+    // The folder as the system names the program's: Windows with '\\'.
+    EXPECT_NE(totalized.out.find(kJapaneseProgramFolder), std::string::npos) << totalized.out;
+    EXPECT_NE(totalized.out.find("JA1ZZZ.sum\n"), std::string::npos) << totalized.out;
+    EXPECT_FALSE(std::filesystem::exists(FsPath(folder + "KIRPA.$$$"))) << "the working log was left behind";
+    EXPECT_NE(ReadFile(folder + "JA1ZZZ.ana").find("Analysis of 2026 KIRPA SSTV CONTEST"), std::string::npos);
+}
+
+// A message of several lines reaches the terminal with LF line ends only.
+TEST_F(CliTest, MultiLineMessagesEndTheirLinesInLf)
+{
+    CliRun run = RunCli(dir_, {"totalize", "--folder", dir_.Path(), "--year", "2026", "--call", "JA1ZZZ",
+                               (dir_ / "no such folder") + "/log.adi"});
+    EXPECT_NE(run.exitCode, 0);
+    CliRun convert = RunCli(dir_, {"convert", std::string(VELKORA_TEST_DATA) + "/adif-real-export/export.adi",
+                                   (dir_ / "no such folder") + "/out.lgd"});
+    EXPECT_EQ(convert.exitCode, 1);
+    EXPECT_NE(convert.err.find("Could not update"), std::string::npos) << convert.err;
+    EXPECT_NE(convert.err.find("\n"), convert.err.rfind("\n")) << "one line only: " << convert.err;
+    EXPECT_EQ(convert.err.find('\r'), std::string::npos) << convert.err;
+    EXPECT_EQ(run.err.find('\r'), std::string::npos) << run.err;
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "contest/DocumentTestSupport.h"
 #include "support/RecordedMessages.h"
 
-#include <sys/stat.h>
+#include "support/Portable.h"
 
 #include <sstream>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "logstore/QSOREC.h"
 #include "contest/TotalizerFixture.h"
 
-#include <sys/stat.h>
+#include "support/Portable.h"
 
 namespace {
 

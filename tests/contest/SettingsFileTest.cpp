@@ -4,6 +4,7 @@
 #include "support/RecordedMessages.h"
 #include "support/TempDir.h"
 #include "support/Files.h"
+#include "support/Portable.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <sys/stat.h>
 
 namespace {
+
+// The file dialog's first folder: HOME, set by the fixture; on Windows the
+// folder the program always used there.
+#ifdef _WIN32
+constexpr const char* kDefaultLogFolder = "C:\\VIDRALO";
+#else
+constexpr const char* kDefaultLogFolder = "/home/ja1zzz";
+#endif
 
 LOCALTIME Date(int year, int month, int day)
 {
@@ -90,7 +98,7 @@ TEST_F(SettingsFileTest, FirstRunDefaultsByLocale)
         EXPECT_EQ(settings.Entrant.Call, "");
         EXPECT_EQ(settings.Entrant.Year, 2009);
         EXPECT_EQ(settings.Entrant.ContestName, "KIRPA SSTV activity contest");
-        EXPECT_EQ(settings.LogFolder, "/home/ja1zzz");
+        EXPECT_EQ(settings.LogFolder, kDefaultLogFolder);
         EXPECT_EQ(settings.FilterIndex, 1);
         EXPECT_EQ(settings.StartTime.wMonth, 8);
     }
@@ -100,6 +108,7 @@ TEST_F(SettingsFileTest, FirstRunDefaultsByLocale)
 // in the current folder.
 TEST_F(SettingsFileTest, DefaultLogFolderIsTheHomeFolder)
 {
+    SKIP_ON_WINDOWS("the Windows build's log folder is C:\\VIDRALO, whatever HOME says");
     unsetenv("HOME");
     StartUp(0x09);
     EXPECT_EQ(settings.LogFolder, "");
@@ -128,7 +137,7 @@ TEST_F(SettingsFileTest, MissingOrBrokenKeysKeepTheirDefaults)
     EXPECT_EQ(settings.Entrant.Category, 0);
     EXPECT_EQ(settings.Entrant.First, 0);
     EXPECT_EQ(settings.FilterIndex, 1);
-    EXPECT_EQ(settings.LogFolder, "/home/ja1zzz");
+    EXPECT_EQ(settings.LogFolder, kDefaultLogFolder);
 }
 
 TEST_F(SettingsFileTest, ReadsAFileWrittenOnWindows)

@@ -2,8 +2,7 @@
 #include "contest/DocumentTestSupport.h"
 #include "support/RecordedMessages.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include "support/Portable.h"
 
 namespace {
 

@@ -4,9 +4,7 @@
 // written, and the closing step.
 #include "contest/TotalizerFixture.h"
 #include "support/AsOrdinaryUser.h"
-
-#include <sys/stat.h>
-#include <unistd.h>
+#include "support/Portable.h"
 
 namespace {
 
@@ -220,6 +218,7 @@ TEST_F(TotalizerTest, DocumentsThatCannotBeWrittenAreReportedAndTheRunGoesOn)
 
 TEST_F(TotalizerTest, ReadOnlyProgramFolderIsReportedWithoutCrash)
 {
+    SKIP_ON_WINDOWS(kNoFolderWriteBit);
     const std::string log = MakeLog("fine.lgd", {Qso(8, 10, 12, 0, "JA1ABC")});
     ASSERT_EQ(Load(log), 1);
     boxes_.Clear();

@@ -160,7 +160,9 @@ inline const std::string& TemplateLog()
 // Writes the records into the log file at path, replacing what it held.
 inline void WriteLog(const std::string& path, const std::vector<QSOREC>& records)
 {
-    std::filesystem::copy_file(TemplateLog(), path, std::filesystem::copy_options::overwrite_existing);
+    // Not copy_file: libstdc++ on Windows takes any two files for one (it
+    // compares inode numbers, which are all 0 there) and refuses to overwrite.
+    WriteFile(path, ReadFile(TemplateLog()));
     CLogFile log;
     ASSERT_EQ(log.OpenLog(path.c_str(), true), 1);
     log.ClearLog();

@@ -5,12 +5,13 @@
 // working log left broken by a run that died.
 #include "contest/TotalizerFixture.h"
 #include "support/AsOrdinaryUser.h"
+#include "support/Portable.h"
 
+#include "util/FileSystem.h"
 #include "util/IoFault.h"
+#include "util/ProgramFolder.h"
 
 #include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -86,6 +87,7 @@ protected:
 
 TEST_F(WholeOrNothingTest, CorrectionGivesTheBytesOfTheInPlaceWriteAndKeepsModeAndLink)
 {
+    SKIP_ON_WINDOWS(kNoSymlinks);
     const std::string real = MakeLog("real.lgd", ManyQsos());
     const std::string link = dir_ / "link.lgd";
     std::filesystem::create_symlink(real, link);
@@ -196,8 +198,40 @@ TEST_F(WholeOrNothingTest, DocumentFailingAtAnyStepKeepsThePreviousDocument)
     }
 }
 
+// An editor or a mail program holding the summary sheet open: the other
+// documents are new, and so is the sheet, under a name the user is told.
+TEST_F(WholeOrNothingTest, DocumentHeldOpenElsewhereIsNamedAndItsNewCopyKept)
+{
+#ifndef _WIN32
+    GTEST_SKIP() << "only Windows refuses to replace a file that another program holds open";
+#else
+    std::vector<QSOREC> qsos = ManyQsos();
+    qsos.resize(30);
+    const std::string log = MakeLog("docs.lgd", qsos);
+    ASSERT_EQ(Load(log), 1);
+    const std::string oldSheet = ReadFile(dir_ / "JA1ZZZ.sum");
+    const std::string oldLogSheet = ReadFile(dir_ / "JA1ZZZ.txt");
+    std::FILE* held = OpenFile((dir_ / "JA1ZZZ.sum").c_str(), "rb");
+    ASSERT_NE(held, nullptr);
+    sys.Call = "JA1ZZZ/1"; // every document changes
+    boxes_.Clear();
+    run_.Totalize("JA1ZZZ");
+    std::fclose(held);
+
+    EXPECT_EQ(run_.Totals().WriteFailures, 1);
+    ASSERT_EQ(boxes_.Count(), 1u);
+    EXPECT_EQ(boxes_[0].text, "'" + (dir_ / "JA1ZZZ.sum") + "' is open in another program and could not be replaced. " +
+                                  "The new one is '" + (dir_ / "JA1ZZZ-new.sum") + "'.");
+    EXPECT_EQ(ReadFile(dir_ / "JA1ZZZ.sum"), oldSheet);
+    const std::string newSheet = ReadFile(dir_ / "JA1ZZZ-new.sum");
+    EXPECT_NE(newSheet, oldSheet);
+    EXPECT_NE(ReadFile(dir_ / "JA1ZZZ.txt"), oldLogSheet) << "the log sheet is not new";
+#endif
+}
+
 TEST_F(WholeOrNothingTest, FolderThatTakesNoNewFileIsNamedAndNothingIsHalfWritten)
 {
+    SKIP_ON_WINDOWS(kNoFolderWriteBit);
     const std::string log = MakeLog("fine.lgd", ManyQsos());
     ASSERT_EQ(Load(log), 1);
     const std::string sheet = ReadFile(dir_ / "JA1ZZZ.txt");
@@ -225,6 +259,7 @@ TEST_F(WholeOrNothingTest, FolderThatTakesNoNewFileIsNamedAndNothingIsHalfWritte
 
 TEST_F(WholeOrNothingTest, ProgramFolderThatTakesNoWorkingLogIsNamed)
 {
+    SKIP_ON_WINDOWS(kNoFolderWriteBit);
     const std::string log = MakeLog("fine.lgd", {Qso(8, 10, 12, 0, "K1ABC")});
     std::filesystem::remove(dir_ / "KIRPA.$$$");
     chmod(dir_.Path().c_str(), 0555);
@@ -232,8 +267,8 @@ TEST_F(WholeOrNothingTest, ProgramFolderThatTakesNoWorkingLogIsNamed)
         boxes_.Clear();
         const std::string expected = "No new file can be made in the folder '" + dir_.Path() +
                                      "'. Make it writable, or use another folder (velkora-cli --folder DIR, or the "
-                                     "per-user folder ~/.local/share/velkora/).\r\n" +
-                                     std::strerror(EACCES);
+                                     "per-user folder " +
+                                     kUserFolderShown + ").\r\n" + std::strerror(EACCES);
         const bool ok = Load(log) == 0 && boxes_.Count() == 1u && boxes_[0].text == expected;
         EXPECT_TRUE(ok) << (boxes_.Count() ? boxes_[0].text : std::string("no box"));
         return ok;

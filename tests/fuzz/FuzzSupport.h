@@ -11,8 +11,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <random>
 #include <string>
-#include <unistd.h>
 
 namespace fuzz {
 
@@ -21,12 +22,19 @@ inline const std::string& Folder()
     static const std::string folder = [] {
         // Memory-backed when there is such a folder: the inputs are files,
         // and a disk would set the pace.
+        std::error_code ec;
         const char* base = std::getenv("TMPDIR");
-        if (!base || !*base)
-            base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-        std::string pattern = std::string(base) + "/velkora-fuzz-XXXXXX";
-        if (!mkdtemp(pattern.data()))
+        std::filesystem::path scratch;
+        if (base && *base)
+            scratch = base;
+        else if (std::filesystem::is_directory("/dev/shm", ec))
+            scratch = "/dev/shm";
+        else
+            scratch = std::filesystem::temp_directory_path();
+        scratch /= "velkora-fuzz-" + std::to_string(std::random_device{}());
+        if (!std::filesystem::create_directory(scratch, ec))
             std::abort();
+        const std::string pattern = scratch.string();
         // Boxes are how the program reports bad input: expected, not shown.
         SetMessageBoxHandler([](MessageBoxKind, const char*, const char*) { return IdNo; });
         return pattern + "/";

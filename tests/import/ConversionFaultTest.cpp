@@ -71,9 +71,13 @@ TEST(ConversionFault, FailingAtAnyStepLeavesTheConvertedLogOldOrNew)
                 EXPECT_EQ(boxes[0].text.rfind("Could not update '" + out + "'\r\n", 0), 0u) << boxes[0].text;
             }
             int files = 0;
-            for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
-                files += entry.path().filename().string().rfind("OUT.LGD", 0) == 0;
-            EXPECT_EQ(files, 1) << "a copy was left beside the log";
+            std::string names;
+            for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+                const std::string name = entry.path().filename().string();
+                files += name.rfind("OUT.LGD", 0) == 0;
+                names += " " + name;
+            }
+            EXPECT_EQ(files, 1) << "a copy was left beside the log:" << names;
         }
     }
 }

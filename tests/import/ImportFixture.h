@@ -17,10 +17,42 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <iconv.h>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+
+// From one code page to another through UTF-16; "<not CP932>" when the
+// bytes are not text of `from`.
+inline std::string Recode(const std::string& text, UINT from, UINT to)
+{
+    if (text.empty())
+        return text;
+    const int length = static_cast<int>(text.size());
+    const int units = MultiByteToWideChar(from, MB_ERR_INVALID_CHARS, text.data(), length, nullptr, 0);
+    if (units <= 0)
+        return "<not CP932>";
+    std::wstring wide(static_cast<size_t>(units), L'\0');
+    MultiByteToWideChar(from, MB_ERR_INVALID_CHARS, text.data(), length, wide.data(), units);
+    const int bytes = WideCharToMultiByte(to, 0, wide.data(), units, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<size_t>(bytes), '\0');
+    WideCharToMultiByte(to, 0, wide.data(), units, out.data(), bytes, nullptr, nullptr);
+    return out;
+}
+
+inline std::string Utf8(const std::string& cp932)
+{
+    return Recode(cp932, 932, CP_UTF8);
+}
+
+inline std::string Cp932(const std::string& utf8)
+{
+    return Recode(utf8, CP_UTF8, 932);
+}
+#else
+#include <iconv.h>
 
 // CP932 to UTF-8; "<not CP932>" when the bytes are no valid CP932.
 inline std::string Utf8(const std::string& cp932)
@@ -57,6 +89,7 @@ inline std::string Cp932(const std::string& utf8)
     out.resize(out.size() - dstLeft);
     return out;
 }
+#endif
 
 inline QSOREC ZeroRecord()
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LogFixture.h"
 
+#include "support/Portable.h"
 #include "support/RecordedMessages.h"
 #include "util/Globals.h"
 
@@ -173,6 +174,7 @@ TEST_F(LogFileTest, MissingFileCannotBeOpenedReadOnly)
 
 TEST_F(LogFileTest, FileVanishingWhileOpenIsReported)
 {
+    SKIP_ON_WINDOWS("a file that is open cannot be removed there");
     const std::string path = PathOf("GONE.LGD");
     LogImage good;
     good.records = {MakeRecord("JA1AAA", 26, 801, 100)};

@@ -4,18 +4,24 @@
 // Runs checks that depend on file permissions as a user they bind. Root
 // writes anywhere, so as root the checks run in a child process that has
 // become the user "nobody", and the child's exit code carries their result;
-// otherwise they run right here and their EXPECTs count as usual.
+// otherwise (and on Windows, which has no root) they run right here and
+// their EXPECTs count as usual.
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#ifndef _WIN32
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 // `checks` returns whether everything held (it may EXPECT on the way).
 inline void RunAsOrdinaryUser(const std::function<bool()>& checks)
 {
+#ifdef _WIN32
+    checks();
+#else
     if (geteuid() != 0) {
         checks();
         return;
@@ -31,4 +37,5 @@ inline void RunAsOrdinaryUser(const std::function<bool()>& checks)
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "2: could not become an ordinary user; 1: the checks failed";
+#endif
 }

@@ -4,6 +4,7 @@
 
 #include "support/TempDir.h"
 #include "support/Files.h"
+#include "support/Portable.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,11 @@
 #include <filesystem>
 #include <iterator>
 #include <string>
+#ifndef _WIN32
 #include <csignal>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
+#endif
 
 namespace {
 
@@ -100,7 +101,8 @@ TEST_F(CIniFileTest, AByteOrderMarkIsKeptAndAFirstLineStartingLikeOneSurvives)
     // The mark goes back where it was; a second one is the first line's
     // text and must still be there after the file is written and read again.
     const std::string bom = "\xef\xbb\xbf";
-    for (const std::string& text : {bom + "[Define]\r\nCall=JA1ZZZ\r\n", bom + bom + "##\r\n[Define]\r\nCall=JA1ZZZ\r\n"}) {
+    for (const std::string& text :
+         {bom + "[Define]\r\nCall=JA1ZZZ\r\n", bom + bom + "##\r\n[Define]\r\nCall=JA1ZZZ\r\n"}) {
         WriteFile(Path(), text);
         {
             CIniFile ini(Path().c_str());
@@ -134,6 +136,9 @@ TEST_F(CIniFileTest, ReadOnlyFileIsAFailureAndStaysUnchanged)
 
 TEST_F(CIniFileTest, WriteFailingPartWayKeepsTheOldFile)
 {
+    SKIP_ON_WINDOWS("no file size limit per process to stand in for a full disk (the steps of the swap are "
+                    "failed one by one below)");
+#ifndef _WIN32
     WriteFile(Path(), "[S]\r\nK=old\r\n");
     // A child process whose files may not grow past 64 bytes stands in for
     // a full disk.
@@ -154,6 +159,7 @@ TEST_F(CIniFileTest, WriteFailingPartWayKeepsTheOldFile)
     EXPECT_EQ(ReadFile(Path()), "[S]\r\nK=old\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()), 1)
         << "the unfinished new file was left beside the settings";
+#endif
 }
 
 TEST_F(CIniFileTest, EveryFailedStepOfTheSwapKeepsTheOldSettings)
@@ -181,6 +187,7 @@ TEST_F(CIniFileTest, EveryFailedStepOfTheSwapKeepsTheOldSettings)
 
 TEST_F(CIniFileTest, AWrittenFileKeepsItsPermissionsAndItsLink)
 {
+    SKIP_ON_WINDOWS(kNoSymlinks);
     const std::string real = dir / "real.ini";
     WriteFile(real, "[S]\r\nK=old\r\n");
     chmod(real.c_str(), 0600);

@@ -5,12 +5,12 @@
 #include "support/RecordedMessages.h"
 #include "support/TempDir.h"
 #include "support/MessageLanguage.h"
+#include "support/Portable.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
-#include <sys/stat.h>
 
 namespace {
 

@@ -3,14 +3,13 @@
 
 #include "support/TempDir.h"
 #include "support/Files.h"
+#include "support/Portable.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -64,6 +63,9 @@ TEST(DirOfPathTest, FolderUpToTheLastSeparator)
         {"/velkora", "/"},
         {"velkora", ""},
         {"logs/2009/", "logs/2009/"},
+        // UTF-8: the last byte of "、" is a Shift-JIS lead byte, which must
+        // not swallow the separator after it.
+        {"\xe3\x83\xad\xe3\x82\xb0\xe3\x80\x81/SAMPLE.LGD", "\xe3\x83\xad\xe3\x82\xb0\xe3\x80\x81/"},
         {"", ""},
     };
     for (const Case& c : cases) {
@@ -102,9 +104,12 @@ TEST(IsReadOnlyFileTest, NoWriteBitAtAll)
     EXPECT_FALSE(IsReadOnlyFile(path.c_str()));
     chmod(path.c_str(), 0444);
     EXPECT_TRUE(IsReadOnlyFile(path.c_str()));
-    // Someone may write it: not read-only, whoever we are.
+#ifndef _WIN32
+    // Someone may write it: not read-only, whoever we are. (Windows knows
+    // one write bit, the owner's.)
     chmod(path.c_str(), 0464);
     EXPECT_FALSE(IsReadOnlyFile(path.c_str()));
+#endif
     EXPECT_FALSE(IsReadOnlyFile((dir / "missing").c_str()));
 }
 

@@ -1,23 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "util/FileSystem.h"
 #include "util/Globals.h"
 #include "util/ProgramFolder.h"
 
 #include "support/TempDir.h"
 #include "support/Files.h"
+#include "support/Portable.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/stat.h>
 
 namespace {
+
+// The variable that names the folder under which the per-user folder is.
+#ifdef _WIN32
+constexpr const char* kUserBase = "APPDATA";
+#else
+constexpr const char* kUserBase = "XDG_DATA_HOME";
+#endif
+
+// The per-user folder under base.
+std::string UserFolderIn(const std::string& base)
+{
+#ifdef _WIN32
+    return base + "\\velkora\\";
+#else
+    return base + "/velkora/";
+#endif
+}
 
 std::string ReadOrMissing(const std::string& path)
 {
     char buffer[256] = {};
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::FILE* f = OpenFile(path.c_str(), "rb");
     if (!f)
         return "<missing>";
     size_t n = std::fread(buffer, 1, sizeof buffer - 1, f);
@@ -80,8 +98,9 @@ TEST_F(ProgramFolderTest, WritableExecutableFolderIsTheProgramFolder)
 
 TEST_F(ProgramFolderTest, ReadOnlyInstallationUsesASeededUserFolder)
 {
-    ScopedEnv xdg("XDG_DATA_HOME", dataHome.c_str());
-    std::string user = dataHome + "/velkora/";
+    SKIP_ON_WINDOWS(kNoFolderWriteBit);
+    ScopedEnv xdg(kUserBase, dataHome.c_str());
+    std::string user = UserFolderIn(dataHome);
     // A help text the user already has is not replaced.
     ASSERT_EQ(mkdir(dataHome.c_str(), 0755), 0);
     ASSERT_EQ(mkdir(user.c_str(), 0755), 0);
@@ -97,7 +116,8 @@ TEST_F(ProgramFolderTest, ReadOnlyInstallationUsesASeededUserFolder)
 
 TEST_F(ProgramFolderTest, UserFolderFallsBackToHome)
 {
-    ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    SKIP_ON_WINDOWS("the per-user folder is under %APPDATA% alone; HOME means nothing there");
+    ScopedEnv xdg(kUserBase, nullptr);
     ScopedEnv home("HOME", (dir / "home").c_str());
     ASSERT_EQ(chmod(exeFolder.c_str(), 0555), 0);
 
@@ -108,7 +128,7 @@ TEST_F(ProgramFolderTest, UserFolderFallsBackToHome)
 
 TEST_F(ProgramFolderTest, NoUserFolderKeepsTheExecutableFolder)
 {
-    ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    ScopedEnv xdg(kUserBase, nullptr);
     ScopedEnv home("HOME", nullptr);
     ASSERT_EQ(chmod(exeFolder.c_str(), 0555), 0);
     EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str(), folder), 1);
@@ -131,16 +151,16 @@ TEST_F(ProgramFolderTest, InstalledProgramNeverWritesIntoItsPrefix)
     const std::string exe = prefix + "bin/velkora";
 
     {
-        ScopedEnv xdg("XDG_DATA_HOME", dataHome.c_str());
+        ScopedEnv xdg(kUserBase, dataHome.c_str());
         EXPECT_EQ(FindProgramFolder(exe.c_str(), folder), 2);
-        EXPECT_EQ(folder, dataHome + "/velkora/");
+        EXPECT_EQ(folder, UserFolderIn(dataHome));
         EXPECT_EQ(ReadOrMissing(dataHome + "/velkora/ARRL.DX"), "installed list");
         EXPECT_EQ(ReadOrMissing(dataHome + "/velkora/EVELKORA.TXT"), "installed help");
         EXPECT_EQ(ReadOrMissing(dataHome + "/velkora/VELKORA.TXT"), "<missing>");
     }
     {
         // Without any per-user folder there is no folder to write to.
-        ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+        ScopedEnv xdg(kUserBase, nullptr);
         ScopedEnv home("HOME", nullptr);
         EXPECT_EQ(FindProgramFolder(exe.c_str(), folder), 0);
         EXPECT_EQ(folder, "");
@@ -156,7 +176,7 @@ TEST_F(ProgramFolderTest, InstalledProgramNeverWritesIntoItsPrefix)
 TEST_F(ProgramFolderTest, LongFolderIsNotCut)
 {
     std::string longPath = "/" + std::string(300, 'd') + "/velkora-cli";
-    ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    ScopedEnv xdg(kUserBase, nullptr);
     ScopedEnv home("HOME", nullptr);
     EXPECT_EQ(FindProgramFolder(longPath.c_str(), folder), 1);
     EXPECT_EQ(folder, "/" + std::string(300, 'd') + "/");
@@ -171,6 +191,7 @@ TEST(ExecutablePathTest, NamesTheTestProgram)
 
 TEST(ThreadLocaleLanguageTest, JapaneseLocaleNames)
 {
+    SKIP_ON_WINDOWS("the language comes from the user's Windows settings, not from LANG and LC_*");
     struct Case {
         const char* all;
         const char* messages;
