@@ -3,8 +3,8 @@
 # Debian 12; runs apt-get as root (directly, or through sudo).
 set -e
 # --cli: only what building velkora-cli needs (run-sample.sh).
-PACKAGES="cmake g++ make libgtest-dev hamradio-files qt6-base-dev qt6-charts-dev fonts-noto-cjk fonts-liberation2 mingw-w64"
-[ "$1" = "--cli" ] && PACKAGES="cmake g++ make"
+PACKAGES="cmake g++ make libexpat1-dev libgtest-dev hamradio-files qt6-base-dev qt6-charts-dev fonts-noto-cjk fonts-liberation2 mingw-w64"
+[ "$1" = "--cli" ] && PACKAGES="cmake g++ make libexpat1-dev"
 missing=""
 for p in $PACKAGES; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -6,8 +6,12 @@
 
 namespace {
 
-// In the order of the log-file dialog's filters.
-const char* const kLogExtensions[] = {"lgd", "adi", "l2", "dbs"};
+// Each extension with the log-file dialog's filter that lists it.
+struct LogExtension {
+    const char* extension;
+    int filterIndex;
+};
+const LogExtension kLogExtensions[] = {{"lgd", 1}, {"adi", 2}, {"adif", 2}, {"adx", 2}, {"l2", 3}, {"dbs", 4}};
 
 } // namespace
 
@@ -22,10 +26,10 @@ bool LogDrop::FromMime(const QMimeData* mime, LogDrop& drop)
         return false;
     const QString path = urls.front().toLocalFile();
     const QString extension = QFileInfo(path).suffix().toLower();
-    for (int i = 0; i < 4; ++i) {
-        if (extension == kLogExtensions[i]) {
+    for (const LogExtension& log : kLogExtensions) {
+        if (extension == QLatin1String(log.extension)) {
             drop.path = path;
-            drop.filterIndex = i + 1;
+            drop.filterIndex = log.filterIndex;
             return true;
         }
     }

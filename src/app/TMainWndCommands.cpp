@@ -22,10 +22,10 @@
 
 namespace {
 
-const char kLogFilterEn[] =
-    "TARNO data files(lgd)|*.lgd|ADIF files(adi)|*.adi|LOG200 files(l2)|*.l2|Turbo HAMLOG files(dbs)|*.dbs";
-const char kLogFilterJa[] = "TARNOデータファイル(lgd)|*.lgd|ADIF ファイル(adi)|*.adi|LOG200 ファイル(l2)|*.l2|"
-                            "Turbo HAMLOG ファイル(dbs)|*.dbs";
+const char kLogFilterEn[] = "TARNO data files(lgd)|*.lgd|ADIF files(adi, adx)|*.adi;*.adif;*.adx|LOG200 files(l2)|*.l2|"
+                            "Turbo HAMLOG files(dbs)|*.dbs";
+const char kLogFilterJa[] = "TARNOデータファイル(lgd)|*.lgd|ADIF ファイル(adi, adx)|*.adi;*.adif;*.adx|"
+                            "LOG200 ファイル(l2)|*.l2|Turbo HAMLOG ファイル(dbs)|*.dbs";
 
 // The folder of a path with its separator, the empty text when it has none.
 std::string FolderOf(const std::string& path)

@@ -26,7 +26,7 @@ int RunConvert(int argc, char** argv)
     }
     if (argc != 3 || argv[1][0] == '\0' || argv[2][0] == '\0') {
         std::fprintf(stderr, "usage: velkora-cli convert [--force] FOREIGN OUT.lgd\n"
-                             "  FOREIGN: an ADIF (.adi, .adif), LOG200 (.l2) or Turbo HAMLOG (.dbs) log\n"
+                             "  FOREIGN: an ADIF (.adi, .adif, .adx), LOG200 (.l2) or Turbo HAMLOG (.dbs) log\n"
                              "  --force: replace OUT.lgd when it exists\n");
         return kExitUsage;
     }
@@ -42,7 +42,7 @@ int RunConvert(int argc, char** argv)
     ForeignFormat format = ForeignFormatOf(foreign);
     if (format == ForeignNone) {
         std::fprintf(stderr,
-                     "velkora-cli: '%s' is not an ADIF (.adi, .adif), LOG200 (.l2) or Turbo HAMLOG (.dbs) log\n",
+                     "velkora-cli: '%s' is not an ADIF (.adi, .adif, .adx), LOG200 (.l2) or Turbo HAMLOG (.dbs) log\n",
                      foreign);
         return kExitUsage;
     }

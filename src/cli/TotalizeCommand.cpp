@@ -15,7 +15,7 @@ int Usage()
 {
     std::fprintf(stderr,
                  "usage: velkora-cli totalize %s LOG\n"
-                 "Totalises the contest QSOs of LOG (.lgd, or .adi/.adif/.l2/.dbs converted first) and writes\n"
+                 "Totalises the contest QSOs of LOG (.lgd, or .adi/.adif/.adx/.l2/.dbs converted first) and writes\n"
                  "CALL.txt, CALL.sum and CALL.ana into the folder (default: the program's folder).\n"
                  "Settings not given come from VELKORA.ini in that folder; options are not saved.\n"
                  "--date is the summary sheet's date (default: today).\n"

@@ -3,6 +3,9 @@
 #include "import/CHamLog.h"
 #include "import/CLog200.h"
 #include "import/CLogADIF.h"
+#ifdef VELKORA_HAVE_EXPAT
+#include "import/CLogADX.h"
+#endif
 #include "import/ImportMessages.h"
 #include "logstore/BandMode.h"
 #include "logstore/CLogFile.h"
@@ -40,6 +43,11 @@ std::unique_ptr<CLogConv> MakeReader(ForeignFormat format, CLogFile& modeLog)
 {
     switch (format) {
     case ForeignAdif: return std::make_unique<CLogADIF>(modeLog);
+#ifdef VELKORA_HAVE_EXPAT
+    case ForeignAdx: return std::make_unique<CLogADX>(modeLog);
+#else
+    case ForeignAdx: break; // a build without the XML parser
+#endif
     case ForeignLog200: return std::make_unique<CLog200>(modeLog);
     case ForeignHamlog: return std::make_unique<CHamLog>(modeLog);
     case ForeignNone: break;
@@ -120,6 +128,8 @@ ForeignFormat ForeignFormatOf(const char* path)
     const char* ext = ExtensionOf(path);
     if (SameExtension(ext, "ADI") || SameExtension(ext, "ADIF"))
         return ForeignAdif;
+    if (SameExtension(ext, "ADX"))
+        return ForeignAdx;
     if (SameExtension(ext, "L2"))
         return ForeignLog200;
     if (SameExtension(ext, "DBS"))
@@ -133,9 +143,13 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
     ImportStats counts;
     if (stats)
         *stats = counts;
+    assert(format != ForeignNone && "only a foreign format is converted");
     std::unique_ptr<CLogConv> reader = MakeReader(format, modeLog);
-    assert(reader && "only a foreign format is converted");
-    if (!reader || !reader->Open(path))
+    if (!reader) {
+        ErrorBox(UseEnglish ? kMsgNoAdxE : kMsgNoAdxJ, path);
+        return 0;
+    }
+    if (!reader->Open(path))
         return 0;
 
     // The conversion goes into a copy beside the log (or a new file), which
@@ -159,7 +173,8 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
         CWaitCursor wait;
         QSOREC record;
         std::memset(&record, 0, sizeof record);
-        while (reader->Read(record) == 1) {
+        int got = 0;
+        while ((got = reader->Read(record)) == 1) {
             ++counts.read;
             const BandModeVerdict verdict = ContestBandModeOf(record);
             if (verdict == NotSstv) {
@@ -192,6 +207,8 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
             if (format == ForeignAdif)
                 std::memset(&record, 0, sizeof record);
         }
+        if (got < 0)
+            result = 0; // the reader has told the user; the previous log stays
         reader->Close();
         if (!out.CloseLog())
             result = 0; // header or index not written: the log is unusable

@@ -21,6 +21,8 @@ void LogDropTest::fromMime_data()
     const auto file = [](const char* path) { return QUrl::fromLocalFile(QString::fromUtf8(path)); };
     QTest::newRow("TARNO log") << QList<QUrl>{file("/home/u/logs/aug.lgd")} << "/home/u/logs/aug.lgd" << 1;
     QTest::newRow("ADIF in capitals") << QList<QUrl>{file("/tmp/LOG.ADI")} << "/tmp/LOG.ADI" << 2;
+    QTest::newRow("ADIF, long extension") << QList<QUrl>{file("/tmp/log.adif")} << "/tmp/log.adif" << 2;
+    QTest::newRow("ADIF XML") << QList<QUrl>{file("/tmp/log.Adx")} << "/tmp/log.Adx" << 2;
     QTest::newRow("LOG200") << QList<QUrl>{file("/tmp/a.l2")} << "/tmp/a.l2" << 3;
     QTest::newRow("Turbo HAMLOG, blank and Japanese in the path")
         << QList<QUrl>{file("/tmp/ハム ログ/HAMLOG.DBS")} << QString::fromUtf8("/tmp/ハム ログ/HAMLOG.DBS") << 4;

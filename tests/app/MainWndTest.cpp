@@ -103,7 +103,7 @@ void MainWndTest::loadsTheSampleIntoTheGridAndOpensTheDocuments()
     QCOMPARE(f.asked.size(), size_t(1));
     QCOMPARE(f.asked[0].filterIndex, 1);
     QCOMPARE(f.asked[0].filters.size(), 4);
-    QVERIFY(f.asked[0].filters[1].startsWith(QStringLiteral("ADIF files(adi) (")));
+    QVERIFY(f.asked[0].filters[1].startsWith(QStringLiteral("ADIF files(adi, adx) (")));
     QCOMPARE(w.FilterIndex, 2);
     QCOMPARE(QString::fromLatin1(LogFolder), QString::fromStdString(std::string(VELKORA_SOURCE_DIR) + "/data/"));
     QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver 1.14 [" + kSample + "]"));
