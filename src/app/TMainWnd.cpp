@@ -104,9 +104,7 @@ TMainWnd::TMainWnd(const char* programFile)
     ReadSettings();
     ApplyLanguage();
 
-    char dxPath[sizeof ProgramFolder + 8];
-    std::snprintf(dxPath, sizeof dxPath, "%sARRL.DX", ProgramFolder);
-    Country.Load(dxPath);
+    Country.Load(ProgramFile(kArrlDxFile).c_str());
     Totalizer.Modified = false;
 
     // The design's client area, below the menu bar as the captions made it.

@@ -120,11 +120,9 @@ TEST(ImportEndToEnd, RealExportConvertsWhole)
                            "1 outside August 2025 (UTC), 1 without a valid sent exchange (report and serial number), "
                            "5 taken\n");
     // Byte for byte: calls in upper case, bands, names and QTHs in CP932.
-    const std::string dump = dir / "dump.txt";
-    const std::string command =
-        std::string("'") + VELKORA_BIN_DIR + "/velkora-cli' dump '" + (dir / "VELKORA.LGD") + "' >'" + dump + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    EXPECT_EQ(ReadFile(dump), ReadFile(data + "VELKORA.LGD.dump"));
+    const CliRun dump = RunCli(dir, "dump " + Quoted(dir / "VELKORA.LGD"));
+    ASSERT_EQ(dump.exitCode, 0) << dump.err;
+    EXPECT_EQ(dump.out, ReadFile(data + "VELKORA.LGD.dump"));
     // The two spellings of JA3EEE are one station: the second is a duplicate.
     EXPECT_TRUE(SheetHas(run.sheet, "JA1ABC", "595001", "595012")) << run.sheet;
     EXPECT_TRUE(SheetHas(run.sheet, "VE2XYZ", "595002", "575007")) << run.sheet;
@@ -152,14 +150,12 @@ TEST(ImportEndToEnd, CorrectionOfAForeignLogIsKeptInTheConvertedLog)
               std::string::npos)
         << run.err;
 
-    const std::string err = dir / "stderr.txt";
-    const std::string command = std::string("'") + VELKORA_BIN_DIR + "/velkora-cli' correct --folder '" + dir.Path() +
-                                "' --year 2025 --call JA1ZZZ --lang en '" + (dir / "contest.adi") +
-                                "' QQ1XYZ VR2 as >/dev/null 2>'" + err + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(err);
-    EXPECT_NE(ReadFile(err).find("the correction is stored in the converted log '" + converted + "'"),
-              std::string::npos)
-        << ReadFile(err);
+    const CliRun correct = RunCli(dir, "correct --folder " + Quoted(dir.Path()) +
+                                           " --year 2025 --call JA1ZZZ --lang en " + Quoted(dir / "contest.adi") +
+                                           " QQ1XYZ VR2 as");
+    ASSERT_EQ(correct.exitCode, 0) << correct.err;
+    EXPECT_NE(correct.err.find("the correction is stored in the converted log '" + converted + "'"), std::string::npos)
+        << correct.err;
 
     run = Totalize(dir, converted);
     ASSERT_EQ(run.exitCode, 0) << run.err;

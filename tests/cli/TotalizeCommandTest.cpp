@@ -295,13 +295,10 @@ TEST_F(CliTest, NoDxccListAnywhereFails)
          {"classify --folder '" + dir_.Path() + "' DL1AA",
           "totalize --folder '" + dir_.Path() + "' --year 2026 --call JA1ZZZ '" + log_ + "'"}) {
         SCOPED_TRACE(args);
-        const std::string command = "'" + (dir_ / "bin/velkora-cli") + "' " + args + " >'" + (dir_ / "out.txt") +
-                                    "' 2>'" + (dir_ / "err.txt") + "'";
-        const int status = std::system(command.c_str());
-        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
-        EXPECT_NE(ReadFile(dir_ / "err.txt").find("'ARRL.DX' was not found."), std::string::npos)
-            << ReadFile(dir_ / "err.txt");
-        EXPECT_EQ(ReadFile(dir_ / "out.txt"), "");
+        const CliRun run = RunProgram(dir_ / "bin/velkora-cli", dir_, args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find("'ARRL.DX' was not found."), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
     }
     EXPECT_FALSE(std::filesystem::exists(dir_ / "JA1ZZZ.txt"));
 }
