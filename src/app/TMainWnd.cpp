@@ -6,6 +6,7 @@
 #include "app/BilingualText.h"
 #include "app/Cp932Edge.h"
 #include "app/GridCellDelegate.h"
+#include "app/LogWatchTimer.h"
 #include "app/QsoGridModel.h"
 #include "app/StatusPane.h"
 #include "app/TFileEdit.h"
@@ -47,6 +48,8 @@ const BilingualText kKVL = {"Log sheet...", "ログシート..."};
 const BilingualText kKVS = {"Summary sheet...", "サマリシート..."};
 const BilingualText kKVA = {"Analysis file...", "分析ファイル..."};
 const BilingualText kKVG = {"Charts...", "グラフ..."};
+const BilingualText kKFW = {"&Watch log", "ログを監視(&W)"};
+const BilingualText kKVB = {"Multiplier board...", "マルチ表..."};
 const BilingualText kKHM = {"Download latest version...", "最新版のダウンロード..."};
 const BilingualText kKHR = {"Reflector...", "メーリングリスト..."};
 const BilingualText kKHW = {"KIRPA Home page...", "KIRPAのホームページ..."};
@@ -58,6 +61,8 @@ TMainWnd::TMainWnd(const char* programFile)
 {
     // The form as designed: menus, grid, status pane.
     BuildMenus();
+    LogWatch = new LogWatchTimer(this);
+    connect(LogWatch, &LogWatchTimer::Changed, this, &TMainWnd::WatchRun);
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -125,6 +130,9 @@ void TMainWnd::BuildMenus()
     KFL = KF->addAction(QString(), this, &TMainWnd::KFLClick);
     KF->addSeparator();
     KFR = KF->addAction(QString(), this, &TMainWnd::KFRClick);
+    KFW = KF->addAction(QString());
+    KFW->setCheckable(true);
+    connect(KFW, &QAction::toggled, this, &TMainWnd::KFWClick);
     connect(KF, &QMenu::aboutToShow, this, &TMainWnd::KFClick);
 
     KV = menuBar()->addMenu(QString());
@@ -133,6 +141,7 @@ void TMainWnd::BuildMenus()
     KVA = KV->addAction(QString(), this, &TMainWnd::KVAClick);
     KV->addSeparator();
     KVG = KV->addAction(QString(), this, &TMainWnd::KVGClick);
+    KVB = KV->addAction(QString(), this, &TMainWnd::KVBClick);
     connect(KV, &QMenu::aboutToShow, this, &TMainWnd::KVClick);
 
     KH = menuBar()->addMenu(QString());
@@ -179,6 +188,8 @@ void TMainWnd::ApplyLanguage()
     KVS->setText(Text(kKVS, english));
     KVA->setText(Text(kKVA, english));
     KVG->setText(Text(kKVG, english));
+    KFW->setText(Text(kKFW, english));
+    KVB->setText(Text(kKVB, english));
     KHM->setText(Text(kKHM, english));
     KHR->setText(Text(kKHR, english));
     KHW->setText(Text(kKHW, english));

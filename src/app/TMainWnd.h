@@ -12,9 +12,11 @@
 
 class QAction;
 class QMenu;
+class LogWatchTimer;
 class QTableView;
 class QsoGridModel;
 class StatusPane;
+class TBoardWnd;
 class TChartWnd;
 class TFileEdit;
 
@@ -49,6 +51,11 @@ public:
     void KVAClick();
     // View, Charts...: the charts window of the last run, drawn afresh.
     void KVGClick();
+    // File, Watch log (checkable): totalise the loaded log again whenever it
+    // changes on disk, without opening the viewers (TMainWndWatch.cpp).
+    void KFWClick(bool on);
+    // View, Multiplier board...: the board of the last run, kept up to date.
+    void KVBClick();
     // Help menu opens: a web page item is enabled when its address is set.
     void KHClick();
     void KHTClick();
@@ -83,7 +90,10 @@ public:
     TFileEdit* AnalysisEdit = nullptr;
     TChartWnd* ChartWnd = nullptr; // made by the first Charts..., then kept
     ChartData RunCharts;           // the figures of the last run
-    CWebRef WebRef;                // the browser, read once at start-up
+    TBoardWnd* BoardWnd = nullptr; // made by the first Multiplier board..., then kept
+    LogWatchTimer* LogWatch;
+    std::string ChosenLog; // the log last loaded as the user chose it: what Watch log watches
+    CWebRef WebRef;        // the browser, read once at start-up
 
     QTableView* Grid;
     QsoGridModel* GridModel;
@@ -92,11 +102,13 @@ public:
     QAction* KFS;
     QAction* KFL;
     QAction* KFR;
+    QAction* KFW;
     QMenu* KV;
     QAction* KVL;
     QAction* KVS;
     QAction* KVA;
     QAction* KVG;
+    QAction* KVB;
     QMenu* KH;
     QAction* KHT;
     QAction* KHM;
@@ -123,4 +135,7 @@ private:
     // correction made later shows only after Re-totalize, as in the
     // documents.
     void UpdateCharts();
+    // A run of Watch log after the log changed.
+    void WatchRun();
+    void UpdateBoard();
 };

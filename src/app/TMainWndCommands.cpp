@@ -4,6 +4,7 @@
 
 #include "app/Cp932Edge.h"
 #include "app/FileChooser.h"
+#include "app/LogWatchTimer.h"
 #include "app/QsoGridModel.h"
 #include "app/StatusPane.h"
 #include "app/TFileEdit.h"
@@ -41,6 +42,7 @@ void TMainWnd::KFClick()
     KFS->setEnabled(true);
     KFL->setEnabled(true);
     KFR->setEnabled(Totalizer.Modified && Totalizer.LogPath[0] != '\0');
+    KFW->setEnabled(!ChosenLog.empty() || KFW->isChecked());
 }
 
 void TMainWnd::KFSClick()
@@ -105,10 +107,14 @@ void TMainWnd::LoadChosenLog(const std::string& path)
     // must still go to that log, so LogPath stays with it.
     const std::string previous = Totalizer.LogPath;
     std::memcpy(Totalizer.LogPath, path.c_str(), path.size() + 1);
-    if (Totalizer.LoadLog(path.c_str(), true))
+    if (Totalizer.LoadLog(path.c_str(), true)) {
+        ChosenLog = path;
+        if (KFW->isChecked())
+            LogWatch->Watch(path);
         UpdateCharts();
-    else
+    } else {
         std::memcpy(Totalizer.LogPath, previous.c_str(), previous.size() + 1);
+    }
     UpdateCaption();
 }
 
@@ -127,6 +133,7 @@ void TMainWnd::KVClick()
     // The charts are usable once a run has been totalised, whatever became
     // of its documents.
     KVG->setEnabled(!totals.AnalysisPath.empty());
+    KVB->setEnabled(!totals.AnalysisPath.empty());
 }
 
 void TMainWnd::ViewDocument(TFileEdit*& member, const std::string& path)

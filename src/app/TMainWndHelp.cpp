@@ -76,6 +76,7 @@ void TMainWnd::UpdateCharts()
     RunCharts = ChartData::Collect(Totalizer.WorkLog, Totalizer.Totals());
     if (ChartWnd)
         ChartWnd->SetData(RunCharts);
+    UpdateBoard();
 }
 
 void TMainWnd::dragEnterEvent(QDragEnterEvent* event)

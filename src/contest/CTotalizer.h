@@ -83,6 +83,9 @@ public:
     mutable CLogFile WorkLog;
     char LogPath[256] = {}; // the log last loaded (or converted)
     bool Modified = false;  // re-totalising is worthwhile
+    // Runs repeated while the log is watched: the closing step neither warns
+    // about unknown entities nor opens the documents (the board lists them).
+    bool QuietClose = false;
     // What the last load took and passed over; filled as far as the load
     // got (a conversion that took nothing still has its figures).
     LoadReport Report;

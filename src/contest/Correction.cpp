@@ -67,6 +67,8 @@ int CorrectCall(CLogFile& log, const char* call, const QSOREC& edited)
 
 void CTotalizer::CloseRun()
 {
+    if (QuietClose)
+        return;
     if (totals_.UnknownCount != 0) {
         WarningBox("%s", UseEnglish != 0 ? kUnknownEn : kUnknownJa);
         return;
