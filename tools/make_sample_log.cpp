@@ -9,6 +9,7 @@
 #include "logstore/CLogFile.h"
 #include "logstore/QSOREC.h"
 #include "util/Globals.h"
+#include "util/MessageBox.h"
 #include "util/TextUtil.h"
 
 #include <cstdio>
@@ -102,7 +103,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: make_sample_log OUT.LGD\n");
         return 2;
     }
-    UseEnglish = 1;
+    SetMessageLanguage(true);
     // A fresh file every time, so the result depends on the table alone.
     std::error_code ec;
     std::filesystem::remove(argv[1], ec);

@@ -130,7 +130,7 @@ std::string Cp932Edge::ToCp932(const QString& text)
 
 void Cp932Edge::ReportRefused(const std::string& bad)
 {
-    if (UseEnglish != 0) {
+    if (MessagesInEnglish()) {
         ErrorBox("These characters cannot be stored in Shift-JIS (CP932): %s\r\nPlease change the text.", bad.c_str());
         return;
     }

@@ -24,7 +24,7 @@ std::unique_ptr<QMessageBox> QtMessageBoxes::Make(MessageBoxKind kind, const cha
     message.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     box->setTextFormat(Qt::PlainText);
     box->setText(message);
-    box->setFont(AppFonts::Window(UseEnglish != 0));
+    box->setFont(AppFonts::Window(MessagesInEnglish()));
     // The box stays above the program's windows, as a topmost box would.
     box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     switch (kind) {
@@ -50,7 +50,7 @@ std::unique_ptr<QMessageBox> QtMessageBoxes::Make(MessageBoxKind kind, const cha
     }
     // The buttons speak the program's language, as the system's boxes speak
     // the system's.
-    if (UseEnglish == 0) {
+    if (!MessagesInEnglish()) {
         const std::pair<QMessageBox::StandardButton, const char*> texts[] = {
             {QMessageBox::Ok, "OK"},
             {QMessageBox::Yes, "はい(&Y)"},

@@ -2,7 +2,7 @@
 #include "app/Cp932Edge.h"
 #include "app/TTextEditDlg.h"
 #include "util/CWaitCursor.h"
-#include "util/Globals.h"
+#include "contest/RunSettings.h"
 #include "util/MessageBox.h"
 #include "util/TextUtil.h"
 
@@ -66,10 +66,10 @@ bool ReadHelpText(const char* path, std::string& text)
     return true;
 }
 
-void ShowHelpText(QWidget* owner, const char* fileName)
+void ShowHelpText(QWidget* owner, const RunSettings& settings, const char* fileName)
 {
-    char path[512];
-    std::snprintf(path, sizeof path, "%s%s", ProgramFolder, fileName);
+    const std::string file = settings.ProgramFile(fileName);
+    const char* path = file.c_str();
     std::string text;
     bool read = false;
     {
@@ -79,12 +79,12 @@ void ShowHelpText(QWidget* owner, const char* fileName)
         read = ReadHelpText(path, text);
     }
     if (!read) {
-        if (UseEnglish)
+        if (settings.English())
             ErrorBox("'%s' was not found.\r\n\r\nProbably this file will be provided in the future.", path);
         else
             ErrorBox("'%s'\x82\xaa\x8c\xa9\x82\xc2\x82\xa9\x82\xe8\x82\xdc\x82\xb9\x82\xf1.", path);
         return;
     }
-    TTextEditDlg dialog(owner);
+    TTextEditDlg dialog(owner, settings.English());
     dialog.ShowText(Cp932Edge::ToQt(text), Cp932Edge::ToQt(fileName));
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 class QWidget;
+struct RunSettings;
 
 // The longest piece of a help-text line shown as one line; a longer line
 // goes on in the next.
@@ -14,7 +15,7 @@ constexpr int kHelpPieceLength = 2047;
 // opened.
 bool ReadHelpText(const char* path, std::string& text);
 
-// Shows the help text fileName of ProgramFolder in a text dialog owned by
-// owner, captioned with fileName; a missing file is reported with its full
-// path.
-void ShowHelpText(QWidget* owner, const char* fileName);
+// Shows the help text fileName of the settings' program folder in a text
+// dialog owned by owner, in the settings' language, captioned with
+// fileName; a missing file is reported with its full path.
+void ShowHelpText(QWidget* owner, const RunSettings& settings, const char* fileName);

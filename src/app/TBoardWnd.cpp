@@ -3,7 +3,6 @@
 #include "app/AppFonts.h"
 #include "app/BilingualText.h"
 #include "app/Cp932Edge.h"
-#include "util/Globals.h"
 
 #include <QGridLayout>
 #include <algorithm>
@@ -38,9 +37,9 @@ QLabel* Box(QWidget* parent, const QString& text, int width)
 
 } // namespace
 
-TBoardWnd::TBoardWnd(QWidget* owner)
+TBoardWnd::TBoardWnd(QWidget* owner, bool english)
     : QWidget(owner, Qt::Window)
-    , English(UseEnglish != 0)
+    , English(english)
 {
     setWindowTitle(Text(kTitle, English));
     setFont(AppFonts::Window(English));

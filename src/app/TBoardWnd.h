@@ -18,7 +18,7 @@ class QPushButton;
 class TBoardWnd : public QWidget {
     Q_OBJECT
 public:
-    explicit TBoardWnd(QWidget* owner);
+    TBoardWnd(QWidget* owner, bool english);
 
     void SetBoard(const MultiplierBoard& board);
 

@@ -21,12 +21,6 @@
 
 namespace {
 
-// A text in the window's language, chosen when the window is made.
-QString Tr(const char* english, const char* japanese)
-{
-    return UseEnglish ? QString::fromUtf8(english) : QString::fromUtf8(japanese);
-}
-
 // One colour per band column, from the low bands (warm) to the high ones.
 const QColor kBandColours[kBandColumns] = {
     QColor(0x8c, 0x1d, 0x18), QColor(0xd6, 0x27, 0x28), QColor(0xff, 0x7f, 0x0e), QColor(0xe3, 0xb5, 0x05),
@@ -57,8 +51,14 @@ QValueAxis* CountAxis(const QString& title, uint32_t highest)
 
 } // namespace
 
-TChartWnd::TChartWnd(QWidget* owner)
+QString TChartWnd::Tr(const char* english, const char* japanese) const
+{
+    return QString::fromUtf8(Settings.English() ? english : japanese);
+}
+
+TChartWnd::TChartWnd(QWidget* owner, const RunSettings& settings)
     : QWidget(owner, Qt::Window)
+    , Settings(settings)
 {
     setWindowTitle(Tr("Charts", "グラフ"));
     if (owner)
@@ -215,7 +215,8 @@ bool TChartWnd::SavePng(const QString& path) const
 void TChartWnd::SaveBtnClick()
 {
     static const char* const kNames[] = {"hours.png", "days.png", "multipliers.png"};
-    const QString suggested = Cp932Edge::PathToQt(ProgramFolder) + kNames[std::clamp(Tabs->currentIndex(), 0, 2)];
+    const QString suggested =
+        Cp932Edge::PathToQt(Settings.ProgramFolder.c_str()) + kNames[std::clamp(Tabs->currentIndex(), 0, 2)];
     const QString path = QFileDialog::getSaveFileName(this, SaveBtn->text().remove("..."), suggested,
                                                       Tr("PNG images (*.png)", "PNG 画像 (*.png)"));
     if (path.isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contest/ChartData.h"
+#include "contest/RunSettings.h"
 
 #include <QWidget>
 
@@ -10,12 +11,13 @@ class QTabWidget;
 
 // The charts of the last run: counted QSOs per UTC hour and per UTC day,
 // stacked by band, and the course of the multipliers over the contest.
-// A window of its own beside the main window; its language is chosen when
-// it is made. The figures are those of the analysis file (ChartData).
+// A window of its own beside the main window; its language is the
+// settings' when it is made. The figures are those of the analysis file
+// (ChartData). Pictures are saved in the settings' program folder.
 class TChartWnd : public QWidget {
     Q_OBJECT
 public:
-    explicit TChartWnd(QWidget* owner);
+    TChartWnd(QWidget* owner, const RunSettings& settings);
 
     // Draws the charts anew from a run's figures (after every run,
     // Re-totalize included).
@@ -35,7 +37,11 @@ private slots:
     void SaveBtnClick();
 
 private:
+    // A text in the settings' language.
+    QString Tr(const char* english, const char* japanese) const;
     void DrawBands(QChartView* view, const QString& title, const QString& axisTitle, const QStringList& categories,
                    const uint32_t* counts, int rows, uint32_t total);
     void DrawMultipliers(const ChartData& charts);
+
+    const RunSettings& Settings;
 };

@@ -5,6 +5,7 @@
 #include "app/DesktopOpener.h"
 #include "app/FileChooser.h"
 #include "app/TFindDlg.h"
+#include "contest/CDocWriter.h"
 #include "util/CWaitCursor.h"
 #include "util/Globals.h"
 #include "util/MessageBox.h"
@@ -18,7 +19,6 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QTextDocument>
 
 #include <cstring>
@@ -40,9 +40,9 @@ std::string WithoutExtension(const std::string& path)
 
 } // namespace
 
-TFileEdit::TFileEdit(QWidget* owner)
+TFileEdit::TFileEdit(QWidget* owner, bool english)
     : QMainWindow(owner, Qt::Window)
-    , English(UseEnglish != 0)
+    , English(english)
 {
     auto tr2 = [this](const char* en, const char* ja) { return QString::fromUtf8(English ? en : ja); };
     resize(640, 400);
@@ -150,17 +150,23 @@ bool TFileEdit::SaveTo(const std::string& path)
         crlf += c;
     }
     // A read-only document stays as it is, even though replacing it through
-    // a new file would be allowed by its folder.
+    // a new file would be allowed by its folder. Otherwise it is replaced
+    // whole, as the program writes its documents.
     bool ok = !IsReadOnlyFile(path.c_str());
+    int error = 0;
+    std::string refusing;
     if (ok) {
-        QSaveFile file(Cp932Edge::PathToQt(path.c_str()));
-        ok = file.open(QIODevice::WriteOnly) &&
-             file.write(crlf.data(), static_cast<qint64>(crlf.size())) == static_cast<qint64>(crlf.size()) &&
-             file.commit();
+        CDocWriter out;
+        ok = out.Create(path.c_str()) != 0;
+        if (out.RefusingFolder() != nullptr)
+            refusing = out.RefusingFolder();
+        out.PutBytes(crlf);
+        ok = out.Close() != 0 && ok;
+        error = out.Error();
     }
     if (!ok) {
         wait.Restore();
-        UpdateFailedBox(path.c_str());
+        UpdateFailedBox(path.c_str(), error, refusing.empty() ? nullptr : refusing.c_str());
     }
     return ok;
 }

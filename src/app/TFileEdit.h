@@ -16,7 +16,7 @@ class TFindDlg;
 class TFileEdit : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TFileEdit(QWidget* owner);
+    TFileEdit(QWidget* owner, bool english);
 
     // Loads the document at `path` (the file system's bytes), remembers the
     // path and shows the window. False when the file could not be read (the

@@ -11,8 +11,7 @@
 #include "app/StatusPane.h"
 #include "app/TFileEdit.h"
 #include "contest/SettingsFile.h"
-#include "ref/CCountry.h"
-#include "util/Globals.h"
+#include "util/MessageBox.h"
 #include "util/ProgramFolder.h"
 
 #include <QAction>
@@ -57,7 +56,7 @@ const BilingualText kKHW = {"KIRPA Home page...", "KIRPAのホームページ...
 } // namespace
 
 TMainWnd::TMainWnd(const char* programFile)
-    : Totalizer(*this)
+    : Totalizer(*this, Settings)
 {
     // The form as designed: menus, grid, status pane.
     BuildMenus();
@@ -100,17 +99,11 @@ TMainWnd::TMainWnd(const char* programFile)
     connect(Memo, &StatusPane::DoubleClicked, this, &TMainWnd::MemoDblClick);
 
     // Defaults, then the settings file over them.
-    Totalizer.LogPath[0] = '\0';
-    LOCALTIME now;
-    ReadLocalTime(now);
-    ApplyStartupDefaults(ThreadLocaleLanguage(), now, FilterIndex);
-    FindProgramFolder(programFile);
+    StartUpSettings(Settings, programFile);
     setWindowTitle(QString::fromLatin1(TitleText));
-    ReadSettings();
     ApplyLanguage();
 
-    Country.Load(ProgramFile(kArrlDxFile).c_str());
-    Totalizer.Modified = false;
+    Settings.Dxcc->Load(Settings.ProgramFile(kArrlDxFile).c_str());
 
     // The design's client area, below the menu bar as the captions made it.
     resize(kClientWidth, kGridHeight + kMemoHeight + menuBar()->sizeHint().height());
@@ -155,17 +148,18 @@ void TMainWnd::BuildMenus()
 
 void TMainWnd::ReadSettings()
 {
-    ::ReadSettings(FilterIndex);
+    ::ReadSettings(Settings);
 }
 
 void TMainWnd::WriteSettings()
 {
-    ::WriteSettings(FilterIndex);
+    ::WriteSettings(Settings);
 }
 
 void TMainWnd::ApplyLanguage()
 {
-    const bool english = UseEnglish != 0;
+    const bool english = Settings.English();
+    SetMessageLanguage(english);
     const QFont font = AppFonts::Window(english);
     // Popup menus measure their items with the application's font: it
     // follows the main window's language.
@@ -200,11 +194,11 @@ void TMainWnd::ApplyLanguage()
 void TMainWnd::UpdateCaption()
 {
     const QString title = QString::fromLatin1(TitleText);
-    if (Totalizer.LogPath[0] == '\0') {
+    if (Totalizer.LoadedLog()[0] == '\0') {
         setWindowTitle(title);
         return;
     }
-    setWindowTitle(QStringLiteral("%1 [%2]").arg(title, Cp932Edge::PathToQt(Totalizer.LogPath)));
+    setWindowTitle(QStringLiteral("%1 [%2]").arg(title, Cp932Edge::PathToQt(Totalizer.LoadedLog())));
 }
 
 void TMainWnd::closeEvent(QCloseEvent* event)

@@ -2,6 +2,7 @@
 
 #include "app/CWebRef.h"
 #include "contest/CTotalizer.h"
+#include "contest/RunSettings.h"
 #include "contest/ChartData.h"
 #include "contest/TotalizerView.h"
 
@@ -26,8 +27,8 @@ class TFileEdit;
 class TMainWnd : public QMainWindow, public TotalizerView {
     Q_OBJECT
 public:
-    // Start-up: defaults, the program folder (the folder of `programFile`),
-    // the settings file, the language, the DXCC list. No log is loaded.
+    // Start-up: the program's start-up for the folder of `programFile`, the
+    // language, the DXCC list. No log is loaded.
     explicit TMainWnd(const char* programFile);
     ~TMainWnd() override;
 
@@ -82,8 +83,8 @@ public:
     void RedrawGrid() override;
     void OpenDocument(const char* path) override;
 
+    RunSettings Settings; // read at start-up, written when the program ends
     CTotalizer Totalizer;
-    int32_t FilterIndex = 1;   // the log-file dialog's filter, 1 to 4
     bool LineSelected = false; // the last status-pane click chose a QSO
     TFileEdit* LogSheetEdit = nullptr;
     TFileEdit* SummaryEdit = nullptr;

@@ -13,7 +13,7 @@
 #include "util/Globals.h"
 #include "util/MessageBox.h"
 #include "util/PathUtil.h"
-#include "util/SYSSET.h"
+#include "contest/SettingsFile.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -41,50 +41,50 @@ void TMainWnd::KFClick()
 {
     KFS->setEnabled(true);
     KFL->setEnabled(true);
-    KFR->setEnabled(Totalizer.Modified && Totalizer.LogPath[0] != '\0');
+    KFR->setEnabled(Totalizer.CanRetotalize());
     KFW->setEnabled(!ChosenLog.empty() || KFW->isChecked());
 }
 
 void TMainWnd::KFSClick()
 {
-    const int32_t wasEnglish = UseEnglish;
+    const int32_t wasEnglish = Settings.UseEnglish;
     bool confirmed = false;
     {
-        TOptDlgBox dialog(this);
+        TOptDlgBox dialog(this, Settings);
         confirmed = dialog.Execute();
     }
-    if (UseEnglish != wasEnglish)
+    if (Settings.UseEnglish != wasEnglish)
         ApplyLanguage();
-    if (!confirmed || !Totalizer.WorkLog.IsOpen() || Totalizer.LogPath[0] == '\0')
+    if (!confirmed || !Totalizer.HasLoadedLog())
         return;
     // Re-totalize stays usable when the user declines now.
-    Totalizer.Modified = true;
-    const int answer = UseEnglish != 0
+    Totalizer.SettingsChanged();
+    const int answer = Settings.UseEnglish != 0
                            ? YesNoBox("Does totalize once again?")
                            : YesNoBox("%s", Cp932Edge::ToCp932(QString::fromUtf8("集計しなおしますか ?")).c_str());
     if (answer != IdYes)
         return;
-    const std::string path = Totalizer.LogPath;
-    if (Totalizer.LoadLog(path.c_str(), false))
+    if (Totalizer.Retotalize())
         UpdateCharts();
 }
 
 void TMainWnd::KFLClick()
 {
-    if (sys.Call.empty()) {
+    if (Settings.Entrant.Call.empty()) {
         KFSClick();
-        if (sys.Call.empty())
+        if (Settings.Entrant.Call.empty())
             return;
     }
     FileChooser::Request request;
     request.parent = this;
-    request.folder = Cp932Edge::PathToQt(LogFolder);
-    request.filters = FileChooser::SplitFilter(QString::fromUtf8(UseEnglish != 0 ? kLogFilterEn : kLogFilterJa));
-    request.filterIndex = FilterIndex;
+    request.folder = Cp932Edge::PathToQt(Settings.LogFolder.c_str());
+    request.filters =
+        FileChooser::SplitFilter(QString::fromUtf8(Settings.UseEnglish != 0 ? kLogFilterEn : kLogFilterJa));
+    request.filterIndex = Settings.FilterIndex;
     const FileChooser::Answer answer = FileChooser::Choose(request);
     if (!answer.accepted)
         return;
-    FilterIndex = answer.filterIndex;
+    Settings.FilterIndex = answer.filterIndex;
     LoadChosenLog(Cp932Edge::PathFromQt(answer.path));
 }
 
@@ -92,10 +92,10 @@ void TMainWnd::LoadChosenLog(const std::string& path)
 {
     const std::string folder = FolderOf(path);
     // A folder too long to remember is not remembered cut.
-    if (folder.size() < sizeof LogFolder)
-        std::memcpy(LogFolder, folder.c_str(), folder.size() + 1);
-    if (path.size() >= sizeof Totalizer.LogPath) {
-        if (UseEnglish != 0)
+    if (folder.size() <= kLogFolderMax)
+        Settings.LogFolder = folder;
+    if (path.size() > CTotalizer::kLogPathMax) {
+        if (Settings.UseEnglish != 0)
             ErrorBox("Cannot open '%s'.", path.c_str());
         else
             ErrorBox("%s",
@@ -103,17 +103,11 @@ void TMainWnd::LoadChosenLog(const std::string& path)
                          .c_str());
         return;
     }
-    // A load that fails leaves the grid on the log it showed; corrections
-    // must still go to that log, so LogPath stays with it.
-    const std::string previous = Totalizer.LogPath;
-    std::memcpy(Totalizer.LogPath, path.c_str(), path.size() + 1);
-    if (Totalizer.LoadLog(path.c_str(), true)) {
+    if (Totalizer.Load(path)) {
         ChosenLog = path;
         if (KFW->isChecked())
             LogWatch->Watch(path);
         UpdateCharts();
-    } else {
-        std::memcpy(Totalizer.LogPath, previous.c_str(), previous.size() + 1);
     }
     UpdateCaption();
 }
@@ -144,7 +138,7 @@ void TMainWnd::ViewDocument(TFileEdit*& member, const std::string& path)
     member = nullptr;
     if (path.empty())
         return;
-    member = new TFileEdit(this);
+    member = new TFileEdit(this, Settings.English());
     member->OpenFile(path.c_str());
 }
 
@@ -187,7 +181,7 @@ void TMainWnd::GridDblClick()
     if (!Totalizer.ReadForEdit(SelectedRecord(), edited))
         return;
     const QSOREC before = edited;
-    TQSODlgBox dialog(this);
+    TQSODlgBox dialog(this, Settings.English());
     if (dialog.Execute(edited))
         Totalizer.WriteCorrection(before, edited);
     RedrawGrid();

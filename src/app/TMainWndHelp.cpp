@@ -9,8 +9,6 @@
 #include "contest/ChartData.h"
 #include "util/Globals.h"
 #include "util/ProgramFolder.h"
-#include "util/SYSSET.h"
-#include "util/WEBSET.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -21,49 +19,49 @@
 
 namespace {
 
-const std::string& DownloadPage()
+const std::string& DownloadPage(const RunSettings& settings)
 {
-    return UseEnglish != 0 ? webset.DownloadEnglish : webset.DownloadJapanese;
+    return settings.UseEnglish != 0 ? settings.Web.DownloadEnglish : settings.Web.DownloadJapanese;
 }
 
-const std::string& ReflectorPage()
+const std::string& ReflectorPage(const RunSettings& settings)
 {
-    return UseEnglish != 0 ? webset.ReflectorEnglish : webset.ReflectorJapanese;
+    return settings.UseEnglish != 0 ? settings.Web.ReflectorEnglish : settings.Web.ReflectorJapanese;
 }
 
 } // namespace
 
 void TMainWnd::KHClick()
 {
-    KHM->setEnabled(!DownloadPage().empty());
-    KHR->setEnabled(!ReflectorPage().empty());
-    KHW->setEnabled(!webset.Home.empty());
+    KHM->setEnabled(!DownloadPage(Settings).empty());
+    KHR->setEnabled(!ReflectorPage(Settings).empty());
+    KHW->setEnabled(!Settings.Web.Home.empty());
 }
 
 void TMainWnd::KHTClick()
 {
-    ShowHelpText(this, UseEnglish != 0 ? kHelpTextEn : kHelpTextJa);
+    ShowHelpText(this, Settings, Settings.UseEnglish != 0 ? kHelpTextEn : kHelpTextJa);
 }
 
 void TMainWnd::KHMClick()
 {
-    WebRef.OpenUrl(DownloadPage().c_str());
+    WebRef.OpenUrl(DownloadPage(Settings).c_str());
 }
 
 void TMainWnd::KHRClick()
 {
-    WebRef.OpenUrl(ReflectorPage().c_str());
+    WebRef.OpenUrl(ReflectorPage(Settings).c_str());
 }
 
 void TMainWnd::KHWClick()
 {
-    WebRef.OpenUrl(webset.Home.c_str());
+    WebRef.OpenUrl(Settings.Web.Home.c_str());
 }
 
 void TMainWnd::KVGClick()
 {
     if (!ChartWnd) {
-        ChartWnd = new TChartWnd(this);
+        ChartWnd = new TChartWnd(this, Settings);
         ChartWnd->SetData(RunCharts);
     }
     ChartWnd->show();
@@ -73,7 +71,7 @@ void TMainWnd::KVGClick()
 
 void TMainWnd::UpdateCharts()
 {
-    RunCharts = ChartData::Collect(Totalizer.WorkLog, Totalizer.Totals());
+    RunCharts = Totalizer.Charts();
     if (ChartWnd)
         ChartWnd->SetData(RunCharts);
     UpdateBoard();
@@ -93,11 +91,11 @@ void TMainWnd::dropEvent(QDropEvent* event)
         return;
     event->acceptProposedAction();
     // As the log-file dialog: no log without a call sign.
-    if (sys.Call.empty()) {
+    if (Settings.Entrant.Call.empty()) {
         KFSClick();
-        if (sys.Call.empty())
+        if (Settings.Entrant.Call.empty())
             return;
     }
-    FilterIndex = drop.filterIndex;
+    Settings.FilterIndex = drop.filterIndex;
     LoadChosenLog(Cp932Edge::PathFromQt(drop.path));
 }

@@ -29,9 +29,9 @@ void TMainWnd::WatchRun()
     // read. The viewers stay as they are; the status pane, the grid, the
     // charts and the board show the new run.
     const std::string path = LogWatch->Path();
-    Totalizer.QuietClose = true;
-    const int loaded = Totalizer.LoadLog(path.c_str(), true);
-    Totalizer.QuietClose = false;
+    Totalizer.SetQuietClose(true);
+    const int loaded = Totalizer.Load(path);
+    Totalizer.SetQuietClose(false);
     if (loaded)
         UpdateCharts();
     UpdateCaption();
@@ -40,7 +40,7 @@ void TMainWnd::WatchRun()
 void TMainWnd::KVBClick()
 {
     if (!BoardWnd)
-        BoardWnd = new TBoardWnd(this);
+        BoardWnd = new TBoardWnd(this, Settings.English());
     UpdateBoard();
     BoardWnd->show();
     BoardWnd->raise();
@@ -52,5 +52,6 @@ void TMainWnd::UpdateBoard()
     if (!BoardWnd)
         return;
     const QDate today = QDateTime::currentDateTimeUtc().date();
-    BoardWnd->SetBoard(BuildMultiplierBoard(Totalizer, today.year(), today.month(), today.day()));
+    BoardWnd->SetBoard(BuildMultiplierBoard(Totalizer, static_cast<int>(Settings.Entrant.Year), today.year(),
+                                            today.month(), today.day()));
 }

@@ -5,8 +5,6 @@
 #include "app/Cp932Edge.h"
 #include "app/Cp932LimitValidator.h"
 #include "app/RadioGroup.h"
-#include "util/Globals.h"
-#include "util/SYSSET.h"
 #include "util/TextUtil.h"
 
 #include <QComboBox>
@@ -86,8 +84,9 @@ bool LeadingYear(const QString& text, int32_t& year)
 
 } // namespace
 
-TOptDlgBox::TOptDlgBox(QWidget* owner)
+TOptDlgBox::TOptDlgBox(QWidget* owner, RunSettings& settings)
     : QDialog(owner)
+    , Settings(settings)
 {
     setFixedSize(429, 446);
     RGL = new RadioGroup(2, 2, this);
@@ -173,22 +172,25 @@ void TOptDlgBox::ApplyLanguage()
 
 void TOptDlgBox::Fill()
 {
-    RGL->SetItemIndex(UseEnglish != 0 ? 1 : 0);
+    RGL->SetItemIndex(Settings.UseEnglish != 0 ? 1 : 0);
     ApplyLanguage();
     // Settings are shown as they are; one too long for its box (a file
     // edited by hand) is shown cut, and stored cut on OK.
-    EditCall->setText(Cp932Edge::CutToCp932Size(Cp932Edge::ToQt(sys.Call), kCallBytes));
-    EditYear->setEditText(QString::number(sys.Year));
-    RGC->SetItemIndex(sys.Category);
-    RGF->SetItemIndex(sys.First);
+    EditCall->setText(Cp932Edge::CutToCp932Size(Cp932Edge::ToQt(Settings.Entrant.Call), kCallBytes));
+    EditYear->setEditText(QString::number(Settings.Entrant.Year));
+    RGC->SetItemIndex(Settings.Entrant.Category);
+    RGF->SetItemIndex(Settings.Entrant.First);
     const std::pair<QLineEdit*, const std::string*> texts[] = {
-        {EditZip, &sys.Zip},   {EditAdr, &sys.Adr},         {EditMail, &sys.Mail},
-        {EditName, &sys.Name}, {EditLicense, &sys.License}, {EditPow, &sys.Power},
+        {EditZip, &Settings.Entrant.Zip},         {EditAdr, &Settings.Entrant.Adr},
+        {EditMail, &Settings.Entrant.Mail},       {EditName, &Settings.Entrant.Name},
+        {EditLicense, &Settings.Entrant.License}, {EditPow, &Settings.Entrant.Power},
     };
     for (const auto& [edit, text] : texts)
         edit->setText(Cp932Edge::CutToCp932Size(Cp932Edge::ToQt(*text), kTextBytes));
-    CBSex->setCurrentIndex(sys.Sexual >= 0 && sys.Sexual < CBSex->count() ? sys.Sexual : -1);
-    CBTSize->setCurrentIndex(sys.TSize >= 0 && sys.TSize < CBTSize->count() ? sys.TSize : -1);
+    CBSex->setCurrentIndex(
+        Settings.Entrant.Sexual >= 0 && Settings.Entrant.Sexual < CBSex->count() ? Settings.Entrant.Sexual : -1);
+    CBTSize->setCurrentIndex(
+        Settings.Entrant.TSize >= 0 && Settings.Entrant.TSize < CBTSize->count() ? Settings.Entrant.TSize : -1);
 }
 
 void TOptDlgBox::accept()
@@ -209,19 +211,19 @@ void TOptDlgBox::Store()
 {
     std::string& call = Texts[0];
     UpperCase(call.data());
-    sys.Call = call;
-    LeadingYear(EditYear->currentText(), sys.Year);
-    sys.Category = RGC->ItemIndex();
-    sys.First = RGF->ItemIndex();
-    sys.Zip = Texts[1];
-    sys.Adr = Texts[2];
-    sys.Mail = Texts[3];
-    sys.Name = Texts[4];
-    sys.License = Texts[5];
-    sys.Power = Texts[6];
-    sys.Sexual = CBSex->currentIndex();
-    sys.TSize = CBTSize->currentIndex();
-    UseEnglish = RGL->ItemIndex();
+    Settings.Entrant.Call = call;
+    LeadingYear(EditYear->currentText(), Settings.Entrant.Year);
+    Settings.Entrant.Category = RGC->ItemIndex();
+    Settings.Entrant.First = RGF->ItemIndex();
+    Settings.Entrant.Zip = Texts[1];
+    Settings.Entrant.Adr = Texts[2];
+    Settings.Entrant.Mail = Texts[3];
+    Settings.Entrant.Name = Texts[4];
+    Settings.Entrant.License = Texts[5];
+    Settings.Entrant.Power = Texts[6];
+    Settings.Entrant.Sexual = CBSex->currentIndex();
+    Settings.Entrant.TSize = CBTSize->currentIndex();
+    Settings.UseEnglish = RGL->ItemIndex();
 }
 
 bool TOptDlgBox::Execute()

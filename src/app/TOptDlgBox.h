@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contest/RunSettings.h"
+
 #include <QDialog>
 
 #include <cstddef>
@@ -17,7 +19,8 @@ class RadioGroup;
 class TOptDlgBox : public QDialog {
     Q_OBJECT
 public:
-    explicit TOptDlgBox(QWidget* owner);
+    // Edits `settings` (the entrant's details and the language) on OK.
+    TOptDlgBox(QWidget* owner, RunSettings& settings);
 
     // Fills the controls, runs the dialog modally and, on OK, stores the
     // settings. True when the user pressed OK.
@@ -64,6 +67,7 @@ private:
     void Fill();
     void Store();
 
+    RunSettings& Settings;
     // The CP932 form of every text box, made by accept().
     std::string Texts[7];
 };

@@ -5,8 +5,8 @@
 #include "app/Cp932LimitValidator.h"
 #include "contest/CTotalizer.h"
 #include "logstore/BandMode.h"
+#include "logstore/DateTime.h"
 #include "logstore/QSOREC.h"
-#include "util/Globals.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -24,10 +24,9 @@ constexpr size_t kEditBytes = 8;
 
 } // namespace
 
-TQSODlgBox::TQSODlgBox(QWidget* owner)
+TQSODlgBox::TQSODlgBox(QWidget* owner, bool english)
     : QDialog(owner)
 {
-    const bool english = UseEnglish != 0;
     setWindowTitle(QStringLiteral("Edit multi"));
     setFont(AppFonts::FittedProportional(english, AppFonts::kWindowHeight));
     setFixedSize(391, 137);
@@ -78,8 +77,8 @@ void TQSODlgBox::accept()
 bool TQSODlgBox::Execute(QSOREC& record)
 {
     char line[160];
-    std::snprintf(line, sizeof line, "%s %2u/%02u %02u%02u %s %s %s %s\n", BandText(record.band), record.date / 100u,
-                  record.date % 100u, record.time_on / 1800u, record.time_on / 30u % 60u, record.call, record.my,
+    std::snprintf(line, sizeof line, "%s %2u/%02u %02u%02u %s %s %s %s\n", BandText(record.band), MonthOf(record.date),
+                  DayOf(record.date), HourOf(record.time_on), MinuteOf(record.time_on), record.call, record.my,
                   record.opt1, record.opt2);
     LOrg->setText(Cp932Edge::ToQt(line).trimmed());
     EditDXCC->setText(Cp932Edge::ToQt(record.opt1));

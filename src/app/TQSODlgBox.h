@@ -15,7 +15,7 @@ class QPushButton;
 class TQSODlgBox : public QDialog {
     Q_OBJECT
 public:
-    explicit TQSODlgBox(QWidget* owner);
+    TQSODlgBox(QWidget* owner, bool english);
 
     // Shows `record` and runs the dialog modally. On OK the edited texts
     // (at most 8 bytes each, upper-cased) go into `record` and the result

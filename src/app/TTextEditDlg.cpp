@@ -24,11 +24,12 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, int left, int t
 
 } // namespace
 
-TTextEditDlg::TTextEditDlg(QWidget* owner)
+TTextEditDlg::TTextEditDlg(QWidget* owner, bool english)
     : QDialog(owner)
+    , English(english)
 {
     resize(kDesignWidth, kDesignHeight);
-    setFont(AppFonts::Proportional(UseEnglish != 0, kFontHeight));
+    setFont(AppFonts::Proportional(English, kFontHeight));
     setSizeGripEnabled(true);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -52,7 +53,7 @@ TTextEditDlg::TTextEditDlg(QWidget* owner)
     if (owner && owner->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
-    Memo->setFont(AppFonts::Fixed(UseEnglish != 0, kFontHeight));
+    Memo->setFont(AppFonts::Fixed(English, kFontHeight));
     const QRect design(0, 0, kDesignWidth, kDesignHeight);
     for (QWidget* control : {static_cast<QWidget*>(OKBtn), static_cast<QWidget*>(CancelBtn),
                              static_cast<QWidget*>(FontBtn), static_cast<QWidget*>(Memo)})
@@ -68,7 +69,7 @@ TTextEditDlg::TTextEditDlg(QWidget* owner)
                                                                  : owner->font().families());
         setFont(ownerFont);
     }
-    if (UseEnglish) {
+    if (English) {
         CancelBtn->setText("Cancel");
         FontBtn->setText("Font");
     }
@@ -97,7 +98,7 @@ void TTextEditDlg::ShowText(const QString& text, const QString& title)
     pendingText_ = text;
     pending_ = true;
     OKBtn->hide();
-    CancelBtn->setText(UseEnglish ? QString("Close") : QString::fromUtf8("閉じる"));
+    CancelBtn->setText(English ? QString("Close") : QString::fromUtf8("閉じる"));
     Memo->setReadOnly(true);
     if (!title.isEmpty())
         setWindowTitle(title);

@@ -18,7 +18,7 @@ public:
     static constexpr int kDesignWidth = 792;
     static constexpr int kDesignHeight = 572;
 
-    explicit TTextEditDlg(QWidget* owner);
+    TTextEditDlg(QWidget* owner, bool english);
 
     // Shows text read-only under the caption title (kept when empty) until
     // the user closes the dialog. The text is put in at the first paint, so
@@ -40,6 +40,7 @@ private slots:
 private:
     void FitToScreen(QWidget* owner);
 
+    const bool English;
     QString pendingText_;
     bool pending_ = false;
     CAlignList align_;

@@ -21,7 +21,7 @@ int Usage()
     return kExitUsage;
 }
 
-void PrintClass(const char* arg)
+void PrintClass(CCountry& dxcc, const char* arg)
 {
     // As a log holds it: at most the 16 characters of the call slot.
     char call[sizeof(QSOREC::call)];
@@ -30,7 +30,7 @@ void PrintClass(const char* arg)
     UpperCase(call);
     char multi[kMultiFieldSize];
     char cont[kMultiFieldSize];
-    ClassifyCall(call, multi, cont);
+    ClassifyCall(dxcc, call, multi, cont);
     std::printf("%s\t%s\t%s\n", Cp932ToUtf8(call).c_str(), Cp932ToUtf8(multi).c_str(), Cp932ToUtf8(cont).c_str());
 }
 
@@ -56,23 +56,24 @@ int RunClassify(int argc, char** argv)
         break;
     }
     InstallTerminalMessageHandler();
-    if (!StartSession(folder, nullptr))
+    RunSettings settings;
+    if (!StartSession(settings, folder, nullptr))
         return kExitFailed;
 
     if (first < argc) {
         for (int k = first; k < argc; ++k)
-            PrintClass(argv[k]);
+            PrintClass(*settings.Dxcc, argv[k]);
         return kExitOk;
     }
     // One call a line; line ends (LF or CR LF) and surrounding blanks go,
     // empty lines are skipped.
     std::string line;
     int c;
-    auto flush = [&line]() {
+    auto flush = [&line, &settings]() {
         size_t begin = line.find_first_not_of(" \t\r");
         size_t end = line.find_last_not_of(" \t\r");
         if (begin != std::string::npos)
-            PrintClass(line.substr(begin, end - begin + 1).c_str());
+            PrintClass(*settings.Dxcc, line.substr(begin, end - begin + 1).c_str());
         line.clear();
     };
     while ((c = std::getchar()) != EOF) {

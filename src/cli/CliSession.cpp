@@ -6,7 +6,7 @@
 #include "ref/CCountry.h"
 #include "util/PathUtil.h"
 #include "util/ProgramFolder.h"
-#include "util/SYSSET.h"
+#include "util/MessageBox.h"
 #include "util/TextUtil.h"
 
 #include <chrono>
@@ -16,49 +16,31 @@
 #include <string>
 #include <system_error>
 
-int StartSession(const char* folder, const LOCALTIME* startDate)
+int StartSession(RunSettings& settings, const char* folder, const LOCALTIME* startDate)
 {
-    int32_t filterIndex = 1;
-    return StartFolder(folder, startDate, filterIndex) && LoadDxccList();
+    return StartFolder(settings, folder, startDate) && LoadDxccList(settings);
 }
 
-int StartFolder(const char* folder, const LOCALTIME* startDate, int32_t& filterIndex)
+int StartFolder(RunSettings& settings, const char* folder, const LOCALTIME* startDate)
 {
-    LOCALTIME now;
-    if (startDate != nullptr)
-        now = *startDate;
-    else
-        ReadLocalTime(now);
-    ApplyStartupDefaults(ThreadLocaleLanguage(), now, filterIndex);
-
-    if (folder != nullptr) {
-        // The folder must leave room for the names of the files written there.
-        size_t length = std::strlen(folder);
-        bool separator = length > 0 && folder[length - 1] == kPathSeparator;
-        size_t needed = length + (separator ? 0 : 1);
-        if (length == 0 || needed + kFolderNameRoom >= sizeof ProgramFolder) {
-            std::fprintf(stderr, "velkora-cli: folder name too long or empty: %s\n", folder);
-            return 0;
-        }
-        std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s%s", folder, separator ? "" : "/");
-    } else {
-        char exe[1024];
-        ExecutablePath(exe, sizeof exe);
-        if (!FindProgramFolder(exe) || std::strlen(ProgramFolder) + kFolderNameRoom >= sizeof ProgramFolder) {
-            std::fprintf(stderr, "velkora-cli: cannot find a usable program folder\n");
-            return 0;
-        }
+    if (folder != nullptr && folder[0] == '\0') {
+        std::fprintf(stderr, "velkora-cli: folder name empty\n");
+        return 0;
     }
-
-    ReadSettings(filterIndex);
+    if (!StartUpSettings(settings, nullptr, folder, startDate)) {
+        std::fprintf(stderr, "velkora-cli: cannot find a usable program folder\n");
+        return 0;
+    }
+    SetMessageLanguage(settings.English());
     return 1;
 }
 
-int LoadDxccList()
+int LoadDxccList(RunSettings& settings)
 {
-    const std::string own = ProgramFile(kArrlDxFile);
+    CCountry& dxcc = *settings.Dxcc;
+    const std::string own = settings.ProgramFile(kArrlDxFile);
     if (FileExists(own.c_str())) {
-        Country.Load(own.c_str());
+        dxcc.Load(own.c_str());
         return 1;
     }
     // A --folder of the user's own seldom has a DXCC list; without one every
@@ -68,11 +50,12 @@ int LoadDxccList()
     ExecutablePath(exe, sizeof exe);
     const std::string beside = (std::filesystem::path(exe).parent_path() / kArrlDxFile).string();
     if (exe[0] != '\0' && FileExists(beside.c_str())) {
-        std::fprintf(stderr, "velkora-cli: no ARRL.DX in %s: using %s\n", ProgramFolder, beside.c_str());
-        Country.Load(beside.c_str());
+        std::fprintf(stderr, "velkora-cli: no ARRL.DX in %s: using %s\n", settings.ProgramFolder.c_str(),
+                     beside.c_str());
+        dxcc.Load(beside.c_str());
         return 1;
     }
-    Country.Load(own.c_str()); // the program's warning that the list is missing
+    dxcc.Load(own.c_str()); // the program's warning that the list is missing
     return 0;
 }
 
@@ -126,10 +109,10 @@ int TakeRunOption(RunOptions& options, int argc, char** argv, int& k)
     return 1;
 }
 
-int BadValue(const char* option, const char* value, const char* expected)
+RunStart BadValue(const char* option, const char* value, const char* expected)
 {
     std::fprintf(stderr, "velkora-cli: %s %s: expected %s\n", option, value, expected);
-    return 2;
+    return RunStart::Usage;
 }
 
 } // namespace
@@ -154,7 +137,7 @@ int TakeRunArgs(RunOptions& options, int argc, char** argv, const char** args, i
     return count;
 }
 
-int StartRun(const RunOptions& options, const char* log)
+RunStart StartRun(RunSettings& settings, const RunOptions& options, const char* log)
 {
     int32_t year = 0;
     if (options.year != nullptr) {
@@ -168,25 +151,27 @@ int StartRun(const RunOptions& options, const char* log)
     if (options.date != nullptr && !ParseDate(options.date, date))
         return BadValue("--date", options.date, "a date YYYY-MM-DD, e.g. 2025-09-01");
 
-    if (!StartSession(options.folder, options.date != nullptr ? &date : nullptr))
-        return 0;
+    if (!StartSession(settings, options.folder, options.date != nullptr ? &date : nullptr))
+        return RunStart::Failed;
     if (options.year != nullptr)
-        sys.Year = year;
-    if (options.lang != nullptr)
-        UseEnglish = std::strcmp(options.lang, "en") == 0 ? 1 : 0;
+        settings.Entrant.Year = year;
+    if (options.lang != nullptr) {
+        settings.UseEnglish = std::strcmp(options.lang, "en") == 0 ? 1 : 0;
+        SetMessageLanguage(settings.English());
+    }
     if (options.call != nullptr) {
         char call[64];
         ArgToCp932(call, sizeof call, options.call);
-        sys.Call = UpperCase(call);
+        settings.Entrant.Call = UpperCase(call);
     }
     // The program loads no log before a call sign is set: the documents
     // are named after it.
-    if (sys.Call.empty()) {
+    if (settings.Entrant.Call.empty()) {
         std::fprintf(stderr, "velkora-cli: no call sign: give --call CALL or set Call in %sVELKORA.ini\n",
-                     ProgramFolder);
-        return 2;
+                     settings.ProgramFolder.c_str());
+        return RunStart::Usage;
     }
-    return CheckLogFile(log);
+    return CheckLogFile(log) ? RunStart::Ready : RunStart::Failed;
 }
 
 WorkLogShutDown::~WorkLogShutDown()
@@ -194,17 +179,16 @@ WorkLogShutDown::~WorkLogShutDown()
     totalizer.CloseWorkLog();
 }
 
-int SetLogPath(CTotalizer& totalizer, const char* log)
+int CheckLogPath(const char* log)
 {
-    if (std::strlen(log) >= sizeof totalizer.LogPath) {
+    if (std::strlen(log) > CTotalizer::kLogPathMax) {
         std::fprintf(stderr, "velkora-cli: log path too long: %s\n", log);
         return 0;
     }
-    std::snprintf(totalizer.LogPath, sizeof totalizer.LogPath, "%s", log);
     return 1;
 }
 
-void HintUnknownEntities(const CTotalizer& totalizer)
+void HintUnknownEntities(const RunSettings& settings, const CTotalizer& totalizer)
 {
     if (totalizer.Totals().UnknownCount == 0)
         return;
@@ -214,7 +198,7 @@ void HintUnknownEntities(const CTotalizer& totalizer)
     std::fprintf(stderr,
                  "velkora-cli: next step: for each \"DXCC Unknown\" QSO above, run\n"
                  "  velkora-cli correct --folder '%s' '%s' CALL MULTI [CONT]\n",
-                 ProgramFolder, totalizer.LogPath);
+                 settings.ProgramFolder.c_str(), totalizer.LoadedLog());
 }
 
 int CheckLogFile(const char* path)
@@ -232,10 +216,10 @@ int CheckLogFile(const char* path)
     return 1;
 }
 
-void PrintLoadReport(const CTotalizer& totalizer, const char* log)
+void PrintLoadReport(const CTotalizer& totalizer, const char* log, int32_t year)
 {
-    const LoadReport& report = totalizer.Report;
+    const LoadReport& report = totalizer.Report();
     if (!report.foreign && report.records == 0 && report.taken == 0)
         return; // nothing was read
-    std::fprintf(stderr, "velkora-cli: %s: %s\n", log, report.Text(static_cast<int>(sys.Year)).c_str());
+    std::fprintf(stderr, "velkora-cli: %s: %s\n", log, report.Text(static_cast<int>(year)).c_str());
 }

@@ -1,33 +1,30 @@
 #pragma once
 
+#include "contest/RunSettings.h"
 #include "util/Globals.h"
 
 #include <cstdint>
 
 class CTotalizer;
 
-// Start-up of a velkora-cli command that works like the program: defaults,
-// ProgramFolder (the given folder, or the program's own as the GUI finds
-// it), the settings file and the DXCC list of that folder.
-
-// Room that a folder must leave in a 256-byte path for the longest file
-// name the program writes there (a 16-character call and ".txt").
-constexpr int kFolderNameRoom = 21;
+// Start-up of a velkora-cli command that works like the program: the
+// program's start-up (defaults, the given folder or the program's own as
+// the GUI finds it, the settings file), then the DXCC list of that folder.
 
 // `folder` may be null (the program's folder). `startDate` stands for the
 // program's start time (null: now). 1 on success; 0 after a message on
 // stderr when the folder cannot be used or no DXCC list can be had.
-int StartSession(const char* folder, const LOCALTIME* startDate);
+int StartSession(RunSettings& settings, const char* folder, const LOCALTIME* startDate);
 
 // The first part of StartSession, without the DXCC list: defaults, the
-// folder and its settings file. `filterIndex` receives the file dialog's
-// filter as read. 1 on success; 0 after a message on stderr.
-int StartFolder(const char* folder, const LOCALTIME* startDate, int32_t& filterIndex);
+// folder and its settings file; the message boxes speak the settings'
+// language. 1 on success; 0 after a message on stderr.
+int StartFolder(RunSettings& settings, const char* folder, const LOCALTIME* startDate);
 
-// Loads ARRL.DX of ProgramFolder; when the folder has none, the one beside
-// the executable (said on stderr). 0 after the program's missing-list
-// warning when there is none at all.
-int LoadDxccList();
+// Loads ARRL.DX of the program folder into the settings' list; when the
+// folder has none, the one beside the executable (said on stderr). 0 after
+// the program's missing-list warning when there is none at all.
+int LoadDxccList(RunSettings& settings);
 
 // Parses "YYYY-MM-DD" into a local time at midnight (day of week filled
 // in); 0 when it is no valid date.
@@ -56,11 +53,12 @@ constexpr const char* kRunOptionsUsage =
 int TakeRunArgs(RunOptions& options, int argc, char** argv, const char** args, int most);
 
 // StartSession in the options' folder, then the options over the settings,
-// then a look that `log` is there to open. 2 when a value is malformed or
-// no call sign is set (as the program, it loads no log without one; told on
-// stderr), 0 when the folder cannot be used or the log is missing (told on
-// stderr), 1 on success.
-int StartRun(const RunOptions& options, const char* log);
+// then a look that `log` is there to open. Usage when a value is malformed
+// or no call sign is set (as the program, it loads no log without one; told
+// on stderr), Failed when the folder cannot be used or the log is missing
+// (told on stderr).
+enum class RunStart { Ready, Failed, Usage };
+RunStart StartRun(RunSettings& settings, const RunOptions& options, const char* log);
 
 // What the program's shut-down does with the working log: closes it and
 // deletes its file, so a command leaves only the documents behind. Runs
@@ -70,19 +68,20 @@ struct WorkLogShutDown {
     ~WorkLogShutDown();
 };
 
-// As the load-log command does: LogPath names the chosen file, kept in the
-// system's own bytes. 0 (told on stderr) when it does not fit.
-int SetLogPath(CTotalizer& totalizer, const char* log);
+// 1 when `log` is short enough to be loaded; 0 (told on stderr) when not.
+int CheckLogPath(const char* log);
 
 // After a run whose unknown entities were reported: the status pane's
 // double click does not exist here, so tell how to correct them instead,
-// naming the log that keeps corrections (LogPath).
-void HintUnknownEntities(const CTotalizer& totalizer);
+// naming the program folder and the log that keeps corrections (the loaded
+// log).
+void HintUnknownEntities(const RunSettings& settings, const CTotalizer& totalizer);
 
 // 1 when `path` names something to open; 0 after "not found" or "is a
 // folder" on stderr (at once: opening a missing log waits a second first).
 int CheckLogFile(const char* path);
 
 // The load's figures on stderr: how many records, why the others were
-// passed over, how many taken. `log` is the path the user gave.
-void PrintLoadReport(const CTotalizer& totalizer, const char* log);
+// passed over, how many taken. `log` is the path the user gave; `year` the
+// contest year of the run.
+void PrintLoadReport(const CTotalizer& totalizer, const char* log, int32_t year);

@@ -8,6 +8,7 @@
 #include "import/ImportDriver.h"
 #include "logstore/CLogFile.h"
 #include "util/Globals.h"
+#include "util/MessageBox.h"
 
 #include <cstdio>
 #include <cstring>
@@ -48,8 +49,7 @@ int RunConvert(int argc, char** argv)
     }
 
     InstallTerminalMessageHandler();
-    LocaleLanguage = ThreadLocaleLanguage();
-    UseEnglish = LocaleLanguage == kLangJapanese ? 0 : 1;
+    SetMessageLanguage(ThreadLocaleLanguage() != kLangJapanese);
 
     // Mode names that are not built in go into this log's user mode table,
     // as they would into the working log's.

@@ -29,7 +29,7 @@ int Usage()
 // The first working-log QSO of `call`; -1 when there is none.
 int32_t FindCall(CTotalizer& totalizer, const char* call)
 {
-    const int count = totalizer.WorkLog.RecordCount();
+    const int count = totalizer.QsoCount();
     QSOREC record;
     for (int32_t n = 0; n < count; ++n) {
         if (!totalizer.ReadForEdit(n, record))
@@ -53,19 +53,20 @@ int RunCorrect(int argc, char** argv)
     const char* log = positional[0];
 
     CliTotalizerView view;
-    const int started = StartRun(options, log);
-    if (started != 1)
-        return started == 2 ? Usage() : kExitFailed;
-    CTotalizer totalizer(view);
+    RunSettings settings;
+    const RunStart started = StartRun(settings, options, log);
+    if (started != RunStart::Ready)
+        return started == RunStart::Usage ? Usage() : kExitFailed;
+    CTotalizer totalizer(view, settings);
     WorkLogShutDown shutDown{totalizer};
-    if (!SetLogPath(totalizer, log))
+    if (!CheckLogPath(log))
         return kExitFailed;
 
     // The load before the correction only matters when no new run follows.
     view.Hold();
-    if (!totalizer.LoadLog(totalizer.LogPath, true)) {
+    if (!totalizer.Load(log)) {
         view.Release();
-        PrintLoadReport(totalizer, log);
+        PrintLoadReport(totalizer, log, settings.Entrant.Year);
         return kExitFailed;
     }
 
@@ -91,19 +92,19 @@ int RunCorrect(int argc, char** argv)
         std::snprintf(cont, sizeof cont, "%s", before.opt2);
     CTotalizer::StoreEditTexts(edited, multi, cont);
 
-    const int written = totalizer.WriteCorrection(before, edited);
-    if (written == 0) {
+    const CTotalizer::Correction written = totalizer.WriteCorrection(before, edited);
+    if (written == CTotalizer::Correction::Failed) {
         // Not written (the log store has said why): the load's run is no
         // answer to the command.
         view.ReleaseMessages();
         return kExitFailed;
     }
-    if (written == 2) {
+    if (written == CTotalizer::Correction::Unchanged) {
         // Nothing changed: the load's run is the result.
         view.Release();
         std::fprintf(stderr, "velkora-cli: %s already has %s %s: nothing written\n", Cp932ToUtf8(call).c_str(),
                      Cp932ToUtf8(before.opt1).c_str(), Cp932ToUtf8(before.opt2).c_str());
-        HintUnknownEntities(totalizer);
+        HintUnknownEntities(settings, totalizer);
         return totalizer.Totals().WriteFailures == 0 ? kExitOk : kExitFailed;
     }
     view.Drop();
@@ -114,8 +115,8 @@ int RunCorrect(int argc, char** argv)
         std::fprintf(stderr,
                      "velkora-cli: the correction is stored in the converted log '%s', not in '%s'.\n"
                      "velkora-cli: totalise '%s' to keep it; totalising '%s' converts it afresh without it.\n",
-                     totalizer.LogPath, log, totalizer.LogPath, log);
+                     totalizer.LoadedLog(), log, totalizer.LoadedLog(), log);
     }
-    HintUnknownEntities(totalizer);
+    HintUnknownEntities(settings, totalizer);
     return totalizer.Totals().WriteFailures == 0 ? kExitOk : kExitFailed;
 }

@@ -7,6 +7,7 @@
 #include "logstore/CLogFile.h"
 #include "logstore/QSOREC.h"
 #include "util/Globals.h"
+#include "util/MessageBox.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -56,7 +57,7 @@ int RunDump(int argc, char** argv)
         return kExitUsage;
     }
     InstallTerminalMessageHandler();
-    UseEnglish = 1;
+    SetMessageLanguage(true);
 
     if (!CheckLogFile(argv[1]))
         return kExitFailed;

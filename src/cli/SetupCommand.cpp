@@ -72,27 +72,27 @@ bool SameIgnoringCase(const char* a, const char* b)
     return *a == *b;
 }
 
-int32_t& ChoiceValue(const Choice& c)
+int32_t& ChoiceValue(RunSettings& settings, const Choice& c)
 {
-    return c.field != nullptr ? sys.*c.field : UseEnglish;
+    return c.field != nullptr ? settings.Entrant.*c.field : settings.UseEnglish;
 }
 
 // The stored number's name; "-" for nothing chosen (a number out of range).
-const char* ChoiceName(const Choice& c)
+const char* ChoiceName(RunSettings& settings, const Choice& c)
 {
-    int32_t value = ChoiceValue(c);
+    int32_t value = ChoiceValue(settings, c);
     if (c.field == nullptr)
         value = value != 0 ? 1 : 0; // any non-zero language is English
     return value >= 0 && value < c.count ? c.names[value] : "-";
 }
 
-void Show()
+void Show(RunSettings& settings)
 {
-    std::printf("settings in %sVELKORA.ini\n", ProgramFolder);
+    std::printf("settings in %sVELKORA.ini\n", settings.ProgramFolder.c_str());
     for (const TextOption& t : kTexts)
-        std::printf("  %-9s %s\n", t.label, Cp932ToUtf8((sys.*t.field).c_str()).c_str());
+        std::printf("  %-9s %s\n", t.label, Cp932ToUtf8((settings.Entrant.*t.field).c_str()).c_str());
     for (const Choice& c : kChoices)
-        std::printf("  %-9s %s\n", c.option + 2, ChoiceName(c));
+        std::printf("  %-9s %s\n", c.option + 2, ChoiceName(settings, c));
 }
 
 } // namespace
@@ -141,8 +141,8 @@ int RunSetup(int argc, char** argv)
 
     InstallTerminalMessageHandler();
     // FilterIndex belongs to the file dialog: written back as it was read.
-    int32_t filterIndex = 1;
-    if (!StartFolder(folder, nullptr, filterIndex))
+    RunSettings settings;
+    if (!StartFolder(settings, folder, nullptr))
         return kExitFailed;
 
     bool changed = false;
@@ -153,17 +153,17 @@ int RunSetup(int argc, char** argv)
         // As the setup dialog's OK stores it.
         if (kTexts[t].field == &SYSSET::Call)
             UpperCase(text.data());
-        sys.*kTexts[t].field = text;
+        settings.Entrant.*kTexts[t].field = text;
         changed = true;
     }
     for (std::size_t n = 0; n < std::size(kChoices); ++n) {
         if (choices[n] < 0)
             continue;
-        ChoiceValue(kChoices[n]) = choices[n];
+        ChoiceValue(settings, kChoices[n]) = choices[n];
         changed = true;
     }
-    if (changed && !WriteSettings(filterIndex))
+    if (changed && !WriteSettings(settings))
         return kExitFailed;
-    Show();
+    Show(settings);
     return kExitOk;
 }

@@ -9,8 +9,6 @@
 #include "contest/MultiplierBoard.h"
 #include "util/CFileWatcher.h"
 #include "util/Cp932.h"
-#include "util/Globals.h"
-#include "util/SYSSET.h"
 
 #include <chrono>
 #include <csignal>
@@ -74,41 +72,43 @@ void BoardToday(const RunOptions& options, int& year, int& month, int& day)
     day = utc.tm_mday;
 }
 
-void PrintBoard(const CTotalizer& totalizer, const RunOptions& options)
+void PrintBoard(const CTotalizer& totalizer, const RunSettings& settings, const RunOptions& options)
 {
     int year = 0, month = 0, day = 0;
     BoardToday(options, year, month, day);
-    const MultiplierBoard board = BuildMultiplierBoard(totalizer, year, month, day);
-    std::fputs(Cp932ToUtf8(MultiplierBoardText(board, UseEnglish != 0).c_str()).c_str(), stdout);
+    const MultiplierBoard board =
+        BuildMultiplierBoard(totalizer, static_cast<int>(settings.Entrant.Year), year, month, day);
+    std::fputs(Cp932ToUtf8(MultiplierBoardText(board, settings.English()).c_str()).c_str(), stdout);
     std::fflush(stdout);
 }
 
 // One run on `log`: the load's report on stderr, then the status text (and
 // the documents' paths unless the totaliser closes quietly). The exit code
 // of a single run.
-int TotalizeOnce(CTotalizer& totalizer, CliTotalizerView& view, const char* log, bool statusText)
+int TotalizeOnce(CTotalizer& totalizer, CliTotalizerView& view, const RunSettings& settings, const char* log,
+                 bool statusText)
 {
-    if (!SetLogPath(totalizer, log))
+    if (!CheckLogPath(log))
         return kExitFailed;
     // What was taken comes before the totals that follow from it.
     view.Hold();
-    const int loaded = totalizer.LoadLog(totalizer.LogPath, true);
-    PrintLoadReport(totalizer, log);
+    const int loaded = totalizer.Load(log);
+    PrintLoadReport(totalizer, log, settings.Entrant.Year);
     if (statusText)
         view.Release();
     else
         view.ReleaseMessages();
     if (!loaded)
         return kExitFailed;
-    if (totalizer.WorkLog.RecordCount() == 0) {
+    if (totalizer.QsoCount() == 0) {
         // Most often the wrong contest year. The documents are written as
         // the program writes them, but they are no entry.
-        const int year = static_cast<int>(sys.Year);
+        const int year = static_cast<int>(settings.Entrant.Year);
         std::fprintf(stderr,
                      "velkora-cli: no QSO counted: none is SSTV on 3.5 MHz and up in August %d UTC "
                      "with a valid sent exchange\n",
                      year);
-        const LoadReport& report = totalizer.Report;
+        const LoadReport& report = totalizer.Report();
         // When August of the year does hold SSTV QSOs, the report above
         // already says which rule left them out.
         if (!report.sstvMonths.empty() && report.sstvMonths.count(year * 100 + 8) == 0) {
@@ -122,19 +122,20 @@ int TotalizeOnce(CTotalizer& totalizer, CliTotalizerView& view, const char* log,
         return kExitFailed;
     }
     if (statusText)
-        HintUnknownEntities(totalizer);
+        HintUnknownEntities(settings, totalizer);
     return totalizer.Totals().WriteFailures == 0 ? kExitOk : kExitFailed;
 }
 
 // Totalises again after each change of the log until Ctrl+C, which ends
 // with exit 0. The log is only looked at between runs, never held open.
-int Watch(CTotalizer& totalizer, CliTotalizerView& view, const char* log, const RunOptions& options, bool board)
+int Watch(CTotalizer& totalizer, CliTotalizerView& view, const RunSettings& settings, const char* log,
+          const RunOptions& options, bool board)
 {
     interrupted = 0;
     auto previous = std::signal(SIGINT, OnInterrupt);
     // Each run after the first shows its totals and board only: no
     // documents' paths, no warning box about unknown entities.
-    totalizer.QuietClose = true;
+    totalizer.SetQuietClose(true);
     CFileWatcher watcher(log);
     std::fprintf(stderr, "velkora-cli: watching '%s'; Ctrl+C ends\n", log);
     bool waiting = false;
@@ -159,9 +160,9 @@ int Watch(CTotalizer& totalizer, CliTotalizerView& view, const char* log, const 
 #endif
         std::printf("\n--- %02d:%02d:%02d UTC: '%s' changed ---\n", utc.tm_hour, utc.tm_min, utc.tm_sec, log);
         std::fflush(stdout);
-        TotalizeOnce(totalizer, view, log, true);
+        TotalizeOnce(totalizer, view, settings, log, true);
         if (board)
-            PrintBoard(totalizer, options);
+            PrintBoard(totalizer, settings, options);
     }
     std::signal(SIGINT, previous);
     std::fprintf(stderr, "velkora-cli: stopped watching '%s'\n", log);
@@ -195,17 +196,18 @@ int RunTotalize(int argc, char** argv)
         return Usage();
 
     CliTotalizerView view;
-    const int started = StartRun(options, log);
-    if (started != 1)
-        return started == 2 ? Usage() : kExitFailed;
-    CTotalizer totalizer(view);
+    RunSettings settings;
+    const RunStart started = StartRun(settings, options, log);
+    if (started != RunStart::Ready)
+        return started == RunStart::Usage ? Usage() : kExitFailed;
+    CTotalizer totalizer(view, settings);
     WorkLogShutDown shutDown{totalizer};
-    const int code = TotalizeOnce(totalizer, view, log, true);
+    const int code = TotalizeOnce(totalizer, view, settings, log, true);
     if (board && code == kExitOk)
-        PrintBoard(totalizer, options);
+        PrintBoard(totalizer, settings, options);
     if (!watch)
         return code;
-    return Watch(totalizer, view, log, options, board);
+    return Watch(totalizer, view, settings, log, options, board);
 }
 
 int RunBoard(int argc, char** argv)
@@ -216,14 +218,15 @@ int RunBoard(int argc, char** argv)
         return BoardUsage();
 
     CliTotalizerView view;
-    const int started = StartRun(options, log);
-    if (started != 1)
-        return started == 2 ? BoardUsage() : kExitFailed;
-    CTotalizer totalizer(view);
+    RunSettings settings;
+    const RunStart started = StartRun(settings, options, log);
+    if (started != RunStart::Ready)
+        return started == RunStart::Usage ? BoardUsage() : kExitFailed;
+    CTotalizer totalizer(view, settings);
     WorkLogShutDown shutDown{totalizer};
-    totalizer.QuietClose = true;
-    const int code = TotalizeOnce(totalizer, view, log, false);
+    totalizer.SetQuietClose(true);
+    const int code = TotalizeOnce(totalizer, view, settings, log, false);
     if (code == kExitOk)
-        PrintBoard(totalizer, options);
+        PrintBoard(totalizer, settings, options);
     return code;
 }

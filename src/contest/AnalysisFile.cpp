@@ -12,7 +12,6 @@
 #include "util/CallSign.h"
 #include "logstore/CLogFile.h"
 #include "logstore/DateTime.h"
-#include "util/SYSSET.h"
 #include "util/TextUtil.h"
 
 #include <cstdint>
@@ -163,7 +162,7 @@ int BandColumn(int band)
 
 namespace {
 
-void WriteTables(CDocWriter& out, const RunTotals& totals, CLogFile& workLog)
+void WriteTables(CDocWriter& out, const RunSettings& settings, const RunTotals& totals, CLogFile& workLog)
 {
     const int32_t records = workLog.RecordCount();
     QSOREC record;
@@ -181,7 +180,7 @@ void WriteTables(CDocWriter& out, const RunTotals& totals, CLogFile& workLog)
     DayArray days;
     HourArray hours;
 
-    out.Printf("\nAnalysis of %04u KIRPA SSTV CONTEST\n\n", static_cast<unsigned>(sys.Year));
+    out.Printf("\nAnalysis of %04u KIRPA SSTV CONTEST\n\n", static_cast<unsigned>(settings.Entrant.Year));
 
     // Call signs, most QSOs first; blocks of 200 read down 4 columns of 50.
     for (int32_t i = 0; i < records; ++i) {
@@ -310,7 +309,8 @@ void WriteTables(CDocWriter& out, const RunTotals& totals, CLogFile& workLog)
 
 } // namespace
 
-int WriteAnalysis(const RunTotals& totals, CLogFile& workLog)
+int WriteAnalysis(const RunSettings& settings, const RunTotals& totals, CLogFile& workLog)
 {
-    return CDocWriter::Write(totals.AnalysisPath.c_str(), [&](CDocWriter& out) { WriteTables(out, totals, workLog); });
+    return CDocWriter::Write(totals.AnalysisPath.c_str(),
+                             [&](CDocWriter& out) { WriteTables(out, settings, totals, workLog); });
 }

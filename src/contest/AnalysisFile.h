@@ -1,10 +1,12 @@
 #pragma once
 
+#include "contest/RunSettings.h"
 #include "contest/RunTotals.h"
 
 class CLogFile;
 
 // Writes the analysis file of a run to its AnalysisPath from the QSOs of
-// the working log and the run's multiplier sets. 1 when written; a file
-// that cannot be written has been reported with UpdateFailedBox.
-int WriteAnalysis(const RunTotals& totals, CLogFile& workLog);
+// the working log and the run's multiplier sets, headed by the settings'
+// contest year. 1 when written; a file that cannot be written has been
+// reported with UpdateFailedBox.
+int WriteAnalysis(const RunSettings& settings, const RunTotals& totals, CLogFile& workLog);

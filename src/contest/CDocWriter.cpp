@@ -74,6 +74,12 @@ void CDocWriter::Printf(const char* format, ...)
     Put(large.data(), static_cast<size_t>(length));
 }
 
+void CDocWriter::PutBytes(const std::string& bytes)
+{
+    if (file_ != nullptr)
+        content_ += bytes;
+}
+
 void CDocWriter::Put(const char* text, size_t length)
 {
     // Shift-JIS trail bytes never take the value of LF, so a byte-wise

@@ -28,6 +28,8 @@ public:
     // printf-style formatting; "\n" becomes CR LF. Does nothing when no file
     // is open. The text is kept until Close writes it.
     void Printf(const char* format, ...) VELKORA_PRINTF(2, 3);
+    // Appends `bytes` as they are (line ends included, none changed).
+    void PutBytes(const std::string& bytes);
     // 1 when every byte reached the disk and the document replaced the
     // file; 0 otherwise (also when nothing was open), the file then as it
     // was.

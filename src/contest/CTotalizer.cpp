@@ -10,11 +10,10 @@
 #include "util/CallSign.h"
 #include "util/MessageBox.h"
 #include "util/PathUtil.h"
-#include "util/Globals.h"
 #include "util/ProgramFolder.h"
-#include "util/SYSSET.h"
 #include "util/TextUtil.h"
 
+#include <cassert>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -38,8 +37,9 @@ const char* PointsText(int band)
 
 } // namespace
 
-CTotalizer::CTotalizer(TotalizerView& view)
+CTotalizer::CTotalizer(TotalizerView& view, const RunSettings& settings)
     : View(view)
+    , settings_(settings)
 {}
 
 CTotalizer::~CTotalizer()
@@ -57,14 +57,56 @@ void CTotalizer::CloseWorkLog()
     std::remove(path.c_str()); // already gone when it held no QSO
 }
 
+int CTotalizer::Load(const std::string& path)
+{
+    assert(path.size() <= kLogPathMax && "the front end refuses a longer path");
+    if (path.size() > kLogPathMax)
+        return 0;
+    // A load that fails leaves the grid on the log it showed; corrections
+    // must still go to that log, so the loaded log stays with it.
+    const std::string previous = LogPath;
+    std::memcpy(LogPath, path.c_str(), path.size() + 1);
+    if (LoadLog(LogPath, true))
+        return 1;
+    std::memcpy(LogPath, previous.c_str(), previous.size() + 1);
+    return 0;
+}
+
+void CTotalizer::SettingsChanged()
+{
+    if (HasLoadedLog())
+        Modified = true;
+}
+
+bool CTotalizer::HasLoadedLog() const
+{
+    return WorkLog.IsOpen() && LogPath[0] != '\0';
+}
+
+int32_t CTotalizer::QsoCount() const
+{
+    return WorkLog.RecordCount();
+}
+
+bool CTotalizer::ReadQso(int32_t n, QSOREC& record) const
+{
+    return WorkLog.ReadRecord(n, record) != 0;
+}
+
+ChartData CTotalizer::Charts() const
+{
+    return ChartData::Collect(WorkLog, totals_);
+}
+
 int CTotalizer::LoadLog(const char* path, bool convert)
 {
     Modified = false;
     CWaitCursor wait;
 
-    Report = LoadReport();
-    Report.foreign = ForeignFormatOf(path) != ForeignNone;
-    const char* loadPath = ConvertForeignLog(path, convert, LogPath, sizeof LogPath, WorkLog, &Report.imported);
+    report_ = LoadReport();
+    report_.foreign = ForeignFormatOf(path) != ForeignNone;
+    const char* loadPath = ConvertForeignLog(path, convert, settings_.ProgramFile(kConvertedLogFile), LogPath,
+                                             sizeof LogPath, WorkLog, &report_.imported);
     if (loadPath == nullptr)
         return 0;
 
@@ -72,7 +114,7 @@ int CTotalizer::LoadLog(const char* path, bool convert)
     if (!log.OpenLog(loadPath, false))
         return 0;
 
-    const std::string work = ProgramFile(kWorkLogFile);
+    const std::string work = settings_.ProgramFile(kWorkLogFile);
     const char* workPath = work.c_str();
     // The working log is our scratch file: one left empty or damaged by a
     // run that died is made anew instead of stopping every later load. (One
@@ -82,8 +124,8 @@ int CTotalizer::LoadLog(const char* path, bool convert)
         std::remove(workPath);
     // A program folder that takes no new file is what the user can act on,
     // not the working log that cannot be made in it.
-    if (!WorkLog.IsOpen() && !FileExists(workPath) && access(ProgramFolder, W_OK) != 0) {
-        FolderRefusedBox(ProgramFolder, errno);
+    if (!WorkLog.IsOpen() && !FileExists(workPath) && access(settings_.ProgramFolder.c_str(), W_OK) != 0) {
+        FolderRefusedBox(settings_.ProgramFolder.c_str(), errno);
         log.CloseLog();
         return 0;
     }
@@ -108,20 +150,20 @@ int CTotalizer::LoadLog(const char* path, bool convert)
         log.ReadRecord(j, record);
         TerminateSlots(record);
         ToUtc(record);
-        ++Report.records;
+        ++report_.records;
         switch (ContestBandModeOf(record)) {
-        case NotSstv: ++Report.notSstv; continue;
-        case NoBand: ++Report.noBand; continue;
-        case BelowContestBands: ++Report.belowContestBands; continue;
+        case NotSstv: ++report_.notSstv; continue;
+        case NoBand: ++report_.noBand; continue;
+        case BelowContestBands: ++report_.belowContestBands; continue;
         case ContestBandMode: break;
         }
-        ++Report.sstvMonths[FullYear(record.year) * 100 + MonthOf(record.date)];
-        if (record.year + 2000 != sys.Year || MonthOf(record.date) != kContestMonth) {
-            ++Report.otherMonth;
+        ++report_.sstvMonths[FullYear(record.year) * 100 + MonthOf(record.date)];
+        if (record.year + 2000 != settings_.Entrant.Year || MonthOf(record.date) != kContestMonth) {
+            ++report_.otherMonth;
             continue;
         }
         if (!CheckExchange(record.his)) {
-            ++Report.noSentExchange;
+            ++report_.noSentExchange;
             continue;
         }
         ClassifyQSO(record);
@@ -137,14 +179,14 @@ int CTotalizer::LoadLog(const char* path, bool convert)
         ++taken;
     }
     log.CloseLog();
-    Report.taken = taken;
+    report_.taken = taken;
 
     if (!inOrder)
         WorkLog.SortByDateTime(0, taken - 1);
     View.SetQsoCount(taken);
 
     char baseName[32];
-    CopyN(baseName, HomeCall(sys.Call.c_str()), sizeof baseName - 1);
+    CopyN(baseName, HomeCall(settings_.Entrant.Call.c_str()), sizeof baseName - 1);
     Totalize(baseName);
     return 1;
 }
@@ -172,12 +214,12 @@ void CTotalizer::ClassifyQSO(QSOREC& record)
 
     char multi[kMultiFieldSize];
     char cont[kMultiFieldSize];
-    const int kind = ClassifyCall(record.call, multi, cont);
-    if (kind == 1) {
+    const CallClass kind = ClassifyCall(*settings_.Dxcc, record.call, multi, cont);
+    if (kind == CallClass::Japanese) {
         // The area of a Japanese call is always recomputed, mark or not.
         SetSlotText(record.opt1, sizeof record.opt1, multi);
         SetSlotText(record.opt2, sizeof record.opt2, cont);
-    } else if (kind == 2) {
+    } else if (kind == CallClass::Foreign) {
         // A hand correction (marked text) wins over the entity list.
         if (multi[0] != '\0' && !HasEditMark(record.opt1))
             SetSlotText(record.opt1, sizeof record.opt1, multi);

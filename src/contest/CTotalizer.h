@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "contest/ChartData.h"
 #include "contest/LoadReport.h"
+#include "contest/RunSettings.h"
 #include "contest/RunTotals.h"
 #include "contest/TotalizerView.h"
 #include "logstore/CLogFile.h"
@@ -20,38 +22,77 @@ class StrText;
 // (or velkora-cli, or a test) asks in its own terms - record numbers, line
 // numbers, texts - and is told back only through the TotalizerView.
 //
-// Settings come from the program globals (SYSSET, ProgramFolder, UseEnglish,
-// StartTime); the DXCC list from the global CCountry.
+// It reads the settings (and the DXCC list) of the program that made it,
+// which outlive it.
+//
+// States and what moves between them:
+//   no log     - nothing loaded yet (or the last load stopped before any run).
+//   totalised  - Load took a log into the working log and ran Totalize; the
+//                documents and the status text are those of that run.
+//   corrected  - WriteCorrection changed the loaded log and the working log;
+//                the documents are older than the log (CanRetotalize()).
+//                SettingsChanged() moves here too. Retotalize() loads the
+//                log again without converting it: totalised.
+//   read-only  - a log that cannot be written back: WriteCorrection refuses
+//                and says why; the state stays as it was.
+// A load that stops early keeps the loaded log it had, with nothing to
+// re-totalise.
 class CTotalizer {
 public:
-    explicit CTotalizer(TotalizerView& view);
+    // The longest loaded-log path, in bytes (a longer one is refused
+    // whole, never cut into the name of another file).
+    static constexpr size_t kLogPathMax = 255;
+
+    CTotalizer(TotalizerView& view, const RunSettings& settings);
     ~CTotalizer();
     CTotalizer(const CTotalizer&) = delete;
     CTotalizer& operator=(const CTotalizer&) = delete;
 
     // --- Loading and scoring ---------------------------------------------
-    // Fills the working log from the log at `path` and totalises it.
-    // `convert` false reuses the log converted from a foreign file before.
+    // The load-log command: `path` (at most kLogPathMax bytes) becomes the
+    // loaded log, a foreign log is converted first (the converted log is
+    // then the loaded one), and the working log is filled and totalised.
     // 1 when the run got as far as Totalize; 0 when it stopped early (the
-    // user has been told why), leaving the previous run's state.
-    int LoadLog(const char* path, bool convert);
+    // user has been told why), leaving the previous loaded log and run.
+    int Load(const std::string& path);
+    // Re-totalise: loads the loaded log again, without converting, when
+    // CanRetotalize(). The result of that load; 0 when nothing was to be
+    // done.
+    int Retotalize();
+    // The settings the documents print have changed: re-totalising is
+    // worthwhile when a log is loaded.
+    void SettingsChanged();
+    // One pass over the working log as it is (what every load ends with):
+    // writes the log sheet, the status text and then the summary sheet, the
+    // analysis file and the closing step. `baseName` names the three
+    // documents in the program folder.
+    void Totalize(const char* baseName);
     // True when `text` (a his/my slot of QSOREC, at least 7 bytes) is a report
     // and serial number; a serial below 1000 is rewritten with three digits.
     static bool CheckExchange(char* text);
-    // One pass over the working log; writes the log sheet, the status text
-    // and then the summary sheet, the analysis file and the closing step.
-    // `baseName` names the three documents in ProgramFolder.
-    void Totalize(const char* baseName);
-    // Re-totalise: loads LogPath again, without converting, when Modified.
-    // The result of that LoadLog; 0 when nothing was to be done.
-    int Retotalize();
     // What the program's shut-down does with the working log: closes it and
     // deletes its file. Nothing happens when no log was ever loaded.
     void CloseWorkLog();
 
-    // --- What the window shows -------------------------------------------
+    // --- What the front ends show ------------------------------------------
+    // The log last loaded (for a foreign log, the log converted from it);
+    // empty before the first load.
+    const char* LoadedLog() const { return LogPath; }
+    // A log is loaded and its working log is open.
+    bool HasLoadedLog() const;
+    // Corrected (or the settings changed) since the last run.
+    bool CanRetotalize() const { return Modified && LogPath[0] != '\0'; }
+    // The number of QSOs in the working log.
+    int32_t QsoCount() const;
+    // The working-log record `n` as stored; false when it cannot be read.
+    bool ReadQso(int32_t n, QSOREC& record) const;
     // The totals of the last run (all zero before the first).
     const RunTotals& Totals() const { return totals_; }
+    // What the last load took and passed over; filled as far as the load
+    // got (a conversion that took nothing still has its figures).
+    const LoadReport& Report() const { return report_; }
+    // The figures of the charts for the last run (the analysis file's).
+    ChartData Charts() const;
     // The status text last given to the view (CP932, CR LF line ends).
     const std::string& StatusText() const { return status_; }
     // The working-log record named by line `line` (0-based) of the status
@@ -71,28 +112,22 @@ public:
     // each text, upper-cased.
     static void StoreEditTexts(QSOREC& record, const char* multi, const char* cont);
     // Writes the multiplier and continent texts of `edited` with the edit
-    // mark into every QSO of its call in the working log and in the log at
-    // LogPath, then redraws the grid. 1 when written, 2 when both texts are
-    // unchanged (nothing written), 0 when LogPath could not be opened for
-    // update (the user has been told).
-    int WriteCorrection(const QSOREC& before, QSOREC& edited);
-
-    // --- Load state ------------------------------------------------------
-    // "KIRPA.$$$" in ProgramFolder. Reading a record goes through the log's
-    // cache, which changes nothing a reader can see.
-    mutable CLogFile WorkLog;
-    char LogPath[256] = {}; // the log last loaded (or converted)
-    bool Modified = false;  // re-totalising is worthwhile
+    // mark into every QSO of its call in the working log and in the loaded
+    // log, then redraws the grid. Unchanged when both texts are as they
+    // were (nothing written); Failed when the loaded log could not be
+    // updated (the user has been told).
+    enum class Correction { Written, Unchanged, Failed };
+    Correction WriteCorrection(const QSOREC& before, QSOREC& edited);
     // Runs repeated while the log is watched: the closing step neither warns
     // about unknown entities nor opens the documents (the board lists them).
-    bool QuietClose = false;
-    // What the last load took and passed over; filled as far as the load
-    // got (a conversion that took nothing still has its figures).
-    LoadReport Report;
+    void SetQuietClose(bool quiet) { quietClose_ = quiet; }
 
 private:
-    // The part of WriteCorrection that concerns the log at LogPath: the log
-    // is replaced whole by a corrected copy, or left as it was. 1 when
+    // Fills the working log from the log at `path` and totalises it.
+    // `convert` false reuses the log converted from a foreign file before.
+    int LoadLog(const char* path, bool convert);
+    // The part of WriteCorrection that concerns the loaded log: the log is
+    // replaced whole by a corrected copy, or left as it was. 1 when
     // replaced; 0 after a message.
     int CorrectLoadedLog(const char* call, const QSOREC& edited);
     // Points, multiplier and continent texts of one taken QSO; counts the
@@ -110,6 +145,14 @@ private:
     void CloseRun();
 
     TotalizerView& View;
+    const RunSettings& settings_;
+    // "KIRPA.$$$" in the program folder. Reading a record goes through the
+    // log's cache, which changes nothing a reader can see.
+    mutable CLogFile WorkLog;
+    char LogPath[kLogPathMax + 1] = {}; // the loaded log
+    bool Modified = false;              // re-totalising is worthwhile
+    LoadReport report_;
     RunTotals totals_;
+    bool quietClose_ = false;
     std::string status_;
 };

@@ -24,7 +24,7 @@ void TakeListText(char* field, const char* text)
 
 } // namespace
 
-int ClassifyCall(const char* call, char* multi, char* cont)
+CallClass ClassifyCall(CCountry& dxcc, const char* call, char* multi, char* cont)
 {
     multi[0] = '\0';
     cont[0] = '\0';
@@ -38,15 +38,15 @@ int ClassifyCall(const char* call, char* multi, char* cont)
             area = '1';
         std::snprintf(multi, kMultiFieldSize, "JA%c", area);
         std::snprintf(cont, kMultiFieldSize, "AS");
-        return 1;
+        return CallClass::Japanese;
     }
-    if (Country.Count() == 0)
-        return 0;
-    const int entry = FindStation(Country, call);
+    if (dxcc.Count() == 0)
+        return CallClass::Unknown;
+    const int entry = FindStation(dxcc, call);
     if (entry == 0)
-        return 0;
+        return CallClass::Unknown;
     // Each text handed out by the list lasts only until its next call.
-    TakeListText(multi, Country.GetEntity(entry));
-    TakeListText(cont, Country.GetContinent(entry));
-    return 2;
+    TakeListText(multi, dxcc.GetEntity(entry));
+    TakeListText(cont, dxcc.GetContinent(entry));
+    return CallClass::Foreign;
 }

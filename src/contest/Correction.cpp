@@ -7,7 +7,6 @@
 #include "logstore/BandMode.h"
 #include "logstore/DateTime.h"
 #include "util/CFileReplace.h"
-#include "util/Globals.h"
 #include "util/MessageBox.h"
 #include "util/PathUtil.h"
 #include "util/TextUtil.h"
@@ -67,10 +66,10 @@ int CorrectCall(CLogFile& log, const char* call, const QSOREC& edited)
 
 void CTotalizer::CloseRun()
 {
-    if (QuietClose)
+    if (quietClose_)
         return;
     if (totals_.UnknownCount != 0) {
-        WarningBox("%s", UseEnglish != 0 ? kUnknownEn : kUnknownJa);
+        WarningBox("%s", settings_.English() ? kUnknownEn : kUnknownJa);
         return;
     }
     View.OpenDocument(totals_.AnalysisPath.c_str());
@@ -148,7 +147,7 @@ void CTotalizer::StoreEditTexts(QSOREC& record, const char* multi, const char* c
     SetSlotText(record.opt2, sizeof record.opt2, text);
 }
 
-int CTotalizer::WriteCorrection(const QSOREC& before, QSOREC& edited)
+CTotalizer::Correction CTotalizer::WriteCorrection(const QSOREC& before, QSOREC& edited)
 {
     edited.opt1[sizeof edited.opt1 - 1] = '\0';
     edited.opt2[sizeof edited.opt2 - 1] = '\0';
@@ -157,7 +156,7 @@ int CTotalizer::WriteCorrection(const QSOREC& before, QSOREC& edited)
     if (std::strncmp(edited.opt1, before.opt1, sizeof edited.opt1) == 0 &&
         std::strncmp(edited.opt2, before.opt2, sizeof edited.opt2) == 0) {
         View.RedrawGrid();
-        return 2;
+        return Correction::Unchanged;
     }
     // An 8-character text fills its field: it is stored without the mark.
     PutEditMark(edited.opt1);
@@ -167,13 +166,13 @@ int CTotalizer::WriteCorrection(const QSOREC& before, QSOREC& edited)
     std::memcpy(call, edited.call, sizeof call);
     call[sizeof call - 1] = '\0';
     // The user's log first: the working log shows only what was kept.
-    const int result = CorrectLoadedLog(call, edited);
-    if (result) {
+    const bool written = CorrectLoadedLog(call, edited) != 0;
+    if (written) {
         Modified = true;
         CorrectCall(WorkLog, call, edited);
     }
     View.RedrawGrid();
-    return result;
+    return written ? Correction::Written : Correction::Failed;
 }
 
 int CTotalizer::CorrectLoadedLog(const char* call, const QSOREC& edited)

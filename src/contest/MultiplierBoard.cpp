@@ -5,7 +5,6 @@
 #include "logstore/BandMode.h"
 #include "logstore/DateTime.h"
 #include "logstore/QSOREC.h"
-#include "util/SYSSET.h"
 #include "util/TextUtil.h"
 
 #include <algorithm>
@@ -19,11 +18,11 @@ constexpr std::size_t kOpenQsoLines = 99;
 
 } // namespace
 
-MultiplierBoard BuildMultiplierBoard(const CTotalizer& totalizer, int todayYear, int todayMonth, int todayDay)
+MultiplierBoard BuildMultiplierBoard(const CTotalizer& totalizer, int year, int todayYear, int todayMonth, int todayDay)
 {
     MultiplierBoard board;
     const RunTotals& t = totalizer.Totals();
-    board.year = static_cast<int>(sys.Year);
+    board.year = year;
     board.todayYear = todayYear;
     board.todayMonth = todayMonth;
     board.todayDay = todayDay;
@@ -38,10 +37,10 @@ MultiplierBoard BuildMultiplierBoard(const CTotalizer& totalizer, int todayYear,
     board.dayCount = t.DayCount;
     board.daysCounted = t.DaysCounted;
 
-    const int32_t count = totalizer.WorkLog.IsOpen() ? totalizer.WorkLog.RecordCount() : 0;
+    const int32_t count = totalizer.QsoCount();
     for (int32_t i = 0; i < count; ++i) {
         QSOREC r;
-        if (!totalizer.WorkLog.ReadRecord(i, r))
+        if (!totalizer.ReadQso(i, r))
             continue;
         const int cell = QsoDayCell(r);
         if (cell >= 0)

@@ -52,9 +52,10 @@ struct MultiplierBoard {
     uint32_t jaTotal = 0, dxTotal = 0, multiplier = 0;
 };
 
-// The board of the totaliser's last run, on the UTC date today
-// (year, month 1-12, day).
-MultiplierBoard BuildMultiplierBoard(const CTotalizer& totalizer, int todayYear, int todayMonth, int todayDay);
+// The board of the totaliser's last run in the contest year `year`, on the
+// UTC date today (year, month 1-12, day).
+MultiplierBoard BuildMultiplierBoard(const CTotalizer& totalizer, int year, int todayYear, int todayMonth,
+                                     int todayDay);
 
 // The board as text, "\n" line ends, in English or Japanese (CP932).
 std::string MultiplierBoardText(const MultiplierBoard& board, bool english);

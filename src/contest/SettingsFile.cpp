@@ -2,6 +2,7 @@
 #include "util/CIniFile.h"
 #include "util/CWaitCursor.h"
 #include "util/MessageBox.h"
+#include "util/PathUtil.h"
 #include "util/ProgramFolder.h"
 #include "util/SYSSET.h"
 #include "util/TextUtil.h"
@@ -57,72 +58,85 @@ int32_t DefaultContestYear(const LOCALTIME& now)
     return now.wMonth >= 1 && now.wMonth <= 7 ? now.wYear - 1 : now.wYear;
 }
 
-void ApplyStartupDefaults(int32_t localeLanguage, const LOCALTIME& now, int32_t& FilterIndex)
+void ApplyStartupDefaults(RunSettings& settings, int32_t localeLanguage, const LOCALTIME& now)
 {
-    LocaleLanguage = localeLanguage & 0xFF;
-    bool japanese = LocaleLanguage == kLangJapanese;
-    UseEnglish = japanese ? 0 : 1;
-    sys.Category = japanese ? 0 : 1;
-    std::snprintf(LogFolder, sizeof LogFolder, "%s", DefaultLogFolder().c_str());
-    StartTime = now;
-    sys.Year = DefaultContestYear(now);
-    sys.Call.clear();
-    sys.ContestName = kContestName;
-    sys.TSize = 2;
-    FilterIndex = 1;
+    settings.LocaleLanguage = localeLanguage & 0xFF;
+    bool japanese = settings.LocaleLanguage == kLangJapanese;
+    settings.UseEnglish = japanese ? 0 : 1;
+    settings.Entrant.Category = japanese ? 0 : 1;
+    settings.LogFolder = DefaultLogFolder();
+    settings.StartTime = now;
+    settings.Entrant.Year = DefaultContestYear(now);
+    settings.Entrant.Call.clear();
+    settings.Entrant.ContestName = kContestName;
+    settings.Entrant.TSize = 2;
+    settings.FilterIndex = 1;
 }
 
-void ReadSettings(int32_t& FilterIndex)
+void ReadSettings(RunSettings& settings)
 {
-    CIniFile ini(ProgramFile(kSettingsFile).c_str());
+    CIniFile ini(settings.ProgramFile(kSettingsFile).c_str());
+    SYSSET& entrant = settings.Entrant;
 
-    UseEnglish = ini.ReadInteger("Language", "English", UseEnglish);
-    // LogFolder keeps at most 255 characters of the value.
-    std::string folder = ini.ReadString("Folder", "Log", LogFolder);
-    CopyN(LogFolder, folder.c_str(), sizeof LogFolder - 1);
-    FilterIndex = ini.ReadInteger("Folder", "Index", FilterIndex);
+    settings.UseEnglish = ini.ReadInteger("Language", "English", settings.UseEnglish);
+    // The folder keeps at most 255 characters of the value, as the file
+    // has always been read.
+    settings.LogFolder = ini.ReadString("Folder", "Log", settings.LogFolder.c_str()).substr(0, kLogFolderMax);
+    settings.FilterIndex = ini.ReadInteger("Folder", "Index", settings.FilterIndex);
     for (const TextKey& k : kDefineTexts)
-        sys.*k.field = ini.ReadString("Define", k.key, (sys.*k.field).c_str());
-    sys.Sexual = ini.ReadInteger("Define", "Sexual", sys.Sexual);
-    sys.TSize = ini.ReadInteger("Define", "TSize", sys.TSize);
-    sys.Category = ini.ReadInteger("Define", "Category", sys.Category);
-    sys.First = ini.ReadInteger("Define", "First", sys.First);
+        entrant.*k.field = ini.ReadString("Define", k.key, (entrant.*k.field).c_str());
+    entrant.Sexual = ini.ReadInteger("Define", "Sexual", entrant.Sexual);
+    entrant.TSize = ini.ReadInteger("Define", "TSize", entrant.TSize);
+    entrant.Category = ini.ReadInteger("Define", "Category", entrant.Category);
+    entrant.First = ini.ReadInteger("Define", "First", entrant.First);
     for (const WebKey& k : kWebPages)
-        webset.*k.field = ini.ReadString("Web", k.key, (webset.*k.field).c_str());
+        settings.Web.*k.field = ini.ReadString("Web", k.key, (settings.Web.*k.field).c_str());
 }
 
-int WriteSettings(int32_t FilterIndex)
+bool WriteSettings(const RunSettings& settings)
 {
     CWaitCursor wait;
-    CIniFile ini(ProgramFile(kSettingsFile).c_str());
+    CIniFile ini(settings.ProgramFile(kSettingsFile).c_str());
+    const SYSSET& entrant = settings.Entrant;
 
-    ini.WriteInteger("Language", "English", UseEnglish);
-    ini.WriteString("Folder", "Log", LogFolder);
-    ini.WriteInteger("Folder", "Index", FilterIndex);
+    ini.WriteInteger("Language", "English", settings.UseEnglish);
+    ini.WriteString("Folder", "Log", settings.LogFolder.c_str());
+    ini.WriteInteger("Folder", "Index", settings.FilterIndex);
     for (const TextKey& k : kDefineTexts)
-        ini.WriteString("Define", k.key, (sys.*k.field).c_str());
-    ini.WriteInteger("Define", "Sexual", sys.Sexual);
-    ini.WriteInteger("Define", "TSize", sys.TSize);
-    ini.WriteInteger("Define", "Category", sys.Category);
-    ini.WriteInteger("Define", "First", sys.First);
+        ini.WriteString("Define", k.key, (entrant.*k.field).c_str());
+    ini.WriteInteger("Define", "Sexual", entrant.Sexual);
+    ini.WriteInteger("Define", "TSize", entrant.TSize);
+    ini.WriteInteger("Define", "Category", entrant.Category);
+    ini.WriteInteger("Define", "First", entrant.First);
     for (const WebKey& k : kWebPages)
-        ini.WriteString("Web", k.key, (webset.*k.field).c_str());
+        ini.WriteString("Web", k.key, (settings.Web.*k.field).c_str());
 
     if (ini.UpdateFile())
-        return 1;
-    if (UseEnglish)
+        return true;
+    if (settings.English())
         ErrorBox("Cannot update VELKORA.INI");
     else
         ErrorBox("VELKORA.INI\x82\xf0\x8dX\x90V\x82\xc5\x82\xab\x82\xdc\x82\xb9\x82\xf1.");
-    return 0;
+    return false;
 }
 
-void StartUpSettings(const char* exePath, int32_t& FilterIndex)
+int StartUpSettings(RunSettings& settings, const char* exePath, const char* folder, const LOCALTIME* now)
 {
-    LOCALTIME now;
-    ReadLocalTime(now);
-    ApplyStartupDefaults(ThreadLocaleLanguage(), now, FilterIndex);
-    char path[1024];
-    FindProgramFolder(exePath ? exePath : ExecutablePath(path, sizeof path));
-    ReadSettings(FilterIndex);
+    LOCALTIME start;
+    if (now != nullptr)
+        start = *now;
+    else
+        ReadLocalTime(start);
+    ApplyStartupDefaults(settings, ThreadLocaleLanguage(), start);
+    int found = 1;
+    if (folder != nullptr) {
+        settings.ProgramFolder = folder;
+        if (!settings.ProgramFolder.empty() && settings.ProgramFolder.back() != kPathSeparator)
+            settings.ProgramFolder += kPathSeparator;
+    } else {
+        char path[1024];
+        found = FindProgramFolder(exePath ? exePath : ExecutablePath(path, sizeof path), settings.ProgramFolder);
+    }
+    ReadSettings(settings);
+    return found;
 }

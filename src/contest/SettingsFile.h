@@ -1,14 +1,12 @@
 #pragma once
 
-#include "util/Globals.h"
+#include "contest/RunSettings.h"
 
 #include <cstdint>
 #include <string>
 
-// The settings file "VELKORA.ini" in ProgramFolder, and the start-up
-// defaults that it overrides. Free functions so the GUI's main window and
-// velkora-cli share them; FilterIndex (the log-file dialog's filter, 1 to 4)
-// belongs to the caller.
+// The settings file "VELKORA.ini" in the program folder, the start-up
+// defaults that it overrides, and the start-up that both programs share.
 
 // "KIRPA SSTV activity contest"
 extern const char* const kContestName;
@@ -21,22 +19,28 @@ std::string DefaultLogFolder();
 int32_t DefaultContestYear(const LOCALTIME& now);
 
 // Start-up defaults, before the settings file is read: LocaleLanguage =
-// localeLanguage & 0xFF, UseEnglish and sys.Category from it (Japanese:
+// localeLanguage & 0xFF, UseEnglish and Entrant.Category from it (Japanese:
 // 0 and 0, else 1 and 1), LogFolder DefaultLogFolder(), StartTime = now,
-// sys.Year = DefaultContestYear(now), sys.Call empty, sys.ContestName the
-// contest's name, sys.TSize 2, FilterIndex 1. ProgramFolder is set apart
-// (FindProgramFolder). Sexual and First are left as they are (0 at start).
-void ApplyStartupDefaults(int32_t localeLanguage, const LOCALTIME& now, int32_t& FilterIndex);
+// Entrant.Year = DefaultContestYear(now), Entrant.Call empty,
+// Entrant.ContestName the contest's name, Entrant.TSize 2, FilterIndex 1.
+// ProgramFolder is set apart. Sexual and First are left as they are.
+void ApplyStartupDefaults(RunSettings& settings, int32_t localeLanguage, const LOCALTIME& now);
 
-// Reads every key of the settings file into its global, each with the
+// The dialog's folder as the settings file is read: at most 255 characters.
+constexpr size_t kLogFolderMax = 255;
+
+// Reads every key of the settings file in the program folder, each with the
 // current value as its default. A missing file keeps every default.
-void ReadSettings(int32_t& FilterIndex);
+void ReadSettings(RunSettings& settings);
 // Writes every key. On failure shows "Cannot update VELKORA.INI" (in the
-// interface language) once and gives 0; 1 on success.
-int WriteSettings(int32_t FilterIndex);
+// interface language) once and gives false.
+bool WriteSettings(const RunSettings& settings);
 
-// The whole start-up sequence for a program without windows of its own:
-// ApplyStartupDefaults with the process's locale and the local time,
-// FindProgramFolder(exePath, or the running executable's path when
-// nullptr), then ReadSettings.
-void StartUpSettings(const char* exePath, int32_t& FilterIndex);
+// The start-up of both programs: ApplyStartupDefaults with the process's
+// locale and `now` (the local time when null); the program folder, which
+// is `folder` when given (a separator is added when it has none), else the
+// one FindProgramFolder finds for `exePath` (the running executable when
+// null); then ReadSettings. The DXCC list is left to the caller. The result
+// of FindProgramFolder (1 for a given folder).
+int StartUpSettings(RunSettings& settings, const char* exePath, const char* folder = nullptr,
+                    const LOCALTIME* now = nullptr);

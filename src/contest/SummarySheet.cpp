@@ -6,46 +6,47 @@
 #include "contest/SummarySheet.h"
 
 #include "contest/CDocWriter.h"
-#include "util/Globals.h"
-#include "util/SYSSET.h"
+#include "contest/RunSettings.h"
 
 namespace {
 
 const char* const kSizeNames[] = {"S", "M", "L", "LL", "?", "?"};
 constexpr int kSizeCount = sizeof kSizeNames / sizeof kSizeNames[0];
 
-const char* SectionText()
+const char* SectionText(const SYSSET& entrant)
 {
-    return sys.Category != 0 ? "S" : "J";
+    return entrant.Category != 0 ? "S" : "J";
 }
 
-const char* SexText()
+const char* SexText(const SYSSET& entrant)
 {
-    return sys.Sexual != 0 ? "YL/XYL" : "OM";
+    return entrant.Sexual != 0 ? "YL/XYL" : "OM";
 }
 
 // The settings file may hold any number: a size outside the table prints
 // like the nameless sizes in it.
-const char* SizeText()
+const char* SizeText(const SYSSET& entrant)
 {
-    return sys.TSize >= 0 && sys.TSize < kSizeCount ? kSizeNames[sys.TSize] : "?";
+    return entrant.TSize >= 0 && entrant.TSize < kSizeCount ? kSizeNames[entrant.TSize] : "?";
 }
 
-void WriteEnglish(CDocWriter& out, const RunTotals& run)
+void WriteEnglish(CDocWriter& out, const RunSettings& settings, const RunTotals& run)
 {
-    out.Printf("\n%04u KIRPA SSTV CONTEST SUMMARY SHEET\n\n", static_cast<unsigned>(sys.Year));
-    out.Printf("1. Contest Name      : %s\n", sys.ContestName.c_str());
-    out.Printf("2. Entry Section     : %s\n", SectionText());
-    out.Printf("3. First time entry  : %s\n", sys.First != 0 ? "Yes" : "No");
-    out.Printf("4. OM or YL(XYL)     : %s\n", SexText());
-    out.Printf("5. Size of T-shirts  : %s (for an Activity Premium)\n", SizeText());
-    out.Printf("6. Callsign          : %s\n", sys.Call.c_str());
-    out.Printf("7. Address           : Postal Zip Code %s\n", sys.Zip.c_str());
-    out.Printf("                     : %s\n", sys.Adr.c_str());
-    out.Printf("    e-mail           : %s\n", sys.Mail.c_str());
-    out.Printf("8. Name              : %s\n", sys.Name.c_str());
-    out.Printf("9. Licensed Class    : %s\n", sys.License.c_str());
-    out.Printf("10.Output Power      : %s\n", sys.Power.c_str());
+    const SYSSET& entrant = settings.Entrant;
+    const LOCALTIME& date = settings.StartTime;
+    out.Printf("\n%04u KIRPA SSTV CONTEST SUMMARY SHEET\n\n", static_cast<unsigned>(entrant.Year));
+    out.Printf("1. Contest Name      : %s\n", entrant.ContestName.c_str());
+    out.Printf("2. Entry Section     : %s\n", SectionText(entrant));
+    out.Printf("3. First time entry  : %s\n", entrant.First != 0 ? "Yes" : "No");
+    out.Printf("4. OM or YL(XYL)     : %s\n", SexText(entrant));
+    out.Printf("5. Size of T-shirts  : %s (for an Activity Premium)\n", SizeText(entrant));
+    out.Printf("6. Callsign          : %s\n", entrant.Call.c_str());
+    out.Printf("7. Address           : Postal Zip Code %s\n", entrant.Zip.c_str());
+    out.Printf("                     : %s\n", entrant.Adr.c_str());
+    out.Printf("    e-mail           : %s\n", entrant.Mail.c_str());
+    out.Printf("8. Name              : %s\n", entrant.Name.c_str());
+    out.Printf("9. Licensed Class    : %s\n", entrant.License.c_str());
+    out.Printf("10.Output Power      : %s\n", entrant.Power.c_str());
     out.Printf("11.Result\n");
     out.Printf(" (1)Confirmed QSO number of 3.5-28MHz       %5u x 1 = %u points\n", run.HfCount, run.HfCount);
     out.Printf(" (2)Confirmed QSO number of 50-430MHz       %5u x 2 = %u points\n", run.VuCount, run.VuCount * 2);
@@ -68,8 +69,8 @@ void WriteEnglish(CDocWriter& out, const RunTotals& run)
     out.Printf("my station within the limitations of my license and have\n");
     out.Printf("observed fully the rules and regulations of the contest.\n");
     out.Printf("\n");
-    out.Printf("      %04u.%02u.%02u\n", static_cast<unsigned>(StartTime.wYear),
-               static_cast<unsigned>(StartTime.wMonth), static_cast<unsigned>(StartTime.wDay));
+    out.Printf("      %04u.%02u.%02u\n", static_cast<unsigned>(date.wYear), static_cast<unsigned>(date.wMonth),
+               static_cast<unsigned>(date.wDay));
     out.Printf("      Singnature _________________\n");
     out.Printf("\n");
     out.Printf("***************************************************************************\n");
@@ -77,38 +78,40 @@ void WriteEnglish(CDocWriter& out, const RunTotals& run)
     out.Printf("---------------------------------------------------------------------------\n");
 }
 
-void WriteJapanese(CDocWriter& out, const RunTotals& run)
+void WriteJapanese(CDocWriter& out, const RunSettings& settings, const RunTotals& run)
 {
+    const SYSSET& entrant = settings.Entrant;
+    const LOCALTIME& date = settings.StartTime;
     // KIRPA SSTV contest summary sheet (form AS); no year in this title.
     out.Printf("\n\x82\x6A\x82\x68\x82\x71\x82\x6F\x82\x60 \x8E\xE5\x8D\xC3\x82\x72\x82\x72\x82\x73\x82\x75"
                "\x83\x52\x83\x93\x83\x65\x83\x58\x83\x67\x83\x54\x83\x7D\x83\x8A\x81\x5B\x83\x56\x81\x5B\x83\x67"
                "(\x97\x6C\x8E\xAE\x82\x60\x82\x72\x81\x6A\n\n");
     // 1. contest name
     out.Printf("\x82\x50\x81\x44\x83\x52\x83\x93\x83\x65\x83\x58\x83\x67\x96\xBC\x8F\xCC   : %s\n",
-               sys.ContestName.c_str());
+               entrant.ContestName.c_str());
     // 2. entry section
-    out.Printf("\x82\x51\x81\x44\x8E\x51\x89\xC1\x95\x94\x96\xE5         : %s\n", SectionText());
+    out.Printf("\x82\x51\x81\x44\x8E\x51\x89\xC1\x95\x94\x96\xE5         : %s\n", SectionText(entrant));
     // 3. first entry: "first entry" or "took part before"
     out.Printf("\x82\x52\x81\x44\x8F\x89\x8E\x51\x89\xC1\x82\xCC\x8B\xE6\x95\xCA     : %s\n",
-               sys.First != 0 ? "\x8F\x89\x8E\x51\x89\xC1"
-                              : "\x89\xDF\x8B\x8E\x82\xC9\x82\xE0\x8E\x51\x89\xC1\x82\xB5\x82\xBD");
+               entrant.First != 0 ? "\x8F\x89\x8E\x51\x89\xC1"
+                                  : "\x89\xDF\x8B\x8E\x82\xC9\x82\xE0\x8E\x51\x89\xC1\x82\xB5\x82\xBD");
     // 4. sex
-    out.Printf("\x82\x53\x81\x44\x90\xAB\x95\xCA             : %s\n", SexText());
+    out.Printf("\x82\x53\x81\x44\x90\xAB\x95\xCA             : %s\n", SexText(entrant));
     // 5. T-shirt size (for the activity prize)
     out.Printf("\x82\x54. \x82\x73\x83\x56\x83\x83\x83\x63\x82\xCC\x83\x54\x83\x43\x83\x59 : %s "
                "(\x83\x41\x83\x4E\x83\x65\x83\x42\x83\x75\x8F\xDC\x93\x96\x91\x49\x8E\x9E\x97\x70)\n",
-               SizeText());
+               SizeText(entrant));
     // 6. call sign
-    out.Printf("\x82\x55\x81\x44\x83\x52\x81\x5B\x83\x8B\x83\x54\x83\x43\x83\x93     : %s\n", sys.Call.c_str());
+    out.Printf("\x82\x55\x81\x44\x83\x52\x81\x5B\x83\x8B\x83\x54\x83\x43\x83\x93     : %s\n", entrant.Call.c_str());
     // 7. address, with the postal mark
-    out.Printf("\x82\x56\x81\x44\x8F\x5A\x8F\x8A             : \x81\xA7%s\n", sys.Zip.c_str());
-    out.Printf("                     : %s\n", sys.Adr.c_str());
-    out.Printf("    e-mail           : %s\n", sys.Mail.c_str());
+    out.Printf("\x82\x56\x81\x44\x8F\x5A\x8F\x8A             : \x81\xA7%s\n", entrant.Zip.c_str());
+    out.Printf("                     : %s\n", entrant.Adr.c_str());
+    out.Printf("    e-mail           : %s\n", entrant.Mail.c_str());
     // 8. name, 9. licence class, 10. antenna power, 11. result
-    out.Printf("\x82\x57. \x8E\x81\x96\xBC             : %s\n", sys.Name.c_str());
+    out.Printf("\x82\x57. \x8E\x81\x96\xBC             : %s\n", entrant.Name.c_str());
     out.Printf("\x82\x58. \x96\xB3\x90\xFC\x8F\x5D\x8E\x96\x8E\xD2\x82\xCC\x8E\x91\x8A\x69 : %s\n",
-               sys.License.c_str());
-    out.Printf("10. \x8B\xF3\x92\x86\x90\xFC\x93\x64\x97\xCD       : %s\n", sys.Power.c_str());
+               entrant.License.c_str());
+    out.Printf("10. \x8B\xF3\x92\x86\x90\xFC\x93\x64\x97\xCD       : %s\n", entrant.Power.c_str());
     out.Printf("11. \x8C\x8B\x89\xCA\n");
     // QSOs per band class, "x points"
     out.Printf(" (1) 3.5\x81\x60"
@@ -152,8 +155,8 @@ void WriteJapanese(CDocWriter& out, const RunTotals& run)
                "\x82\xC8\x82\xA2\x8E\x96\x82\xF0\x90\xBE\x82\xA2\x82\xDC\x82\xB7\x81\x42\n");
     out.Printf("\n");
     // date: year, month, day
-    out.Printf("      %04u\x94\x4E %02u\x8C\x8E %02u\x93\xFA\n", static_cast<unsigned>(StartTime.wYear),
-               static_cast<unsigned>(StartTime.wMonth), static_cast<unsigned>(StartTime.wDay));
+    out.Printf("      %04u\x94\x4E %02u\x8C\x8E %02u\x93\xFA\n", static_cast<unsigned>(date.wYear),
+               static_cast<unsigned>(date.wMonth), static_cast<unsigned>(date.wDay));
     out.Printf("\n");
     out.Printf("***************************************************************************\n");
     // "(please write any comments here)"
@@ -164,12 +167,12 @@ void WriteJapanese(CDocWriter& out, const RunTotals& run)
 
 } // namespace
 
-int WriteSummary(const RunTotals& totals)
+int WriteSummary(const RunSettings& settings, const RunTotals& totals)
 {
-    return CDocWriter::Write(totals.SummaryPath.c_str(), [&totals](CDocWriter& out) {
-        if (UseEnglish != 0)
-            WriteEnglish(out, totals);
+    return CDocWriter::Write(totals.SummaryPath.c_str(), [&settings, &totals](CDocWriter& out) {
+        if (settings.English())
+            WriteEnglish(out, settings, totals);
         else
-            WriteJapanese(out, totals);
+            WriteJapanese(out, settings, totals);
     });
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "contest/RunSettings.h"
 #include "contest/RunTotals.h"
 
 // Writes the summary sheet of a run to its SummaryPath: the entrant's
-// particulars from the settings, the run's QSO counts, multipliers and
-// score, in the interface language. 1 when written; a sheet that cannot be
+// particulars and the start date from the settings, the run's QSO counts,
+// multipliers and score, in the settings' interface language. 1 when written; a sheet that cannot be
 // written has been reported with UpdateFailedBox.
-int WriteSummary(const RunTotals& totals);
+int WriteSummary(const RunSettings& settings, const RunTotals& totals);

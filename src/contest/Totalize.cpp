@@ -10,9 +10,7 @@
 #include "contest/SummarySheet.h"
 #include "logstore/BandMode.h"
 #include "logstore/DateTime.h"
-#include "util/Globals.h"
 #include "util/ProgramFolder.h"
-#include "util/SYSSET.h"
 #include "util/TextUtil.h"
 
 #include <cstdio>
@@ -47,9 +45,9 @@ void CTotalizer::AddWarning(StrText& status, int32_t i, const char* message, con
 void CTotalizer::ScoreWorkLog(CDocWriter& sheet, StrText& status)
 {
     RunTotals& t = totals_;
-    sheet.Printf("KIRPA Contest Log. Year:%04u  Contest Name:%s\n", static_cast<unsigned>(sys.Year),
-                 sys.ContestName.c_str());
-    sheet.Printf("Call Sign:%s\n\n", sys.Call.c_str());
+    sheet.Printf("KIRPA Contest Log. Year:%04u  Contest Name:%s\n", static_cast<unsigned>(settings_.Entrant.Year),
+                 settings_.Entrant.ContestName.c_str());
+    sheet.Printf("Call Sign:%s\n\n", settings_.Entrant.Call.c_str());
     sheet.Printf("Date Time UTC     Band  Station WKD. Sent No. RCVD No. Multi. Point\n\n");
 
     int previousDay = -1;
@@ -182,9 +180,9 @@ void CTotalizer::Totalize(const char* baseName)
     RunTotals& t = totals_;
     StrText status(kStatusCapacity);
 
-    t.LogSheetPath = ProgramFile(std::string(baseName) + ".txt");
-    t.SummaryPath = ProgramFile(std::string(baseName) + ".sum");
-    t.AnalysisPath = ProgramFile(std::string(baseName) + ".ana");
+    t.LogSheetPath = settings_.ProgramFile(std::string(baseName) + ".txt");
+    t.SummaryPath = settings_.ProgramFile(std::string(baseName) + ".sum");
+    t.AnalysisPath = settings_.ProgramFile(std::string(baseName) + ".ana");
 
     // A sheet that cannot be created is reported; the pass still runs so the
     // status text and the other documents come out.
@@ -193,9 +191,9 @@ void CTotalizer::Totalize(const char* baseName)
     if (!sheetWritten)
         ++t.WriteFailures;
 
-    if (!WriteSummary(t))
+    if (!WriteSummary(settings_, t))
         ++t.WriteFailures;
-    if (!WriteAnalysis(t, WorkLog))
+    if (!WriteAnalysis(settings_, t, WorkLog))
         ++t.WriteFailures;
     CloseRun();
 }

@@ -45,7 +45,7 @@ int CLogADIF::Open(const char* path)
     Ended = false;
     File = std::fopen(path, "rb");
     if (!File) {
-        ErrorBox(UseEnglish ? kMsgCannotOpenE : kMsgCannotOpenJ, path);
+        ErrorBox(MessageText(kMsgCannotOpenE, kMsgCannotOpenJ), path);
         return 0;
     }
     Lines.Attach(File);
@@ -62,7 +62,7 @@ int CLogADIF::Close()
     Lines.Reset();
     HaveLine = false;
     if (failed) {
-        ErrorBox(UseEnglish ? kMsgCloseFailedE : kMsgCloseFailedJ, FileName);
+        ErrorBox(MessageText(kMsgCloseFailedE, kMsgCloseFailedJ), FileName);
         return 0;
     }
     return 1;

@@ -1,7 +1,6 @@
 #include "import/CLogADX.h"
 
 #include "import/ImportMessages.h"
-#include "util/Globals.h"
 #include "util/MessageBox.h"
 #include "util/TextUtil.h"
 
@@ -91,7 +90,7 @@ int CLogADX::Open(const char* path)
     Close();
     File = std::fopen(path, "rb");
     if (!File) {
-        ErrorBox(UseEnglish ? kMsgCannotOpenE : kMsgCannotOpenJ, path);
+        ErrorBox(MessageText(kMsgCannotOpenE, kMsgCannotOpenJ), path);
         return 0;
     }
     CopyN(FileName, path, sizeof FileName - 1);
@@ -99,7 +98,7 @@ int CLogADX::Open(const char* path)
     if (!Parser) {
         std::fclose(File);
         File = nullptr;
-        ErrorBox(UseEnglish ? kMsgCannotOpenE : kMsgCannotOpenJ, path);
+        ErrorBox(MessageText(kMsgCannotOpenE, kMsgCannotOpenJ), path);
         return 0;
     }
     XML_SetUserData(Parser, this);
@@ -123,7 +122,7 @@ int CLogADX::Open(const char* path)
     }
     if (Status == Failed || !RootSeen) {
         if (Status != Failed)
-            ErrorBox(UseEnglish ? kMsgNotAdxE : kMsgNotAdxJ, FileName);
+            ErrorBox(MessageText(kMsgNotAdxE, kMsgNotAdxJ), FileName);
         FreeParser();
         std::fclose(File);
         File = nullptr;
@@ -142,7 +141,7 @@ int CLogADX::Close()
     const int failed = std::fclose(File);
     File = nullptr;
     if (failed) {
-        ErrorBox(UseEnglish ? kMsgCloseFailedE : kMsgCloseFailedJ, FileName);
+        ErrorBox(MessageText(kMsgCloseFailedE, kMsgCloseFailedJ), FileName);
         return 0;
     }
     return 1;
@@ -191,17 +190,17 @@ void CLogADX::ReportFault()
     Ready.clear();
     const XML_Error code = XML_GetErrorCode(Parser);
     if (!RootSeen && !EntityRefused) {
-        ErrorBox(UseEnglish ? kMsgNotAdxE : kMsgNotAdxJ, FileName);
+        ErrorBox(MessageText(kMsgNotAdxE, kMsgNotAdxJ), FileName);
         return;
     }
     const char* reason = nullptr;
     if (EntityRefused || code == XML_ERROR_AMPLIFICATION_LIMIT_BREACH)
-        reason = UseEnglish ? kMsgAdxEntityE : kMsgAdxEntityJ;
+        reason = MessageText(kMsgAdxEntityE, kMsgAdxEntityJ);
     else if (IsCut(code))
-        reason = UseEnglish ? kMsgAdxCutE : kMsgAdxCutJ;
+        reason = MessageText(kMsgAdxCutE, kMsgAdxCutJ);
     else
-        reason = UseEnglish ? kMsgAdxMalformedE : kMsgAdxMalformedJ;
-    ErrorBox(UseEnglish ? kMsgAdxFaultE : kMsgAdxFaultJ, FileName,
+        reason = MessageText(kMsgAdxMalformedE, kMsgAdxMalformedJ);
+    ErrorBox(MessageText(kMsgAdxFaultE, kMsgAdxFaultJ), FileName,
              static_cast<unsigned long>(XML_GetCurrentLineNumber(Parser)),
              static_cast<unsigned long>(XML_GetCurrentColumnNumber(Parser)) + 1, reason);
 }

@@ -12,10 +12,8 @@
 #include "logstore/QSOREC.h"
 #include "util/CFileReplace.h"
 #include "util/CWaitCursor.h"
-#include "util/Globals.h"
 #include "util/MessageBox.h"
 #include "util/PathUtil.h"
-#include "util/ProgramFolder.h"
 #include "util/TextUtil.h"
 
 #include <algorithm>
@@ -89,12 +87,11 @@ void NoteUnstoredBand(ImportStats& counts, const char* name)
     names += (names.empty() ? "" : ", ") + std::string(name);
 }
 
-const char* Import(ForeignFormat format, const char* path, bool convert, char* logPath, std::size_t logPathSize,
-                   CLogFile& workLog, ImportStats* stats)
+const char* Import(ForeignFormat format, const char* path, bool convert, const std::string& converted, char* logPath,
+                   std::size_t logPathSize, CLogFile& workLog, ImportStats* stats)
 {
     // path may be logPath itself, which is about to change.
     std::string source(path);
-    const std::string converted = ProgramFile(kConvertedLogFile);
     if (converted.size() >= logPathSize) {
         // A cut path would name another file; better not to write at all,
         // and LogPath names no log then, so that no later load or
@@ -115,7 +112,7 @@ const char* Import(ForeignFormat format, const char* path, bool convert, char* l
     if (counts.taken == 0) {
         // The empty converted log is gone; loading it would only say that
         // a file the user never named cannot be opened.
-        InfoBox(UseEnglish ? kMsgNoSstvE : kMsgNoSstvJ, source.c_str());
+        InfoBox(MessageText(kMsgNoSstvE, kMsgNoSstvJ), source.c_str());
         return nullptr;
     }
     return logPath;
@@ -146,7 +143,7 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
     assert(format != ForeignNone && "only a foreign format is converted");
     std::unique_ptr<CLogConv> reader = MakeReader(format, modeLog);
     if (!reader) {
-        ErrorBox(UseEnglish ? kMsgNoAdxE : kMsgNoAdxJ, path);
+        ErrorBox(MessageText(kMsgNoAdxE, kMsgNoAdxJ), path);
         return 0;
     }
     if (!reader->Open(path))
@@ -222,11 +219,11 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
     return result;
 }
 
-const char* ConvertForeignLog(const char* path, bool convert, char* logPath, std::size_t logPathSize, CLogFile& workLog,
-                              ImportStats* stats)
+const char* ConvertForeignLog(const char* path, bool convert, const std::string& convertedPath, char* logPath,
+                              std::size_t logPathSize, CLogFile& workLog, ImportStats* stats)
 {
     ForeignFormat format = ForeignFormatOf(path);
     if (format == ForeignNone)
         return path;
-    return Import(format, path, convert, logPath, logPathSize, workLog, stats);
+    return Import(format, path, convert, convertedPath, logPath, logPathSize, workLog, stats);
 }

@@ -38,12 +38,12 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
 
 // Step 2 of loading a log. A foreign log goes through its importer, which
 // first sets `logPath` (the caller's LogPath buffer of `logPathSize` bytes)
-// to "VELKORA.LGD" in ProgramFolder; with `convert` false that log is
+// to `convertedPath` ("VELKORA.LGD" in the program folder); with `convert` false that log is
 // reused without reading anything, else `path` is converted into it. The
 // result is the path to load: `path` itself for an own-format log,
 // `logPath` after an import, or nullptr when loading is to stop (the user
 // has been told). `path` may be `logPath` itself. When the converted log's
 // path does not fit into `logPath`, `logPath` becomes empty and nothing is
 // read or written.
-const char* ConvertForeignLog(const char* path, bool convert, char* logPath, size_t logPathSize, CLogFile& workLog,
-                              ImportStats* stats = nullptr);
+const char* ConvertForeignLog(const char* path, bool convert, const std::string& convertedPath, char* logPath,
+                              size_t logPathSize, CLogFile& workLog, ImportStats* stats = nullptr);

@@ -1,8 +1,8 @@
 #pragma once
 
 // Messages of the foreign-log readers, as CP932 byte strings. The LOG200 and
-// Turbo HAMLOG readers speak Japanese only; the ADIF reader chooses by
-// UseEnglish.
+// Turbo HAMLOG readers speak Japanese only; the ADIF reader speaks the
+// language of the message boxes.
 
 // "'%s'がオープンできません."
 inline constexpr const char kMsgCannotOpenJ[] =

@@ -9,8 +9,6 @@
 #include "util/MessageBox.h"
 #include "util/TextUtil.h"
 
-CCountry Country;
-
 namespace {
 
 constexpr int kFields = 5;
@@ -190,7 +188,7 @@ void CCountry::Load(const char* path)
     Clear();
     std::FILE* file = std::fopen(path, "r");
     if (!file) {
-        WarningBox("%s", UseEnglish ? kMissingEn : kMissingJa);
+        WarningBox("%s", MessageText(kMissingEn, kMissingJa));
         return;
     }
     LoadFrom(file);

@@ -5,8 +5,8 @@
 #include <memory>
 
 // The DXCC entity list read from ARRL.DX: which entity and continent a
-// non-Japanese call belongs to. One global instance (Country), loaded once
-// at start-up and searched linearly in file order: the first entry with a
+// non-Japanese call belongs to. Loaded once at start-up (the run settings
+// hold the program's list) and searched linearly in file order: the first entry with a
 // pattern that matches the whole call wins, and only when none does, the
 // first entry with a pattern that matches a prefix of the call.
 //
@@ -62,6 +62,3 @@ private:
     std::unique_ptr<Compiled> compiled_; // the prefix lists, split once at Load
     char scratch_[kLineSize] = {};       // every text handed out is copied here
 };
-
-// The list the program works with.
-extern CCountry Country;

@@ -144,8 +144,3 @@ int FindStation(CCountry& list, const char* call)
     }
     return list.Find(BaseCall(call));
 }
-
-int FindStation(const char* call)
-{
-    return FindStation(Country, call);
-}

@@ -13,5 +13,3 @@ class CCountry;
 // When that gives nothing, the BaseCall of the call is looked up.
 // Result: an entry number for GetEntity / GetContinent, or 0.
 int FindStation(CCountry& list, const char* call);
-// The same on the global list.
-int FindStation(const char* call);

@@ -1,5 +1,4 @@
 #include "util/Globals.h"
-#include "util/SYSSET.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -10,13 +9,6 @@
 #else
 #include <sys/time.h>
 #endif
-
-char ProgramFolder[256];
-char LogFolder[256];
-int32_t LocaleLanguage;
-int32_t UseEnglish;
-LOCALTIME StartTime;
-SYSSET sys;
 
 int32_t ThreadLocaleLanguage()
 {

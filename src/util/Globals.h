@@ -16,20 +16,6 @@ struct LOCALTIME {
     uint16_t wMilliseconds;
 };
 
-// Program-wide values, zero before start-up; the start-up code sets them
-// (SettingsFile.h) and every reader uses them directly.
-
-// Folder of the program's files, ending in the path separator.
-extern char ProgramFolder[256];
-// Folder in which the log-file dialog opens.
-extern char LogFolder[256];
-// Low 8 bits of the locale at start-up; 0x11 is Japanese.
-extern int32_t LocaleLanguage;
-// Interface language: non-zero English, 0 Japanese. Test only for zero.
-extern int32_t UseEnglish;
-// Local date and time read once at start-up.
-extern LOCALTIME StartTime;
-
 constexpr int32_t kLangJapanese = 0x11;
 constexpr int32_t kLangEnglish = 0x09;
 

@@ -1,5 +1,4 @@
 #include "util/MessageBox.h"
-#include "util/Globals.h"
 #include "util/PathUtil.h"
 
 #include <cstdarg>
@@ -17,6 +16,7 @@ constexpr int kMessageSize = 1024;
 int Nesting = 0;
 
 MessageBoxHandler Handler;
+bool English = false;
 
 const char kTitleApp[] = "VELKORA";
 const char kTitleErrorEn[] = "Error";
@@ -27,8 +27,8 @@ const char kTitleWarningJa[] = "\x8c\x78\x8d\x90"; // 警告
 const char* TitleOf(MessageBoxKind kind)
 {
     switch (kind) {
-    case MbError: return UseEnglish ? kTitleErrorEn : kTitleErrorJa;
-    case MbWarning: return UseEnglish ? kTitleWarningEn : kTitleWarningJa;
+    case MbError: return English ? kTitleErrorEn : kTitleErrorJa;
+    case MbWarning: return English ? kTitleWarningEn : kTitleWarningJa;
     default: return kTitleApp;
     }
 }
@@ -75,6 +75,21 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler)
     return std::exchange(Handler, std::move(handler));
 }
 
+void SetMessageLanguage(bool english)
+{
+    English = english;
+}
+
+bool MessagesInEnglish()
+{
+    return English;
+}
+
+const char* MessageText(const char* english, const char* japanese)
+{
+    return English ? english : japanese;
+}
+
 #define VELKORA_SHOW_BOX(kind)                                                                                         \
     va_list args;                                                                                                      \
     va_start(args, format);                                                                                            \
@@ -117,7 +132,7 @@ static std::string FolderRefusedText(const char* folder)
     char text[kMessageSize];
     std::snprintf(
         text, sizeof text,
-        UseEnglish
+        English
             ? "No new file can be made in the folder '%s'. Make it writable, or use another "
               "folder (velkora-cli --folder DIR, or the per-user folder ~/.local/share/velkora/)."
             : "\x83t\x83H\x83\x8b\x83_ '%s' \x82\xc9\x90V\x82\xb5\x82\xa2\x83t\x83@\x83"
@@ -143,7 +158,7 @@ void UpdateFailedBox(const char* path, int error, const char* refusingFolder)
 {
     char text[kMessageSize];
     if (FileExists(path) && IsReadOnlyFile(path)) {
-        if (UseEnglish)
+        if (English)
             std::snprintf(text, sizeof text, "'%s' is read-only (fail to update).", path);
         else
             std::snprintf(

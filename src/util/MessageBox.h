@@ -7,8 +7,8 @@
 
 // The five message boxes through which every part of the program talks to
 // the user. Each formats its message printf-style (at most 1023 bytes; a
-// longer one is cut), picks its title by UseEnglish and passes kind, title
-// and text (CP932) to the installed handler. A box asked for while another
+// longer one is cut), picks its title by the message language and passes
+// kind, title and text (CP932) to the installed handler. A box asked for while another
 // is showing is not shown: YesNoBox gives IdNo, YesNoCancelBox IdCancel.
 
 enum MessageBoxKind {
@@ -31,6 +31,13 @@ using MessageBoxHandler = std::function<int(MessageBoxKind kind, const char* tit
 // Installs handler (an empty one restores the default: print to stderr and
 // answer No / Cancel) and returns the one it replaces.
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
+// The language the boxes speak (Japanese until set): the front end that
+// shows them sets it with its interface language, so the core never has
+// to know which language the user reads.
+void SetMessageLanguage(bool english);
+bool MessagesInEnglish();
+// `english` or `japanese`, whichever the boxes speak.
+const char* MessageText(const char* english, const char* japanese);
 
 void InfoBox(const char* format, ...) VELKORA_PRINTF(1, 2);
 void ErrorBox(const char* format, ...) VELKORA_PRINTF(1, 2);

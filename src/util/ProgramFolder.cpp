@@ -1,5 +1,4 @@
 #include "util/ProgramFolder.h"
-#include "util/Globals.h"
 #include "util/PathUtil.h"
 #include "util/TextUtil.h"
 
@@ -100,14 +99,6 @@ bool CopyOneFile(const std::string& from, const std::string& to)
     return ok;
 }
 
-bool SetProgramFolder(const std::string& folder)
-{
-    if (folder.size() >= sizeof ProgramFolder)
-        return false;
-    std::memcpy(ProgramFolder, folder.c_str(), folder.size() + 1);
-    return true;
-}
-
 // The data folder of an installed program, <prefix>/share/velkora/ beside
 // its <prefix>/bin/, when the executable's folder holds no ARRL.DX of its
 // own (a build tree has one beside the executables); else empty.
@@ -120,11 +111,6 @@ std::string InstalledDataFolder(const std::string& exeFolder)
 }
 
 } // namespace
-
-std::string ProgramFile(const std::string& name)
-{
-    return ProgramFolder + name;
-}
 
 char* ExecutablePath(char* out, int size)
 {
@@ -177,9 +163,9 @@ int UserDataFolder(char* out, int size)
     return 1;
 }
 
-int FindProgramFolder(const char* exePath)
+int FindProgramFolder(const char* exePath, std::string& folder)
 {
-    ProgramFolder[0] = 0;
+    folder.clear();
     // The whole folder, not cut to a field: a cut folder is another folder.
     std::string exeFolder;
     if (exePath) {
@@ -198,8 +184,10 @@ int FindProgramFolder(const char* exePath)
     // An installed program never writes into its installation folders,
     // even where it could (run as root): its files live per user.
     const std::string installed = InstalledDataFolder(exeFolder);
-    if (installed.empty() && IsWritableFolder(exeFolder.c_str()) && SetProgramFolder(exeFolder))
+    if (installed.empty() && IsWritableFolder(exeFolder.c_str())) {
+        folder = exeFolder;
         return 1;
+    }
 
     const std::string& seeds = installed.empty() ? exeFolder : installed;
     char user[256];
@@ -210,14 +198,13 @@ int FindProgramFolder(const char* exePath)
             if (!FileExists(target.c_str()) && FileExists(source.c_str()))
                 CopyOneFile(source, target);
         }
-        if (SetProgramFolder(user))
-            return 2;
+        folder = user;
+        return 2;
     }
     if (!installed.empty())
         return 0;
     // Neither folder will do for writing; reading still works from the
-    // executable's folder when its name fits.
-    if (SetProgramFolder(exeFolder))
-        return 1;
-    return 0;
+    // executable's folder.
+    folder = exeFolder;
+    return 1;
 }

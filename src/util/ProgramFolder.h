@@ -5,7 +5,7 @@
 // Where the program's files live (the settings file, the help texts,
 // ARRL.DX, the working and converted logs, the output documents).
 
-// The program's own files in ProgramFolder.
+// The program's own files in the program folder.
 inline constexpr const char* kArrlDxFile = "ARRL.DX"; // the DXCC entity list
 inline constexpr const char* kSettingsFile = "VELKORA.ini";
 inline constexpr const char* kWorkLogFile = "KIRPA.$$$";        // the working log
@@ -13,16 +13,12 @@ inline constexpr const char* kConvertedLogFile = "VELKORA.LGD"; // a foreign log
 inline constexpr const char* kHelpTextJa = "VELKORA.TXT";
 inline constexpr const char* kHelpTextEn = "EVELKORA.TXT";
 
-// The path of the file `name` in ProgramFolder (the documents are named
-// after the entrant's call, so any name will do).
-std::string ProgramFile(const std::string& name);
-
 // The path of the running executable: /proc/self/exe on Linux,
 // GetModuleFileName on Windows; the empty text when it cannot be had.
 // Returns out.
 char* ExecutablePath(char* out, int size);
 
-// Sets ProgramFolder to the folder of exePath (ending in the separator;
+// Sets `folder` to the folder of exePath (ending in the separator;
 // the empty text, i.e. the current folder, when exePath has no folder
 // part). When that folder is not writable (write denied, or no write
 // permission bit at all) the per-user folder UserDataFolder() is used
@@ -31,12 +27,11 @@ char* ExecutablePath(char* out, int size);
 // there. An installed program (no ARRL.DX beside the executable, one in
 // <prefix>/share/velkora/ beside its bin/) always uses the per-user folder,
 // seeded from share/velkora/, writable installation folder or not.
-// Returns 2 when ProgramFolder is the per-user folder; 1 when it is the
+// Returns 2 when `folder` is the per-user folder; 1 when it is the
 // executable's folder (also when that is not writable and no per-user
 // folder could be had: reading works, writing reports its failure); 0 when
-// the executable's folder does not fit in ProgramFolder, or an installed
-// program has no per-user folder (ProgramFolder is then empty).
-int FindProgramFolder(const char* exePath);
+// an installed program has no per-user folder (`folder` is then empty).
+int FindProgramFolder(const char* exePath, std::string& folder);
 
 // ($XDG_DATA_HOME or $HOME/.local/share)/velkora/ with the separator at its
 // end, into out (size bytes); 0 when neither variable is set or it does not

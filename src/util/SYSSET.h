@@ -21,6 +21,3 @@ struct SYSSET {
     int32_t Sexual = 0; // 0 OM, 1 YL/XYL, -1 nothing chosen
     int32_t TSize = 0;  // 0 S, 1 M, 2 L, 3 LL, -1 nothing chosen
 };
-
-// The one instance, read directly by every user.
-extern SYSSET sys;

@@ -13,6 +13,3 @@ struct WEBSET {
     std::string ReflectorJapanese;
     std::string Home; // the contest organiser's home page
 };
-
-// The one instance, read directly by every user.
-extern WEBSET webset;

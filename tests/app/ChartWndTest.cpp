@@ -7,7 +7,6 @@
 #include "util/SYSSET.h"
 
 #include "support/RecordedMessages.h"
-#include "support/SavedGlobals.h"
 #include "support/TempDir.h"
 
 #include <QBarSet>
@@ -37,19 +36,18 @@ public:
 // first run would be.
 ChartData SampleRun(const TempDir& dir)
 {
-    std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s", dir.Path().c_str());
-    sys.Year = 2026;
-    sys.Call = "JA1ZZZ";
-    Country.Load(VELKORA_BIN_DIR "/ARRL.DX");
+    RunSettings settings;
+    settings.ProgramFolder = dir.Path();
+    settings.Entrant.Year = 2026;
+    settings.Entrant.Call = "JA1ZZZ";
+    settings.Dxcc->Load(VELKORA_BIN_DIR "/ARRL.DX");
     std::filesystem::copy_file(VELKORA_SOURCE_DIR "/data/SAMPLE.LGD", dir / "SAMPLE.LGD");
     QuietView view;
-    CTotalizer run(view);
-    std::snprintf(run.LogPath, sizeof run.LogPath, "%s", (dir / "SAMPLE.LGD").c_str());
+    CTotalizer run(view, settings);
     RecordedMessages boxes;
-    run.LoadLog(run.LogPath, true);
-    ChartData charts = ChartData::Collect(run.WorkLog, run.Totals());
+    run.Load(dir / "SAMPLE.LGD");
+    ChartData charts = run.Charts();
     run.CloseWorkLog();
-    Country.Clear();
     return charts;
 }
 
@@ -94,13 +92,14 @@ void ChartWndTest::drawsTheRunsFigures()
 {
     QFETCH(int, english);
     QFETCH(QString, hourTitle);
-    SavedGlobals saved;
     TempDir dir;
     const ChartData charts = SampleRun(dir);
     QVERIFY(charts.qsos > 0);
-    UseEnglish = english;
+    RunSettings settings;
+    settings.ProgramFolder = dir.Path();
+    settings.UseEnglish = english;
 
-    TChartWnd window(nullptr);
+    TChartWnd window(nullptr, settings);
     window.SetData(charts);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -146,9 +145,9 @@ void ChartWndTest::drawsTheRunsFigures()
 
 void ChartWndTest::emptyRunAndRedraw()
 {
-    SavedGlobals saved;
-    UseEnglish = 1;
-    TChartWnd window(nullptr);
+    RunSettings settings;
+    settings.UseEnglish = 1;
+    TChartWnd window(nullptr, settings);
     QCOMPARE(window.HourView->chart()->title(), QString("QSOs per UTC hour: 0"));
     QVERIFY(BarSets(window.DayView).isEmpty());
 

@@ -5,9 +5,10 @@
 #include "app/TFileEdit.h"
 #include "app/TFindDlg.h"
 #include "support/RecordedMessages.h"
-#include "support/SavedGlobals.h"
+#include "support/MessageLanguage.h"
 #include "support/TempDir.h"
 #include "util/Globals.h"
+#include "util/IoFault.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,11 +39,12 @@ void Edit(TFileEdit& viewer, const QString& text)
 class FileEditTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { UseEnglish = 1; }
+    void init() { language.Set(true); }
     void opensTheDocumentAsUnicode();
     void closeQuestionSavesDropsOrStays_data();
     void closeQuestionSavesDropsOrStays();
     void failedSaveKeepsWindowAndEdits();
+    void everyFailingWriteStepLeavesTheDocumentWhole();
     void characterCp932CannotHoldIsNotWritten();
     void saveAsOffersTheDocumentsFilter_data();
     void saveAsOffersTheDocumentsFilter();
@@ -54,14 +56,14 @@ private slots:
     void languageIsFixedWhenTheViewerIsMade();
 
 private:
-    SavedGlobals saved;
+    MessageLanguage language{true};
 };
 
 void FileEditTest::opensTheDocumentAsUnicode()
 {
     TempDir dir;
     WriteFile(dir / "JA1ABC.txt", kDocument);
-    TFileEdit viewer(nullptr);
+    TFileEdit viewer(nullptr, true);
     QVERIFY(viewer.OpenFile((dir / "JA1ABC.txt").c_str()));
     QVERIFY(viewer.isVisible());
     QCOMPARE(viewer.windowTitle(), QString::fromStdString(dir / "JA1ABC.txt"));
@@ -87,7 +89,7 @@ void FileEditTest::closeQuestionSavesDropsOrStays()
     TempDir dir;
     const std::string path = dir / "JA1ABC.sum";
     WriteFile(path, kDocument);
-    TFileEdit viewer(nullptr);
+    TFileEdit viewer(nullptr, true);
     QVERIFY(viewer.OpenFile(path.c_str()));
     Edit(viewer, QString::fromUtf8("大阪"));
 
@@ -102,7 +104,7 @@ void FileEditTest::closeQuestionSavesDropsOrStays()
     QVERIFY(viewer.REdit->toPlainText().endsWith(QString::fromUtf8("大阪")));
 
     // An unchanged document closes without a question.
-    TFileEdit other(nullptr);
+    TFileEdit other(nullptr, true);
     QVERIFY(other.OpenFile(path.c_str()));
     other.close();
     QCOMPARE(boxes.Count(), 1u);
@@ -114,7 +116,7 @@ void FileEditTest::failedSaveKeepsWindowAndEdits()
     TempDir dir;
     const std::string path = dir / "JA1ABC.sum";
     WriteFile(path, kDocument);
-    TFileEdit viewer(nullptr);
+    TFileEdit viewer(nullptr, true);
     QVERIFY(viewer.OpenFile(path.c_str()));
     chmod(path.c_str(), 0444);
     Edit(viewer, QStringLiteral("more"));
@@ -130,12 +132,47 @@ void FileEditTest::failedSaveKeepsWindowAndEdits()
     QCOMPARE(boxes[1].text, "'" + path + "' is read-only (fail to update).");
 }
 
+// A save is replaced whole like every document: whichever step of it fails
+// (a full disk, an I/O error), the file stays as it was, the user is told
+// why and the edits stay in the window.
+void FileEditTest::everyFailingWriteStepLeavesTheDocumentWhole()
+{
+    TempDir dir;
+    const std::string path = dir / "JA1ABC.sum";
+    for (long step = 1; step < 20; ++step) {
+        WriteFile(path, kDocument);
+        TFileEdit viewer(nullptr, true);
+        QVERIFY(viewer.OpenFile(path.c_str()));
+        Edit(viewer, QStringLiteral("more"));
+        RecordedMessages boxes;
+        boxes.Answer(IdYes);
+        ArmIoFault(step, false);
+        viewer.close();
+        const long counted = IoStepsCounted();
+        ArmIoFault(0, false);
+        if (step > counted) {
+            // No step left to fail: the save went through.
+            QVERIFY(!viewer.isVisible());
+            QVERIFY(ReadFile(path) != kDocument);
+            QVERIFY(step > 1);
+            return;
+        }
+        QVERIFY(viewer.isVisible());
+        QVERIFY(viewer.REdit->toPlainText().endsWith(QStringLiteral("more")));
+        QCOMPARE(ReadFile(path), kDocument);
+        QCOMPARE(boxes.Count(), 2u);
+        QCOMPARE(boxes[1].kind, MbError);
+        QVERIFY2(boxes[1].text.rfind("Could not update '" + path + "'\r\n", 0) == 0, boxes[1].text.c_str());
+    }
+    QFAIL("the save never went through");
+}
+
 void FileEditTest::characterCp932CannotHoldIsNotWritten()
 {
     TempDir dir;
     const std::string path = dir / "JA1ABC.sum";
     WriteFile(path, kDocument);
-    TFileEdit viewer(nullptr);
+    TFileEdit viewer(nullptr, true);
     QVERIFY(viewer.OpenFile(path.c_str()));
     Edit(viewer, QString::fromUtf8("73 😀"));
 
@@ -169,7 +206,7 @@ void FileEditTest::saveAsOffersTheDocumentsFilter()
     TempDir dir;
     const std::string path = dir / name.toStdString();
     WriteFile(path, kDocument);
-    TFileEdit viewer(nullptr);
+    TFileEdit viewer(nullptr, true);
     QVERIFY(viewer.OpenFile(path.c_str()));
 
     FileChooser::Request asked;
@@ -193,7 +230,7 @@ void FileEditTest::saveAsMovesLaterSavesToTheNewName()
     const std::string path = dir / "JA1ABC.sum";
     const std::string copy = dir / "copy.sum";
     WriteFile(path, kDocument);
-    TFileEdit viewer(nullptr);
+    TFileEdit viewer(nullptr, true);
     QVERIFY(viewer.OpenFile(path.c_str()));
     Edit(viewer, QStringLiteral("A"));
 
@@ -248,7 +285,7 @@ void FileEditTest::findAndFindNext()
     QFETCH(QList<int>, hits);
     TempDir dir;
     WriteFile(dir / "JA1ABC.txt", kDocument);
-    TFileEdit viewer(nullptr);
+    TFileEdit viewer(nullptr, true);
     QVERIFY(viewer.OpenFile((dir / "JA1ABC.txt").c_str()));
 
     viewer.KSClick();
@@ -285,7 +322,7 @@ void FileEditTest::editMenuFollowsSelectionAndClipboard()
 {
     TempDir dir;
     WriteFile(dir / "JA1ABC.txt", kDocument);
-    TFileEdit viewer(nullptr);
+    TFileEdit viewer(nullptr, true);
     QVERIFY(viewer.OpenFile((dir / "JA1ABC.txt").c_str()));
     QApplication::clipboard()->clear();
 
@@ -324,7 +361,7 @@ void FileEditTest::textEditorGetsTheFileWhateverTheAnswer()
     TempDir dir;
     const std::string path = dir / "JA1ABC.sum";
     WriteFile(path, kDocument);
-    TFileEdit viewer(nullptr);
+    TFileEdit viewer(nullptr, true);
     QVERIFY(viewer.OpenFile(path.c_str()));
     Edit(viewer, QStringLiteral("unsaved"));
 
@@ -344,10 +381,8 @@ void FileEditTest::textEditorGetsTheFileWhateverTheAnswer()
 
 void FileEditTest::languageIsFixedWhenTheViewerIsMade()
 {
-    UseEnglish = 0;
-    TFileEdit japanese(nullptr);
-    UseEnglish = 1;
-    TFileEdit english(nullptr);
+    TFileEdit japanese(nullptr, false);
+    TFileEdit english(nullptr, true);
     QCOMPARE(japanese.KF->title(), QString::fromUtf8("ファイル(&F)"));
     QCOMPARE(japanese.KSN->text(), QString::fromUtf8("次を検索(&N)"));
     QCOMPARE(english.KF->title(), QStringLiteral("&File"));

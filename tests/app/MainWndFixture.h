@@ -10,9 +10,8 @@
 #include "logstore/CLogFile.h"
 #include "logstore/QSOREC.h"
 #include "support/RecordedMessages.h"
-#include "support/SavedGlobals.h"
+#include "support/MessageLanguage.h"
 #include "support/TempDir.h"
-#include "util/SYSSET.h"
 
 #include <QTest>
 
@@ -89,7 +88,7 @@ public:
         window = std::make_unique<TMainWnd>((dir / "velkora").c_str());
         // The sample and fixture logs are of the 2026 contest, whatever
         // today's date.
-        sys.Year = 2026;
+        window->Settings.Entrant.Year = 2026;
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -102,7 +101,7 @@ public:
         window->KFLClick();
     }
 
-    SavedGlobals saved;
+    MessageLanguage language{false};
     RecordedMessages boxes;
     TempDir dir;
     std::unique_ptr<TMainWnd> window;

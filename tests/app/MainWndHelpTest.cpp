@@ -132,7 +132,7 @@ void MainWndHelpTest::webPagesFollowTheWebSection()
     QVERIFY(again.KHW->isEnabled());
     // The reflector has an address only in Japanese.
     QVERIFY(!again.KHR->isEnabled());
-    UseEnglish = 0;
+    again.Settings.UseEnglish = 0;
     again.KHClick();
     QVERIFY(again.KHR->isEnabled());
     QVERIFY(!again.KHM->isEnabled());
@@ -172,7 +172,7 @@ void MainWndHelpTest::chartsFollowEveryRun()
     QVERIFY(w.Totalizer.ReadForEdit(11, record));
     const QSOREC before = record;
     CTotalizer::StoreEditTexts(record, "DL", "EU");
-    QCOMPARE(w.Totalizer.WriteCorrection(before, record), 1);
+    QCOMPARE(w.Totalizer.WriteCorrection(before, record), CTotalizer::Correction::Written);
     w.KFRClick();
     QCOMPARE(w.RunCharts.steps.back().dxEntities, 2u);
     QCOMPARE(w.RunCharts.steps.back().multiplier, multiplierBefore + 1);
@@ -190,7 +190,7 @@ void MainWndHelpTest::droppedLogLoadsLikeTheDialog()
     MainWndFixture f;
     TMainWnd& w = *f.window;
     const int emptyRows = w.GridModel->rowCount();
-    w.FilterIndex = 3;
+    w.Settings.FilterIndex = 3;
     const std::string other = f.dir / "notes.txt";
     WriteFile(other, "not a log");
     QVERIFY(!DropFile(w, other));
@@ -200,9 +200,9 @@ void MainWndHelpTest::droppedLogLoadsLikeTheDialog()
     std::filesystem::copy_file(kSample, f.dir / "logs/AUG.LGD");
     QVERIFY(DropFile(w, f.dir / "logs/AUG.LGD"));
     QCOMPARE(w.GridModel->rowCount(), 26);
-    QCOMPARE(QString::fromLatin1(w.Totalizer.LogPath), QString::fromStdString(f.dir / "logs/AUG.LGD"));
-    QCOMPARE(QString::fromLatin1(LogFolder), QString::fromStdString(f.dir / "logs/"));
-    QCOMPARE(w.FilterIndex, 1);
+    QCOMPARE(QString::fromLatin1(w.Totalizer.LoadedLog()), QString::fromStdString(f.dir / "logs/AUG.LGD"));
+    QCOMPARE(QString::fromLatin1(w.Settings.LogFolder.c_str()), QString::fromStdString(f.dir / "logs/"));
+    QCOMPARE(w.Settings.FilterIndex, 1);
     QVERIFY(w.windowTitle().endsWith(QString::fromStdString("[" + f.dir / "logs/AUG.LGD]")));
     QVERIFY(f.asked.empty()); // no file dialog
 
@@ -217,7 +217,7 @@ void MainWndHelpTest::droppedLogLoadsLikeTheDialog()
     });
     QVERIFY(DropFile(*noCall.window, f.dir / "logs/AUG.LGD"));
     QVERIFY(setupShown);
-    QCOMPARE(noCall.window->Totalizer.LogPath[0], '\0');
+    QCOMPARE(noCall.window->Totalizer.LoadedLog()[0], '\0');
 }
 
 QTEST_MAIN(MainWndHelpTest)

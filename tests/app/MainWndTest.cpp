@@ -104,8 +104,9 @@ void MainWndTest::loadsTheSampleIntoTheGridAndOpensTheDocuments()
     QCOMPARE(f.asked[0].filterIndex, 1);
     QCOMPARE(f.asked[0].filters.size(), 4);
     QVERIFY(f.asked[0].filters[1].startsWith(QStringLiteral("ADIF files(adi, adx) (")));
-    QCOMPARE(w.FilterIndex, 2);
-    QCOMPARE(QString::fromLatin1(LogFolder), QString::fromStdString(std::string(VELKORA_SOURCE_DIR) + "/data/"));
+    QCOMPARE(w.Settings.FilterIndex, 2);
+    QCOMPARE(QString::fromLatin1(w.Settings.LogFolder.c_str()),
+             QString::fromStdString(std::string(VELKORA_SOURCE_DIR) + "/data/"));
     QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver 1.14 [" + kSample + "]"));
     QVERIFY(f.boxes.Empty());
 
@@ -289,7 +290,7 @@ void MainWndTest::correctionChangesNothingWhenCancelledOrUnchanged()
     DoubleClickGridRow(w, 2);
 
     QCOMPARE(ReadFile(log), before);
-    QVERIFY(!w.Totalizer.Modified);
+    QVERIFY(!w.Totalizer.CanRetotalize());
     QCOMPARE(Cell(w, 2, 7), QStringLiteral("K"));
 }
 
@@ -316,7 +317,7 @@ void MainWndTest::correctionOfAReadOnlyLogChangesNothing()
     QCOMPARE(f.boxes[0].text, "'" + log + "' is read-only.");
     QCOMPARE(ReadFile(log), before);
     QCOMPARE(Cell(w, 11, 7), QString());
-    QVERIFY(!w.Totalizer.Modified);
+    QVERIFY(!w.Totalizer.CanRetotalize());
 }
 
 void MainWndTest::correctionRefusesWhatCp932CannotHold()
@@ -367,7 +368,7 @@ void MainWndTest::failedLoadKeepsTheLogTheGridShows()
     QCOMPARE(f.boxes.Count(), 1u);
     QCOMPARE(f.boxes[0].kind, MbError);
     // The dialog's folder is remembered all the same.
-    QCOMPARE(std::string(LogFolder), f.dir / "other/");
+    QCOMPARE(f.window->Settings.LogFolder, f.dir / "other/");
     QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver 1.14 [" + log + "]"));
     QCOMPARE(Cell(w, 11, 4), QStringLiteral("Q1ABC"));
     // A correction still goes to the log the grid shows.
@@ -399,7 +400,7 @@ void MainWndTest::loadAsksForTheCallSignFirst()
         dialog->accept();
     });
     f.Load(kSample);
-    QCOMPARE(sys.Call, std::string("JR2XYZ"));
+    QCOMPARE(w.Settings.Entrant.Call, std::string("JR2XYZ"));
     QCOMPARE(f.asked.size(), size_t(1));
     QVERIFY(w.SummaryEdit != nullptr);
     QCOMPARE(QString::fromStdString(w.SummaryEdit->FilePath()), QString::fromStdString(f.dir / "JR2XYZ.sum"));
@@ -423,7 +424,7 @@ void MainWndTest::foreignLogOfAnyCaseInANonAsciiFolder()
     QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver 1.14 [" + converted + "]"));
     QCOMPARE(Cell(w, 0, 4), QStringLiteral("JA1ABC"));
     QCOMPARE(Cell(w, 1, 5), QStringLiteral("595002"));
-    QCOMPARE(QString::fromUtf8(LogFolder), QString::fromStdString(folder + "/"));
+    QCOMPARE(QString::fromUtf8(w.Settings.LogFolder.c_str()), QString::fromStdString(folder + "/"));
     QCOMPARE(f.boxes.Count(), 1u); // the unknown entity of Q1ABC
 }
 
@@ -440,7 +441,7 @@ void MainWndTest::setupRoundTripThroughTheSettingsFile()
         dialog->reject();
     });
     w->KFSClick();
-    QCOMPARE(UseEnglish, 1);
+    QCOMPARE(w->Settings.UseEnglish, 1);
     QCOMPARE(w->KF->title(), QStringLiteral("&File"));
 
     WhenModal([](QWidget* modal) {
@@ -453,7 +454,7 @@ void MainWndTest::setupRoundTripThroughTheSettingsFile()
     });
     w->KFSClick();
     // The menus follow at once; no question without a loaded log.
-    QCOMPARE(UseEnglish, 0);
+    QCOMPARE(w->Settings.UseEnglish, 0);
     QCOMPARE(w->KF->title(), QString::fromUtf8("ファイル(&F)"));
     QCOMPARE(w->KFR->text(), QString::fromUtf8("再集計(&R)"));
     QVERIFY(f.boxes.Empty());
@@ -466,13 +467,13 @@ void MainWndTest::setupRoundTripThroughTheSettingsFile()
     QVERIFY(ini.find("Name=\x8e\x52\x93\x63 \x91\xbe\x98\x59\r\n") != std::string::npos);
     QVERIFY(ini.find("TSize=0\r\n") != std::string::npos);
 
-    UseEnglish = 1;
-    sys.Name.clear();
+    // A new window starts from the settings file alone.
     f.Start();
-    QCOMPARE(UseEnglish, 0);
-    QCOMPARE(sys.TSize, 0);
+    QCOMPARE(f.window->Settings.UseEnglish, 0);
+    QCOMPARE(f.window->Settings.Entrant.TSize, 0);
     QCOMPARE(f.window->KV->title(), QString::fromUtf8("表示(&V)"));
-    QCOMPARE(QByteArray::fromStdString(sys.Name), QByteArray("\x8e\x52\x93\x63 \x91\xbe\x98\x59"));
+    QCOMPARE(QByteArray::fromStdString(f.window->Settings.Entrant.Name),
+             QByteArray("\x8e\x52\x93\x63 \x91\xbe\x98\x59"));
 }
 
 void MainWndTest::setupAfterALoadOffersToTotalizeAgain_data()

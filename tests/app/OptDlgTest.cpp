@@ -3,9 +3,7 @@
 #include "app/RadioGroup.h"
 #include "app/TOptDlgBox.h"
 #include "support/RecordedMessages.h"
-#include "support/SavedGlobals.h"
-#include "util/Globals.h"
-#include "util/SYSSET.h"
+#include "contest/RunSettings.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -16,21 +14,21 @@
 
 namespace {
 
-void SetKnownSettings()
+void SetKnownSettings(RunSettings& settings)
 {
-    UseEnglish = 0;
-    sys.Call = "JA1ZZZ";
-    sys.Year = 2010;
-    sys.Category = 0;
-    sys.First = 0;
-    sys.Name = "\x8e\x52\x93\x63"; // 山田
-    sys.Zip = "100-0001";
-    sys.Adr = "Tokyo";
-    sys.Mail = "ja1zzz@example.jp";
-    sys.License = "1";
-    sys.Power = "50W";
-    sys.Sexual = 0;
-    sys.TSize = 2;
+    settings.UseEnglish = 0;
+    settings.Entrant.Call = "JA1ZZZ";
+    settings.Entrant.Year = 2010;
+    settings.Entrant.Category = 0;
+    settings.Entrant.First = 0;
+    settings.Entrant.Name = "\x8e\x52\x93\x63"; // 山田
+    settings.Entrant.Zip = "100-0001";
+    settings.Entrant.Adr = "Tokyo";
+    settings.Entrant.Mail = "ja1zzz@example.jp";
+    settings.Entrant.License = "1";
+    settings.Entrant.Power = "50W";
+    settings.Entrant.Sexual = 0;
+    settings.Entrant.TSize = 2;
 }
 
 } // namespace
@@ -38,7 +36,11 @@ void SetKnownSettings()
 class OptDlgTest : public QObject {
     Q_OBJECT
 private slots:
-    void init() { SetKnownSettings(); }
+    void init()
+    {
+        settings = RunSettings{};
+        SetKnownSettings(settings);
+    }
     void okStoresWhatWasTyped();
     void cancelChangesNothingNotEvenTheLanguage();
     void enterConfirmsFromEveryTextBox_data();
@@ -49,12 +51,12 @@ private slots:
     void aCharacterCp932CannotHoldKeepsTheDialogOpen();
 
 private:
-    SavedGlobals saved;
+    RunSettings settings;
 };
 
 void OptDlgTest::okStoresWhatWasTyped()
 {
-    TOptDlgBox dialog(nullptr);
+    TOptDlgBox dialog(nullptr, settings);
     WhenModal([&](QWidget*) {
         // The dialog shows the settings it was opened with.
         QCOMPARE(dialog.EditCall->text(), QStringLiteral("JA1ZZZ"));
@@ -77,20 +79,20 @@ void OptDlgTest::okStoresWhatWasTyped()
     });
     QVERIFY(dialog.Execute());
     // Single-byte letters become capitals; the double-byte character stays.
-    QCOMPARE(QByteArray::fromStdString(sys.Call), QByteArray("JA1ABC/P\x83\x41"));
-    QCOMPARE(sys.Year, 2009);
-    QCOMPARE(sys.Category, 1);
-    QCOMPARE(sys.First, 1);
-    QCOMPARE(QByteArray::fromStdString(sys.Name), QByteArray("\x93\x63\x92\x86 \xb1\xb7\xd7"));
-    QCOMPARE(sys.Adr, std::string("  trailing blanks stay  "));
-    QCOMPARE(sys.Sexual, 1);
-    QCOMPARE(sys.TSize, 3);
-    QCOMPARE(UseEnglish, 1);
+    QCOMPARE(QByteArray::fromStdString(settings.Entrant.Call), QByteArray("JA1ABC/P\x83\x41"));
+    QCOMPARE(settings.Entrant.Year, 2009);
+    QCOMPARE(settings.Entrant.Category, 1);
+    QCOMPARE(settings.Entrant.First, 1);
+    QCOMPARE(QByteArray::fromStdString(settings.Entrant.Name), QByteArray("\x93\x63\x92\x86 \xb1\xb7\xd7"));
+    QCOMPARE(settings.Entrant.Adr, std::string("  trailing blanks stay  "));
+    QCOMPARE(settings.Entrant.Sexual, 1);
+    QCOMPARE(settings.Entrant.TSize, 3);
+    QCOMPARE(settings.UseEnglish, 1);
 }
 
 void OptDlgTest::cancelChangesNothingNotEvenTheLanguage()
 {
-    TOptDlgBox dialog(nullptr);
+    TOptDlgBox dialog(nullptr, settings);
     WhenModal([&](QWidget*) {
         dialog.EditCall->setText(QStringLiteral("JA9XXX"));
         dialog.RGL->Item(1)->click();
@@ -101,8 +103,8 @@ void OptDlgTest::cancelChangesNothingNotEvenTheLanguage()
         QTest::keyClick(dialog.EditCall, Qt::Key_Escape);
     });
     QVERIFY(!dialog.Execute());
-    QCOMPARE(UseEnglish, 0);
-    QCOMPARE(sys.Call, std::string("JA1ZZZ"));
+    QCOMPARE(settings.UseEnglish, 0);
+    QCOMPARE(settings.Entrant.Call, std::string("JA1ZZZ"));
 }
 
 void OptDlgTest::enterConfirmsFromEveryTextBox_data()
@@ -116,7 +118,7 @@ void OptDlgTest::enterConfirmsFromEveryTextBox_data()
 void OptDlgTest::enterConfirmsFromEveryTextBox()
 {
     QFETCH(QString, box);
-    TOptDlgBox dialog(nullptr);
+    TOptDlgBox dialog(nullptr, settings);
     QMap<QString, QWidget*> boxes = {
         {"EditCall", dialog.EditCall},       {"EditYear", dialog.EditYear->lineEdit()},
         {"EditZip", dialog.EditZip},         {"EditAdr", dialog.EditAdr},
@@ -149,22 +151,22 @@ void OptDlgTest::yearKeepsItsValueUnlessTextBeginsWithANumber()
 {
     QFETCH(QString, text);
     QFETCH(int, year);
-    TOptDlgBox dialog(nullptr);
+    TOptDlgBox dialog(nullptr, settings);
     WhenModal([&](QWidget*) {
         dialog.EditYear->setEditText(text);
         dialog.accept();
     });
     QVERIFY(dialog.Execute());
-    QCOMPARE(sys.Year, year);
+    QCOMPARE(settings.Entrant.Year, year);
 }
 
 void OptDlgTest::storedNumbersOutsideTheControlsSelectNothingOrTheLast()
 {
-    sys.TSize = 7;
-    sys.Sexual = -1;
-    sys.Category = 5;
-    sys.First = -1;
-    TOptDlgBox dialog(nullptr);
+    settings.Entrant.TSize = 7;
+    settings.Entrant.Sexual = -1;
+    settings.Entrant.Category = 5;
+    settings.Entrant.First = -1;
+    TOptDlgBox dialog(nullptr, settings);
     WhenModal([&](QWidget*) {
         QCOMPARE(dialog.CBTSize->currentIndex(), -1);
         QCOMPARE(dialog.CBSex->currentIndex(), -1);
@@ -173,16 +175,16 @@ void OptDlgTest::storedNumbersOutsideTheControlsSelectNothingOrTheLast()
         dialog.accept();
     });
     QVERIFY(dialog.Execute());
-    QCOMPARE(sys.TSize, -1);
-    QCOMPARE(sys.Sexual, -1);
-    QCOMPARE(sys.Category, 1);
-    QCOMPARE(sys.First, -1);
+    QCOMPARE(settings.Entrant.TSize, -1);
+    QCOMPARE(settings.Entrant.Sexual, -1);
+    QCOMPARE(settings.Entrant.Category, 1);
+    QCOMPARE(settings.Entrant.First, -1);
 }
 
 void OptDlgTest::aCharacterCp932CannotHoldKeepsTheDialogOpen()
 {
     RecordedMessages boxes;
-    TOptDlgBox dialog(nullptr);
+    TOptDlgBox dialog(nullptr, settings);
     bool stillOpen = false;
     WhenModal([&](QWidget*) {
         dialog.EditAdr->setText(QString::fromUtf8("Straße 1"));
@@ -199,7 +201,7 @@ void OptDlgTest::aCharacterCp932CannotHoldKeepsTheDialogOpen()
     QCOMPARE(boxes.Count(), 1u);
     QCOMPARE(boxes[0].kind, MbError);
     QVERIFY(boxes[0].text.find("U+00DF") != std::string::npos);
-    QCOMPARE(sys.Adr, std::string("Strasse 1"));
+    QCOMPARE(settings.Entrant.Adr, std::string("Strasse 1"));
 }
 
 QTEST_MAIN(OptDlgTest)

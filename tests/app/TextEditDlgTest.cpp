@@ -6,7 +6,8 @@
 
 #include "app/Screenshot.h"
 #include "support/RecordedMessages.h"
-#include "support/SavedGlobals.h"
+#include "contest/RunSettings.h"
+#include "support/MessageLanguage.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
@@ -115,10 +116,11 @@ void TextEditDlgTest::helpTextIsShownUnderItsName()
     QFETCH(QString, file);
     QFETCH(QString, close);
     QFETCH(QString, font);
-    SavedGlobals saved;
     TempDir dir;
-    std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s", dir.Path().c_str());
-    UseEnglish = english;
+    RunSettings settings;
+    settings.ProgramFolder = dir.Path();
+    settings.UseEnglish = english;
+    MessageLanguage language(english != 0);
     // "日本語" in CP932, and a line longer than a piece.
     WriteBytes(dir / file.toStdString(), "first\r\n\x93\xfa\x96\x7b\x8c\xea\r\n" + std::string(2100, 'x') + "\r\n");
 
@@ -142,7 +144,7 @@ void TextEditDlgTest::helpTextIsShownUnderItsName()
         },
         &seen);
     RecordedMessages boxes;
-    ShowHelpText(&owner, file.toStdString().c_str());
+    ShowHelpText(&owner, settings, file.toStdString().c_str());
     SetCursorHooks(nullptr, nullptr);
     QVERIFY(seen);
     QCOMPARE(boxes.Count(), std::size_t{0});
@@ -166,15 +168,16 @@ void TextEditDlgTest::missingHelpTextNamesItsFullPath()
     QFETCH(int, english);
     QFETCH(QString, file);
     QFETCH(std::string, after);
-    SavedGlobals saved;
     TempDir dir;
-    std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s", dir.Path().c_str());
-    UseEnglish = english;
+    RunSettings settings;
+    settings.ProgramFolder = dir.Path();
+    settings.UseEnglish = english;
+    MessageLanguage language(english != 0);
 
     RecordedMessages boxes;
     bool seen = false;
     OnModalDialog([](TTextEditDlg*) {}, &seen);
-    ShowHelpText(nullptr, file.toStdString().c_str());
+    ShowHelpText(nullptr, settings, file.toStdString().c_str());
     QCoreApplication::processEvents();
     QVERIFY(!seen);
     QCOMPARE(boxes.Count(), std::size_t{1});
@@ -200,9 +203,7 @@ void TextEditDlgTest::relayoutScalesFromTheDesign()
     QFETCH(int, height);
     QFETCH(double, sx);
     QFETCH(double, sy);
-    SavedGlobals saved;
-    UseEnglish = 1;
-    TTextEditDlg dialog(nullptr);
+    TTextEditDlg dialog(nullptr, true);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
@@ -271,19 +272,17 @@ void TextEditDlgTest::chosenFontSurvivesResizing()
 
 void TextEditDlgTest::dialogFollowsItsOwner()
 {
-    SavedGlobals saved;
-    UseEnglish = 0;
     QMainWindow owner;
     owner.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     owner.showMaximized();
-    TTextEditDlg dialog(&owner);
+    TTextEditDlg dialog(&owner, false);
     QVERIFY(dialog.windowState().testFlag(Qt::WindowMaximized));
     QVERIFY(dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(dialog.CancelBtn->text(), QString::fromUtf8("ｷｬﾝｾﾙ"));
 
     QMainWindow normal;
     normal.show();
-    TTextEditDlg centred(&normal);
+    TTextEditDlg centred(&normal, false);
     QVERIFY(!centred.windowState().testFlag(Qt::WindowMaximized));
     const QRect area = normal.screen()->availableGeometry();
     QCOMPARE(centred.pos(), QPoint(area.left() + std::max(0, (area.width() - centred.width()) / 2),
@@ -308,9 +307,10 @@ void TextEditDlgTest::shippedHelpTextsReadCleanly()
     QFETCH(int, english);
     QFETCH(QString, file);
     QFETCH(QString, heading);
-    SavedGlobals saved;
-    std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s/", VELKORA_BIN_DIR);
-    UseEnglish = english;
+    RunSettings settings;
+    settings.ProgramFolder = VELKORA_BIN_DIR "/";
+    settings.UseEnglish = english;
+    MessageLanguage language(english != 0);
     QMainWindow owner;
     bool seen = false;
     OnModalDialog(
@@ -333,7 +333,7 @@ void TextEditDlgTest::shippedHelpTextsReadCleanly()
         },
         &seen);
     RecordedMessages boxes;
-    ShowHelpText(&owner, file.toStdString().c_str());
+    ShowHelpText(&owner, settings, file.toStdString().c_str());
     QVERIFY(seen);
     QCOMPARE(boxes.Count(), std::size_t{0});
 }

@@ -150,9 +150,9 @@ TEST(ImportEndToEnd, CorrectionOfAForeignLogIsKeptInTheConvertedLog)
               std::string::npos)
         << run.err;
 
-    const CliRun correct = RunCli(dir, "correct --folder " + Quoted(dir.Path()) +
-                                           " --year 2025 --call JA1ZZZ --lang en " + Quoted(dir / "contest.adi") +
-                                           " QQ1XYZ VR2 as");
+    const CliRun correct =
+        RunCli(dir, "correct --folder " + Quoted(dir.Path()) + " --year 2025 --call JA1ZZZ --lang en " +
+                        Quoted(dir / "contest.adi") + " QQ1XYZ VR2 as");
     ASSERT_EQ(correct.exitCode, 0) << correct.err;
     EXPECT_NE(correct.err.find("the correction is stored in the converted log '" + converted + "'"), std::string::npos)
         << correct.err;

@@ -2,7 +2,7 @@
 
 #include "util/Globals.h"
 #include "util/MessageBox.h"
-#include "support/SavedGlobals.h"
+#include "support/MessageLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,7 @@ TEST(TerminalTest, MessageBoxesPrintTitleAndTextInUtf8)
 {
     MessageBoxHandler savedHandler = SetMessageBoxHandler(nullptr);
     InstallTerminalMessageHandler();
-    SavedGlobals saved;
-    UseEnglish = 0;
+    MessageLanguage language(false);
     testing::internal::CaptureStderr();
     WarningBox("%s", "\x8c\x78\x8d\x90");
     int answer = YesNoBox("Overwrite?");

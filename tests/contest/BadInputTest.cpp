@@ -51,13 +51,13 @@ TEST_F(TotalizerTest, GarbageRecordsAfterAValidHeader)
     WriteFile(log, bytes);
 
     ASSERT_EQ(Load(log), 1);
-    EXPECT_GT(run_.WorkLog.RecordCount(), 100);
+    EXPECT_GT(run_.QsoCount(), 100);
     EXPECT_LT(view_.Status.size(), 32768u);
     EXPECT_EQ(run_.Totals().WriteFailures, 0);
     for (const char* ext : {".txt", ".sum", ".ana"})
         EXPECT_FALSE(ReadFile(dir_ / (std::string("JA1ZZZ") + ext)).empty()) << ext;
     // Every stored text ends inside its slot.
-    for (int n = 0; n < run_.WorkLog.RecordCount(); ++n) {
+    for (int n = 0; n < run_.QsoCount(); ++n) {
         QSOREC r = Work(n);
         EXPECT_LT(strnlen(r.call, sizeof r.call), sizeof r.call);
         EXPECT_LT(strnlen(r.opt1, sizeof r.opt1), sizeof r.opt1);
@@ -83,7 +83,7 @@ TEST_F(TotalizerTest, CallsOfShiftJisControlAndFormatBytes)
         records.push_back(Qso(8, 10, 13, minute++, call).Band(12));
     }
     ASSERT_EQ(Load(MakeLog("calls.lgd", records)), 1);
-    EXPECT_EQ(run_.WorkLog.RecordCount(), static_cast<int>(records.size()));
+    EXPECT_EQ(run_.QsoCount(), static_cast<int>(records.size()));
     EXPECT_EQ(run_.Totals().WriteFailures, 0);
     EXPECT_EQ(run_.Totals().DupCount, std::size(calls)) << "every call worked twice on one day";
     EXPECT_NE(view_.Status.find("%s%n%s%n%x"), std::string::npos);
@@ -97,7 +97,7 @@ TEST_F(TotalizerTest, TwentyDigitExchanges)
                                Qso(8, 10, 12, 1, "JA2ABC").His("59942949672960000001").My("59900000000000000002"),
                            })),
               1);
-    ASSERT_EQ(run_.WorkLog.RecordCount(), 2);
+    ASSERT_EQ(run_.QsoCount(), 2);
     EXPECT_STREQ(Work(0).his, "599001");
     EXPECT_STREQ(Work(0).my, "59999999999999999999");
     EXPECT_STREQ(Work(1).his, "59942949672960000001");

@@ -44,7 +44,7 @@ std::pair<uint32_t, uint32_t> HeadingCounts(const std::string& text, const std::
 
 class ChartDataTest : public TotalizerTest {
 protected:
-    ChartData Charts() { return ChartData::Collect(run_.WorkLog, run_.Totals()); }
+    ChartData Charts() { return run_.Charts(); }
 };
 
 // The bundled sample, totalised with the shipped DXCC list: the charts'
@@ -52,10 +52,10 @@ protected:
 // where the score's do.
 TEST_F(ChartDataTest, FiguresAgreeWithTheAnalysisFile)
 {
-    Country.Clear();
-    Country.Load(VELKORA_BIN_DIR "/ARRL.DX");
-    ASSERT_GT(Country.Count(), 100);
-    sys.Year = 2026;
+    settings_.Dxcc->Clear();
+    settings_.Dxcc->Load(VELKORA_BIN_DIR "/ARRL.DX");
+    ASSERT_GT(settings_.Dxcc->Count(), 100);
+    settings_.Entrant.Year = 2026;
     std::filesystem::copy_file(std::string(VELKORA_SOURCE_DIR) + "/data/SAMPLE.LGD", dir_ / "SAMPLE.LGD");
     ASSERT_EQ(Load(dir_ / "SAMPLE.LGD"), 1);
     const ChartData charts = Charts();

@@ -17,11 +17,13 @@ std::vector<QSOREC> CorrectionLog()
 }
 
 // Runs the dialog's OK with the texts typed in, on grid row `row`.
-int Correct(CTotalizer& run, int32_t row, const char* multi, const char* cont)
+CTotalizer::Correction Correct(CTotalizer& run, int32_t row, const char* multi, const char* cont)
 {
     QSOREC before;
-    if (!run.ReadForEdit(row - 1, before))
-        return -1;
+    if (!run.ReadForEdit(row - 1, before)) {
+        ADD_FAILURE() << "no grid row " << row;
+        return CTotalizer::Correction::Failed;
+    }
     QSOREC edited = before;
     CTotalizer::StoreEditTexts(edited, multi, cont);
     return run.WriteCorrection(before, edited);
@@ -35,8 +37,8 @@ TEST_F(TotalizerTest, CorrectionReachesEveryQsoOfTheCallAndSurvivesReloads)
     ASSERT_STREQ(Work(0).opt1, "W");
     boxes_.Clear();
 
-    EXPECT_EQ(Correct(run_, 1, "kh6 ", "oc"), 1);
-    EXPECT_TRUE(run_.Modified);
+    EXPECT_EQ(Correct(run_, 1, "kh6 ", "oc"), CTotalizer::Correction::Written);
+    EXPECT_TRUE(run_.CanRetotalize());
     EXPECT_TRUE(boxes_.Empty());
     for (int n : {0, 2}) {
         QSOREC r = Work(n);
@@ -55,22 +57,21 @@ TEST_F(TotalizerTest, CorrectionReachesEveryQsoOfTheCallAndSurvivesReloads)
     EXPECT_EQ(run_.Totals().DxEntities.GetCount("W"), 2);
 
     EXPECT_EQ(run_.Retotalize(), 1);
-    EXPECT_FALSE(run_.Modified);
+    EXPECT_FALSE(run_.CanRetotalize());
     EXPECT_EQ(run_.Totals().DxEntities.GetCount("W"), 0);
     EXPECT_EQ(run_.Totals().DxEntities.GetCount("KH6"), 2);
     EXPECT_EQ(run_.Retotalize(), 0) << "nothing to re-totalise";
 
     // A later session loading the same log keeps the correction.
     RecordingView otherView;
-    CTotalizer other(otherView);
-    std::snprintf(other.LogPath, sizeof other.LogPath, "%s", log.c_str());
-    run_.WorkLog.CloseLog();
-    ASSERT_EQ(other.LoadLog(other.LogPath, true), 1);
+    CTotalizer other(otherView, settings_);
+    run_.CloseWorkLog();
+    ASSERT_EQ(other.Load(log), 1);
     QSOREC r{};
-    other.WorkLog.ReadRecord(0, r);
+    other.ReadQso(0, r);
     EXPECT_STREQ(r.opt1, "KH6");
     EXPECT_STREQ(r.opt2, "OC");
-    other.WorkLog.CloseLog();
+    other.CloseWorkLog();
 }
 
 TEST_F(TotalizerTest, UnchangedCorrectionWritesNothing)
@@ -78,8 +79,8 @@ TEST_F(TotalizerTest, UnchangedCorrectionWritesNothing)
     const std::string log = MakeLog("same.lgd", CorrectionLog());
     ASSERT_EQ(Load(log), 1);
     const std::string before = ReadFile(log);
-    EXPECT_EQ(Correct(run_, 1, "W  ", "NA\t"), 2);
-    EXPECT_FALSE(run_.Modified);
+    EXPECT_EQ(Correct(run_, 1, "W  ", "NA\t"), CTotalizer::Correction::Unchanged);
+    EXPECT_FALSE(run_.CanRetotalize());
     EXPECT_EQ(ReadFile(log), before);
     EXPECT_FALSE(HasEditMark(Work(0).opt1));
 }
@@ -91,11 +92,11 @@ TEST_F(TotalizerTest, CorrectionOfReadOnlyLogChangesNothing)
     const std::string before = ReadFile(log);
     chmod(log.c_str(), 0444);
     boxes_.Clear();
-    EXPECT_EQ(Correct(run_, 1, "VE", "NA"), 0);
+    EXPECT_EQ(Correct(run_, 1, "VE", "NA"), CTotalizer::Correction::Failed);
     chmod(log.c_str(), 0644);
     ASSERT_EQ(boxes_.Count(), 1u);
     EXPECT_NE(boxes_[0].text.find("read-only"), std::string::npos) << boxes_[0].text;
-    EXPECT_FALSE(run_.Modified);
+    EXPECT_FALSE(run_.CanRetotalize());
     EXPECT_STREQ(Work(0).opt1, "W");
     EXPECT_EQ(ReadFile(log), before);
 }
@@ -104,7 +105,7 @@ TEST_F(TotalizerTest, EightCharacterCorrectionIsStoredWithoutMark)
 {
     const std::string log = MakeLog("eight.lgd", CorrectionLog());
     ASSERT_EQ(Load(log), 1);
-    EXPECT_EQ(Correct(run_, 4, "abcdefghij", "continent"), 1);
+    EXPECT_EQ(Correct(run_, 4, "abcdefghij", "continent"), CTotalizer::Correction::Written);
     QSOREC r = Work(3);
     EXPECT_STREQ(r.opt1, "ABCDEFGH");
     EXPECT_STREQ(r.opt2, "CONTINEN");
@@ -158,7 +159,7 @@ TEST_F(TotalizerTest, QsoRowTextsShowTheWorkingLog)
     EXPECT_FALSE(run_.QsoRowTexts(0, texts)) << "no log loaded";
     Qso q(8, 5, 21, 34, "JA1ABC"); // 12:34 UTC on 5 August 2005
     q.Year(5).Band(12);
-    sys.Year = 2005;
+    settings_.Entrant.Year = 2005;
     ASSERT_EQ(Load(MakeLog("grid.lgd", {q, Qso(8, 6, 12, 0, "JA2ABC").Year(5), Qso(8, 7, 12, 0, "JA3ABC").Year(5)})),
               1);
     EXPECT_EQ(view_.QsoCount, 3);

@@ -8,10 +8,8 @@
 #include "contest/SummarySheet.h"
 #include "logstore/CLogFile.h"
 #include "logstore/QSOREC.h"
-#include "util/Globals.h"
-#include "util/SYSSET.h"
+#include "contest/RunSettings.h"
 #include "support/Files.h"
-#include "support/SavedGlobals.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +26,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir_.Ok());
-        std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s", dir_.Path().c_str());
+        settings_.ProgramFolder = dir_.Path();
         totals_.SummaryPath = dir_ / "JA1ABC.sum";
         totals_.AnalysisPath = dir_ / "JA1ABC.ana";
         // An empty log made beforehand: opening a missing one waits a second.
@@ -40,8 +38,8 @@ protected:
         }
         ASSERT_EQ(workLog_.OpenLog(workLog.c_str(), true), 1);
 
-        sys.Year = 2009;
-        sys.ContestName = "KIRPA SSTV activity contest";
+        settings_.Entrant.Year = 2009;
+        settings_.Entrant.ContestName = "KIRPA SSTV activity contest";
     }
 
     void TearDown() override { workLog_.CloseLog(); }
@@ -73,8 +71,8 @@ protected:
         return text;
     }
 
-    SavedGlobals saved_;
     TempDir dir_;
+    RunSettings settings_;
     RunTotals totals_;
     CLogFile workLog_;
 };

@@ -86,14 +86,14 @@ TEST_F(TotalizerTest, TakesOnlyContestQsosInUtc)
                                 Qso(8, 10, 12, 0, "JA0JJJ").Band(0),      // no band: out
                             });
     ASSERT_EQ(Load(log), 1);
-    ASSERT_EQ(run_.WorkLog.RecordCount(), 2);
+    ASSERT_EQ(run_.QsoCount(), 2);
     // Each QSO left out is counted under the first rule it fails, and the
     // months of the SSTV QSOs tell which contest year the log is of.
-    EXPECT_EQ(run_.Report.Text(2009),
+    EXPECT_EQ(run_.Report().Text(2009),
               "10 records: 1 not SSTV, 1 below 3.5 MHz, 1 on bands a TARNO log cannot store, "
               "3 outside August 2009 (UTC), 2 without a valid sent exchange (report and serial number), 2 taken");
-    EXPECT_EQ(run_.Report.MonthsText(), "August 2008, July 2009, August 2009, December 2009");
-    EXPECT_EQ(run_.Report.OtherContestYear(2009), 2008);
+    EXPECT_EQ(run_.Report().MonthsText(), "August 2008, July 2009, August 2009, December 2009");
+    EXPECT_EQ(run_.Report().OtherContestYear(2009), 2008);
     QSOREC first = Work(0);
     EXPECT_STREQ(first.call, "JA8HHH");
     EXPECT_STREQ(first.his, "599012");
@@ -137,8 +137,8 @@ TEST_F(TotalizerTest, ClassifiesCallsBandsAndMarks)
     for (const Case& c : cases)
         records.push_back(c.qso);
     ASSERT_EQ(Load(MakeLog("classes.lgd", records)), 1);
-    ASSERT_EQ(run_.WorkLog.RecordCount(), static_cast<int>(std::size(cases)));
-    for (int n = 0; n < run_.WorkLog.RecordCount(); ++n) {
+    ASSERT_EQ(run_.QsoCount(), static_cast<int>(std::size(cases)));
+    for (int n = 0; n < run_.QsoCount(); ++n) {
         QSOREC r = Work(n);
         const Case& c = cases[n];
         EXPECT_STREQ(r.qsl, c.points) << c.qso.r.call;
@@ -193,8 +193,8 @@ TEST_F(TotalizerTest, WorkingLogIsInUtcOrder)
     };
     for (const Case& c : cases) {
         ASSERT_EQ(Load(MakeLog("order.lgd", c.log)), 1) << c.what;
-        ASSERT_EQ(run_.WorkLog.RecordCount(), static_cast<int>(c.calls.size())) << c.what;
-        for (int n = 0; n < run_.WorkLog.RecordCount(); ++n)
+        ASSERT_EQ(run_.QsoCount(), static_cast<int>(c.calls.size())) << c.what;
+        for (int n = 0; n < run_.QsoCount(); ++n)
             EXPECT_STREQ(Work(n).call, c.calls[n]) << c.what << ", record " << n;
     }
 }
@@ -215,7 +215,7 @@ TEST_F(TotalizerTest, GridIsToldTheTakenQsos)
 
 TEST_F(TotalizerTest, WithoutEntityListForeignQsosKeepWhatTheLogHolds)
 {
-    Country.Clear();
+    settings_.Dxcc->Clear();
     ASSERT_EQ(Load(MakeLog("nolist.lgd", {Qso(8, 10, 12, 0, "K1ABC"), Qso(8, 10, 12, 1, "DL1AA").Multi("DL")})), 1);
     EXPECT_STREQ(Work(0).opt1, "");
     EXPECT_STREQ(Work(1).opt1, "DL");
@@ -224,17 +224,20 @@ TEST_F(TotalizerTest, WithoutEntityListForeignQsosKeepWhatTheLogHolds)
 
 TEST_F(TotalizerTest, LoadThatCannotOpenItsLogChangesNothing)
 {
-    ASSERT_EQ(Load(MakeLog("good.lgd", {Qso(8, 10, 12, 0, "JA1ABC")})), 1);
+    const std::string good = MakeLog("good.lgd", {Qso(8, 10, 12, 0, "JA1ABC")});
+    ASSERT_EQ(Load(good), 1);
     const std::string status = view_.Status;
     boxes_.Clear();
     EXPECT_EQ(Load(dir_ / "missing.lgd"), 0);
     EXPECT_EQ(boxes_.Count(), 1u);
     EXPECT_EQ(view_.Status, status);
-    EXPECT_EQ(run_.WorkLog.RecordCount(), 1);
+    EXPECT_EQ(run_.QsoCount(), 1);
 
     WriteFile(dir_ / "text.lgd", "not a log at all\n");
     EXPECT_EQ(Load(dir_ / "text.lgd"), 0);
-    EXPECT_EQ(run_.WorkLog.RecordCount(), 1);
+    EXPECT_EQ(run_.QsoCount(), 1);
+    // Corrections still go to the log the grid shows.
+    EXPECT_EQ(std::string(run_.LoadedLog()), good);
 }
 
 } // namespace

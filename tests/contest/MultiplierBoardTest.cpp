@@ -6,7 +6,10 @@ namespace {
 
 class MultiplierBoardTest : public TotalizerTest {
 protected:
-    MultiplierBoard Board(int year, int month, int day) { return BuildMultiplierBoard(run_, year, month, day); }
+    MultiplierBoard Board(int year, int month, int day)
+    {
+        return BuildMultiplierBoard(run_, static_cast<int>(settings_.Entrant.Year), year, month, day);
+    }
 };
 
 } // namespace
@@ -15,9 +18,9 @@ protected:
 // board stands on 14 August 2026.
 TEST_F(MultiplierBoardTest, TheSample)
 {
-    Country.Clear();
-    Country.Load(VELKORA_BIN_DIR "/ARRL.DX");
-    sys.Year = 2026;
+    settings_.Dxcc->Clear();
+    settings_.Dxcc->Load(VELKORA_BIN_DIR "/ARRL.DX");
+    settings_.Entrant.Year = 2026;
     std::filesystem::copy_file(std::string(VELKORA_SOURCE_DIR) + "/data/SAMPLE.LGD", dir_ / "SAMPLE.LGD");
     ASSERT_EQ(Load(dir_ / "SAMPLE.LGD"), 1);
     const MultiplierBoard board = Board(2026, 8, 14);

@@ -1,12 +1,8 @@
 #include "contest/SettingsFile.h"
-#include "util/Globals.h"
-#include "util/SYSSET.h"
-#include "util/WEBSET.h"
 
 #include "support/RecordedMessages.h"
 #include "support/TempDir.h"
 #include "support/Files.h"
-#include "support/SavedGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -24,18 +20,13 @@ LOCALTIME Date(int year, int month, int day)
         static_cast<uint16_t>(year), static_cast<uint16_t>(month), 0, static_cast<uint16_t>(day), 12, 0, 0, 0};
 }
 
-// A fresh process's globals with ProgramFolder in a temporary folder.
+// A fresh process's settings with the program folder in a temporary folder.
 class SettingsFileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.Ok());
-        sys = SYSSET{};
-        webset = WEBSET{};
-        LogFolder[0] = 0;
-        UseEnglish = 0;
-        LocaleLanguage = 0;
-        std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s", dir.Path().c_str());
+        settings.ProgramFolder = dir.Path();
         const char* home = std::getenv("HOME");
         if (home != nullptr)
             savedHome = home;
@@ -51,14 +42,13 @@ protected:
     std::string IniPath() const { return dir / "VELKORA.ini"; }
     void StartUp(int32_t locale)
     {
-        ApplyStartupDefaults(locale, Date(2009, 8, 20), filterIndex);
-        ReadSettings(filterIndex);
+        ApplyStartupDefaults(settings, locale, Date(2009, 8, 20));
+        ReadSettings(settings);
     }
 
-    SavedGlobals saved;
     TempDir dir;
     std::string savedHome;
-    int32_t filterIndex = 0;
+    RunSettings settings;
 };
 
 TEST(DefaultContestYearTest, YearBeforeAugustIsTheLastOne)
@@ -88,20 +78,20 @@ TEST_F(SettingsFileTest, FirstRunDefaultsByLocale)
     // The low 8 bits decide: 0x0411 is Japanese as a Windows locale id.
     const Case cases[] = {{0x11, 0, 0}, {0x0411, 0, 0}, {0x09, 1, 1}, {0x0409, 1, 1}, {0x07, 1, 1}};
     for (const Case& c : cases) {
-        sys = SYSSET{};
+        settings.Entrant = SYSSET{};
         StartUp(c.locale);
-        EXPECT_EQ(LocaleLanguage, c.locale & 0xFF);
-        EXPECT_EQ(UseEnglish, c.english) << c.locale;
-        EXPECT_EQ(sys.Category, c.category) << c.locale;
-        EXPECT_EQ(sys.TSize, 2);
-        EXPECT_EQ(sys.First, 0);
-        EXPECT_EQ(sys.Sexual, 0);
-        EXPECT_EQ(sys.Call, "");
-        EXPECT_EQ(sys.Year, 2009);
-        EXPECT_EQ(sys.ContestName, "KIRPA SSTV activity contest");
-        EXPECT_STREQ(LogFolder, "/home/ja1zzz");
-        EXPECT_EQ(filterIndex, 1);
-        EXPECT_EQ(StartTime.wMonth, 8);
+        EXPECT_EQ(settings.LocaleLanguage, c.locale & 0xFF);
+        EXPECT_EQ(settings.UseEnglish, c.english) << c.locale;
+        EXPECT_EQ(settings.Entrant.Category, c.category) << c.locale;
+        EXPECT_EQ(settings.Entrant.TSize, 2);
+        EXPECT_EQ(settings.Entrant.First, 0);
+        EXPECT_EQ(settings.Entrant.Sexual, 0);
+        EXPECT_EQ(settings.Entrant.Call, "");
+        EXPECT_EQ(settings.Entrant.Year, 2009);
+        EXPECT_EQ(settings.Entrant.ContestName, "KIRPA SSTV activity contest");
+        EXPECT_EQ(settings.LogFolder, "/home/ja1zzz");
+        EXPECT_EQ(settings.FilterIndex, 1);
+        EXPECT_EQ(settings.StartTime.wMonth, 8);
     }
 }
 
@@ -111,33 +101,33 @@ TEST_F(SettingsFileTest, DefaultLogFolderIsTheHomeFolder)
 {
     unsetenv("HOME");
     StartUp(0x09);
-    EXPECT_STREQ(LogFolder, "");
+    EXPECT_EQ(settings.LogFolder, "");
     setenv("HOME", "/home/\xe5\xb1\xb1\xe7\x94\xb0", 1); // as the system keeps it
     StartUp(0x09);
-    EXPECT_STREQ(LogFolder, "/home/\xe5\xb1\xb1\xe7\x94\xb0");
+    EXPECT_EQ(settings.LogFolder, "/home/\xe5\xb1\xb1\xe7\x94\xb0");
 }
 
 TEST_F(SettingsFileTest, StoredLanguageOverridesTheLocale)
 {
     WriteFile(IniPath(), "[Language]\r\nEnglish=0\r\n");
     StartUp(0x09);
-    EXPECT_EQ(UseEnglish, 0);
+    EXPECT_EQ(settings.UseEnglish, 0);
     WriteFile(IniPath(), "[Language]\r\nEnglish=5\r\n");
     StartUp(0x11);
-    EXPECT_NE(UseEnglish, 0);
+    EXPECT_NE(settings.UseEnglish, 0);
 }
 
 TEST_F(SettingsFileTest, MissingOrBrokenKeysKeepTheirDefaults)
 {
     WriteFile(IniPath(), "[Define]\r\nCall=JA1ABC\r\nSexual=1\r\nCategory=abc\r\nFirst=\r\n[Folder]\r\nIndex=x3\r\n");
     StartUp(0x11);
-    EXPECT_EQ(sys.Call, "JA1ABC");
-    EXPECT_EQ(sys.Sexual, 1);
-    EXPECT_EQ(sys.TSize, 2); // no TSize key: L
-    EXPECT_EQ(sys.Category, 0);
-    EXPECT_EQ(sys.First, 0);
-    EXPECT_EQ(filterIndex, 1);
-    EXPECT_STREQ(LogFolder, "/home/ja1zzz");
+    EXPECT_EQ(settings.Entrant.Call, "JA1ABC");
+    EXPECT_EQ(settings.Entrant.Sexual, 1);
+    EXPECT_EQ(settings.Entrant.TSize, 2); // no TSize key: L
+    EXPECT_EQ(settings.Entrant.Category, 0);
+    EXPECT_EQ(settings.Entrant.First, 0);
+    EXPECT_EQ(settings.FilterIndex, 1);
+    EXPECT_EQ(settings.LogFolder, "/home/ja1zzz");
 }
 
 TEST_F(SettingsFileTest, ReadsAFileWrittenOnWindows)
@@ -147,14 +137,14 @@ TEST_F(SettingsFileTest, ReadsAFileWrittenOnWindows)
               "[language]\r\nenglish=0\r\n[FOLDER]\r\nLOG=D:\\\x83\x8d\x83\x4f\\\r\nindex=3\r\n"
               "[Define]\r\ncall=JA1ABC\r\nName=\x8e\x52\x93\x63 \x91\xbe\x98\x59\r\nTSize=-1\r\nfirst=1\r\n");
     StartUp(0x09);
-    EXPECT_EQ(UseEnglish, 0);
-    EXPECT_STREQ(LogFolder, "D:\\\x83\x8d\x83\x4f\\");
-    EXPECT_EQ(filterIndex, 3);
-    EXPECT_EQ(sys.Call, "JA1ABC");
-    EXPECT_EQ(sys.Name, "\x8e\x52\x93\x63 \x91\xbe\x98\x59");
-    EXPECT_EQ(sys.TSize, -1);
-    EXPECT_EQ(sys.First, 1);
-    EXPECT_EQ(sys.Category, 1);
+    EXPECT_EQ(settings.UseEnglish, 0);
+    EXPECT_EQ(settings.LogFolder, "D:\\\x83\x8d\x83\x4f\\");
+    EXPECT_EQ(settings.FilterIndex, 3);
+    EXPECT_EQ(settings.Entrant.Call, "JA1ABC");
+    EXPECT_EQ(settings.Entrant.Name, "\x8e\x52\x93\x63 \x91\xbe\x98\x59");
+    EXPECT_EQ(settings.Entrant.TSize, -1);
+    EXPECT_EQ(settings.Entrant.First, 1);
+    EXPECT_EQ(settings.Entrant.Category, 1);
 }
 
 TEST_F(SettingsFileTest, LogFolderKeepsAtMost255Characters)
@@ -162,30 +152,30 @@ TEST_F(SettingsFileTest, LogFolderKeepsAtMost255Characters)
     std::string folder(300, 'f');
     WriteFile(IniPath(), "[Folder]\r\nLog=" + folder + "\r\n");
     StartUp(0x09);
-    EXPECT_EQ(std::string(LogFolder), folder.substr(0, 255));
+    EXPECT_EQ(settings.LogFolder, folder.substr(0, 255));
 }
 
 TEST_F(SettingsFileTest, WriteStoresEveryKeyAndReadsBack)
 {
     StartUp(0x11);
-    UseEnglish = 1;
-    std::snprintf(LogFolder, sizeof LogFolder, "%s", "/home/ja1abc/logs/");
-    filterIndex = 2;
-    sys.Call = "JA1ABC";
-    sys.Name = "\x8e\x52\x93\x63";
-    sys.Zip = "100-0001";
-    sys.Adr = "Tokyo";
-    sys.Mail = "ja1abc@example.jp";
-    sys.License = "1";
-    sys.Power = "50W";
-    sys.Sexual = 1;
-    sys.TSize = 3;
-    sys.Category = 1;
-    sys.First = 1;
-    sys.Year = 1999; // never stored
-    webset.Home = "https://kirpa.example/";
+    settings.UseEnglish = 1;
+    settings.LogFolder = "/home/ja1abc/logs/";
+    settings.FilterIndex = 2;
+    settings.Entrant.Call = "JA1ABC";
+    settings.Entrant.Name = "\x8e\x52\x93\x63";
+    settings.Entrant.Zip = "100-0001";
+    settings.Entrant.Adr = "Tokyo";
+    settings.Entrant.Mail = "ja1abc@example.jp";
+    settings.Entrant.License = "1";
+    settings.Entrant.Power = "50W";
+    settings.Entrant.Sexual = 1;
+    settings.Entrant.TSize = 3;
+    settings.Entrant.Category = 1;
+    settings.Entrant.First = 1;
+    settings.Entrant.Year = 1999; // never stored
+    settings.Web.Home = "https://kirpa.example/";
     RecordedMessages boxes;
-    ASSERT_EQ(WriteSettings(filterIndex), 1);
+    ASSERT_EQ(WriteSettings(settings), 1);
     EXPECT_TRUE(boxes.Empty());
     EXPECT_EQ(ReadFile(IniPath()), "[Language]\r\nEnglish=1\r\n"
                                    "[Folder]\r\nLog=/home/ja1abc/logs/\r\nIndex=2\r\n"
@@ -195,19 +185,19 @@ TEST_F(SettingsFileTest, WriteStoresEveryKeyAndReadsBack)
                                    "[Web]\r\nDownloadEnglish=\r\nDownloadJapanese=\r\nReflectorEnglish=\r\n"
                                    "ReflectorJapanese=\r\nHome=https://kirpa.example/\r\n");
 
-    sys = SYSSET{};
-    webset = WEBSET{};
+    settings.Entrant = SYSSET{};
+    settings.Web = WEBSET{};
     StartUp(0x11);
-    EXPECT_EQ(UseEnglish, 1);
-    EXPECT_STREQ(LogFolder, "/home/ja1abc/logs/");
-    EXPECT_EQ(filterIndex, 2);
-    EXPECT_EQ(sys.Name, "\x8e\x52\x93\x63");
-    EXPECT_EQ(sys.Power, "50W");
-    EXPECT_EQ(sys.TSize, 3);
-    EXPECT_EQ(sys.First, 1);
-    EXPECT_EQ(sys.Year, 2009);
-    EXPECT_EQ(webset.Home, "https://kirpa.example/");
-    EXPECT_EQ(webset.DownloadEnglish, "");
+    EXPECT_EQ(settings.UseEnglish, 1);
+    EXPECT_EQ(settings.LogFolder, "/home/ja1abc/logs/");
+    EXPECT_EQ(settings.FilterIndex, 2);
+    EXPECT_EQ(settings.Entrant.Name, "\x8e\x52\x93\x63");
+    EXPECT_EQ(settings.Entrant.Power, "50W");
+    EXPECT_EQ(settings.Entrant.TSize, 3);
+    EXPECT_EQ(settings.Entrant.First, 1);
+    EXPECT_EQ(settings.Entrant.Year, 2009);
+    EXPECT_EQ(settings.Web.Home, "https://kirpa.example/");
+    EXPECT_EQ(settings.Web.DownloadEnglish, "");
 }
 
 TEST_F(SettingsFileTest, WebPagesComeFromTheirOwnSection)
@@ -216,24 +206,24 @@ TEST_F(SettingsFileTest, WebPagesComeFromTheirOwnSection)
     // empty (its menu item disabled); a quoted value loses its quotes.
     WriteFile(IniPath(), "[Define]\r\nCall=JA1ABC\r\n");
     StartUp(0x11);
-    EXPECT_EQ(webset.Home, "");
-    EXPECT_EQ(webset.ReflectorJapanese, "");
+    EXPECT_EQ(settings.Web.Home, "");
+    EXPECT_EQ(settings.Web.ReflectorJapanese, "");
 
     WriteFile(IniPath(), "[Web]\r\nhome = https://kirpa.example/ \r\n"
                          "DownloadJapanese=\"https://example.jp/velkora?a=1&b=%20\"\r\n[Define]\r\nCall=JA1ABC\r\n");
     StartUp(0x11);
-    EXPECT_EQ(webset.Home, "https://kirpa.example/");
-    EXPECT_EQ(webset.DownloadJapanese, "https://example.jp/velkora?a=1&b=%20");
-    EXPECT_EQ(webset.DownloadEnglish, "");
-    EXPECT_EQ(sys.Call, "JA1ABC");
+    EXPECT_EQ(settings.Web.Home, "https://kirpa.example/");
+    EXPECT_EQ(settings.Web.DownloadJapanese, "https://example.jp/velkora?a=1&b=%20");
+    EXPECT_EQ(settings.Web.DownloadEnglish, "");
+    EXPECT_EQ(settings.Entrant.Call, "JA1ABC");
 }
 
 TEST_F(SettingsFileTest, WriteKeepsForeignSectionsOfTheFile)
 {
     WriteFile(IniPath(), "[Window]\r\nLeft=10\r\n[Define]\r\nCall=OLD\r\n");
     StartUp(0x09);
-    sys.Call = "JA1ABC";
-    ASSERT_EQ(WriteSettings(filterIndex), 1);
+    settings.Entrant.Call = "JA1ABC";
+    ASSERT_EQ(WriteSettings(settings), 1);
     std::string text = ReadFile(IniPath());
     EXPECT_EQ(text.find("[Window]\r\nLeft=10\r\n"), 0u) << text;
     EXPECT_NE(text.find("Call=JA1ABC\r\n"), std::string::npos);
@@ -254,10 +244,10 @@ TEST_F(SettingsFileTest, ReadOnlyFileGivesOneErrorBox)
         WriteFile(IniPath(), "[Define]\r\nCall=OLD\r\n");
         ASSERT_EQ(chmod(IniPath().c_str(), 0444), 0);
         StartUp(0x09);
-        UseEnglish = c.english;
-        sys.Call = "NEW";
+        settings.UseEnglish = c.english;
+        settings.Entrant.Call = "NEW";
         RecordedMessages boxes;
-        EXPECT_EQ(WriteSettings(filterIndex), 0);
+        EXPECT_EQ(WriteSettings(settings), 0);
         ASSERT_EQ(boxes.Count(), 1u);
         EXPECT_EQ(boxes[0].kind, MbError);
         EXPECT_EQ(boxes[0].text, c.text);
@@ -269,14 +259,31 @@ TEST_F(SettingsFileTest, ReadOnlyFileGivesOneErrorBox)
 TEST_F(SettingsFileTest, StartUpReadsTheFileBesideTheProgram)
 {
     WriteFile(IniPath(), "[Define]\r\nCall=JA1ABC\r\nTSize=1\r\n");
-    ProgramFolder[0] = 0;
-    StartUpSettings((dir / "velkora-cli").c_str(), filterIndex);
-    EXPECT_EQ(std::string(ProgramFolder), dir.Path());
-    EXPECT_EQ(sys.Call, "JA1ABC");
-    EXPECT_EQ(sys.TSize, 1);
-    EXPECT_EQ(sys.ContestName, "KIRPA SSTV activity contest");
-    EXPECT_NE(sys.Year, 0);
-    EXPECT_EQ(filterIndex, 1);
+    settings.ProgramFolder.clear();
+    StartUpSettings(settings, (dir / "velkora-cli").c_str());
+    EXPECT_EQ(settings.ProgramFolder, dir.Path());
+    EXPECT_EQ(settings.Entrant.Call, "JA1ABC");
+    EXPECT_EQ(settings.Entrant.TSize, 1);
+    EXPECT_EQ(settings.Entrant.ContestName, "KIRPA SSTV activity contest");
+    EXPECT_NE(settings.Entrant.Year, 0);
+    EXPECT_EQ(settings.FilterIndex, 1);
+}
+
+// A folder given (velkora-cli --folder) is the program folder, ending in the
+// separator whether or not it was given with one; its settings file is read.
+TEST_F(SettingsFileTest, StartUpInAGivenFolder)
+{
+    WriteFile(IniPath(), "[Define]\r\nCall=JA1ABC\r\n");
+    const std::string withoutSeparator = dir.Path().substr(0, dir.Path().size() - 1);
+    for (const std::string& folder : {dir.Path(), withoutSeparator}) {
+        RunSettings given;
+        const LOCALTIME date = Date(2026, 9, 1);
+        EXPECT_EQ(StartUpSettings(given, nullptr, folder.c_str(), &date), 1) << folder;
+        EXPECT_EQ(given.ProgramFolder, dir.Path()) << folder;
+        EXPECT_EQ(given.Entrant.Call, "JA1ABC") << folder;
+        EXPECT_EQ(given.StartTime.wDay, 1) << folder;
+        EXPECT_EQ(given.Entrant.Year, 2026) << folder;
+    }
 }
 
 } // namespace

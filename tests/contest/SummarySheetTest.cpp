@@ -11,19 +11,19 @@ protected:
     // 10 QSOs at 1 point, 4 at 2, 1 at 3; 3 JA areas, 2 entities, 11 days.
     void SetEnglishEntry()
     {
-        UseEnglish = 1;
-        sys.Call = "JA1ABC";
-        sys.First = 1;
-        sys.Category = 1;
-        sys.Sexual = 0;
-        sys.TSize = 3;
-        sys.Name = "Taro Yamada";
-        sys.Zip = "123-4567";
-        sys.Adr = "1-2-3 Chiyoda, Tokyo";
-        sys.Mail = "ja1abc@example.jp";
-        sys.License = "1st class";
-        sys.Power = "50W";
-        StartTime = LOCALTIME{2009, 9, 4, 3, 23, 59, 0, 0};
+        settings_.UseEnglish = 1;
+        settings_.Entrant.Call = "JA1ABC";
+        settings_.Entrant.First = 1;
+        settings_.Entrant.Category = 1;
+        settings_.Entrant.Sexual = 0;
+        settings_.Entrant.TSize = 3;
+        settings_.Entrant.Name = "Taro Yamada";
+        settings_.Entrant.Zip = "123-4567";
+        settings_.Entrant.Adr = "1-2-3 Chiyoda, Tokyo";
+        settings_.Entrant.Mail = "ja1abc@example.jp";
+        settings_.Entrant.License = "1st class";
+        settings_.Entrant.Power = "50W";
+        settings_.StartTime = LOCALTIME{2009, 9, 4, 3, 23, 59, 0, 0};
         totals_.HfCount = 10;
         totals_.VuCount = 4;
         totals_.ShfCount = 1;
@@ -56,7 +56,7 @@ TEST_F(SummarySheetTest, EnglishSheetMatchesTheFormatsAndReplacesAnOldFile)
         old << std::string(5000, 'x');
     }
     RecordedMessages boxes;
-    EXPECT_EQ(WriteSummary(totals_), 1);
+    EXPECT_EQ(WriteSummary(settings_, totals_), 1);
     EXPECT_EQ(ReadFile(totals_.SummaryPath), Golden("summary-en/JA1ABC.sum"));
     EXPECT_TRUE(boxes.Empty());
 }
@@ -65,19 +65,19 @@ TEST_F(SummarySheetTest, EnglishSheetMatchesTheFormatsAndReplacesAnOldFile)
 // name, Japanese settings texts, a five-digit count and the start date.
 TEST_F(SummarySheetTest, JapaneseSheetMatchesTheFormats)
 {
-    UseEnglish = 0;
-    sys.Call = "JR2XYZ";
-    sys.First = 0;
-    sys.Category = 0;
-    sys.Sexual = 1;
-    sys.TSize = 4;
-    sys.Zip = "460-0001";
-    sys.Adr = "\x96\xBC\x8C\xC3\x89\xAE\x8E\x73\x92\x86\x8B\xE6";
-    sys.Mail = "jr2xyz@example.jp";
-    sys.Name = "\x8E\x52\x93\x63\x89\xD4\x8E\x71";
-    sys.License = "\x91\xE6\x93\xF1\x8B\x89";
-    sys.Power = "100W";
-    StartTime = LOCALTIME{2010, 1, 5, 15, 0, 10, 0, 0};
+    settings_.UseEnglish = 0;
+    settings_.Entrant.Call = "JR2XYZ";
+    settings_.Entrant.First = 0;
+    settings_.Entrant.Category = 0;
+    settings_.Entrant.Sexual = 1;
+    settings_.Entrant.TSize = 4;
+    settings_.Entrant.Zip = "460-0001";
+    settings_.Entrant.Adr = "\x96\xBC\x8C\xC3\x89\xAE\x8E\x73\x92\x86\x8B\xE6";
+    settings_.Entrant.Mail = "jr2xyz@example.jp";
+    settings_.Entrant.Name = "\x8E\x52\x93\x63\x89\xD4\x8E\x71";
+    settings_.Entrant.License = "\x91\xE6\x93\xF1\x8B\x89";
+    settings_.Entrant.Power = "100W";
+    settings_.StartTime = LOCALTIME{2010, 1, 5, 15, 0, 10, 0, 0};
     totals_.HfCount = 7;
     totals_.VuCount = 0;
     totals_.ShfCount = 12345;
@@ -90,7 +90,7 @@ TEST_F(SummarySheetTest, JapaneseSheetMatchesTheFormats)
     totals_.Score = 222252;
     totals_.SummaryPath = dir_ / "JR2XYZ.sum";
 
-    WriteSummary(totals_);
+    WriteSummary(settings_, totals_);
     EXPECT_EQ(ReadFile(totals_.SummaryPath), Golden("summary-ja/JR2XYZ.sum"));
 }
 
@@ -102,8 +102,8 @@ TEST_F(SummarySheetTest, TShirtSizeOutsideTheTablePrintsQuestionMark)
         const char* text;
     } cases[] = {{0, "S"}, {1, "M"}, {2, "L"}, {3, "LL"}, {4, "?"}, {5, "?"}, {6, "?"}, {-1, "?"}, {1000, "?"}};
     for (const auto& c : cases) {
-        sys.TSize = c.size;
-        WriteSummary(totals_);
+        settings_.Entrant.TSize = c.size;
+        WriteSummary(settings_, totals_);
         EXPECT_EQ(LineStarting("5. Size"),
                   std::string("5. Size of T-shirts  : ") + c.text + " (for an Activity Premium)")
             << "TSize " << c.size;
@@ -114,19 +114,19 @@ TEST_F(SummarySheetTest, TShirtSizeOutsideTheTablePrintsQuestionMark)
 TEST_F(SummarySheetTest, OtherChoicesOfEntrySexAndFirstEntry)
 {
     SetEnglishEntry();
-    sys.First = 0;
-    sys.Category = 0;
-    sys.Sexual = 1;
-    WriteSummary(totals_);
+    settings_.Entrant.First = 0;
+    settings_.Entrant.Category = 0;
+    settings_.Entrant.Sexual = 1;
+    WriteSummary(settings_, totals_);
     EXPECT_EQ(LineStarting("2. "), "2. Entry Section     : J");
     EXPECT_EQ(LineStarting("3. "), "3. First time entry  : No");
     EXPECT_EQ(LineStarting("4. "), "4. OM or YL(XYL)     : YL/XYL");
 
-    UseEnglish = 0;
-    sys.First = 1;
-    sys.Category = 1;
-    sys.Sexual = 0;
-    WriteSummary(totals_);
+    settings_.UseEnglish = 0;
+    settings_.Entrant.First = 1;
+    settings_.Entrant.Category = 1;
+    settings_.Entrant.Sexual = 0;
+    WriteSummary(settings_, totals_);
     // "２．参加部門" etc. in CP932; a first entry reads "初参加".
     EXPECT_EQ(LineStarting("\x82\x51"), "\x82\x51\x81\x44\x8E\x51\x89\xC1\x95\x94\x96\xE5         : S");
     EXPECT_EQ(LineStarting("\x82\x52"),
@@ -142,8 +142,8 @@ TEST_F(SummarySheetTest, UncreatableSheetIsReportedAndTheRunGoesOn)
     ASSERT_EQ(mkdir(totals_.SummaryPath.c_str(), 0755), 0); // a folder in the way
     RecordedMessages boxes;
 
-    EXPECT_EQ(WriteSummary(totals_), 0);
-    EXPECT_EQ(WriteAnalysis(totals_, workLog_), 1);
+    EXPECT_EQ(WriteSummary(settings_, totals_), 0);
+    EXPECT_EQ(WriteAnalysis(settings_, totals_, workLog_), 1);
 
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes[0].kind, MbError);
@@ -161,7 +161,7 @@ TEST_F(SummarySheetTest, IncompleteSheetIsReported)
     totals_.SummaryPath = "/dev/full";
     RecordedMessages boxes;
 
-    EXPECT_EQ(WriteSummary(totals_), 0);
+    EXPECT_EQ(WriteSummary(settings_, totals_), 0);
 
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_NE(boxes[0].text.find("/dev/full"), std::string::npos) << boxes[0].text;

@@ -63,7 +63,7 @@ TEST_F(TotalizerTest, EmptyLogSheetAndStatusText)
 {
     // Only QSOs that do not count: the working log stays empty.
     ASSERT_EQ(Load(MakeLog("empty.lgd", {Qso(8, 10, 12, 0, "JA1ABC").Mode(2)})), 1);
-    EXPECT_EQ(run_.WorkLog.RecordCount(), 0);
+    EXPECT_EQ(run_.QsoCount(), 0);
     ExpectGolden("totalize-empty", "JA1ZZZ.txt", ReadFile(dir_ / "JA1ZZZ.txt"));
     ExpectGolden("totalize-empty", "status.txt", Portable(view_.Status, dir_.Path()));
     EXPECT_TRUE(view_.Selected.empty());
@@ -192,7 +192,7 @@ TEST_F(TotalizerTest, ClosingStepOpensDocumentsOrAsksForCorrection)
     for (int english : {0, 1}) {
         view_.Opened.clear();
         boxes_.Clear();
-        UseEnglish = english;
+        settings_.UseEnglish = english;
         ASSERT_EQ(Load(unknownLog), 1);
         EXPECT_TRUE(view_.Opened.empty());
         ASSERT_EQ(boxes_.Count(), 1u);

@@ -12,10 +12,9 @@
 #include "ref/CCountry.h"
 #include "support/RecordedMessages.h"
 #include "support/TempDir.h"
-#include "util/Globals.h"
-#include "util/SYSSET.h"
+#include "contest/RunSettings.h"
 #include "support/Files.h"
-#include "support/SavedGlobals.h"
+#include "support/MessageLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -174,25 +173,20 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir_.Ok());
-        std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s", dir_.Path().c_str());
-        sys = SYSSET{};
-        sys.Year = 2009;
-        sys.ContestName = "KIRPA SSTV activity contest";
-        sys.Call = "JA1ZZZ";
-        sys.TSize = 2;
-        UseEnglish = 1;
-        StartTime = LOCALTIME{2009, 9, 2, 1, 10, 0, 0, 0};
+        settings_.ProgramFolder = dir_.Path();
+        settings_.Entrant.Year = 2009;
+        settings_.Entrant.ContestName = "KIRPA SSTV activity contest";
+        settings_.Entrant.Call = "JA1ZZZ";
+        settings_.Entrant.TSize = 2;
+        settings_.UseEnglish = 1;
+        settings_.StartTime = LOCALTIME{2009, 9, 2, 1, 10, 0, 0, 0};
         WriteFile(dir_ / "ARRL.DX", kTestArrlDx);
-        Country.Load((dir_ / "ARRL.DX").c_str());
+        settings_.Dxcc->Load((dir_ / "ARRL.DX").c_str());
         // A working log left by an earlier run, as after any first load.
         std::filesystem::copy_file(TemplateLog(), dir_ / "KIRPA.$$$");
     }
 
-    void TearDown() override
-    {
-        run_.WorkLog.CloseLog();
-        Country.Clear();
-    }
+    void TearDown() override { run_.CloseWorkLog(); }
 
     // Writes the records into a log file in the scratch folder (no records:
     // the log store deletes the file).
@@ -204,16 +198,12 @@ protected:
     }
 
     // What the load-log command does with a chosen file.
-    int Load(const std::string& path)
-    {
-        std::snprintf(run_.LogPath, sizeof run_.LogPath, "%s", path.c_str());
-        return run_.LoadLog(run_.LogPath, true);
-    }
+    int Load(const std::string& path) { return run_.Load(path); }
 
     QSOREC Work(int n)
     {
         QSOREC record{};
-        EXPECT_EQ(run_.WorkLog.ReadRecord(n, record), 1);
+        EXPECT_TRUE(run_.ReadQso(n, record));
         return record;
     }
 
@@ -231,9 +221,10 @@ protected:
         return records;
     }
 
-    SavedGlobals saved_;
+    MessageLanguage language_{true};
     TempDir dir_;
     RecordedMessages boxes_;
     RecordingView view_;
-    CTotalizer run_{view_};
+    RunSettings settings_;
+    CTotalizer run_{view_, settings_};
 };

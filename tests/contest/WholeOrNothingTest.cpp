@@ -33,12 +33,13 @@ std::vector<QSOREC> ManyQsos()
 class WholeOrNothingTest : public TotalizerTest {
 protected:
     // Loads the log (unless told not to) and corrects the multiplier of
-    // K1ABC: 1 when written.
+    // K1ABC: 1 when written, 2 when unchanged, 0 when not written, -1 when
+    // there was nothing to correct.
     int Correct(const std::string& log, const char* multi, bool load = true)
     {
         if (load && Load(log) != 1)
             return -1;
-        for (int n = 0; n < run_.WorkLog.RecordCount(); ++n) {
+        for (int n = 0; n < run_.QsoCount(); ++n) {
             QSOREC before;
             run_.ReadForEdit(n, before);
             if (std::strcmp(before.call, "K1ABC") != 0)
@@ -46,7 +47,12 @@ protected:
             QSOREC edited = before;
             CTotalizer::StoreEditTexts(edited, multi, "NA");
             boxes_.Clear();
-            return run_.WriteCorrection(before, edited);
+            switch (run_.WriteCorrection(before, edited)) {
+            case CTotalizer::Correction::Written: return 1;
+            case CTotalizer::Correction::Unchanged: return 2;
+            case CTotalizer::Correction::Failed: return 0;
+            }
+            return 0;
         }
         return -1;
     }
@@ -135,7 +141,7 @@ TEST_F(WholeOrNothingTest, CorrectionFailingAtAnyStepLeavesTheLogOldOrNew)
                 EXPECT_EQ(result, 0);
                 ASSERT_GE(boxes_.Count(), 1u);
                 EXPECT_EQ(boxes_[0].text.rfind("Could not update '" + log + "'\r\n", 0), 0u) << boxes_[0].text;
-                EXPECT_FALSE(run_.Modified);
+                EXPECT_FALSE(run_.CanRetotalize());
                 // Run again, the correction is made in full.
                 ASSERT_EQ(Correct(log, "KX"), 1);
                 EXPECT_TRUE(ReadFile(log) == expected);
@@ -155,7 +161,7 @@ TEST_F(WholeOrNothingTest, DocumentFailingAtAnyStepKeepsThePreviousDocument)
     for (const char* name : kDocs)
         good.push_back(ReadFile(dir_ / name));
     // A run whose documents all differ from the ones on disk.
-    sys.Call = "JA1ZZZ/1";
+    settings_.Entrant.Call = "JA1ZZZ/1";
     ArmIoFault(0, false);
     run_.Totalize("JA1ZZZ");
     const long steps = IoStepsCounted();
@@ -198,7 +204,7 @@ TEST_F(WholeOrNothingTest, FolderThatTakesNoNewFileIsNamedAndNothingIsHalfWritte
     chmod(dir_.Path().c_str(), 0555);
     RunAsOrdinaryUser([&] {
         boxes_.Clear();
-        sys.Call = "JA1ZZZ/1";
+        settings_.Entrant.Call = "JA1ZZZ/1";
         run_.Totalize("JA1ZZZ");
         const std::string folderLine =
             "No new file can be made in the folder '" + dir_.Path().substr(0, dir_.Path().size() - 1) + "'";
@@ -247,8 +253,8 @@ TEST_F(WholeOrNothingTest, BrokenWorkingLogLeftByADeadRunIsMadeAnew)
         boxes_.Clear();
         EXPECT_EQ(Load(log), 1) << leftover.size();
         EXPECT_EQ(boxes_.Count(), 0u) << (boxes_.Count() ? boxes_[0].text : "");
-        EXPECT_EQ(run_.WorkLog.RecordCount(), 1);
-        run_.WorkLog.CloseLog();
+        EXPECT_EQ(run_.QsoCount(), 1);
+        run_.CloseWorkLog();
     }
 }
 

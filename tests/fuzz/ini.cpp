@@ -2,8 +2,6 @@
 // be the first, or a setting did not survive its own round trip.
 #include "contest/SettingsFile.h"
 #include "fuzz/FuzzSupport.h"
-#include "util/Globals.h"
-#include "util/SYSSET.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -17,29 +15,27 @@ std::string ReadBack(const std::string& path)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-void Defaults(int32_t& filterIndex)
+void Defaults(RunSettings& settings)
 {
-    sys = SYSSET{};
-    UseEnglish = 1;
-    LogFolder[0] = 0;
-    filterIndex = 1;
+    settings = RunSettings{};
+    settings.ProgramFolder = fuzz::Folder();
+    settings.UseEnglish = 1;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
-    std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s", fuzz::Folder().c_str());
     const std::string path = fuzz::WriteInput("VELKORA.ini", data, size);
-    int32_t filterIndex = 0;
-    Defaults(filterIndex);
-    ReadSettings(filterIndex);
-    if (!WriteSettings(filterIndex))
+    RunSettings settings;
+    Defaults(settings);
+    ReadSettings(settings);
+    if (!WriteSettings(settings))
         return 0;
     const std::string first = ReadBack(path);
-    Defaults(filterIndex);
-    ReadSettings(filterIndex);
-    if (!WriteSettings(filterIndex))
+    Defaults(settings);
+    ReadSettings(settings);
+    if (!WriteSettings(settings))
         std::abort();
     if (ReadBack(path) != first)
         std::abort();

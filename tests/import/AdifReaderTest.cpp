@@ -4,7 +4,7 @@
 #include "import/ImportFixture.h"
 #include "support/RecordedMessages.h"
 #include "util/Globals.h"
-#include "support/SavedGlobals.h"
+#include "support/MessageLanguage.h"
 
 #include <chrono>
 #include <functional>
@@ -439,7 +439,7 @@ TEST(AdifReader, JunkRunsDoNotLoseTheRecordsAround)
 
 TEST(AdifReader, OpenFailureMessageByLanguage)
 {
-    SavedGlobals saved;
+    MessageLanguage language(false);
     TempDir dir;
     std::string path = dir / "missing.adi";
     struct Case {
@@ -452,7 +452,7 @@ TEST(AdifReader, OpenFailureMessageByLanguage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.english);
-        UseEnglish = c.english;
+        language.Set(c.english != 0);
         RecordedMessages boxes;
         CLogFile modeLog;
         CLogADIF reader(modeLog);

@@ -5,8 +5,7 @@
 #include "import/ImportDriver.h"
 #include "import/ImportFixture.h"
 #include "support/RecordedMessages.h"
-#include "support/SavedGlobals.h"
-#include "util/Globals.h"
+#include "support/MessageLanguage.h"
 
 #include <chrono>
 #include <functional>
@@ -56,8 +55,7 @@ constexpr int kJst1230 = 21 * 1800 + 30 * 30; // 12:30 UTC is 21:30 in Japan
 
 TEST(AdxReader, TheSameQsosAsAdiGiveTheSameConvertedLog)
 {
-    SavedGlobals saved;
-    UseEnglish = 1;
+    MessageLanguage language(true);
     TempDir dir;
     const std::string data = std::string(VELKORA_TEST_DATA) + "/adx-same-qsos/";
     CLogFile modeLog;
@@ -174,8 +172,7 @@ TEST(AdxReader, RecordsCompletedAsTheAdifReaderCompletesThem)
 
 TEST(AdxReader, BrokenFilesAreRefusedWithTheirPlace)
 {
-    SavedGlobals saved;
-    UseEnglish = 1;
+    MessageLanguage language(true);
     struct Case {
         const char* what;
         std::string adx;
@@ -222,8 +219,7 @@ TEST(AdxReader, BrokenFilesAreRefusedWithTheirPlace)
 
 TEST(AdxReader, EntityDeclarationsAreRefusedBeforeAnyExpansion)
 {
-    SavedGlobals saved;
-    UseEnglish = 1;
+    MessageLanguage language(true);
     // A billion laughs: ten levels of ten references, 10^9 "lol"s (3 GB)
     // if expanded.
     std::string dtd = "<?xml version=\"1.0\"?>\n<!DOCTYPE ADX [\n <!ENTITY lol0 \"lol\">\n";
@@ -274,8 +270,7 @@ TEST(AdxReader, ABrokenFileLeavesThePreviousConversion)
 
 TEST(AdxReader, JapaneseMessages)
 {
-    SavedGlobals saved;
-    UseEnglish = 0;
+    MessageLanguage language(false);
     AdxRun cut = ReadAdx(Adx(Record("")).substr(0, 80));
     ASSERT_EQ(cut.boxes.size(), 1u);
     EXPECT_NE(Utf8(cut.boxes[0].text).find("2行 40桁: ファイルが途中で終わっています. 何も変換していません."),

@@ -4,7 +4,7 @@
 #include "import/ImportFixture.h"
 #include "support/RecordedMessages.h"
 #include "util/Globals.h"
-#include "support/SavedGlobals.h"
+#include "support/MessageLanguage.h"
 
 #include <filesystem>
 
@@ -12,18 +12,17 @@ namespace {
 
 class ImportDriverTest : public ::testing::Test {
 protected:
-    SavedGlobals saved;
+    MessageLanguage language{false};
     void SetUp() override
     {
         ASSERT_TRUE(dir.Ok());
-        std::snprintf(ProgramFolder, sizeof ProgramFolder, "%s", dir.Path().c_str());
         converted = dir / "VELKORA.LGD";
     }
 
     const char* Load(const std::string& path, bool convert = true)
     {
         std::snprintf(logPath, sizeof logPath, "%s", path.c_str());
-        return ConvertForeignLog(logPath, convert, logPath, sizeof logPath, workLog);
+        return ConvertForeignLog(logPath, convert, converted, logPath, sizeof logPath, workLog);
     }
 
     TempDir dir;
@@ -68,7 +67,7 @@ TEST_F(ImportDriverTest, OwnLogsPassUnchanged)
         char before[256];
         std::snprintf(logPath, sizeof logPath, "%s", "previous");
         std::snprintf(before, sizeof before, "%s", path);
-        EXPECT_EQ(ConvertForeignLog(before, true, logPath, sizeof logPath, workLog), before);
+        EXPECT_EQ(ConvertForeignLog(before, true, converted, logPath, sizeof logPath, workLog), before);
         EXPECT_STREQ(logPath, "previous");
     }
     EXPECT_TRUE(boxes.Empty());
@@ -190,7 +189,7 @@ TEST_F(ImportDriverTest, NoContestQsoIsSaidAndStopsTheLoad)
     std::string adi = dir / "log.adi";
     WriteFile(adi, Adif("JA1AAA", "SSTV", "1.910") + Adif("JA1BBB", "CW", "14.030"));
     for (int english : {1, 0}) {
-        UseEnglish = english;
+        language.Set(english != 0);
         RecordedMessages boxes;
         EXPECT_EQ(Load(adi), nullptr);
         EXPECT_EQ(std::string(logPath), converted);
@@ -200,7 +199,7 @@ TEST_F(ImportDriverTest, NoContestQsoIsSaidAndStopsTheLoad)
                   english ? "'" + adi + "' holds no SSTV QSO on 3.5 MHz and up: nothing to totalise."
                           : "'" + adi + "'には3.5MHz以上のSSTVのQSOがありません. 集計するものがありません.");
     }
-    UseEnglish = 1;
+    language.Set(1 != 0);
 }
 
 // Whatever case a logging program writes calls in, the converted log holds
@@ -256,7 +255,7 @@ TEST_F(ImportDriverTest, ConvertedLogPathTooLongForLogPath)
         char small[16];
         std::snprintf(small, sizeof small, "%s", "previous");
         RecordedMessages boxes;
-        EXPECT_EQ(ConvertForeignLog(adi.c_str(), convert, small, sizeof small, workLog), nullptr);
+        EXPECT_EQ(ConvertForeignLog(adi.c_str(), convert, converted, small, sizeof small, workLog), nullptr);
         EXPECT_STREQ(small, "");
         ASSERT_EQ(boxes.Count(), 1u);
         EXPECT_EQ(boxes[0].text, "Cannot open '" + converted + "'.");

@@ -3,7 +3,7 @@
 #include "import/ImportFixture.h"
 #include "support/RecordedMessages.h"
 #include "util/Globals.h"
-#include "support/SavedGlobals.h"
+#include "support/MessageLanguage.h"
 
 #include <functional>
 
@@ -183,10 +183,10 @@ TEST(Log200Reader, ReadClearsTheRecordFirst)
 
 TEST(Log200Reader, OpenFailureIsInJapaneseWhateverTheLanguage)
 {
-    SavedGlobals saved;
+    MessageLanguage language(false);
     TempDir dir;
     std::string path = dir / "missing.l2";
-    UseEnglish = 1;
+    language.Set(true);
     RecordedMessages boxes;
     CLogFile modeLog;
     CLog200 reader(modeLog);

@@ -26,7 +26,8 @@ inline QSOREC MakeRecord(const char* call, int year, int date, int timeOn, int m
 {
     QSOREC r;
     std::memset(&r, 0, sizeof r);
-    std::strncpy(r.call, call, sizeof r.call - 1);
+    // A longer call is cut to the slot, as a log stores it.
+    std::memcpy(r.call, call, std::min(std::strlen(call), sizeof r.call - 1));
     r.year = static_cast<std::uint8_t>(year);
     r.date = static_cast<std::uint16_t>(date);
     r.time_on = static_cast<std::uint16_t>(timeOn);

@@ -5,7 +5,7 @@
 #include "ref/CountryFixture.h"
 #include "support/RecordedMessages.h"
 #include "util/Globals.h"
-#include "support/SavedGlobals.h"
+#include "support/MessageLanguage.h"
 
 namespace {
 
@@ -135,9 +135,9 @@ TEST_F(CountryTest, EmptyListsAndCalls)
 
 TEST_F(CountryTest, MissingFileWarnsOnceInTheInterfaceLanguage)
 {
-    SavedGlobals saved;
+    MessageLanguage language(false);
     for (int english : {1, 0}) {
-        UseEnglish = english;
+        language.Set(english != 0);
         RecordedMessages boxes;
         list.Load((dir / "no-such-folder/ARRL.DX").c_str());
         EXPECT_EQ(list.Count(), 0);

@@ -3,7 +3,7 @@
 
 #include "support/RecordedMessages.h"
 #include "support/TempDir.h"
-#include "support/SavedGlobals.h"
+#include "support/MessageLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 namespace {
 
 class MessageBoxTest : public ::testing::Test {
-private:
-    SavedGlobals saved_;
+protected:
+    MessageLanguage language_{false};
 };
 
 TEST_F(MessageBoxTest, KindsTitlesAndFormatting)
@@ -34,7 +34,7 @@ TEST_F(MessageBoxTest, KindsTitlesAndFormatting)
     };
     for (const Case& c : cases) {
         RecordedMessages boxes;
-        UseEnglish = c.english;
+        language_.Set(c.english != 0);
         switch (c.kind) {
         case MbInfo: InfoBox("n=%d %s", 3, "x"); break;
         case MbError: ErrorBox("n=%d %s", 3, "x"); break;
@@ -131,7 +131,7 @@ TEST_F(MessageBoxTest, UpdateFailedBoxTellsReadOnlyFromOtherFailures)
     };
     for (const Case& c : cases) {
         chmod(path.c_str(), c.readOnly ? 0444 : 0644);
-        UseEnglish = c.english;
+        language_.Set(c.english != 0);
         RecordedMessages boxes;
         UpdateFailedBox(c.file->c_str());
         ASSERT_EQ(boxes.Count(), 1u);

@@ -3,7 +3,6 @@
 
 #include "support/TempDir.h"
 #include "support/Files.h"
-#include "support/SavedGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -66,16 +65,16 @@ protected:
         WriteFile(exeFolder + "VELKORA.TXT", "help ja");
         WriteFile(exeFolder + "EVELKORA.TXT", "help en");
     }
-    SavedGlobals saved;
     TempDir dir;
     std::string exeFolder;
     std::string dataHome;
+    std::string folder; // what FindProgramFolder found
 };
 
 TEST_F(ProgramFolderTest, WritableExecutableFolderIsTheProgramFolder)
 {
-    EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str()), 1);
-    EXPECT_EQ(std::string(ProgramFolder), exeFolder);
+    EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str(), folder), 1);
+    EXPECT_EQ(folder, exeFolder);
 }
 
 TEST_F(ProgramFolderTest, ReadOnlyInstallationUsesASeededUserFolder)
@@ -88,8 +87,8 @@ TEST_F(ProgramFolderTest, ReadOnlyInstallationUsesASeededUserFolder)
     WriteFile(user + "VELKORA.TXT", "my own");
     ASSERT_EQ(chmod(exeFolder.c_str(), 0555), 0);
 
-    EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str()), 2);
-    EXPECT_EQ(std::string(ProgramFolder), user);
+    EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str(), folder), 2);
+    EXPECT_EQ(folder, user);
     EXPECT_EQ(ReadOrMissing(user + "ARRL.DX"), "dx list");
     EXPECT_EQ(ReadOrMissing(user + "EVELKORA.TXT"), "help en");
     EXPECT_EQ(ReadOrMissing(user + "VELKORA.TXT"), "my own");
@@ -101,9 +100,9 @@ TEST_F(ProgramFolderTest, UserFolderFallsBackToHome)
     ScopedEnv home("HOME", (dir / "home").c_str());
     ASSERT_EQ(chmod(exeFolder.c_str(), 0555), 0);
 
-    EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str()), 2);
-    EXPECT_EQ(std::string(ProgramFolder), dir / "home/.local/share/velkora/");
-    EXPECT_EQ(ReadOrMissing(std::string(ProgramFolder) + "ARRL.DX"), "dx list");
+    EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str(), folder), 2);
+    EXPECT_EQ(folder, dir / "home/.local/share/velkora/");
+    EXPECT_EQ(ReadOrMissing(folder + "ARRL.DX"), "dx list");
 }
 
 TEST_F(ProgramFolderTest, NoUserFolderKeepsTheExecutableFolder)
@@ -111,8 +110,8 @@ TEST_F(ProgramFolderTest, NoUserFolderKeepsTheExecutableFolder)
     ScopedEnv xdg("XDG_DATA_HOME", nullptr);
     ScopedEnv home("HOME", nullptr);
     ASSERT_EQ(chmod(exeFolder.c_str(), 0555), 0);
-    EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str()), 1);
-    EXPECT_EQ(std::string(ProgramFolder), exeFolder);
+    EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str(), folder), 1);
+    EXPECT_EQ(folder, exeFolder);
 }
 
 // <prefix>/bin and <prefix>/share/velkora, both writable (as for root):
@@ -132,8 +131,8 @@ TEST_F(ProgramFolderTest, InstalledProgramNeverWritesIntoItsPrefix)
 
     {
         ScopedEnv xdg("XDG_DATA_HOME", dataHome.c_str());
-        EXPECT_EQ(FindProgramFolder(exe.c_str()), 2);
-        EXPECT_EQ(std::string(ProgramFolder), dataHome + "/velkora/");
+        EXPECT_EQ(FindProgramFolder(exe.c_str(), folder), 2);
+        EXPECT_EQ(folder, dataHome + "/velkora/");
         EXPECT_EQ(ReadOrMissing(dataHome + "/velkora/ARRL.DX"), "installed list");
         EXPECT_EQ(ReadOrMissing(dataHome + "/velkora/EVELKORA.TXT"), "installed help");
         EXPECT_EQ(ReadOrMissing(dataHome + "/velkora/VELKORA.TXT"), "<missing>");
@@ -142,22 +141,24 @@ TEST_F(ProgramFolderTest, InstalledProgramNeverWritesIntoItsPrefix)
         // Without any per-user folder there is no folder to write to.
         ScopedEnv xdg("XDG_DATA_HOME", nullptr);
         ScopedEnv home("HOME", nullptr);
-        EXPECT_EQ(FindProgramFolder(exe.c_str()), 0);
-        EXPECT_STREQ(ProgramFolder, "");
+        EXPECT_EQ(FindProgramFolder(exe.c_str(), folder), 0);
+        EXPECT_EQ(folder, "");
     }
     // A program beside its own ARRL.DX (a build tree) keeps its folder.
     WriteFile(prefix + "bin/ARRL.DX", "own list");
-    EXPECT_EQ(FindProgramFolder(exe.c_str()), 1);
-    EXPECT_EQ(std::string(ProgramFolder), prefix + "bin/");
+    EXPECT_EQ(FindProgramFolder(exe.c_str(), folder), 1);
+    EXPECT_EQ(folder, prefix + "bin/");
 }
 
-TEST_F(ProgramFolderTest, FolderTooLongForProgramFolderIsNotCut)
+// A folder name has no length limit: a long one is kept whole, never cut
+// into the name of another folder.
+TEST_F(ProgramFolderTest, LongFolderIsNotCut)
 {
     std::string longPath = "/" + std::string(300, 'd') + "/velkora-cli";
     ScopedEnv xdg("XDG_DATA_HOME", nullptr);
     ScopedEnv home("HOME", nullptr);
-    EXPECT_EQ(FindProgramFolder(longPath.c_str()), 0);
-    EXPECT_STREQ(ProgramFolder, "");
+    EXPECT_EQ(FindProgramFolder(longPath.c_str(), folder), 1);
+    EXPECT_EQ(folder, "/" + std::string(300, 'd') + "/");
 }
 
 TEST(ExecutablePathTest, NamesTheTestProgram)

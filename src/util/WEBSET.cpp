@@ -1,3 +1,0 @@
-#include "util/WEBSET.h"
-
-WEBSET webset;
