@@ -60,13 +60,9 @@ void BoardToday(const RunOptions& options, int& year, int& month, int& day)
 {
     if (options.date != nullptr && std::sscanf(options.date, "%d-%d-%d", &year, &month, &day) == 3)
         return;
+    // One thread: the shared result of gmtime is safe here, on every system.
     const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-#ifdef _WIN32
-    gmtime_s(&utc, &now);
-#else
-    gmtime_r(&now, &utc);
-#endif
+    const std::tm utc = *std::gmtime(&now);
     year = utc.tm_year + 1900;
     month = utc.tm_mon + 1;
     day = utc.tm_mday;
@@ -152,12 +148,7 @@ int Watch(CTotalizer& totalizer, CliTotalizerView& view, const RunSettings& sett
         }
         waiting = false;
         const std::time_t now = std::time(nullptr);
-        std::tm utc{};
-#ifdef _WIN32
-        gmtime_s(&utc, &now);
-#else
-        gmtime_r(&now, &utc);
-#endif
+        const std::tm utc = *std::gmtime(&now);
         std::printf("\n--- %02d:%02d:%02d UTC: '%s' changed ---\n", utc.tm_hour, utc.tm_min, utc.tm_sec, log);
         std::fflush(stdout);
         TotalizeOnce(totalizer, view, settings, log, true);
