@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Classifies 100,000 calls with an ARRL.DX through the two-step lookup and
 // reports calls per second and the cost of one Find.
 //   bench_classify ARRL.DX CALLS.TXT [COUNT]

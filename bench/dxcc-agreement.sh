@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Agreement of velkora-cli classify with the reading of calls straight from
 # cty.dat (tools/dxcc_reading.cpp), on every non-Japanese call of MASTER.SCP:
 # the share that agree on entity and on continent, and every difference with

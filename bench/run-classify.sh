@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs the classification benchmark on the shipped ARRL.DX with
 # the calls of MASTER.SCP (hamradio-files), reporting peak memory too.
 set -e

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds VELKORA, tests and desktop program included, into
 # build/ (or $BUILD_DIR). Both are switched on here, since run-sample.sh
 # switches them off in the same build folder.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes one input of the program for a while:
 #   scripts/fuzz.sh TARGET SECONDS [RUNS]
 # RUNS, when given, stops it after that many executions (if the time has

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates data/ARRL.DX from the Country Files cty.dat that Debian's
 # hamradio-files package installs (or from the file named as $1).
 # The same cty.dat always gives the same ARRL.DX.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders packaging/icons/velkora.svg into the PNG sizes that are installed
 # (packaging/icons/<size>.png). Needs Qt's SVG image plugin (libqt6svg6).
 set -e

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the bundled sample log data/SAMPLE.LGD from the table in
 # tools/make_sample_log.cpp.
 set -e

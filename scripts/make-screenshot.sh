@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes docs/main-window.png, the README's picture of the main window with
 # the sample loaded, with the test that pictures every window of the program
 # in both languages (build/screenshots/).

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up and builds what the bundled sample needs, then shows VELKORA on it:
 # with a display, the desktop program starts with the sample loaded; without
 # one, velkora-cli alone is built (not the tests or the window), totalises

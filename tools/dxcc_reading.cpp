@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dxcc_reading CTY.DAT < CALLS: the DXCC entity and continent of each call
 // (one a line) as a Country-Files-based contest logger reads it, straight
 // from cty.dat and independent of ARRL.DX, to measure velkora-cli classify

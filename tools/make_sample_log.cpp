@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the bundled sample log (data/SAMPLE.LGD) with the program's own
 // log store, so the sample is a TARNO log exactly as the program writes one.
 // Usage: make_sample_log OUT.LGD

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program's SVG icon as PNG pictures of the sizes a desktop
 // asks for: render_icon ICON.svg OUTDIR SIZE...  writes OUTDIR/SIZE.png.
 // Uses Qt's SVG image plugin, so only QtGui is linked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parses an ADIF file with one of the npm registry's ADIF parsers and prints
 // how many QSOs it found and how long the parse took (file read included).
 // Usage: node adif-node.js tcadif|adif-parser-ts FILE

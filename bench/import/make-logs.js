@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the benchmark's foreign logs: N QSOs each as ADIF 3.1 (qso.adi),
 // LOG200 (qso.l2) and Turbo HAMLOG (qso.dbs with qso.DBR), the same QSOs in
 // each, about two thirds of them SSTV. Deterministic: the same N gives the

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Import benchmark (not a test). Generates N-QSO foreign logs (default
 # 100,000), times `velkora-cli convert` on the ADIF, LOG200 and Turbo HAMLOG
 # versions (QSOs read per second, peak memory), and times the npm registry's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the log store on its own: writing a 20,000-record log, sorting it on
 // the file, and streaming a 100,000-record log opened read-only.
 // Usage: bench_logstore DIR            all three, with a digest of each file

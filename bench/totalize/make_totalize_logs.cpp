@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the logs of the totaliser benchmark into a folder:
 //   lifetime.lgd  100,000 QSOs of many years, modes and bands, of which
 //                 2,000 are SSTV contest QSOs of August 2026

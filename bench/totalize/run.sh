@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Totalises a 100,000-record lifetime log holding 2,000 contest QSOs and a
 # 20,000-QSO contest log with velkora-cli, each beside the time to read the
 # same file once (cat, warm cache: the floor), with peak memory. The bundled

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Cp932Edge.h"
 
 #include "util/Cp932.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Cp932LimitValidator.h"
 
 #include "app/Cp932Edge.h"

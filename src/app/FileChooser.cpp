@@ -1,8 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FileChooser.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
 
 #include <utility>
 
@@ -29,11 +33,30 @@ FileChooser::Answer RealDialog(const FileChooser::Request& request)
         const QString folder = QFileInfo(request.folder).isDir() ? request.folder : QDir::homePath();
         dialog.setDirectory(folder);
     }
+    // The platform's own dialog takes no widget of ours; Qt's does, in the
+    // grid below its file list.
+    QComboBox* choice = nullptr;
+    if (!request.choices.isEmpty())
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    if (!request.choices.isEmpty() && grid != nullptr) {
+        auto* label = new QLabel(request.choiceLabel, &dialog);
+        choice = new QComboBox(&dialog);
+        choice->addItems(request.choices);
+        choice->setCurrentIndex(request.choice);
+        label->setBuddy(choice);
+        const int row = grid->rowCount();
+        grid->addWidget(label, row, 0);
+        grid->addWidget(choice, row, 1);
+    }
     FileChooser::Answer answer;
     answer.filterIndex = request.filterIndex;
+    answer.choice = request.choice;
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return answer;
     answer.accepted = true;
+    if (choice != nullptr)
+        answer.choice = choice->currentIndex();
     answer.path = QFileInfo(dialog.selectedFiles().first()).absoluteFilePath();
     const qsizetype index = request.filters.indexOf(dialog.selectedNameFilter());
     if (index >= 0)

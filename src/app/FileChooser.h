@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -19,11 +20,17 @@ public:
         QString defaultSuffix; // added when the chosen name has none (save)
         QStringList filters;   // "Description (*.ext)"
         int filterIndex = 1;   // 1-based
+        // A choice offered below the file list (none when empty): its
+        // label, its entries and the one shown first (0-based).
+        QString choiceLabel;
+        QStringList choices;
+        int choice = 0;
     };
     struct Answer {
         bool accepted = false;
         QString path;        // absolute path of the chosen file
         int filterIndex = 1; // 1-based, as the user left it
+        int choice = 0;      // the entry of the choice the user left, 0-based
     };
     using Handler = std::function<Answer(const Request&)>;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ShowHelpText.h"
 #include "app/Cp932Edge.h"
 #include "app/TTextEditDlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its layout and menus, start-up, settings, language,
 // caption, shut-down, and what the totaliser asks of it.
 #include "app/TMainWnd.h"
@@ -14,6 +15,8 @@
 #include "util/MessageBox.h"
 #include "util/ProgramFolder.h"
 
+#include "VelkoraVersion.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,7 +31,7 @@
 
 #include <cstdio>
 
-const char* const TMainWnd::TitleText = "VELKORA Ver 1.14";
+const char* const TMainWnd::TitleText = "VELKORA Ver " VELKORA_VERSION;
 
 namespace {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "app/CWebRef.h"
@@ -5,6 +6,7 @@
 #include "contest/RunSettings.h"
 #include "contest/ChartData.h"
 #include "contest/TotalizerView.h"
+#include "util/TextEncoding.h"
 
 #include <QMainWindow>
 
@@ -32,7 +34,7 @@ public:
     explicit TMainWnd(const char* programFile);
     ~TMainWnd() override;
 
-    // "VELKORA Ver 1.14"
+    // "VELKORA Ver " and the release number, e.g. "VELKORA Ver 1.0.0"
     static const char* const TitleText;
 
     // --- Settings, language, caption ------------------------------------
@@ -65,7 +67,8 @@ public:
     void KHWClick();
     // Loads a log as if the user had chosen it in the log-file dialog (the
     // log named on the command line).
-    void LoadChosenLog(const std::string& path);
+    // `encoding`: that of a foreign log's texts (Auto: decided from the file).
+    void LoadChosenLog(const std::string& path, TextEncoding encoding = TextEncoding::Auto);
 
     // --- Grid and status pane -------------------------------------------
     void MemoClick();
@@ -95,6 +98,8 @@ public:
     LogWatchTimer* LogWatch;
     std::string ChosenLog; // the log last loaded as the user chose it: what Watch log watches
     CWebRef WebRef;        // the browser, read once at start-up
+    // The encoding ChosenLog was loaded with, kept for the watch's runs.
+    TextEncoding ChosenEncoding = TextEncoding::Auto;
 
     QTableView* Grid;
     QsoGridModel* GridModel;

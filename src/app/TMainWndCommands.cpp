@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands: the File and View menus, the status pane's
 // warning navigation and the multiplier correction from the grid.
 #include "app/TMainWnd.h"
@@ -20,6 +21,7 @@
 #include <QTableView>
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -27,6 +29,10 @@ const char kLogFilterEn[] = "TARNO data files(lgd)|*.lgd|ADIF files(adi, adx)|*.
                             "Turbo HAMLOG files(dbs)|*.dbs";
 const char kLogFilterJa[] = "TARNOデータファイル(lgd)|*.lgd|ADIF ファイル(adi, adx)|*.adi;*.adif;*.adx|"
                             "LOG200 ファイル(l2)|*.l2|Turbo HAMLOG ファイル(dbs)|*.dbs";
+
+// The encodings the load dialog offers for a foreign log's texts, in the
+// order of its choice.
+const TextEncoding kEncodingChoices[] = {TextEncoding::Auto, TextEncoding::Cp932, TextEncoding::Utf8};
 
 // The folder of a path with its separator, the empty text when it has none.
 std::string FolderOf(const std::string& path)
@@ -81,14 +87,20 @@ void TMainWnd::KFLClick()
     request.filters =
         FileChooser::SplitFilter(QString::fromUtf8(Settings.UseEnglish != 0 ? kLogFilterEn : kLogFilterJa));
     request.filterIndex = Settings.FilterIndex;
+    const bool english = Settings.UseEnglish != 0;
+    request.choiceLabel = english ? QStringLiteral("ADIF text encoding:") : QString::fromUtf8("ADIF の文字コード:");
+    request.choices = {english ? QStringLiteral("Decide from the file") : QString::fromUtf8("ファイルから判定"),
+                       english ? QStringLiteral("CP932 (Shift-JIS)") : QString::fromUtf8("CP932 (シフト JIS)"),
+                       QStringLiteral("UTF-8")};
     const FileChooser::Answer answer = FileChooser::Choose(request);
     if (!answer.accepted)
         return;
     Settings.FilterIndex = answer.filterIndex;
-    LoadChosenLog(Cp932Edge::PathFromQt(answer.path));
+    const bool known = answer.choice >= 0 && answer.choice < static_cast<int>(std::size(kEncodingChoices));
+    LoadChosenLog(Cp932Edge::PathFromQt(answer.path), known ? kEncodingChoices[answer.choice] : TextEncoding::Auto);
 }
 
-void TMainWnd::LoadChosenLog(const std::string& path)
+void TMainWnd::LoadChosenLog(const std::string& path, TextEncoding encoding)
 {
     const std::string folder = FolderOf(path);
     // A folder too long to remember is not remembered cut.
@@ -103,8 +115,9 @@ void TMainWnd::LoadChosenLog(const std::string& path)
                          .c_str());
         return;
     }
-    if (Totalizer.Load(path)) {
+    if (Totalizer.Load(path, encoding)) {
         ChosenLog = path;
+        ChosenEncoding = encoding;
         if (KFW->isChecked())
             LogWatch->Watch(path);
         UpdateCharts();

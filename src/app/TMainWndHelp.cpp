@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's additions around the run: the Help menu (help text and
 // web pages), the charts window and loading a log dropped onto the window.
 #include "app/TMainWnd.h"

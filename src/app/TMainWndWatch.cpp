@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Watch log and View > Multiplier board: the score while the contest
 // runs, totalised again whenever the logger saves the log.
 #include "app/TMainWnd.h"
@@ -30,7 +31,7 @@ void TMainWnd::WatchRun()
     // charts and the board show the new run.
     const std::string path = LogWatch->Path();
     Totalizer.SetQuietClose(true);
-    const int loaded = Totalizer.Load(path);
+    const int loaded = Totalizer.Load(path, ChosenEncoding);
     Totalizer.SetQuietClose(false);
     if (loaded)
         UpdateCharts();

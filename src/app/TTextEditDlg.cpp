@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TTextEditDlg.h"
 #include "app/AppFonts.h"
 #include "util/CWaitCursor.h"

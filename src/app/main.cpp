@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/QtMessageBoxes.h"
 #include "app/QtWaitCursor.h"
 #include "app/TMainWnd.h"
@@ -5,9 +6,13 @@
 #include "util/MessageBox.h"
 #include "util/ProgramFolder.h"
 
+#include "VelkoraVersion.h"
+
 #include <QFileInfo>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
@@ -16,6 +21,15 @@
 // loaded at start-up as if chosen in the log-file dialog.
 int main(int argc, char** argv)
 {
+    // Answered before the window system is opened, so they work without a display.
+    if (argc == 2 && !std::strcmp(argv[1], "--version")) {
+        std::printf("velkora %s\n", VELKORA_VERSION);
+        return 0;
+    }
+    if (argc == 2 && (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h"))) {
+        std::printf("usage: velkora [LOG]\n       velkora --version\n");
+        return 0;
+    }
     VelkoraApplication app(argc, argv);
     QtMessageBoxes::Install();
     QtWaitCursor::Install();

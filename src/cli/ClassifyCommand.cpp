@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velkora-cli classify: the multiplier and continent the loader gives a call.
 #include "cli/CliSession.h"
 #include "cli/Commands.h"

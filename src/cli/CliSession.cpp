@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CliSession.h"
 
 #include "util/Cp932.h"
@@ -101,6 +102,8 @@ int TakeRunOption(RunOptions& options, int argc, char** argv, int& k)
         value = &options.lang;
     else if (!std::strcmp(arg, "--date"))
         value = &options.date;
+    else if (!std::strcmp(arg, "--encoding"))
+        value = &options.encoding;
     if (value == nullptr)
         return 0;
     if (k + 1 >= argc)
@@ -151,6 +154,10 @@ RunStart StartRun(RunSettings& settings, const RunOptions& options, const char* 
     if (options.date != nullptr && !ParseDate(options.date, date))
         return BadValue("--date", options.date, "a date YYYY-MM-DD, e.g. 2025-09-01");
 
+    TextEncoding encoding = TextEncoding::Auto;
+    if (options.encoding != nullptr && !ParseEncodingName(options.encoding, encoding))
+        return BadValue("--encoding", options.encoding, "auto, cp932 or utf-8");
+
     if (!StartSession(settings, options.folder, options.date != nullptr ? &date : nullptr))
         return RunStart::Failed;
     if (options.year != nullptr)
@@ -172,6 +179,14 @@ RunStart StartRun(RunSettings& settings, const RunOptions& options, const char* 
         return RunStart::Usage;
     }
     return CheckLogFile(log) ? RunStart::Ready : RunStart::Failed;
+}
+
+TextEncoding RunEncoding(const RunOptions& options)
+{
+    TextEncoding encoding = TextEncoding::Auto;
+    if (options.encoding != nullptr)
+        ParseEncodingName(options.encoding, encoding);
+    return encoding;
 }
 
 WorkLogShutDown::~WorkLogShutDown()

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "contest/RunSettings.h"
 #include "util/Globals.h"
+#include "util/TextEncoding.h"
 
 #include <cstdint>
 
@@ -36,16 +38,21 @@ void ArgToCp932(char* out, int size, const char* arg);
 // The options of the commands that totalise (totalize, correct). They stand
 // for this run only: the settings file is never written.
 struct RunOptions {
-    const char* folder = nullptr; // --folder DIR: the program folder
-    const char* year = nullptr;   // --year YYYY: the contest year
-    const char* call = nullptr;   // --call CALL: the entrant's call sign
-    const char* lang = nullptr;   // --lang en|ja: the documents' language
-    const char* date = nullptr;   // --date YYYY-MM-DD: the summary sheet's date
+    const char* folder = nullptr;   // --folder DIR: the program folder
+    const char* year = nullptr;     // --year YYYY: the contest year
+    const char* call = nullptr;     // --call CALL: the entrant's call sign
+    const char* lang = nullptr;     // --lang en|ja: the documents' language
+    const char* date = nullptr;     // --date YYYY-MM-DD: the summary sheet's date
+    const char* encoding = nullptr; // --encoding auto|cp932|utf-8: a foreign log's texts
 };
+
+// The encoding that --encoding names (checked by StartRun); Auto without it.
+TextEncoding RunEncoding(const RunOptions& options);
 
 // How the options read in a usage line.
 constexpr const char* kRunOptionsUsage =
-    "[--folder DIR] [--year YYYY] [--call CALL] [--lang en|ja] [--date YYYY-MM-DD]";
+    "[--folder DIR] [--year YYYY] [--call CALL] [--lang en|ja] [--date YYYY-MM-DD]\n"
+    "         [--encoding auto|cp932|utf-8]";
 
 // Takes the run options and up to `most` other arguments, in order, into
 // `args`. The number of those; -1 when the line is malformed (an unknown

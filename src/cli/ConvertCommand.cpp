@@ -1,5 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velkora-cli convert: only the conversion step of loading a foreign log.
-// The SSTV QSOs on 3.5 MHz and up of an ADIF, LOG200 or Turbo HAMLOG log
+// The SSTV QSOs on 3.5 MHz and up of an ADIF (.adi or .adx), LOG200 or Turbo HAMLOG log
 // are written into a TARNO log of the caller's choosing.
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
@@ -15,28 +16,52 @@
 #include <filesystem>
 #include <system_error>
 
+namespace {
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: velkora-cli convert [--force] [--encoding auto|cp932|utf-8] FOREIGN OUT.lgd\n"
+                         "  FOREIGN: an ADIF (.adi, .adif, .adx), LOG200 (.l2) or Turbo HAMLOG (.dbs) log\n"
+                         "  --force: replace OUT.lgd when it exists (only by a log that holds a QSO)\n"
+                         "  --encoding: that of an .adi log's texts (default: decided from the file; .adx is UTF-8)\n");
+    return kExitUsage;
+}
+
+const char* Plural(long count, const char* one, const char* more)
+{
+    return count == 1 ? one : more;
+}
+
+} // namespace
+
 int RunConvert(int argc, char** argv)
 {
     // Converting empties the output log first: an existing file is only
     // replaced when the user says so, so a mistyped name cannot wipe a log.
     bool force = false;
-    if (argc > 1 && !std::strcmp(argv[1], "--force")) {
-        force = true;
-        --argc;
-        ++argv;
+    TextEncoding encoding = TextEncoding::Auto;
+    int k = 1;
+    for (; k < argc && argv[k][0] == '-' && argv[k][1] != '\0'; ++k) {
+        if (!std::strcmp(argv[k], "--force")) {
+            force = true;
+        } else if (!std::strcmp(argv[k], "--encoding") && k + 1 < argc) {
+            if (!ParseEncodingName(argv[++k], encoding)) {
+                std::fprintf(stderr, "velkora-cli: --encoding %s: expected auto, cp932 or utf-8\n", argv[k]);
+                return kExitUsage;
+            }
+        } else {
+            return Usage();
+        }
     }
-    if (argc != 3 || argv[1][0] == '\0' || argv[2][0] == '\0') {
-        std::fprintf(stderr, "usage: velkora-cli convert [--force] FOREIGN OUT.lgd\n"
-                             "  FOREIGN: an ADIF (.adi, .adif, .adx), LOG200 (.l2) or Turbo HAMLOG (.dbs) log\n"
-                             "  --force: replace OUT.lgd when it exists\n");
-        return kExitUsage;
-    }
-    const char* foreign = argv[1];
-    const char* out = argv[2];
+    if (argc - k != 2 || argv[k][0] == '\0' || argv[k + 1][0] == '\0')
+        return Usage();
+    const char* foreign = argv[k];
+    const char* out = argv[k + 1];
     if (!CheckLogFile(foreign))
         return kExitFailed;
     std::error_code ec;
-    if (!force && std::filesystem::exists(out, ec)) {
+    const bool existed = std::filesystem::exists(out, ec);
+    if (!force && existed) {
         std::fprintf(stderr, "velkora-cli: '%s' exists; give --force to replace it\n", out);
         return kExitFailed;
     }
@@ -55,7 +80,7 @@ int RunConvert(int argc, char** argv)
     // as they would into the working log's.
     CLogFile modeLog;
     ImportStats stats;
-    const int converted = ConvertForeignFile(format, foreign, out, modeLog, &stats);
+    const int converted = ConvertForeignFile(format, foreign, out, modeLog, &stats, encoding);
     if (stats.read != 0 || converted) {
         LoadReport report;
         report.foreign = true;
@@ -66,11 +91,12 @@ int RunConvert(int argc, char** argv)
     if (!converted)
         return kExitFailed;
     if (stats.taken == 0) {
-        // Closing a log without records deletes it.
-        std::fprintf(stderr, "velkora-cli: no SSTV QSO on 3.5 MHz and up among %ld records; '%s' not written\n",
-                     stats.read, out);
-        return kExitOk;
+        const char* why = stats.undated + stats.untimed > 0 ? " with a date and a time" : "";
+        std::fprintf(stderr, "velkora-cli: '%s' holds no SSTV QSO on 3.5 MHz and up%s: '%s' %s\n", foreign, why, out,
+                     existed ? "left as it was" : "not written");
+        return kExitFailed;
     }
-    std::printf("%ld of %ld records written to '%s'\n", stats.taken, stats.read, out);
+    std::printf("%ld of %ld %s written to '%s'\n", stats.taken, stats.read, Plural(stats.read, "record", "records"),
+                out);
     return kExitOk;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velkora-cli correct: what OK in the "Edit multi" dialog does for the first
 // contest QSO of a call, followed by re-totalising.
 #include "cli/CliSession.h"
@@ -64,7 +65,7 @@ int RunCorrect(int argc, char** argv)
 
     // The load before the correction only matters when no new run follows.
     view.Hold();
-    if (!totalizer.Load(log)) {
+    if (!totalizer.Load(log, RunEncoding(options))) {
         view.Release();
         PrintLoadReport(totalizer, log, settings.Entrant.Year);
         return kExitFailed;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velkora-cli dump: every record of a TARNO log as one tab-separated line,
 // for looking into logs and comparing them in tests.
 #include "cli/CliSession.h"

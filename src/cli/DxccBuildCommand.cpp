@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velkora-cli dxcc-build CTY.DAT: writes an ARRL.DX built from the Country
 // Files list to stdout, and its figures to stderr.
 #include "cli/Commands.h"

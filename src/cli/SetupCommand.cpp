@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velkora-cli setup: what the setup dialog keeps, shown and set from the
 // command line and saved in VELKORA.ini by the program's own settings code.
 #include "cli/CliSession.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Terminal.h"
 #include "util/Cp932.h"
 #include "util/MessageBox.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velkora-cli totalize: what loading a log does in the program, with the
 // documents written to the program folder (or --folder); with --watch, again
 // whenever the log changes on disk, and with --board, the multiplier board
@@ -28,6 +29,7 @@ int Usage()
                  "CALL.txt, CALL.sum and CALL.ana into the folder (default: the program's folder).\n"
                  "Settings not given come from VELKORA.ini in that folder; options are not saved.\n"
                  "--date is the summary sheet's date (default: today) and the board's day.\n"
+                 "--encoding is that of an ADIF log's texts (default: decided from the file).\n"
                  "--watch totalises again a second after each change of LOG on disk, until Ctrl+C.\n"
                  "--board prints the multiplier board after the totals.\n"
                  "Exit 0 when QSOs counted and the documents were written (with --watch: on Ctrl+C).\n",
@@ -81,14 +83,14 @@ void PrintBoard(const CTotalizer& totalizer, const RunSettings& settings, const 
 // One run on `log`: the load's report on stderr, then the status text (and
 // the documents' paths unless the totaliser closes quietly). The exit code
 // of a single run.
-int TotalizeOnce(CTotalizer& totalizer, CliTotalizerView& view, const RunSettings& settings, const char* log,
-                 bool statusText)
+int TotalizeOnce(CTotalizer& totalizer, CliTotalizerView& view, const RunSettings& settings, const RunOptions& options,
+                 const char* log, bool statusText)
 {
     if (!CheckLogPath(log))
         return kExitFailed;
     // What was taken comes before the totals that follow from it.
     view.Hold();
-    const int loaded = totalizer.Load(log);
+    const int loaded = totalizer.Load(log, RunEncoding(options));
     PrintLoadReport(totalizer, log, settings.Entrant.Year);
     if (statusText)
         view.Release();
@@ -151,7 +153,7 @@ int Watch(CTotalizer& totalizer, CliTotalizerView& view, const RunSettings& sett
         const std::tm utc = *std::gmtime(&now);
         std::printf("\n--- %02d:%02d:%02d UTC: '%s' changed ---\n", utc.tm_hour, utc.tm_min, utc.tm_sec, log);
         std::fflush(stdout);
-        TotalizeOnce(totalizer, view, settings, log, true);
+        TotalizeOnce(totalizer, view, settings, options, log, true);
         if (board)
             PrintBoard(totalizer, settings, options);
     }
@@ -193,7 +195,7 @@ int RunTotalize(int argc, char** argv)
         return started == RunStart::Usage ? Usage() : kExitFailed;
     CTotalizer totalizer(view, settings);
     WorkLogShutDown shutDown{totalizer};
-    const int code = TotalizeOnce(totalizer, view, settings, log, true);
+    const int code = TotalizeOnce(totalizer, view, settings, options, log, true);
     if (board && code == kExitOk)
         PrintBoard(totalizer, settings, options);
     if (!watch)
@@ -216,7 +218,7 @@ int RunBoard(int argc, char** argv)
     CTotalizer totalizer(view, settings);
     WorkLogShutDown shutDown{totalizer};
     totalizer.SetQuietClose(true);
-    const int code = TotalizeOnce(totalizer, view, settings, log, false);
+    const int code = TotalizeOnce(totalizer, view, settings, options, log, false);
     if (code == kExitOk)
         PrintBoard(totalizer, settings, options);
     return code;

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velkora-cli: the contest totaliser for scripts and batch use.
 #include "cli/Commands.h"
 #include "cli/Terminal.h"
+
+#include "VelkoraVersion.h"
 
 #include <cstdio>
 #include <cstring>
@@ -32,7 +35,7 @@ const Command kCommands[] = {
 
 void PrintUsage(std::FILE* out)
 {
-    std::fprintf(out, "usage: velkora-cli COMMAND [ARGS]\n\ncommands:\n");
+    std::fprintf(out, "usage: velkora-cli COMMAND [ARGS]\n       velkora-cli --version\n\ncommands:\n");
     for (const Command& c : kCommands)
         std::fprintf(out, "  velkora-cli %s\n", c.usage);
 }
@@ -48,6 +51,10 @@ int main(int argc, char** argv)
     }
     if (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h") || !std::strcmp(argv[1], "help")) {
         PrintUsage(stdout);
+        return 0;
+    }
+    if (!std::strcmp(argv[1], "--version")) {
+        std::printf("velkora-cli %s\n", VELKORA_VERSION);
         return 0;
     }
     for (const Command& c : kCommands) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis file: QSO counts per call sign, JA area, DXCC entity,
 // continent, UTC day and UTC hour, and the days and hours of new
 // multipliers. Only QSOs that score (points text not 0) are counted.

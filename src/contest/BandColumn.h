@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Column of the analysis file's band tables for a band code: 0 "3.5"

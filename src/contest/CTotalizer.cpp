@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a log into the working log and classifying its contest QSOs.
 #include "contest/CTotalizer.h"
 
@@ -57,7 +58,7 @@ void CTotalizer::CloseWorkLog()
     std::remove(path.c_str()); // already gone when it held no QSO
 }
 
-int CTotalizer::Load(const std::string& path)
+int CTotalizer::Load(const std::string& path, TextEncoding encoding)
 {
     assert(path.size() <= kLogPathMax && "the front end refuses a longer path");
     if (path.size() > kLogPathMax)
@@ -66,7 +67,7 @@ int CTotalizer::Load(const std::string& path)
     // must still go to that log, so the loaded log stays with it.
     const std::string previous = LogPath;
     std::memcpy(LogPath, path.c_str(), path.size() + 1);
-    if (LoadLog(LogPath, true))
+    if (LoadLog(LogPath, true, encoding))
         return 1;
     std::memcpy(LogPath, previous.c_str(), previous.size() + 1);
     return 0;
@@ -98,7 +99,7 @@ ChartData CTotalizer::Charts() const
     return ChartData::Collect(WorkLog, totals_);
 }
 
-int CTotalizer::LoadLog(const char* path, bool convert)
+int CTotalizer::LoadLog(const char* path, bool convert, TextEncoding encoding)
 {
     Modified = false;
     CWaitCursor wait;
@@ -106,7 +107,7 @@ int CTotalizer::LoadLog(const char* path, bool convert)
     report_ = LoadReport();
     report_.foreign = ForeignFormatOf(path) != ForeignNone;
     const char* loadPath = ConvertForeignLog(path, convert, settings_.ProgramFile(kConvertedLogFile), LogPath,
-                                             sizeof LogPath, WorkLog, &report_.imported);
+                                             sizeof LogPath, WorkLog, &report_.imported, encoding);
     if (loadPath == nullptr)
         return 0;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>
@@ -54,7 +55,8 @@ public:
     // then the loaded one), and the working log is filled and totalised.
     // 1 when the run got as far as Totalize; 0 when it stopped early (the
     // user has been told why), leaving the previous loaded log and run.
-    int Load(const std::string& path);
+    // `encoding`: that of a foreign log's texts (Auto: decided from the file).
+    int Load(const std::string& path, TextEncoding encoding = TextEncoding::Auto);
     // Re-totalise: loads the loaded log again, without converting, when
     // CanRetotalize(). The result of that load; 0 when nothing was to be
     // done.
@@ -125,7 +127,7 @@ public:
 private:
     // Fills the working log from the log at `path` and totalises it.
     // `convert` false reuses the log converted from a foreign file before.
-    int LoadLog(const char* path, bool convert);
+    int LoadLog(const char* path, bool convert, TextEncoding encoding = TextEncoding::Auto);
     // The part of WriteCorrection that concerns the loaded log: the log is
     // replaced whole by a corrected copy, or left as it was. 1 when
     // replaced; 0 after a message.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interactive side of a run that is not drawing: the closing step, the
 // QSO named by a status-text line, the texts of a QSO's grid row, and the
 // multiplier correction with its re-totalising.

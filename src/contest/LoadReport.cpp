@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "contest/LoadReport.h"
 
 #include <string>
@@ -29,7 +30,10 @@ void AddReason(std::string& text, long count, const std::string& reason)
 
 std::string LoadReport::Text(int year) const
 {
-    const long total = foreign ? imported.read : records;
+    // A foreign log counts the records of its file when it was read now;
+    // loaded again without a conversion, those of the converted log.
+    const bool converted = foreign && imported.encoding != TextEncoding::Auto;
+    const long total = converted ? imported.read : records;
     std::string text = std::to_string(total) + (total == 1 ? " record: " : " records: ");
     AddReason(text, imported.notSstv + notSstv, "not SSTV");
     AddReason(text, imported.belowContestBands + belowContestBands, "below 3.5 MHz");
@@ -37,9 +41,19 @@ std::string LoadReport::Text(int year) const
     if (!imported.unstoredBandNames.empty())
         unstored += " (" + imported.unstoredBandNames + ")";
     AddReason(text, imported.unstoredBand + noBand, unstored);
+    std::string unknown = "with a band text that names no band";
+    if (!imported.unknownBandNames.empty())
+        unknown += " (" + imported.unknownBandNames + ")";
+    AddReason(text, imported.unknownBand, unknown);
+    AddReason(text, imported.undated, "without a date");
+    AddReason(text, imported.untimed, "without a time");
     AddReason(text, otherMonth, "outside August " + std::to_string(year) + " (UTC)");
     AddReason(text, noSentExchange, "without a valid sent exchange (report and serial number)");
-    return text + std::to_string(taken) + " taken";
+    text += std::to_string(taken) + " taken";
+    if (converted)
+        text += std::string("; texts read as ") + EncodingName(imported.encoding) +
+                (imported.encodingAsked ? " (as asked)" : "");
+    return text;
 }
 
 std::string LoadReport::MonthsText() const

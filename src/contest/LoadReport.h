@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "import/ImportDriver.h"
@@ -24,8 +25,9 @@ struct LoadReport {
     std::map<int, long> sstvMonths;
 
     // One line, e.g. "6191 records: 6080 not SSTV, 13 below 3.5 MHz,
-    // 27 on bands a TARNO log cannot store (60m, 5m), 71 taken"; reasons
-    // that no record met are left out. `year` is the contest year.
+    // 27 on bands a TARNO log cannot store (60m, 5m), 71 taken; texts read
+    // as UTF-8"; reasons that no record met are left out, and the encoding
+    // is said for a foreign log that was read. `year` is the contest year.
     std::string Text(int year) const;
     // The months of sstvMonths, oldest first, e.g. "July 2025, August 2025"
     // (at most six, then how many more); empty when there are none.

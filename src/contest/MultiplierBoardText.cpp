@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The multiplier board as text, for the terminal and the board window.
 #include "contest/MultiplierBoard.h"
 

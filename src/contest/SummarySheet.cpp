@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The summary sheet: the entrant's particulars, the QSO counts per points
 // class, the multipliers, the score, the declaration and the date, in
 // English or in Japanese as the interface language says. The Japanese texts

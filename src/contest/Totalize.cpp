@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scoring pass over the working log: duplicates, warnings, points and
 // multipliers, the log sheet and the status text.
 #include "contest/CTotalizer.h"

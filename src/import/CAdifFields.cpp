@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/CAdifFields.h"
 
 #include "logstore/BandMode.h"
@@ -80,6 +81,19 @@ char QslMark(const char* data)
     return data[0] == ' ' ? 0 : data[0];
 }
 
+// ADIF band names that no band code stands for: bands the log cannot
+// store, as opposed to texts that name no band at all.
+const char* const kOtherAdifBands[] = {"2190m", "630m", "560m", "60m",   "8m",   "5m",
+                                       "4m",    "33cm", "9cm",  "2.5mm", "submm"};
+
+bool IsOtherAdifBand(const char* name)
+{
+    for (const char* band : kOtherAdifBands)
+        if (SameText(name, band))
+            return true;
+    return false;
+}
+
 bool IsAscii(const char* text)
 {
     for (; *text; ++text) {
@@ -140,14 +154,12 @@ std::size_t CAdifFields::TakeData(char* out, const char* raw, std::size_t length
     return n;
 }
 
-// A text field of at most n bytes. Logging programs of today write UTF-8,
-// which becomes CP932 like every text of a log (a character CP932 lacks
-// turns into "?"), cut between characters; other data are taken as the
-// bytes they are.
+// A text field of at most n bytes. In a UTF-8 file the text becomes CP932
+// like every text of a log (a character CP932 lacks turns into "?"), cut
+// between characters; in a CP932 file it is taken as the bytes it is.
 void CAdifFields::CopyText(char* slot, const char* data, int n) const
 {
-    const bool utf8 = Utf8Texts ? !IsAscii(data) : IsNonAsciiUtf8(data);
-    if (utf8)
+    if (Encoding == TextEncoding::Utf8 && !IsAscii(data))
         Utf8ToCp932(slot, static_cast<std::size_t>(n) + 1, data);
     else
         CopyN(slot, data, n);
@@ -172,8 +184,11 @@ void CAdifFields::Apply(QSOREC& record, Field field, const char* data)
         ParseFreq(record, data);
         if (record.band == 0 && band != 0)
             record.band = band;
-        if (record.band == 0 && Unplaced[0] == '\0')
-            std::snprintf(Unplaced, sizeof Unplaced, "%.20s MHz", data);
+        if (record.band == 0 && Unplaced[0] == '\0') {
+            // A text that is no number names no frequency at all.
+            UnknownBand = !IsDigitChar(static_cast<unsigned char>(data[0]));
+            std::snprintf(Unplaced, sizeof Unplaced, UnknownBand ? "%.20s" : "%.20s MHz", data);
+        }
         break;
     }
     case Band:
@@ -184,6 +199,7 @@ void CAdifFields::Apply(QSOREC& record, Field field, const char* data)
                 CopyN(Unplaced, data, static_cast<int>(sizeof Unplaced) - 1);
                 for (char* p = Unplaced; *p; ++p)
                     *p = static_cast<char>(AsciiLower(static_cast<unsigned char>(*p)));
+                UnknownBand = !IsOtherAdifBand(data);
             }
         }
         break;

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+#include "util/TextEncoding.h"
 
 #include <cstddef>
 
@@ -50,23 +53,31 @@ public:
     // the length written.
     static std::size_t TakeData(char* out, const char* raw, std::size_t length);
 
-    // Texts of an .adx file are always UTF-8; those of an .adi file are
-    // taken as UTF-8 only where they read as UTF-8 beyond ASCII.
-    void SetUtf8Texts(bool utf8) { Utf8Texts = utf8; }
+    // The one encoding of the file's texts, decided before its first field:
+    // UTF-8 texts become CP932, CP932 texts are taken as they are.
+    void SetEncoding(TextEncoding encoding) { Encoding = encoding; }
 
     // Forgets the unplaced band of the previous record.
-    void StartRecord() { Unplaced[0] = '\0'; }
+    void StartRecord()
+    {
+        Unplaced[0] = '\0';
+        UnknownBand = false;
+    }
     void Apply(QSOREC& record, Field field, const char* data);
     void Complete(QSOREC& record) const;
 
     // The band or frequency of the record being built that no band code
     // names; empty otherwise.
     const char* UnplacedBand() const { return Unplaced; }
+    // True when that text names no band at all (as opposed to a band that
+    // no band code stands for).
+    bool BandUnknown() const { return UnknownBand; }
 
 private:
     void CopyText(char* slot, const char* data, int n) const;
 
     CLogFile& ModeLog;
-    bool Utf8Texts = false;
+    TextEncoding Encoding = TextEncoding::Cp932;
     char Unplaced[32] = {};
+    bool UnknownBand = false; // Unplaced is no ADIF band name
 };

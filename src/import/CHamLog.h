@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "import/CLogConv.h"
@@ -26,6 +27,7 @@ public:
     int Close() override;
     // Clears record, then fills it from the next table record and its texts.
     int Read(QSOREC& record) override;
+    bool ReadFailed() const override { return CLogConv::ReadFailed() || (TextFile && std::ferror(TextFile)); }
 
 private:
     void Convert(QSOREC& record);

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/CLogADIF.h"
 
 #include "import/ImportMessages.h"
 #include "logstore/QSOREC.h"
+#include "util/CEncodingScan.h"
 #include "util/Globals.h"
 #include "util/MessageBox.h"
 #include "util/TextUtil.h"
@@ -13,10 +15,10 @@ namespace {
 
 // The length of a data-specifier, read like ParseDecimal (each character
 // counts with its low four bits) but saturating, so that a huge length can
-// never wrap round to a small one.
+// never wrap round to a small one. (A 32-bit build saturates lower.)
 std::size_t SpecifierLength(const char* text)
 {
-    constexpr std::size_t kHuge = std::size_t(1) << 40;
+    constexpr std::size_t kHuge = std::size_t(1) << (sizeof(std::size_t) > 4 ? 40 : 30);
     std::size_t value = 0;
     for (; *text; ++text) {
         value = value * 10 + (static_cast<unsigned char>(*text) & 0x0F);
@@ -48,6 +50,10 @@ int CLogADIF::Open(const char* path)
         ErrorBox(MessageText(kMsgCannotOpenE, kMsgCannotOpenJ), path);
         return 0;
     }
+    // One encoding for the whole file, decided before any field is read.
+    ScanFailed = false;
+    Used = Asked != TextEncoding::Auto ? Asked : CEncodingScan::OfFile(File, &ScanFailed);
+    Fields.SetEncoding(Used);
     Lines.Attach(File);
     CopyN(FileName, path, sizeof FileName - 1);
     return 1;

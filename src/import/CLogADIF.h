@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "import/CAdifFields.h"
@@ -24,6 +25,8 @@ public:
     int Close() override;
     int Read(QSOREC& record) override;
     const char* UnplacedBand() const override { return Fields.UnplacedBand(); }
+    bool BandUnknown() const override { return Fields.BandUnknown(); }
+    bool ReadFailed() const override { return ScanFailed || CLogConv::ReadFailed(); }
 
 private:
     // Data of at most this many bytes are kept; longer data (possible only
@@ -40,4 +43,5 @@ private:
     bool Ended = false;    // the end of the file has been met
     std::size_t Pos = 0;   // scan position in the current line
     char Data[kDataMax + 1] = {};
+    bool ScanFailed = false; // reading failed while the encoding was decided
 };

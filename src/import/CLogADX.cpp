@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/CLogADX.h"
 
 #include "import/ImportMessages.h"
@@ -68,7 +69,9 @@ bool IsCut(XML_Error code)
 CLogADX::CLogADX(CLogFile& modeLog)
     : Fields(modeLog)
 {
-    Fields.SetUtf8Texts(true); // expat gives every text as UTF-8
+    // Expat gives every text as UTF-8, whatever encoding is asked for.
+    Used = TextEncoding::Utf8;
+    Fields.SetEncoding(Used);
 }
 
 CLogADX::~CLogADX()
@@ -116,6 +119,7 @@ int CLogADX::Open(const char* path)
     InRecord = false;
     FieldNow = CAdifFields::Other;
     Unplaced.clear();
+    UnknownBand = false;
     // A file that is not ADIF XML is refused here, before anything is
     // converted.
     while (!RootSeen && ParseBlock()) {
@@ -159,6 +163,7 @@ int CLogADX::Read(QSOREC& record)
         return 0;
     record = Ready.front().record;
     Unplaced = Ready.front().unplaced;
+    UnknownBand = Ready.front().unknownBand;
     Ready.pop_front();
     return 1;
 }
@@ -244,7 +249,7 @@ void CLogADX::EndElement()
         FieldNow = CAdifFields::Other;
     } else if (Depth == 3 && InRecord) {
         Fields.Complete(Building);
-        Ready.push_back({Building, Fields.UnplacedBand()});
+        Ready.push_back({Building, Fields.UnplacedBand(), Fields.BandUnknown()});
         InRecord = false;
     } else if (Depth == 2) {
         InRecords = false;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "import/CAdifFields.h"
@@ -30,6 +31,7 @@ public:
     // 1 for a record, 0 at the end, -1 after a fault (reported).
     int Read(QSOREC& record) override;
     const char* UnplacedBand() const override { return Unplaced.c_str(); }
+    bool BandUnknown() const override { return UnknownBand; }
 
     // Expat's call-backs (CLogADX.cpp).
     void StartElement(const char* name);
@@ -41,6 +43,7 @@ private:
     struct Pending {
         QSOREC record;
         std::string unplaced;
+        bool unknownBand;
     };
     enum State { Reading, Ended, Failed };
 
@@ -63,4 +66,5 @@ private:
     QSOREC Building{};
     std::deque<Pending> Ready;
     std::string Unplaced;
+    bool UnknownBand = false;
 };

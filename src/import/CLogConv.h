@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+#include "util/TextEncoding.h"
 
 #include <cstdio>
 
@@ -25,18 +28,33 @@ public:
     // message box). A closed reader closes again without a word.
     virtual int Close() = 0;
     // 1 when the next QSO was read into record; 0 at the end of the file or
-    // on a read error, which ends the reading the same way; -1 when the file
-    // proved broken part-way (after the reader's message box): the records
-    // read so far are no log, and the conversion fails.
+    // on a read error, which ends the reading the same way (ReadFailed
+    // tells them apart); -1 when the file proved broken part-way (after the
+    // reader's message box): the records read so far are no log, and the
+    // conversion fails.
     virtual int Read(QSOREC& record) = 0;
 
     // The band or frequency, as the foreign log gives it, of the record last
     // read when no band code stands for it; empty otherwise. Lets the user
     // see which bands were left out.
     virtual const char* UnplacedBand() const { return ""; }
+    // True when that text names no band at all (as opposed to a band that
+    // no band code stands for).
+    virtual bool BandUnknown() const { return false; }
+
+    // The encoding of the file's texts: asked for before Open (Auto: the
+    // reader decides), used from Open on. Readers of formats that only
+    // ever hold CP932 keep CP932 whatever is asked.
+    void AskEncoding(TextEncoding encoding) { Asked = encoding; }
+    TextEncoding Encoding() const { return Used; }
+
+    // True when reading the open file failed (as opposed to its end).
+    virtual bool ReadFailed() const { return File && std::ferror(File); }
 
 protected:
     std::FILE* File = nullptr;
     // Path of the file last opened, for messages; empty until then.
     char FileName[1024] = {};
+    TextEncoding Asked = TextEncoding::Auto;
+    TextEncoding Used = TextEncoding::Cp932;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/ImportDriver.h"
 
 #include "import/CHamLog.h"
@@ -71,24 +72,32 @@ void CompleteExchange(char* report, const char* remark)
     std::snprintf(report + len, sizeof QSOREC::his - len, "%03u", static_cast<unsigned>(ParseDecimal(digits, count)));
 }
 
-// Most bands that the log cannot store are named here; the rest are only
-// counted.
-constexpr int kUnstoredNamesMax = 8;
+// Most bands are named here; the rest are only counted.
+constexpr int kBandNamesMax = 8;
 
-void NoteUnstoredBand(ImportStats& counts, const char* name)
+void NoteBandName(std::string& names, const char* name)
 {
-    ++counts.unstoredBand;
-    std::string& names = counts.unstoredBandNames;
     // Whole entries only: "6m" is not "16m".
     if (name[0] == '\0' || (", " + names + ", ").find(", " + std::string(name) + ", ") != std::string::npos)
         return;
-    if (!names.empty() && std::count(names.begin(), names.end(), ',') + 1 >= kUnstoredNamesMax)
+    if (!names.empty() && std::count(names.begin(), names.end(), ',') + 1 >= kBandNamesMax)
         return;
     names += (names.empty() ? "" : ", ") + std::string(name);
 }
 
+void NoteBandless(ImportStats& counts, const CLogConv& reader)
+{
+    if (reader.BandUnknown()) {
+        ++counts.unknownBand;
+        NoteBandName(counts.unknownBandNames, reader.UnplacedBand());
+    } else {
+        ++counts.unstoredBand;
+        NoteBandName(counts.unstoredBandNames, reader.UnplacedBand());
+    }
+}
+
 const char* Import(ForeignFormat format, const char* path, bool convert, const std::string& converted, char* logPath,
-                   std::size_t logPathSize, CLogFile& workLog, ImportStats* stats)
+                   std::size_t logPathSize, CLogFile& workLog, ImportStats* stats, TextEncoding encoding)
 {
     // path may be logPath itself, which is about to change.
     std::string source(path);
@@ -104,15 +113,15 @@ const char* Import(ForeignFormat format, const char* path, bool convert, const s
     if (!convert)
         return logPath;
     ImportStats counts;
-    const int ok = ConvertForeignFile(format, source.c_str(), logPath, workLog, &counts);
+    const int ok = ConvertForeignFile(format, source.c_str(), logPath, workLog, &counts, encoding);
     if (stats)
         *stats = counts;
     if (!ok)
         return nullptr;
     if (counts.taken == 0) {
-        // The empty converted log is gone; loading it would only say that
-        // a file the user never named cannot be opened.
-        InfoBox(MessageText(kMsgNoSstvE, kMsgNoSstvJ), source.c_str());
+        // Loading the converted log would only say that a file the user
+        // never named cannot be opened, or load an earlier conversion.
+        NoRecordConvertedBox(source.c_str(), counts);
         return nullptr;
     }
     return logPath;
@@ -134,8 +143,16 @@ ForeignFormat ForeignFormatOf(const char* path)
     return ForeignNone;
 }
 
+void NoRecordConvertedBox(const char* path, const ImportStats& stats)
+{
+    if (stats.undated + stats.untimed > 0)
+        InfoBox(MessageText(kMsgNoDatedSstvE, kMsgNoDatedSstvJ), path);
+    else
+        InfoBox(MessageText(kMsgNoSstvE, kMsgNoSstvJ), path);
+}
+
 int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPath, CLogFile& modeLog,
-                       ImportStats* stats)
+                       ImportStats* stats, TextEncoding encoding)
 {
     ImportStats counts;
     if (stats)
@@ -146,8 +163,11 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
         ErrorBox(MessageText(kMsgNoAdxE, kMsgNoAdxJ), path);
         return 0;
     }
+    reader->AskEncoding(format == ForeignAdif ? encoding : TextEncoding::Auto);
     if (!reader->Open(path))
         return 0;
+    counts.encoding = reader->Encoding();
+    counts.encodingAsked = format == ForeignAdif && encoding != TextEncoding::Auto;
 
     // The conversion goes into a copy beside the log (or a new file), which
     // takes the log's place only when complete: a failed conversion leaves
@@ -170,6 +190,7 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
         CWaitCursor wait;
         QSOREC record;
         std::memset(&record, 0, sizeof record);
+        QSOREC last{}; // the last record written
         int got = 0;
         while ((got = reader->Read(record)) == 1) {
             ++counts.read;
@@ -177,7 +198,7 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
             if (verdict == NotSstv) {
                 ++counts.notSstv;
             } else if (verdict == NoBand) {
-                NoteUnstoredBand(counts, reader->UnplacedBand());
+                NoteBandless(counts, *reader);
             } else if (verdict == BelowContestBands) {
                 ++counts.belowContestBands;
             } else {
@@ -199,18 +220,32 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
                     break;
                 }
                 ++counts.taken;
+                last = record;
             }
             // The ADIF reader adds fields to what the record holds.
             if (format == ForeignAdif)
                 std::memset(&record, 0, sizeof record);
         }
-        if (got < 0)
+        if (got < 0) {
             result = 0; // the reader has told the user; the previous log stays
+        } else if (result && reader->ReadFailed()) {
+            // Part of the file was never seen: a log of the rest would pass
+            // for the whole.
+            ErrorBox(MessageText(kMsgCannotReadE, kMsgCannotReadJ), path);
+            result = 0;
+        }
         reader->Close();
+        // The close drops an unfinished last record; it was never written.
+        if (counts.taken > 0 && CLogFile::IsUnfinished(last)) {
+            --counts.taken;
+            ++(last.date == 0 ? counts.undated : counts.untimed);
+        }
         if (!out.CloseLog())
             result = 0; // header or index not written: the log is unusable
     }
-    if (result && !replace.Commit()) {
+    // A conversion without a record leaves the log as it was: its old
+    // records are not the user's to lose for a file that held nothing.
+    if (result && counts.taken > 0 && !replace.Commit()) {
         UpdateFailedBox(outPath, replace.Error());
         result = 0;
     }
@@ -220,10 +255,10 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
 }
 
 const char* ConvertForeignLog(const char* path, bool convert, const std::string& convertedPath, char* logPath,
-                              std::size_t logPathSize, CLogFile& workLog, ImportStats* stats)
+                              std::size_t logPathSize, CLogFile& workLog, ImportStats* stats, TextEncoding encoding)
 {
     ForeignFormat format = ForeignFormatOf(path);
     if (format == ForeignNone)
         return path;
-    return Import(format, path, convert, convertedPath, logPath, logPathSize, workLog, stats);
+    return Import(format, path, convert, convertedPath, logPath, logPathSize, workLog, stats, encoding);
 }

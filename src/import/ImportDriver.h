@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+#include "util/TextEncoding.h"
 
 #include <cstddef>
 #include <string>
@@ -22,6 +25,15 @@ struct ImportStats {
     long belowContestBands = 0;    // 1.9 MHz
     long unstoredBand = 0;         // no band code stands for the band (60 m, 5 m, ...), or none given
     std::string unstoredBandNames; // those bands as the foreign log names them, ", " between
+    long unknownBand = 0;          // the band text names no band at all ("xx")
+    std::string unknownBandNames;  // those texts, ", " between
+    // Taken but dropped again when the log was closed: a last record without
+    // a date, or without a time, is an unfinished one to a TARNO log.
+    long undated = 0;
+    long untimed = 0;
+    // The encoding the file's texts were read in; Auto when no file was read.
+    TextEncoding encoding = TextEncoding::Auto;
+    bool encodingAsked = false; // chosen by the user, not decided from the file
 };
 
 // Converts the foreign log `path` into the own-format log `outPath`, which is
@@ -31,10 +43,19 @@ struct ImportStats {
 // CLogFile object, open or not, will do). The foreign file is only read.
 // Calls are upper-cased (single-byte letters), as the totaliser compares
 // and classifies them.
-// Result 1 on success, also when no QSO was taken (closing the empty log then
-// deletes `outPath`); 0 after the reader or the log has shown its message.
+// `encoding`: the encoding of an ADIF file's texts, Auto to decide it from
+// the file (LOG200 and Turbo HAMLOG logs are CP932).
+// `outPath` is replaced only by a complete new log holding at least one
+// record: when no QSO is taken, or anything fails (reading the foreign file
+// included), it stays as it was, and is not created when it did not exist.
+// Result 1 on success, also when no QSO was taken; 0 after the reader or the
+// log has shown its message.
 int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPath, CLogFile& modeLog,
-                       ImportStats* stats = nullptr);
+                       ImportStats* stats = nullptr, TextEncoding encoding = TextEncoding::Auto);
+
+// Tells the user that converting `path` gave no record, in words that say
+// why (no SSTV QSO on 3.5 MHz and up, or none with a date and a time).
+void NoRecordConvertedBox(const char* path, const ImportStats& stats);
 
 // Step 2 of loading a log. A foreign log goes through its importer, which
 // first sets `logPath` (the caller's LogPath buffer of `logPathSize` bytes)
@@ -46,4 +67,5 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
 // path does not fit into `logPath`, `logPath` becomes empty and nothing is
 // read or written.
 const char* ConvertForeignLog(const char* path, bool convert, const std::string& convertedPath, char* logPath,
-                              size_t logPathSize, CLogFile& workLog, ImportStats* stats = nullptr);
+                              size_t logPathSize, CLogFile& workLog, ImportStats* stats = nullptr,
+                              TextEncoding encoding = TextEncoding::Auto);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Messages of the foreign-log readers, as CP932 byte strings. The LOG200 and
@@ -22,6 +23,21 @@ inline constexpr const char kMsgNoSstvJ[] =
     "\x82\xb9\x82\xf1. \x8fW\x8cv\x82\xb7\x82\xe9\x82\xe0\x82\xcc\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82\xb9"
     "\x82\xf1.";
 inline constexpr const char kMsgCloseFailedE[] = "Can't write to '%s'";
+// A foreign log whose only SSTV QSOs lack a date or a time.
+inline constexpr const char kMsgNoDatedSstvE[] =
+    "'%s' holds no SSTV QSO on 3.5 MHz and up with a date and a time: nothing to totalise.";
+// "'%s'には日付と時刻のある3.5MHz以上のSSTVのQSOがありません. 集計するものがありません."
+inline constexpr const char kMsgNoDatedSstvJ[] =
+    "'%s'\x82\xc9\x82\xcd\x93\xfa\x95\x74\x82\xc6\x8e\x9e\x8d\x8f\x82\xcc\x82\xa0\x82\xe9"
+    "3.5MHz\x88\xc8\x8f\xe3\x82\xccSSTV\x82\xccQSO\x82\xaa\x82\xa0\x82\xe8\x82\xdc"
+    "\x82\xb9\x82\xf1. \x8fW\x8cv\x82\xb7\x82\xe9\x82\xe0\x82\xcc\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82\xb9"
+    "\x82\xf1.";
+// Reading the foreign file failed: nothing of it is converted.
+inline constexpr const char kMsgCannotReadE[] = "Can't read '%s': nothing converted.";
+// "'%s'が正常に読みこめません. 何も変換しませんでした."
+inline constexpr const char kMsgCannotReadJ[] =
+    "'%s'\x82\xaa\x90\xb3\x8f\xed\x82\xc9\x93\xc7\x82\xdd\x82\xb1\x82\xdf\x82\xdc\x82\xb9\x82\xf1."
+    " \x89\xbd\x82\xe0\x95\xcf\x8a\xb7\x82\xb5\x82\xdc\x82\xb9\x82\xf1\x82\xc5\x82\xb5\x82\xbd.";
 
 // Turbo HAMLOG.
 // "予期しないファイル形式です."

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "logstore/CLogFile.h"
 
 #include "logstore/BandMode.h"
@@ -365,7 +366,7 @@ int CLogFile::CloseLog()
             // An unfinished last record (no date or no time) is dropped; a
             // record that cannot be read is kept, not taken for an empty one.
             QSOREC last;
-            if (count > 0 && ReadRecord(count - 1, last) && (last.date == 0 || last.time_on == 0))
+            if (count > 0 && ReadRecord(count - 1, last) && IsUnfinished(last))
                 SetCount(--count);
             // Index and trailing block go right after the records and reach
             // the disk before the file is cut behind them and before the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // An open TARNO log file (".lgd"): a 240-byte header, 16 unused bytes, the
@@ -45,8 +46,11 @@ public:
 
     // Writes header, index and trailing block when the log changed, closes
     // it, and deletes a log opened for update that holds no record. Safe to
-    // call when nothing is open.
+    // call when nothing is open. An unfinished last record is dropped first.
     int CloseLog();
+
+    // A record without a date or without a time is one still being typed.
+    static bool IsUnfinished(const QSOREC& record) { return record.date == 0 || record.time_on == 0; }
 
     // True when the file at path begins with a log header whose records the
     // file holds: what OpenLog accepts. No message.

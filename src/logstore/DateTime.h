@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Date and time of a QSOREC: two-digit year, date word month * 100 + day,

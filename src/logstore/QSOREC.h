@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // One QSO as it lies in a TARNO log file: 256 bytes, little-endian numbers,

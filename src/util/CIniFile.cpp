@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "util/CIniFile.h"
 #include "util/CFileReplace.h"
 #include "util/PathUtil.h"

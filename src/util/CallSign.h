@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Call-sign rules: whether a station is in Japan proper, and which part of a

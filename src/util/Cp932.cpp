@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "util/Cp932.h"
 #include "util/TextUtil.h"
 
@@ -5,6 +6,10 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#elif defined(__EMSCRIPTEN__)
+#include "util/Cp932Table.h"
+
+#include <algorithm>
 #else
 #include <cerrno>
 #include <iconv.h>
@@ -108,6 +113,114 @@ size_t StepUtf8(const char* p, size_t left)
     return n < left ? n : left;
 }
 
+#elif defined(__EMSCRIPTEN__)
+
+// The WebAssembly C library has no CP932 converter: glibc's pairs, built in.
+bool Find(const Cp932Pair* begin, const Cp932Pair* end, unsigned key, unsigned& value)
+{
+    const Cp932Pair* hit =
+        std::lower_bound(begin, end, key, [](const Cp932Pair& pair, unsigned k) { return pair.from < k; });
+    if (hit == end || hit->from != key)
+        return false;
+    value = hit->to;
+    return true;
+}
+
+void AppendUtf8(std::string& out, unsigned point)
+{
+    if (point < 0x80) {
+        out += static_cast<char>(point);
+    } else if (point < 0x800) {
+        out += static_cast<char>(0xC0 | (point >> 6));
+        out += static_cast<char>(0x80 | (point & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (point >> 12));
+        out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (point & 0x3F));
+    }
+}
+
+// The code point of the well-formed UTF-8 sequence at p (n bytes); false
+// for a broken or overlong one.
+bool DecodeUtf8(const unsigned char* p, size_t n, unsigned& point)
+{
+    if (n == 1)
+        return false;
+    point = p[0] & (0xFF >> (n + 1));
+    for (size_t i = 1; i < n; ++i) {
+        if ((p[i] & 0xC0) != 0x80)
+            return false;
+        point = (point << 6) | (p[i] & 0x3F);
+    }
+    static const unsigned kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    return point >= kLeast[n] && (point < 0xD800 || point > 0xDFFF) && point <= 0x10FFFF;
+}
+
+std::string ToUtf8(const char* text)
+{
+    std::string result;
+    if (!text)
+        return result;
+    size_t left = std::strlen(text);
+    const auto* in = reinterpret_cast<const unsigned char*>(text);
+    while (left > 0) {
+        unsigned point = 0;
+        if (in[0] < 0x80) {
+            result += static_cast<char>(in[0]);
+            ++in;
+            --left;
+            continue;
+        }
+        const size_t n = left >= 2 && IsLeadByte(in[0]) ? 2 : 1;
+        const unsigned code = n == 2 ? (in[0] << 8) | in[1] : in[0];
+        if (Find(std::begin(kCp932ToUnicode), std::end(kCp932ToUnicode), code, point)) {
+            AppendUtf8(result, point);
+            in += n;
+            left -= n;
+            continue;
+        }
+        result += kReplacementUtf8;
+        const size_t passed = SkipCp932(reinterpret_cast<const char*>(in), left);
+        in += passed;
+        left -= passed;
+    }
+    return result;
+}
+
+std::string ToCp932(const char* text)
+{
+    std::string result;
+    if (!text)
+        return result;
+    size_t left = std::strlen(text);
+    const auto* in = reinterpret_cast<const unsigned char*>(text);
+    while (left > 0) {
+        if (in[0] < 0x80) {
+            result += static_cast<char>(in[0]);
+            ++in;
+            --left;
+            continue;
+        }
+        const size_t n = Utf8SequenceLength(in[0]);
+        unsigned point = 0;
+        unsigned code = 0;
+        if (n <= left && DecodeUtf8(in, n, point) &&
+            Find(std::begin(kUnicodeToCp932), std::end(kUnicodeToCp932), point, code)) {
+            if (code > 0xFF)
+                result += static_cast<char>(code >> 8);
+            result += static_cast<char>(code & 0xFF);
+            in += n;
+            left -= n;
+            continue;
+        }
+        result += '?';
+        const size_t passed = SkipUtf8(reinterpret_cast<const char*>(in), left);
+        in += passed;
+        left -= passed;
+    }
+    return result;
+}
+
 #else
 
 // Converts text from one code to another; what cannot be converted is
@@ -190,6 +303,8 @@ std::string Cp932ToUtf8(const char* text)
 {
 #ifdef _WIN32
     return Convert(kCodePage932, CP_UTF8, text, kReplacementUtf8, StepCp932, SkipCp932);
+#elif defined(__EMSCRIPTEN__)
+    return ToUtf8(text);
 #else
     return Convert("UTF-8", "CP932", text, kReplacementUtf8, SkipCp932);
 #endif
@@ -199,6 +314,8 @@ std::string Utf8ToCp932(const char* text)
 {
 #ifdef _WIN32
     return Convert(CP_UTF8, kCodePage932, text, "?", StepUtf8, SkipUtf8);
+#elif defined(__EMSCRIPTEN__)
+    return ToCp932(text);
 #else
     return Convert("CP932", "UTF-8", text, "?", SkipUtf8);
 #endif
@@ -212,28 +329,4 @@ size_t Cp932ToUtf8(char* out, size_t size, const char* text)
 size_t Utf8ToCp932(char* out, size_t size, const char* text)
 {
     return CopyCut(out, size, Utf8ToCp932(text), false);
-}
-
-bool IsNonAsciiUtf8(const char* text)
-{
-    bool beyondAscii = false;
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p;) {
-        if (*p < 0x80) {
-            ++p;
-            continue;
-        }
-        const size_t n = Utf8SequenceLength(*p);
-        if (n == 1)
-            return false; // a stray continuation byte, or C0, C1, F5 and up
-        for (size_t i = 1; i < n; ++i)
-            if ((p[i] & 0xC0) != 0x80)
-                return false;
-        // Overlong forms, UTF-16 surrogates and code points past U+10FFFF.
-        if ((p[0] == 0xE0 && p[1] < 0xA0) || (p[0] == 0xED && p[1] >= 0xA0) || (p[0] == 0xF0 && p[1] < 0x90) ||
-            (p[0] == 0xF4 && p[1] >= 0x90))
-            return false;
-        beyondAscii = true;
-        p += n;
-    }
-    return beyondAscii;
 }

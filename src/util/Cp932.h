@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstddef>
@@ -13,8 +14,3 @@ std::string Utf8ToCp932(const char* text);
 // character boundary. Return the length written.
 size_t Cp932ToUtf8(char* out, size_t size, const char* text);
 size_t Utf8ToCp932(char* out, size_t size, const char* text);
-
-// True when text is well-formed UTF-8 and holds at least one character
-// beyond ASCII: only then is it worth converting (plain ASCII is the same in
-// both codes, and CP932 bytes are seldom well-formed UTF-8).
-bool IsNonAsciiUtf8(const char* text);

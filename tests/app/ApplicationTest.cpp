@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: an error escaping an event handler is shown in
 // an error box and the program goes on.
 #include "app/VelkoraApplication.h"

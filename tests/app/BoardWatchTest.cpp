@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // View > Multiplier board and File > Watch log: the board of the sample in
 // both languages (pictures in screenshots/), and a watched ADIF log that the
 // "logger" replaces and then rewrites in place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TChartWnd.h"
 #include "contest/CTotalizer.h"
 #include "contest/ChartData.h"

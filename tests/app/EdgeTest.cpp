@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows' edge: Unicode and CP932, the message boxes and the cursor.
 #include "app/Cp932Edge.h"
 #include "app/Cp932LimitValidator.h"

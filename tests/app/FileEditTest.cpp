@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document viewer: close question, saving, Save As, find, menus.
 #include "GuiDriver.h"
 #include "app/DesktopOpener.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A program folder in a temporary folder (ARRL.DX, a settings file, logs)
@@ -68,7 +69,8 @@ public:
             WriteFile(dir / "VELKORA.ini", settings);
         previousChooser = FileChooser::SetHandler([this](const FileChooser::Request& request) {
             asked.push_back(request);
-            return FileChooser::Answer{!answerPath.empty(), QString::fromStdString(answerPath), answerFilter};
+            return FileChooser::Answer{!answerPath.empty(), QString::fromStdString(answerPath), answerFilter,
+                                       answerChoice};
         });
         Start();
     }
@@ -107,6 +109,7 @@ public:
     std::unique_ptr<TMainWnd> window;
     std::vector<FileChooser::Request> asked;
     std::string answerPath;
+    int answerChoice = 0; // the load dialog's text encoding: 0 decide, 1 CP932, 2 UTF-8
     int answerFilter = 1;
 
 private:

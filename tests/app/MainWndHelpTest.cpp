@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's Help menu, its charts and a log dropped onto it.
 #include "MainWndFixture.h"
 #include "app/QsoGridModel.h"

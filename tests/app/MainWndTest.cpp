@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a user drives it: loading, the grid, the
 // status pane, the correction, the menus, setup and shut-down.
 #include "MainWndFixture.h"
@@ -8,6 +9,8 @@
 #include "app/TOptDlgBox.h"
 #include "app/TQSODlgBox.h"
 #include "util/Globals.h"
+
+#include "VelkoraVersion.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -85,6 +88,7 @@ private slots:
     void failedLoadKeepsTheLogTheGridShows();
     void loadAsksForTheCallSignFirst();
     void foreignLogOfAnyCaseInANonAsciiFolder();
+    void loadDialogOffersTheTextEncoding();
     void setupRoundTripThroughTheSettingsFile();
     void setupAfterALoadOffersToTotalizeAgain_data();
     void setupAfterALoadOffersToTotalizeAgain();
@@ -96,7 +100,7 @@ void MainWndTest::loadsTheSampleIntoTheGridAndOpensTheDocuments()
 {
     MainWndFixture f;
     TMainWnd& w = *f.window;
-    QCOMPARE(w.windowTitle(), QStringLiteral("VELKORA Ver 1.14"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("VELKORA Ver " VELKORA_VERSION));
     QCOMPARE(w.KF->title(), QStringLiteral("&File"));
     f.Load(kSample, 2);
 
@@ -107,7 +111,7 @@ void MainWndTest::loadsTheSampleIntoTheGridAndOpensTheDocuments()
     QCOMPARE(w.Settings.FilterIndex, 2);
     QCOMPARE(QString::fromLatin1(w.Settings.LogFolder.c_str()),
              QString::fromStdString(std::string(VELKORA_SOURCE_DIR) + "/data/"));
-    QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver 1.14 [" + kSample + "]"));
+    QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver " VELKORA_VERSION " [" + kSample + "]"));
     QVERIFY(f.boxes.Empty());
 
     // 26 contest QSOs; the first one, 1 August 09:05 Japan time, is
@@ -369,7 +373,7 @@ void MainWndTest::failedLoadKeepsTheLogTheGridShows()
     QCOMPARE(f.boxes[0].kind, MbError);
     // The dialog's folder is remembered all the same.
     QCOMPARE(f.window->Settings.LogFolder, f.dir / "other/");
-    QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver 1.14 [" + log + "]"));
+    QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver " VELKORA_VERSION " [" + log + "]"));
     QCOMPARE(Cell(w, 11, 4), QStringLiteral("Q1ABC"));
     // A correction still goes to the log the grid shows.
     WhenModal([](QWidget* modal) {
@@ -421,11 +425,39 @@ void MainWndTest::foreignLogOfAnyCaseInANonAsciiFolder()
     f.Load(adif, 2);
     // The converted log is what is loaded, shown and corrected.
     const std::string converted = f.dir / "VELKORA.LGD";
-    QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver 1.14 [" + converted + "]"));
+    QCOMPARE(w.windowTitle(), QString::fromStdString("VELKORA Ver " VELKORA_VERSION " [" + converted + "]"));
     QCOMPARE(Cell(w, 0, 4), QStringLiteral("JA1ABC"));
     QCOMPARE(Cell(w, 1, 5), QStringLiteral("595002"));
     QCOMPARE(QString::fromUtf8(w.Settings.LogFolder.c_str()), QString::fromStdString(folder + "/"));
     QCOMPARE(f.boxes.Count(), 1u); // the unknown entity of Q1ABC
+}
+
+// The name ﾐｷ in CP932 is also a Cyrillic letter in UTF-8: decided from the
+// file it stays as written; chosen in the dialog, UTF-8 holds.
+void MainWndTest::loadDialogOffersTheTextEncoding()
+{
+    MainWndFixture f;
+    const std::string adif = f.dir / "contest.adi";
+    WriteFile(adif, "<CALL:6>JA1ABC <QSO_DATE:8>20260815 <TIME_ON:4>1230 <MODE:4>SSTV <FREQ:6>14.230 "
+                    "<RST_SENT:6>595001 <RST_RCVD:6>595003 <NAME:2>\xd0\xb7 <EOR>\r\n");
+    const struct {
+        int choice;
+        const char* name; // CP932
+    } cases[] = {{0, "\xd0\xb7"}, {2, "\x84\x78"}, {1, "\xd0\xb7"}};
+    for (const auto& c : cases) {
+        f.asked.clear();
+        f.answerChoice = c.choice;
+        f.Load(adif, 2);
+        QCOMPARE(f.asked.size(), size_t(1));
+        QCOMPARE(f.asked[0].choiceLabel, QStringLiteral("ADIF text encoding:"));
+        QCOMPARE(f.asked[0].choices.size(), 3);
+        CLogFile converted;
+        QVERIFY(converted.OpenLog((f.dir / "VELKORA.LGD").c_str(), false));
+        QSOREC record;
+        QVERIFY(converted.ReadRecord(0, record));
+        QCOMPARE(QByteArray(record.name), QByteArray(c.name));
+        converted.CloseLog();
+    }
 }
 
 void MainWndTest::setupRoundTripThroughTheSettingsFile()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The setup dialog, driven through its controls.
 #include "GuiDriver.h"
 #include "app/RadioGroup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window of the program in both languages, grabbed to PNG files in
 // the build tree (screenshots/) for a person to look at. Nothing is
 // compared: the pictures are for review and kept by CI.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velkora-cli dump, run as a program.
 #include "logstore/CLogFile.h"
 #include "logstore/QSOREC.h"

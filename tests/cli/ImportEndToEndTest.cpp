@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Foreign logs of each format totalised by velkora-cli totalize: the
 // conversion into VELKORA.LGD and the log sheet that comes out of it.
 #include "import/ImportFixture.h"
@@ -13,12 +14,12 @@ struct Totalized {
     std::string err;
 };
 
-Totalized Totalize(const TempDir& dir, const std::string& log)
+Totalized Totalize(const TempDir& dir, const std::string& log, const std::string& options = "")
 {
     if (!std::filesystem::exists(dir / "ARRL.DX"))
         std::filesystem::copy_file(std::string(VELKORA_SOURCE_DIR) + "/data/ARRL.DX", dir / "ARRL.DX");
-    const CliRun run =
-        RunCli(dir, "totalize --folder " + Quoted(dir.Path()) + " --year 2025 --call JA1ZZZ --lang en " + Quoted(log));
+    const CliRun run = RunCli(dir, "totalize --folder " + Quoted(dir.Path()) + " --year 2025 --call JA1ZZZ --lang en " +
+                                       options + Quoted(log));
     return Totalized{run.exitCode, ReadFile(dir / "JA1ZZZ.txt"), run.err};
 }
 
@@ -98,10 +99,41 @@ TEST(ImportEndToEnd, NoContestQsoIsSaid)
     Totalized run = Totalize(dir, dir / "contest.adi");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "velkora-cli: " + (dir / "contest.adi") +
-                           ": 1 record: 1 not SSTV, 0 taken\n"
+                           ": 1 record: 1 not SSTV, 0 taken; texts read as CP932\n"
                            "VELKORA: '" +
                            (dir / "contest.adi") + "' holds no SSTV QSO on 3.5 MHz and up: nothing to totalise.\n");
     EXPECT_FALSE(std::filesystem::exists(dir / "JA1ZZZ.txt"));
+}
+
+// The only SSTV QSO has no date: it is not reported as taken, and the load
+// ends with what is missing, not with a failed open of VELKORA.LGD.
+TEST(ImportEndToEnd, NoDatedContestQsoIsSaid)
+{
+    TempDir dir;
+    WriteFile(dir / "contest.adi", "<CALL:6>JA1ABC <TIME_ON:4>1230 <MODE:4>SSTV <BAND:3>20m <EOR>");
+    Totalized run = Totalize(dir, dir / "contest.adi");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "velkora-cli: " + (dir / "contest.adi") +
+                           ": 1 record: 1 without a date, 0 taken; texts read as CP932\n"
+                           "VELKORA: '" +
+                           (dir / "contest.adi") +
+                           "' holds no SSTV QSO on 3.5 MHz and up with a date and a time: nothing to totalise.\n");
+}
+
+// --encoding reaches the conversion; a value it does not know is named.
+TEST(ImportEndToEnd, EncodingIsGivenToTheConversion)
+{
+    TempDir dir;
+    WriteFile(dir / "contest.adi", "<CALL:6>JA1ABC <QSO_DATE:8>20250815 <TIME_ON:4>1230 <MODE:4>SSTV <BAND:3>20m "
+                                   "<RST_SENT:6>595001 <RST_RCVD:6>595002 <NAME:2>\xd0\xb7 <EOR>");
+    Totalized run = Totalize(dir, dir / "contest.adi", "--encoding utf-8 ");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("1 taken; texts read as UTF-8 (as asked)\n"), std::string::npos) << run.err;
+    EXPECT_EQ(LogRecords(dir / "VELKORA.LGD").at(0).name, Cp932("з"));
+
+    run = Totalize(dir, dir / "contest.adi", "--encoding ebcdic ");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("--encoding ebcdic: expected auto, cp932 or utf-8"), std::string::npos) << run.err;
 }
 
 // An export as logging programs write them: lower-case calls, BAND before
@@ -118,7 +150,7 @@ TEST(ImportEndToEnd, RealExportConvertsWhole)
     EXPECT_EQ(run.err, "velkora-cli: " + (dir / "export.adif") +
                            ": 10 records: 1 not SSTV, 1 below 3.5 MHz, 1 on bands a TARNO log cannot store (60m), "
                            "1 outside August 2025 (UTC), 1 without a valid sent exchange (report and serial number), "
-                           "5 taken\n");
+                           "5 taken; texts read as UTF-8\n");
     // Byte for byte: calls in upper case, bands, names and QTHs in CP932.
     const CliRun dump = RunCli(dir, "dump " + Quoted(dir / "VELKORA.LGD"));
     ASSERT_EQ(dump.exitCode, 0) << dump.err;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velkora-cli totalize, correct and classify, end to end on the bundled
 // sample log in a scratch program folder.
 #include "logstore/CLogFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velkora-cli totalize --watch and velkora-cli board, end to end: the watch
 // totalises again after the log is replaced and after it is rewritten, and
 // Ctrl+C ends it with exit 0.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Logs that no logging program would write: the run must finish, write its
 // documents and keep every text inside its buffer.
 #include "contest/StrText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Multiplier correction, re-totalising, warning-line navigation and the
 // grid's texts.
 #include "logstore/QSOREC.h"

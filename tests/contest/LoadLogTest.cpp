@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading: which QSOs are taken, how they are classified, and what a load
 // that cannot go on leaves behind.
 #include "logstore/QSOREC.h"

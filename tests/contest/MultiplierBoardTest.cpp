@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The multiplier board: what a run has worked and what it still lacks.
 #include "contest/MultiplierBoard.h"
 #include "contest/TotalizerFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scoring pass: the log sheet and status text of whole runs (golden
 // files), duplicates, warnings and the grid, documents that cannot be
 // written, and the closing step.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A totaliser in a scratch program folder with a small DXCC list, logs

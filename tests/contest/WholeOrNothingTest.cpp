@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's files are whole, old or new, whatever step of their writing
 // fails: a correction of the loaded log and the three documents, walked
 // through every write, flush, rename and close with the fault seam; and a

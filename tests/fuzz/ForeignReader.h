@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Reads a foreign log through the conversion the program runs on it, into a
@@ -24,8 +25,9 @@ inline void ConvertAndReadBack(ForeignFormat format, const std::string& path)
     }();
     const std::string out = WriteInput("out.lgd", reinterpret_cast<const uint8_t*>(empty.data()), empty.size());
     ConvertForeignFile(format, path.c_str(), out.c_str(), modeLog);
-    // A conversion without a record leaves no log, and opening a missing
-    // log costs a second's wait.
+    // A conversion that fails or takes no record leaves the empty log (a
+    // failed write may leave none), and opening a missing log costs a
+    // second's wait.
     CLogFile back;
     if (FileExists(out.c_str()) && back.OpenLog(out.c_str(), false)) {
         QSOREC record;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target's entry point once on each file given, or on each file
 // of each folder given: the committed seeds and every crash input found so
 // far are replayed by an ordinary test run, built by any compiler.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ADIF XML (.adx) through the reader and the conversion.
 #include "fuzz/ForeignReader.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ARRL.DX: loaded, then every call of a fixed set and the first words of
 // the input looked up with both passes of Find and the accessors. A few
 // words reach every path of the lookup; all of them would make each input

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turbo HAMLOG: the input is the .dbs file, then the separator below, then
 // the .DBR text file beside it (none when the separator is missing).
 #include "fuzz/ForeignReader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // VELKORA.ini: read, written, read and written again: the second file must
 // be the first, or a setting did not survive its own round trip.
 #include "contest/SettingsFile.h"

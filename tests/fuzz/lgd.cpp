@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A TARNO log (.lgd): read through read-only with its index; then opened
 // for update, every record rewritten, sorted and closed, and read back: the
 // count must hold and no record may come back different from what was

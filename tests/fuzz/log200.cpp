@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LOG200 (.l2) through the reader and the conversion.
 #include "fuzz/ForeignReader.h"
 

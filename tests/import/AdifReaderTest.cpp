@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ADIF reader: field mapping, record boundaries, ADIF as current logging
 // programs write it, long lines, data across line ends and bad input.
 #include "import/CLogADIF.h"
@@ -16,9 +17,10 @@ struct AdifRun {
     std::vector<QSOREC> records;
     std::vector<RecordedMessages::Box> boxes;
     std::string userModes;
+    TextEncoding encoding = TextEncoding::Auto;
 };
 
-AdifRun ReadAdif(const std::string& content)
+AdifRun ReadAdif(const std::string& content, TextEncoding asked = TextEncoding::Auto)
 {
     TempDir dir;
     std::string path = dir / "log.adi";
@@ -27,7 +29,9 @@ AdifRun ReadAdif(const std::string& content)
     CLogFile modeLog;
     CLogADIF reader(modeLog);
     AdifRun run;
+    reader.AskEncoding(asked);
     EXPECT_EQ(reader.Open(path.c_str()), 1);
+    run.encoding = reader.Encoding();
     run.records = ReadAll(reader);
     QSOREC after = ZeroRecord();
     EXPECT_EQ(reader.Read(after), 0) << "reads on after the end";
@@ -213,6 +217,55 @@ TEST(AdifReader, Utf8TextsBecomeCp932)
     run = ReadAdif(Record(field("QTH", Cp932("東京都") + "\xff")));
     ASSERT_EQ(run.records.size(), 1u);
     EXPECT_EQ(std::string(run.records[0].qth), Cp932("東京都") + "\xff");
+}
+
+// One encoding for the whole file: what a Japanese user wrote in CP932
+// reaches the log as the same bytes; UTF-8 texts become CP932. Asked for,
+// an encoding holds whatever the file looks like.
+TEST(AdifReader, TextsAreReadInTheFilesOneEncoding)
+{
+    auto field = [](const char* name, const std::string& data) {
+        return "<" + std::string(name) + ":" + std::to_string(data.size()) + ">" + data + " ";
+    };
+    struct Case {
+        const char* what;
+        std::string file;
+        TextEncoding asked;
+        TextEncoding used;
+        std::string name; // the record's name, or comment when the file has no NAME
+    };
+    const TextEncoding kAuto = TextEncoding::Auto;
+    const TextEncoding kCp932 = TextEncoding::Cp932;
+    const TextEncoding kUtf8 = TextEncoding::Utf8;
+    const std::string bom = "\xef\xbb\xbf";
+    const Case cases[] = {
+        {"ﾐｷ", Record(field("NAME", "\xd0\xb7")), kAuto, kCp932, "\xd0\xb7"},
+        {"ﾃｽ", Record(field("NAME", "\xc3\xbd")), kAuto, kCp932, "\xc3\xbd"},
+        {"ﾅｵ", Record(field("NAME", "\xc5\xb5")), kAuto, kCp932, "\xc5\xb5"},
+        {"IBM kanji and ｱ", Record(field("NAME", "\xfa\x9f\xb1")), kAuto, kCp932, "\xfa\x9f\xb1"},
+        {"F5 to FF lead", Record(field("COMMENT", "x\xfd\x80\x80y")), kAuto, kCp932, "x\xfd\x80\x80y"},
+        {"山﨑 髙橋 in UTF-8", Record(field("NAME", "山﨑 髙橋")), kAuto, kUtf8, Cp932("山﨑 髙橋")},
+        {"山﨑 髙橋 in CP932, NEC codes", Record(field("NAME", "\x8e\x52\xed\x95 \xee\xe0\x8b\xb4")), kAuto, kCp932,
+         "\x8e\x52\xed\x95 \xee\xe0\x8b\xb4"},
+        {"山﨑 髙橋 in CP932, IBM codes", Record(field("NAME", "\x8e\x52\xfa\xb1 \xfb\xfc\x8b\xb4")), kAuto, kCp932,
+         "\x8e\x52\xfa\xb1 \xfb\xfc\x8b\xb4"},
+        // CP932 has no ü or é.
+        {"Müller", Record(field("NAME", "Müller")), kAuto, kUtf8, "M?ller"},
+        {"José", Record(field("NAME", "José")), kAuto, kUtf8, "Jos?"},
+        {"byte-order mark", bom + Record(field("NAME", "\xd0\xb7")), kAuto, kUtf8, Cp932("з")},
+        {"mixed file", Record(field("NAME", "山田")) + Record(field("QTH", Cp932("東京"))), kAuto, kCp932, "山田"},
+        {"CP932 asked for a UTF-8 file", Record(field("NAME", "Müller")), kCp932, kCp932, "Müller"},
+        {"UTF-8 asked for ﾐｷ", Record(field("NAME", "\xd0\xb7")), kUtf8, kUtf8, Cp932("з")},
+        {"UTF-8 asked for a CP932 kanji", Record(field("NAME", Cp932("東京"))), kUtf8, kUtf8, "????"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AdifRun run = ReadAdif(c.file, c.asked);
+        EXPECT_EQ(run.encoding, c.used);
+        ASSERT_GE(run.records.size(), 1u);
+        const QSOREC& r = run.records[0];
+        EXPECT_EQ(std::string(r.name[0] ? r.name : r.rem), c.name);
+    }
 }
 
 TEST(AdifReader, NewModeNameGoesIntoTheGivenUserModeTable)

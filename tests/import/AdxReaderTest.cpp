@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ADIF XML reader: the same records as the ADIF reader from the same
 // QSOs, XML as it comes (entities, CDATA, attributes, other elements), and
 // files that are cut, are no XML or try to blow up on entity expansion.

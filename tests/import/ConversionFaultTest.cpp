@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A conversion that fails at any step of its writing, once (a full disk) or
 // for good (the process dies), leaves the converted log as it was, or no
 // file where there was none: never an empty or partial log that later runs
@@ -5,6 +6,7 @@
 #include "import/ImportDriver.h"
 #include "import/ImportFixture.h"
 #include "support/RecordedMessages.h"
+#include "support/MessageLanguage.h"
 #include "util/IoFault.h"
 
 #include <cerrno>
@@ -96,6 +98,102 @@ TEST(ConversionFault, FailedFirstConversionLeavesNoLog)
         }
         EXPECT_FALSE(std::filesystem::exists(out)) << step;
     }
+}
+
+// Every ending of a conversion that does not produce a new log with a
+// record leaves the log it would replace byte for byte as it was, and
+// makes none where there was none.
+TEST(ConversionFault, EveryEndingWithoutANewLogKeepsTheOldOne)
+{
+    MessageLanguage language{true};
+    TempDir dir;
+    const std::string out = dir / "OUT.LGD";
+    WriteFile(dir / "old.adi", Adif(20, "JA1ZZZ"));
+    CLogFile modeLog;
+    RecordedMessages boxes;
+    ASSERT_EQ(ConvertForeignFile(ForeignAdif, (dir / "old.adi").c_str(), out.c_str(), modeLog), 1);
+    const std::string original = ReadFile(out);
+
+    const std::string cw = "<CALL:4>W1AW<QSO_DATE:8>20250815<TIME_ON:4>1240<MODE:2>CW<BAND:3>20m<EOR>\n";
+    const std::string undated = "<CALL:6>JA1ABC<TIME_ON:4>1230<MODE:4>SSTV<BAND:3>20m<EOR>\n";
+    struct Case {
+        const char* what;
+        std::string content; // of the foreign file; a folder when null
+        bool isFolder;
+        long failAt; // the file step that fails (a full disk), 0 for none
+        int result;
+        long taken; // -1: any
+        long undated;
+        const char* box; // the start of the one message box, if any
+    };
+    const Case cases[] = {
+        {"no SSTV QSO", cw, false, 0, 1, 0, 0, nullptr},
+        {"an empty file", "", false, 0, 1, 0, 0, nullptr},
+        {"every record dropped: the one SSTV QSO has no date", cw + undated, false, 0, 1, 0, 1, nullptr},
+        {"a read error", "", true, 0, 0, 0, 0, "Can't read '"},
+        {"a full disk", Adif(5, "K1ABC"), false, 1, 0, -1, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (bool existed : {true, false}) {
+            SCOPED_TRACE(existed ? "over a log" : "no log before");
+            const std::string foreign = dir / "new.adi";
+            std::filesystem::remove_all(foreign);
+            if (c.isFolder)
+                std::filesystem::create_directory(foreign);
+            else
+                WriteFile(foreign, c.content);
+            std::filesystem::remove(out);
+            if (existed)
+                WriteFile(out, original);
+            boxes.Clear();
+            ImportStats stats;
+            int result = 0;
+            {
+                FaultAt fault(c.failAt, false);
+                result = ConvertForeignFile(ForeignAdif, foreign.c_str(), out.c_str(), modeLog, &stats);
+            }
+            EXPECT_EQ(result, c.result);
+            if (c.taken >= 0) {
+                EXPECT_EQ(stats.taken, c.taken);
+            }
+            EXPECT_EQ(stats.undated, c.undated);
+            if (existed) {
+                EXPECT_EQ(ReadFile(out), original);
+            } else {
+                EXPECT_FALSE(std::filesystem::exists(out));
+            }
+            if (c.box) {
+                ASSERT_EQ(boxes.Count(), 1u);
+                EXPECT_EQ(boxes[0].text.rfind(c.box, 0), 0u) << boxes[0].text;
+            } else {
+                EXPECT_TRUE(boxes.Empty());
+            }
+            int files = 0;
+            for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+                files += entry.path().filename().string().rfind("OUT.LGD", 0) == 0;
+            EXPECT_EQ(files, existed ? 1 : 0) << "a copy was left beside the log";
+        }
+    }
+}
+
+// Only the last record can be dropped at the close; the count says so, and
+// the log holds what the count says.
+TEST(ConversionFault, TheRecordDroppedAtTheCloseIsNotCountedAsWritten)
+{
+    TempDir dir;
+    const std::string out = dir / "OUT.LGD";
+    const std::string dated = "<CALL:6>JA1ABC<QSO_DATE:8>20250815<TIME_ON:4>1230<MODE:4>SSTV<BAND:3>20m<EOR>\n";
+    const std::string undated = "<CALL:6>JA2ABC<TIME_ON:4>1230<MODE:4>SSTV<BAND:3>20m<EOR>\n";
+    WriteFile(dir / "log.adi", undated + dated + undated);
+    CLogFile modeLog;
+    RecordedMessages boxes;
+    ImportStats stats;
+    ASSERT_EQ(ConvertForeignFile(ForeignAdif, (dir / "log.adi").c_str(), out.c_str(), modeLog, &stats), 1);
+    EXPECT_EQ(stats.read, 3);
+    EXPECT_EQ(stats.taken, 2);
+    EXPECT_EQ(stats.undated, 1);
+    EXPECT_EQ(LogRecords(out).size(), 2u);
 }
 
 } // namespace

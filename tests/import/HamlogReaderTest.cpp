@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Turbo HAMLOG reader: the .dbs table, the .DBR text file beside it,
 // and what happens when either is damaged or missing.
 #include "import/CHamLog.h"

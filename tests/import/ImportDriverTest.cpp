@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The import driver: choice of importer, the converted log, what is taken
 // over, the Turbo HAMLOG exchange completion and the failure paths.
 #include "import/ImportDriver.h"
@@ -180,6 +181,52 @@ TEST_F(ImportDriverTest, EachImportReplacesThePreviousOne)
     std::vector<QSOREC> records = LogRecords(converted);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_STREQ(records[0].call, "JA2CCC");
+}
+
+// SSTV QSOs that all fall away at the close (no date) are not "no SSTV QSO":
+// the message says what is missing, and an earlier converted log stays.
+TEST_F(ImportDriverTest, NoDatedContestQsoIsSaidAndKeepsTheConvertedLog)
+{
+    std::string adi = dir / "log.adi";
+    WriteFile(adi, "<CALL:6>JA1AAA <TIME_ON:4>1230 <MODE:4>SSTV <FREQ:6>14.230 <EOR>\r\n");
+    WriteFile(dir / "old.adi", Adif("JA2BBB", "SSTV", "14.230"));
+    {
+        RecordedMessages boxes;
+        ASSERT_NE(Load(dir / "old.adi"), nullptr);
+    }
+    const std::string before = ReadFile(converted);
+    for (int english : {1, 0}) {
+        language.Set(english != 0);
+        RecordedMessages boxes;
+        ImportStats stats;
+        std::snprintf(logPath, sizeof logPath, "%s", adi.c_str());
+        EXPECT_EQ(ConvertForeignLog(logPath, true, converted, logPath, sizeof logPath, workLog, &stats), nullptr);
+        EXPECT_EQ(stats.taken, 0);
+        EXPECT_EQ(stats.undated, 1);
+        EXPECT_EQ(ReadFile(converted), before);
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_EQ(
+            Utf8(boxes[0].text),
+            english ? "'" + adi + "' holds no SSTV QSO on 3.5 MHz and up with a date and a time: nothing to totalise."
+                    : "'" + adi + "'には日付と時刻のある3.5MHz以上のSSTVのQSOがありません. 集計するものがありません.");
+    }
+}
+
+// A band text that names no band at all is not one the log cannot store.
+TEST_F(ImportDriverTest, BandTextsThatNameNoBandAreUnknown)
+{
+    std::string adi = dir / "log.adi";
+    WriteFile(adi, Adif("JA1AAA", "SSTV", "14.230") + Adif("JA1BBB", "SSTV", "x", "<BAND:2>xx ") +
+                       Adif("JA1CCC", "SSTV", "abc") + Adif("JA1DDD", "SSTV", "5.3585", "<BAND:3>60m ") +
+                       Adif("JA1EEE", "SSTV", "x", "<BAND:5>2190M ") + Adif("JA1FFF", "SSTV", "x", "<BAND:2>XX "));
+    ImportStats stats;
+    RecordedMessages boxes;
+    EXPECT_EQ(ConvertForeignFile(ForeignAdif, adi.c_str(), (dir / "out.lgd").c_str(), workLog, &stats), 1);
+    EXPECT_EQ(stats.taken, 1);
+    EXPECT_EQ(stats.unknownBand, 3);
+    EXPECT_EQ(stats.unknownBandNames, "xx, abc");
+    EXPECT_EQ(stats.unstoredBand, 2);
+    EXPECT_EQ(stats.unstoredBandNames, "60m, 2190m");
 }
 
 // Nothing to load: the user hears why, instead of a failed open of a file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line reader under the ADIF reader: lines beyond its length limit and
 // long runs of NULs, which must neither exhaust memory nor lose the lines
 // that follow them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LOG200 reader: 200-byte records of 0x1E-separated fields.
 #include "import/CLog200.h"
 #include "import/ImportFixture.h"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and totalises the bundled
 # sample with the installed velkora-cli, as a user whose files live under a
 # temporary home: the data must come from share/velkora, the documents go
@@ -13,12 +14,14 @@ trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for f in bin/velkora-cli share/velkora/ARRL.DX share/velkora/VELKORA.TXT share/velkora/EVELKORA.TXT; do
+for f in bin/velkora-cli share/velkora/ARRL.DX share/velkora/VELKORA.TXT share/velkora/EVELKORA.TXT \
+         share/doc/velkora/copyright share/doc/velkora/changelog.gz share/man/man1/velkora-cli.1.gz; do
     [ -f "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 if [ -f "$build/bin/velkora" ]; then
-    for f in bin/velkora share/applications/velkora.desktop share/metainfo/velkora.metainfo.xml \
-             share/icons/hicolor/scalable/apps/velkora.svg share/icons/hicolor/48x48/apps/velkora.png; do
+    for f in bin/velkora share/man/man1/velkora.1.gz share/applications/org.velkora.velkora.desktop \
+             share/metainfo/org.velkora.velkora.metainfo.xml share/icons/hicolor/scalable/apps/velkora.svg \
+             share/icons/hicolor/48x48/apps/velkora.png; do
         [ -f "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
     done
 fi

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A process that dies while CloseLog writes a log back: whatever step it
 // dies at, the file keeps every record, its index or none, and the trailing
 // block its header announces.

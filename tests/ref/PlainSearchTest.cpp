@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CCountry::Find prepares its prefix lists once at Load and rejects calls
 // cheaply before comparing. These tests hold it to the plain search that
 // prepares nothing: each prefix list is copied and split for every call,

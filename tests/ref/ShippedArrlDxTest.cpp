@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ARRL.DX shipped in data/: its limits, the portable designators that
 // entrants log, and its agreement with the Country Files it is built from.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the station lookup reads compound calls, on a small list in which
 // each wrong reading lands on another entity.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "util/Cp932.h"
 
 #include <gtest/gtest.h>
@@ -75,31 +76,3 @@ TEST(Cp932Test, BoundedFormsCutAtCharacterBoundaries)
 }
 
 } // namespace
-
-TEST(Cp932Test, NonAsciiUtf8IsRecognised)
-{
-    struct Case {
-        const char* text;
-        bool utf8;
-    };
-    const Case cases[] = {
-        {"Montr\xc3\xa9"
-         "al",
-         true},                             // é
-        {"\xe5\xb1\xb1\xe7\x94\xb0", true}, // 山田
-        {"\xf0\x9f\x93\xb7", true},         // a four-byte emoji
-        {"Tokyo", false},                   // ASCII alone needs no conversion
-        {"", false},
-        {"\x8e\x52\x93\x63", false}, // 山田 in CP932
-        {"\xc3\xbd\xc3", false},     // cut inside a character
-        {"\xc0\xaf", false},         // overlong "/"
-        {"\xe0\x80\xaf", false},     // overlong "/"
-        {"\xed\xa0\x80", false},     // a UTF-16 surrogate
-        {"\xf4\x90\x80\x80", false}, // past U+10FFFF
-        {"\x80"
-         "abc",
-         false}, // a lone continuation byte
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(IsNonAsciiUtf8(c.text), c.utf8) << c.text;
-}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The log watcher: a change is reported once the file has been still for
 // the settling time, whether the file was rewritten in place or replaced by
 // a new file renamed over it, even one of the same size and time.

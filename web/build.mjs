@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Bundles the page into one self-contained file: the core's module (with
+// its WebAssembly inside) and the worker's script inside the page's
+// script, the style and the help texts inside the page.
+//   node build.mjs CORE_JS OUT_HTML
+import * as esbuild from 'esbuild';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const [coreJs, outHtml] = process.argv.slice(2);
+if (!coreJs || !outHtml) {
+  console.error('usage: node build.mjs CORE_JS OUT_HTML');
+  process.exit(2);
+}
+
+const worker = await esbuild.build({
+  entryPoints: [join(here, 'src/worker.ts')],
+  bundle: true,
+  write: false,
+  format: 'iife',
+  platform: 'browser',
+  target: 'es2020',
+  minify: !process.env.VELKORA_WEB_DEBUG,
+  alias: { 'velkora-core': coreJs },
+  // Only the core's Node.js branch asks for these; a browser never runs it.
+  external: ['fs', 'path', 'crypto'],
+  logLevel: 'warning',
+});
+
+const cp932 = new TextDecoder('shift_jis');
+const help = (name) => cp932.decode(readFileSync(join(here, '../data', name))).replace(/\r\n/g, '\n');
+
+const page = await esbuild.build({
+  entryPoints: [join(here, 'src/main.ts')],
+  bundle: true,
+  write: false,
+  format: 'iife',
+  platform: 'browser',
+  target: 'es2020',
+  minify: !process.env.VELKORA_WEB_DEBUG,
+  define: {
+    WORKER_SOURCE: JSON.stringify(worker.outputFiles[0].text),
+    HELP_EN: JSON.stringify(help('EVELKORA.TXT')),
+    HELP_JA: JSON.stringify(help('VELKORA.TXT')),
+  },
+  logLevel: 'warning',
+});
+
+const script = page.outputFiles[0].text;
+if (/<\/script/i.test(script)) throw new Error('the script holds "</script": it cannot go inside the page');
+const style = readFileSync(join(here, 'src/page.css'), 'utf8');
+const html = readFileSync(join(here, 'src/page.html'), 'utf8')
+  .replace('/*STYLE*/', () => style)
+  .replace('/*SCRIPT*/', () => script);
+writeFileSync(outHtml, html);
+console.log(`${outHtml}: ${html.length} bytes`);

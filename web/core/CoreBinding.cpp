@@ -1,0 +1,350 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the page's worker calls: the totaliser as velkora-cli drives it,
+// with the program folder in the worker's in-memory file system. Texts
+// cross into JavaScript as UTF-8 (JSON); the documents stay CP932 files
+// that the worker reads back as bytes.
+#include "contest/CTotalizer.h"
+#include "contest/ChartData.h"
+#include "contest/RunSettings.h"
+#include "contest/SettingsFile.h"
+#include "logstore/BandMode.h"
+#include "util/Cp932.h"
+#include "util/MessageBox.h"
+#include "util/ProgramFolder.h"
+#include "util/TextUtil.h"
+
+#include "JsonText.h"
+#include "PageView.h"
+
+#include <emscripten/emscripten.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The worker's folder of the program's files. It is the current folder and
+// ProgramFolder names it as such, so the status text names the documents
+// without a folder the user never sees.
+constexpr const char* kFolder = "/velkora";
+
+// The run settings of the page: the totaliser keeps a reference to them, so
+// a change here counts from the next run on.
+RunSettings settings;
+PageView view;
+std::unique_ptr<CTotalizer> totalizer;
+std::string answer; // the text last handed to JavaScript
+
+const char* Hand(std::string text)
+{
+    answer = std::move(text);
+    return answer.c_str();
+}
+
+struct TextSetting {
+    const char* key;
+    std::string SYSSET::*field;
+    size_t limit; // bytes the setup dialog lets the field hold
+};
+const TextSetting kTexts[] = {
+    {"call", &SYSSET::Call, 16},    {"name", &SYSSET::Name, 255}, {"zip", &SYSSET::Zip, 255},
+    {"address", &SYSSET::Adr, 255}, {"mail", &SYSSET::Mail, 255}, {"license", &SYSSET::License, 255},
+    {"power", &SYSSET::Power, 255},
+};
+
+struct NumberSetting {
+    const char* key;
+    int32_t* value;
+};
+const NumberSetting kNumbers[] = {
+    {"year", &settings.Entrant.Year},   {"english", &settings.UseEnglish}, {"section", &settings.Entrant.Category},
+    {"first", &settings.Entrant.First}, {"sex", &settings.Entrant.Sexual}, {"tshirt", &settings.Entrant.TSize},
+};
+
+// The characters of a UTF-8 text that CP932 cannot hold, as "U+XXXX, ..."
+// (the desktop's wording); empty when every one converts.
+std::string Unstorable(const char* utf8)
+{
+    std::string bad;
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8);
+    while (*p != 0) {
+        const int length = *p < 0x80 ? 1 : *p < 0xE0 ? 2 : *p < 0xF0 ? 3 : 4;
+        std::string character(reinterpret_cast<const char*>(p), static_cast<size_t>(length));
+        p += length;
+        if (character == "?" || Utf8ToCp932(character.c_str()) != "?")
+            continue;
+        // Decode the one character for its code point.
+        const auto* c = reinterpret_cast<const unsigned char*>(character.c_str());
+        unsigned code = length == 1 ? c[0] : c[0] & (0xFF >> (length + 1));
+        for (int k = 1; k < length; ++k)
+            code = (code << 6) | (c[k] & 0x3F);
+        char name[16];
+        std::snprintf(name, sizeof name, "U+%04X", code);
+        if (bad.find(name) != std::string::npos)
+            continue;
+        bad += bad.empty() ? "" : ", ";
+        bad += name;
+    }
+    return bad;
+}
+
+} // namespace
+
+extern "C" {
+
+// Start-up as the program does it, with the page's date of today, the
+// browser's language (1 Japanese) and the folder of the worker's files.
+EMSCRIPTEN_KEEPALIVE int vk_start(int year, int month, int day, int weekDay, int japanese)
+{
+    LOCALTIME now{};
+    now.wYear = static_cast<uint16_t>(year);
+    now.wMonth = static_cast<uint16_t>(month);
+    now.wDay = static_cast<uint16_t>(day);
+    now.wDayOfWeek = static_cast<uint16_t>(weekDay);
+    ApplyStartupDefaults(settings, japanese != 0 ? kLangJapanese : kLangEnglish, now);
+    chdir(kFolder);
+    settings.ProgramFolder = "./";
+    settings.LogFolder.clear();
+    // The runtime starts with a umask of 0777, which would leave every file
+    // the core writes unreadable to the worker.
+    umask(022);
+    view.Install();
+    ReadSettings(settings);
+    SetMessageLanguage(settings.English());
+    settings.Dxcc->Load(settings.ProgramFile(kArrlDxFile).c_str());
+    totalizer = std::make_unique<CTotalizer>(view, settings);
+    return 1;
+}
+
+// VELKORA.ini of the folder into the settings (import).
+EMSCRIPTEN_KEEPALIVE void vk_read_settings()
+{
+    ReadSettings(settings);
+    SetMessageLanguage(settings.English());
+}
+
+// The settings into VELKORA.ini of the folder (export, and the page's
+// storage). 1 when written.
+EMSCRIPTEN_KEEPALIVE int vk_write_settings()
+{
+    return WriteSettings(settings) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vk_settings()
+{
+    JsonText json;
+    json.Open();
+    for (const TextSetting& s : kTexts)
+        json.Field(s.key, Cp932ToUtf8((settings.Entrant.*s.field).c_str()));
+    for (const NumberSetting& s : kNumbers)
+        json.Field(s.key, *s.value);
+    json.Close();
+    return Hand(json.Text());
+}
+
+// Sets one setting from the page's text (UTF-8; numbers in decimal). The
+// empty text when taken; else the characters CP932 cannot hold, which
+// leave the setting as it was.
+EMSCRIPTEN_KEEPALIVE const char* vk_set_setting(const char* key, const char* value)
+{
+    for (const TextSetting& s : kTexts) {
+        if (std::strcmp(key, s.key) != 0)
+            continue;
+        std::string bad = Unstorable(value);
+        if (!bad.empty())
+            return Hand(bad);
+        std::string text = Utf8ToCp932(value);
+        // Cut as the dialog's field cuts, at a character boundary.
+        std::string cut;
+        for (size_t i = 0; i < text.size();) {
+            const size_t n = IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
+            if (cut.size() + n > s.limit)
+                break;
+            cut.append(text, i, n);
+            i += n;
+        }
+        if (s.field == &SYSSET::Call)
+            UpperCase(cut.data());
+        settings.Entrant.*s.field = cut;
+        return Hand("");
+    }
+    for (const NumberSetting& s : kNumbers) {
+        if (std::strcmp(key, s.key) == 0) {
+            *s.value = ParseDecimal(value);
+            SetMessageLanguage(settings.English());
+            return Hand("");
+        }
+    }
+    return Hand("?");
+}
+
+// Loads a log of the folder, as the load-log command does. The Load result.
+EMSCRIPTEN_KEEPALIVE int vk_load(const char* path)
+{
+    return totalizer->Load(path);
+}
+
+EMSCRIPTEN_KEEPALIVE int vk_retotalize()
+{
+    return totalizer->Retotalize();
+}
+
+// The entrant's details changed with a log loaded: Re-totalize is worth
+// while, as after the setup dialog.
+EMSCRIPTEN_KEEPALIVE int vk_settings_changed()
+{
+    totalizer->SettingsChanged();
+    return totalizer->CanRetotalize() ? 1 : 0;
+}
+
+// What the last run shows: totals, status text with the record of each of
+// its lines, the load report, the documents and the loaded log.
+EMSCRIPTEN_KEEPALIVE const char* vk_run()
+{
+    const RunTotals& t = totalizer->Totals();
+    JsonText json;
+    json.Open();
+    json.Field("logPath", std::string(totalizer->LoadedLog()));
+    json.Field("modified", totalizer->CanRetotalize() ? 1 : 0);
+    json.Field("qsos", static_cast<int>(totalizer->QsoCount()));
+    json.Field("status", Cp932ToUtf8(totalizer->StatusText().c_str()));
+    std::vector<int> lines;
+    int32_t count = 1;
+    for (char c : totalizer->StatusText())
+        count += c == '\n';
+    for (int32_t line = 0; line < count; ++line)
+        lines.push_back(totalizer->StatusLineRecord(line));
+    json.Field("lineRecords", lines);
+    const LoadReport& r = totalizer->Report();
+    json.Field("report",
+               r.foreign || r.records > 0 || r.taken > 0 ? r.Text(static_cast<int>(settings.Entrant.Year)) : "");
+    json.Field("logSheet", t.LogSheetPath);
+    json.Field("summary", t.SummaryPath);
+    json.Field("analysis", t.AnalysisPath);
+    json.Field("score", static_cast<int>(t.Score));
+    json.Field("points", static_cast<int>(t.TotalPoints));
+    json.Field("multiplier", static_cast<int>(t.Multiplier));
+    json.Field("unknown", static_cast<int>(t.UnknownCount));
+    json.Field("writeFailures", t.WriteFailures);
+    json.Close();
+    return Hand(json.Text());
+}
+
+// The grid's rows [first, first + count): one line per row, the columns
+// (Date, UTC, Band, Call, Sent, Rcvd, Multi, Point) split by tabs.
+EMSCRIPTEN_KEEPALIVE const char* vk_rows(int first, int count)
+{
+    std::string rows;
+    std::array<std::string, 8> texts;
+    for (int32_t n = first; n < first + count; ++n) {
+        if (!totalizer->QsoRowTexts(n, texts))
+            break;
+        std::string line;
+        for (size_t c = 0; c < texts.size(); ++c) {
+            line += c == 0 ? "" : "\t";
+            for (char ch : texts[c])
+                line += ch == '\t' || ch == '\n' || ch == '\r' ? ' ' : ch;
+        }
+        rows += line;
+        rows += '\n';
+    }
+    return Hand(Cp932ToUtf8(rows.c_str()));
+}
+
+// The charts' figures, those of the analysis file of the last run.
+EMSCRIPTEN_KEEPALIVE const char* vk_charts()
+{
+    const ChartData data = totalizer->Charts();
+    JsonText json;
+    json.Open();
+    std::vector<std::string> bands(std::begin(kBandColumnNames), std::end(kBandColumnNames));
+    json.Field("bands", bands);
+    std::vector<int> perDay, perHour;
+    for (const auto& day : data.perDay)
+        for (uint32_t n : day)
+            perDay.push_back(static_cast<int>(n));
+    for (const auto& hour : data.perHour)
+        for (uint32_t n : hour)
+            perHour.push_back(static_cast<int>(n));
+    json.Field("perDay", perDay);
+    json.Field("perHour", perHour);
+    std::vector<double> hours;
+    std::vector<int> ja, dx, days, multi;
+    for (const ChartData::MultiStep& s : data.steps) {
+        hours.push_back(s.hour);
+        ja.push_back(static_cast<int>(s.jaAreas));
+        dx.push_back(static_cast<int>(s.dxEntities));
+        days.push_back(static_cast<int>(s.days));
+        multi.push_back(static_cast<int>(s.multiplier));
+    }
+    json.Field("stepHours", hours);
+    json.Field("stepJa", ja);
+    json.Field("stepDx", dx);
+    json.Field("stepDays", days);
+    json.Field("stepMulti", multi);
+    json.Close();
+    return Hand(json.Text());
+}
+
+// The "Edit multi" form for working-log record `record`: its heading line
+// and the multiplier and continent texts; empty when there is no such QSO.
+EMSCRIPTEN_KEEPALIVE const char* vk_edit(int record)
+{
+    QSOREC r;
+    if (!totalizer->ReadForEdit(record, r))
+        return Hand("");
+    char line[160];
+    std::snprintf(line, sizeof line, "%s %2u/%02u %02u%02u %s %s %s %s", BandText(r.band), r.date / 100u, r.date % 100u,
+                  r.time_on / 1800u, r.time_on / 30u % 60u, r.call, r.my, r.opt1, r.opt2);
+    JsonText json;
+    json.Open();
+    json.Field("line", Cp932ToUtf8(TrimRight(line)));
+    json.Field("multi", Cp932ToUtf8(r.opt1));
+    json.Field("cont", Cp932ToUtf8(r.opt2));
+    json.Close();
+    return Hand(json.Text());
+}
+
+// OK of the "Edit multi" form: 1 written, 2 unchanged, 0 not written (the
+// user has been told), -1 when there is no such QSO; 3 when a text cannot
+// be stored (vk_unstorable tells which characters).
+EMSCRIPTEN_KEEPALIVE int vk_correct(int record, const char* multi, const char* cont)
+{
+    QSOREC before;
+    if (!totalizer->ReadForEdit(record, before))
+        return -1;
+    if (!Unstorable(multi).empty() || !Unstorable(cont).empty())
+        return 3;
+    QSOREC edited = before;
+    CTotalizer::StoreEditTexts(edited, Utf8ToCp932(multi).c_str(), Utf8ToCp932(cont).c_str());
+    switch (totalizer->WriteCorrection(before, edited)) {
+    case CTotalizer::Correction::Written: return 1;
+    case CTotalizer::Correction::Unchanged: return 2;
+    case CTotalizer::Correction::Failed: break;
+    }
+    return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vk_unstorable(const char* text)
+{
+    return Hand(Unstorable(text));
+}
+
+// The message boxes shown since the last call, oldest first.
+EMSCRIPTEN_KEEPALIVE const char* vk_messages()
+{
+    return Hand(view.TakeMessages());
+}
+
+// The documents the last run opened, in the order it opened them.
+EMSCRIPTEN_KEEPALIVE const char* vk_opened()
+{
+    return Hand(view.TakeOpened());
+}
+
+} // extern "C"

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's side of the core's worker: one request at a time, each
+// answered in turn; progress reports go to the page while it waits.
+import type { CoreAnswer, CoreRequest, Envelope, Progress } from './Protocol';
+
+declare const WORKER_SOURCE: string;
+
+export class CoreClient {
+  private worker: Worker;
+  private next = 1;
+  private waiting = new Map<number, (answer: CoreAnswer) => void>();
+  private queue: Promise<unknown> = Promise.resolve();
+
+  constructor(private onProgress: (key: string | null) => void) {
+    // The worker's script travels inside the page, so the page stays one
+    // file that works from disk.
+    const url = URL.createObjectURL(new Blob([WORKER_SOURCE], { type: 'text/javascript' }));
+    this.worker = new Worker(url);
+    this.worker.onmessage = (event: MessageEvent<Envelope<CoreAnswer> | Progress>) => {
+      const data = event.data;
+      if ('progress' in data) {
+        this.onProgress(data.progress);
+        return;
+      }
+      const done = this.waiting.get(data.id);
+      this.waiting.delete(data.id);
+      done?.(data.body);
+    };
+  }
+
+  // Settles once every request made so far is answered.
+  idle(): Promise<unknown> {
+    return this.queue.catch(() => undefined);
+  }
+
+  request(body: CoreRequest, transfer: Transferable[] = []): Promise<CoreAnswer> {
+    const run = () =>
+      new Promise<CoreAnswer>((resolve) => {
+        const id = this.next++;
+        this.waiting.set(id, resolve);
+        this.worker.postMessage({ id, body }, transfer);
+      });
+    const answer = this.queue.then(run, run);
+    this.queue = answer.finally(() => this.onProgress(null));
+    return answer;
+  }
+}

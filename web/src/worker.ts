@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The core's worker: the page's requests become calls of the core, which
+// works on files of an in-memory folder; the documents go back as bytes.
+import createVelkoraCore, { CoreModule, MemFile } from 'velkora-core';
+import type { CoreAnswer, CoreRequest, DocumentFile, Envelope, LogFileIn, RunState, Settings } from './Protocol';
+
+// The core's folder (its current folder): settings, logs, documents.
+const FOLDER = '/velkora/';
+const LOGS = '/velkora/log/';
+const INI = FOLDER + 'VELKORA.ini';
+// The log types the core reads; a .DBR only comes with its .dbs.
+const LOG_TYPES = /\.(lgd|adi|adif|l2|dbs)$/i;
+
+let core: CoreModule | null = null;
+let started: Extract<CoreRequest, { op: 'start' }> | null = null;
+
+function call(name: string, ret: 'number' | 'string', types: string[] = [], args: unknown[] = []): any {
+  return core!.ccall(name, ret, types, args);
+}
+
+function json<T>(name: string, types: string[] = [], args: unknown[] = []): T {
+  return JSON.parse(call(name, 'string', types, args)) as T;
+}
+
+function progress(key: string): void {
+  (self as unknown as Worker).postMessage({ progress: key });
+}
+
+function readIni(): Uint8Array {
+  const fs = core!.FS;
+  return fs.analyzePath(INI).exists ? fs.readFile(INI) : new Uint8Array(0);
+}
+
+function answer(result: number): CoreAnswer {
+  return {
+    ok: result === 1,
+    result,
+    messages: json('vk_messages'),
+    settings: json<Settings>('vk_settings'),
+    ini: readIni(),
+  };
+}
+
+function baseName(path: string): string {
+  return path.slice(path.lastIndexOf('/') + 1);
+}
+
+// The in-memory files grow by an eighth past 1 MB, copying the whole file
+// each time; the logs of a long contest grow to megabytes record by record,
+// so they double instead.
+function growByDoubling(file: MemFile, wanted: number): void {
+  const had = file.contents ? file.contents.length : 0;
+  if (had >= wanted) return;
+  const old = file.contents;
+  file.contents = new Uint8Array(Math.max(wanted, had * 2, 256));
+  if (old && file.usedBytes > 0) file.contents.set(old.subarray(0, file.usedBytes), 0);
+}
+
+async function start(request: Extract<CoreRequest, { op: 'start' }>): Promise<CoreAnswer> {
+  core = await createVelkoraCore({ print: () => {}, printErr: () => {} });
+  core.FS.filesystems.MEMFS.expandFileStorage = growByDoubling;
+  core.FS.mkdir(LOGS);
+  if (request.ini && request.ini.length > 0) core.FS.writeFile(INI, request.ini);
+  const [y, m, d, w] = request.date;
+  call('vk_start', 'number', ['number', 'number', 'number', 'number', 'number'], [y, m, d, w, request.japanese ? 1 : 0]);
+  if (request.year !== null) call('vk_set_setting', 'string', ['string', 'string'], ['year', String(request.year)]);
+  started = request;
+  return answer(1);
+}
+
+function setSettings(values: Partial<Settings>, changed: boolean): CoreAnswer {
+  // All or nothing, as the setup dialog: a text CP932 cannot hold keeps
+  // every setting as it was.
+  for (const [key, value] of Object.entries(values)) {
+    const bad: string = call('vk_unstorable', 'string', ['string'], [String(value)]);
+    if (bad !== '') {
+      const refused = answer(0);
+      refused.refused = { key, bad };
+      return refused;
+    }
+  }
+  for (const [key, value] of Object.entries(values)) call('vk_set_setting', 'string', ['string', 'string'], [key, String(value)]);
+  const written = call('vk_write_settings', 'number');
+  if (changed) call('vk_settings_changed', 'number');
+  return answer(written);
+}
+
+function importIni(bytes: Uint8Array): CoreAnswer {
+  core!.FS.writeFile(INI, bytes);
+  call('vk_read_settings', 'number');
+  return answer(1);
+}
+
+// The documents the run wrote (log sheet, summary sheet, analysis).
+function documents(run: RunState): DocumentFile[] {
+  json('vk_opened'); // the page shows them all, whichever the run opened
+  const fs = core!.FS;
+  return [run.logSheet, run.summary, run.analysis]
+    .filter((path) => path !== '' && fs.analyzePath(path).exists)
+    .map((path) => ({ name: baseName(path), bytes: fs.readFile(path) }));
+}
+
+function runAnswer(result: number): CoreAnswer {
+  const reply = answer(result);
+  const run = json<RunState>('vk_run');
+  reply.run = run;
+  reply.documents = documents(run);
+  if (run.qsos > 0) {
+    progress('progressGrid');
+    reply.rows = call('vk_rows', 'string', ['number', 'number'], [0, run.qsos]);
+  } else {
+    reply.rows = '';
+  }
+  if (run.analysis !== '') reply.charts = json('vk_charts');
+  return reply;
+}
+
+// The user's files, by their own names in the core's folder, so that the
+// core's messages name them as the user knows them. A name the program
+// uses for its own files goes into a folder of its own instead.
+const OWN_NAMES = /^(velkora\.ini|arrl\.dx|kirpa\.\$\$\$|velkora\.lgd)$|\.(txt|sum|ana)$/i;
+let userFiles: string[] = [];
+
+function userPath(name: string): string {
+  const safe = name.replace(/[\/\\]/g, '_');
+  return OWN_NAMES.test(safe) || safe.startsWith('.') ? LOGS + safe : safe;
+}
+
+function load(files: LogFileIn[]): CoreAnswer {
+  const main = files.find((f) => LOG_TYPES.test(f.name));
+  if (!main) return answer(-2); // the page says what to choose
+  const fs = core!.FS;
+  for (const path of userFiles) if (fs.analyzePath(path).exists) fs.unlink(path);
+  userFiles = files.map((f) => userPath(f.name));
+  files.forEach((f, i) => fs.writeFile(userFiles[i], f.bytes));
+  progress('progressLoad');
+  return runAnswer(call('vk_load', 'number', ['string'], [userPath(main.name)]));
+}
+
+// Re-totalize, and the setup's "Does totalize once again?" answered Yes
+// (the settings change has made re-totalising worthwhile).
+function retotalize(): CoreAnswer {
+  progress('progressLoad');
+  return runAnswer(call('vk_retotalize', 'number'));
+}
+
+function edit(record: number): CoreAnswer {
+  const form: string = call('vk_edit', 'string', ['number'], [record]);
+  const reply = answer(form === '' ? 0 : 1);
+  if (form !== '') reply.edit = JSON.parse(form);
+  return reply;
+}
+
+function correct(record: number, multi: string, cont: string): CoreAnswer {
+  const result = call('vk_correct', 'number', ['number', 'string', 'string'], [record, multi, cont]);
+  const reply = answer(result);
+  if (result === 3) {
+    const bad = call('vk_unstorable', 'string', ['string'], [multi + cont]);
+    reply.refused = { key: 'multi', bad };
+  }
+  if (result === 1) {
+    const path = json<{ logPath: string }>('vk_run').logPath;
+    reply.correctedLog = { name: baseName(path), bytes: core!.FS.readFile(path) };
+    reply.rows = call('vk_rows', 'string', ['number', 'number'], [0, json<{ qsos: number }>('vk_run').qsos]);
+  }
+  return reply;
+}
+
+async function handle(request: CoreRequest): Promise<CoreAnswer> {
+  if (request.op === 'start') return start(request);
+  switch (request.op) {
+    case 'settings':
+      return setSettings(request.values, request.changed);
+    case 'importIni':
+      return importIni(request.bytes);
+    case 'load':
+      return load(request.files);
+    case 'retotalize':
+      return retotalize();
+    case 'edit':
+      return edit(request.record);
+    case 'correct':
+      return correct(request.record, request.multi, request.cont);
+  }
+}
+
+self.onmessage = async (event: MessageEvent<Envelope<CoreRequest>>) => {
+  const { id, body } = event.data;
+  let reply: CoreAnswer;
+  try {
+    reply = await handle(body);
+  } catch (error) {
+    // The core stopped (a fault it could not survive): start it afresh
+    // with the same settings, so the page stays usable.
+    const failure = error instanceof Error ? `${error.name}: ${error.message}\n${error.stack ?? ""}` : String(error);
+    let ini: Uint8Array | null = null;
+    let settings = {} as Settings;
+    try {
+      ini = core ? readIni() : null;
+      core = null;
+      if (started) settings = (await start({ ...started, ini })).settings;
+    } catch {
+      core = null;
+    }
+    reply = { ok: false, result: -1, messages: [], settings, ini: ini ?? new Uint8Array(0), failure };
+  }
+  (self as unknown as Worker).postMessage({ id, body: reply });
+};

@@ -1,0 +1,442 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page in real browsers (the system's Chromium and Firefox through
+// puppeteer-core): every document it writes must be the bytes velkora-cli
+// writes for the same log, settings and date; nothing may leave the page.
+//   node test/browser-test.mjs --page HTML --cli VELKORA_CLI --out DIR [--browsers chromium,firefox]
+import { execFileSync } from 'node:child_process';
+import { copyFileSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { join, resolve, dirname } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import puppeteer from 'puppeteer-core';
+import { makeAdifLog } from './AdifLog.mjs';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith('--') ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []));
+const pagePath = resolve(args.page ?? join(root, 'build-web/velkora.html'));
+const cli = resolve(args.cli ?? join(root, 'build/bin/velkora-cli'));
+const out = resolve(args.out ?? join(root, 'build-web/test'));
+const browsers = (args.browsers ?? 'chromium,firefox').split(',');
+const pageUrl = pathToFileURL(pagePath).href;
+
+const today = new Date();
+const two = (n) => String(n).padStart(2, '0');
+const dateText = `${today.getFullYear()}-${two(today.getMonth() + 1)}-${two(today.getDate())}`;
+const year = today.getMonth() + 1 >= 8 ? today.getFullYear() : today.getFullYear() - 1; // the page's default
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+let passed = 0;
+let failed = 0;
+
+function check(condition, message) {
+  if (!condition) throw new Error(message);
+}
+
+// --- The page's side ---
+
+async function open(browser, requests, errors) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 860 });
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    const url = request.url();
+    // The page itself, and the browser's own object and data URLs, which
+    // never leave the machine; anything else is a fault, and is stopped.
+    if (url === pageUrl || url.startsWith('blob:') || url.startsWith('data:')) {
+      void request.continue();
+    } else {
+      requests.push(url);
+      void request.abort();
+    }
+  });
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(pageUrl);
+  await page.waitForSelector('body[data-ready]', { timeout: 60000 });
+  return page;
+}
+
+async function runs(page) {
+  return Number(await page.$eval('body', (b) => b.dataset.runs ?? '0'));
+}
+
+async function waitRun(page, before) {
+  await page.waitForFunction((n) => Number(document.body.dataset.runs ?? '0') > n, { timeout: 60000 }, before);
+}
+
+async function upload(page, selector, paths) {
+  const input = await page.$(selector);
+  await input.uploadFile(...paths);
+}
+
+async function loadLog(page, paths) {
+  const before = await runs(page);
+  await upload(page, 'input[type=file][accept*=".lgd"]', paths);
+  await waitRun(page, before);
+}
+
+// The setup dialog, confirmed with `values`. With a log loaded the page
+// then asks "Does totalize once again?": `again` answers it.
+async function setup(page, values, again = null) {
+  await page.click('#setup');
+  await page.waitForSelector('#setupDialog[open]');
+  for (const [name, value] of Object.entries(values)) {
+    await page.$eval(`#setupForm [name=${name}]`, (el, v) => {
+      if (el.type === 'radio') document.querySelector(`#setupForm [name=${el.name}][value="${v}"]`).checked = true;
+      else el.value = v;
+    }, String(value));
+  }
+  await page.click('#setupOk');
+  await page.waitForFunction(() => !document.querySelector('#setupDialog').open);
+  if (again !== null) {
+    const question = await message(page, again);
+    check(question.includes('Does totalize once again?') || question.includes('集計しなおしますか'), `asked: ${question}`);
+  }
+}
+
+async function readSetup(page) {
+  await page.click('#setup');
+  await page.waitForSelector('#setupDialog[open]');
+  const values = await page.$$eval('#setupForm input:not([type=radio]):not([type=file]), #setupForm select', (els) =>
+    Object.fromEntries(els.map((e) => [e.name, e.value])),
+  );
+  await page.$eval('#setupDialog', (d) => d.close('cancel'));
+  return values;
+}
+
+// The text of the message box in front, closed with `button`.
+async function message(page, button = 'ok') {
+  await page.waitForSelector('#messageDialog[open]', { timeout: 30000 });
+  const text = await page.$eval('#messageDialog', (d) => `${d.querySelector('#messageTitle').textContent}: ${d.querySelector('#messageText').textContent}`);
+  await page.click(`#messageButtons button[value=${button}]`);
+  await page.waitForFunction(() => !document.querySelector('#messageDialog').open);
+  return text;
+}
+
+// The bytes behind a download link of the page.
+async function linkBytes(page, selector) {
+  const base64 = await page.$eval(selector, async (a) => {
+    const bytes = new Uint8Array(await (await fetch(a.href)).arrayBuffer());
+    let s = '';
+    for (const b of bytes) s += String.fromCharCode(b);
+    return btoa(s);
+  });
+  return Buffer.from(base64, 'base64');
+}
+
+async function pageDocuments(page) {
+  const names = await page.$$eval('#docLinks a[download]', (as) => as.map((a) => a.download));
+  const docs = {};
+  for (const name of names) docs[name] = await linkBytes(page, `#docLinks a[download="${name}"]`);
+  return docs;
+}
+
+// --- velkora-cli's side ---
+
+// A program folder with the page's own VELKORA.ini (its export) and the
+// DXCC list; velkora-cli totalises `log` there.
+function cliFolder(name, ini) {
+  const folder = join(out, name);
+  rmSync(folder, { recursive: true, force: true });
+  mkdirSync(folder, { recursive: true });
+  writeFileSync(join(folder, 'VELKORA.ini'), ini);
+  copyFileSync(join(root, 'data/ARRL.DX'), join(folder, 'ARRL.DX'));
+  return folder;
+}
+
+function cliRun(folder, command, rest, contestYear = year) {
+  try {
+    execFileSync(cli, [command, '--folder', folder, '--year', String(contestYear), '--date', dateText, ...rest], { stdio: 'pipe' });
+  } catch (e) {
+    // Warnings end velkora-cli with status 1; the documents are what count.
+    if (e.status !== 1) throw e;
+  }
+}
+
+function compareDocuments(docs, folder, call) {
+  for (const ext of ['txt', 'sum', 'ana']) {
+    const name = `${call}.${ext}`;
+    check(docs[name], `the page offers no ${name}`);
+    const expected = readFileSync(join(folder, name));
+    check(Buffer.compare(docs[name], expected) === 0, `${name} differs from velkora-cli's (${docs[name].length} bytes, expected ${expected.length})`);
+  }
+}
+
+// --- The tests, in order: each one starts from the state the last left ---
+
+function tests(name) {
+  const shots = join(out, 'screenshots');
+  return [
+    ['the setup fields are kept in the browser across a reload', async (ctx) => {
+      await setup(ctx.page, { call: 'ja1zzz', name: '山田 太郎', address: 'Tokyo 1-2-3', mail: 'ja1zzz@example.org', year, english: 1, section: 0, first: 1, tshirt: 3, power: '100W' });
+      await ctx.page.reload();
+      await ctx.page.waitForSelector('body[data-ready]', { timeout: 60000 });
+      const kept = await readSetup(ctx.page);
+      check(kept.call === 'JA1ZZZ', `call kept as ${kept.call}`);
+      check(kept.name === '山田 太郎', `name kept as ${kept.name}`);
+      check(kept.tshirt === '3' && kept.power === '100W' && kept.year === String(year), `kept: ${JSON.stringify(kept)}`);
+    }],
+    ['a text Shift-JIS cannot hold is refused with the desktop message', async (ctx) => {
+      await ctx.page.click('#setup');
+      await ctx.page.waitForSelector('#setupDialog[open]');
+      await ctx.page.$eval('#setupForm [name=name]', (el) => (el.value = 'Taro 😀'));
+      await ctx.page.click('#setupOk');
+      const text = await message(ctx.page);
+      check(text.includes('cannot be stored in Shift-JIS (CP932): U+1F600'), `message: ${text}`);
+      // The dialog comes back for the correction.
+      await ctx.page.waitForSelector('#setupDialog[open]');
+      await ctx.page.$eval('#setupDialog', (d) => d.close('cancel'));
+      const kept = await readSetup(ctx.page);
+      check(kept.name === '山田 太郎', `name became ${kept.name}`);
+    }],
+    ['the sample log gives velkora-cli\'s documents, byte for byte', async (ctx) => {
+      await loadLog(ctx.page, [join(root, 'data/SAMPLE.LGD')]);
+      const docs = await pageDocuments(ctx.page);
+      ctx.ini = await linkBytes(ctx.page, '#iniExport');
+      const folder = cliFolder(`${name}-sample`, ctx.ini);
+      copyFileSync(join(root, 'data/SAMPLE.LGD'), join(folder, 'SAMPLE.LGD'));
+      cliRun(folder, 'totalize', [join(folder, 'SAMPLE.LGD')]);
+      compareDocuments(docs, folder, 'JA1ZZZ');
+      const rows = await ctx.page.$$eval('#grid .body .r', (r) => r.length);
+      check(rows > 0, 'the grid shows no QSO');
+      await ctx.page.screenshot({ path: join(shots, `${name}-english.png`) });
+    }],
+    ['an imported VELKORA.ini fills the setup and exports as the same bytes', async (ctx) => {
+      const folder = join(out, `${name}-ini`);
+      rmSync(folder, { recursive: true, force: true });
+      mkdirSync(folder, { recursive: true });
+      execFileSync(cli, ['setup', '--folder', folder, '--call', 'ja2yyy', '--name', '鈴木 花子', '--lang', 'ja', '--section', 'S', '--tshirt', 'M'], { stdio: 'pipe' });
+      const desktop = readFileSync(join(folder, 'VELKORA.ini'));
+      await ctx.page.click('#setup');
+      await ctx.page.waitForSelector('#setupDialog[open]');
+      try {
+        await upload(ctx.page, 'input[type=file][accept=".ini"]', [join(folder, 'VELKORA.ini')]);
+        await ctx.page.waitForFunction(() => document.querySelector('#setupForm [name=call]').value === 'JA2YYY');
+        const shown = await ctx.page.$eval('#setupForm', (f) => ['name', 'tshirt', 'section', 'english'].map((n) => f.elements.namedItem(n).value).join('|'));
+        check(shown === '鈴木 花子|1|1|0', `setup shows ${shown}`);
+        const exported = await linkBytes(ctx.page, '#iniExport');
+        check(Buffer.compare(exported, desktop) === 0, 'the exported VELKORA.ini differs from the imported one');
+      } finally {
+        // Back to the entrant the other tests expect.
+        writeFileSync(join(folder, 'before.ini'), ctx.ini);
+        await upload(ctx.page, 'input[type=file][accept=".ini"]', [join(folder, 'before.ini')]);
+        await ctx.page.waitForFunction(() => document.querySelector('#setupForm [name=call]').value === 'JA1ZZZ');
+        await ctx.page.$eval('#setupDialog', (d) => d.close('cancel'));
+        await ctx.page.waitForFunction(() => document.documentElement.lang === 'en');
+      }
+    }],
+    ['texts go to and from CP932 as velkora-cli converts them', async (ctx) => {
+      const folder = join(out, `${name}-cp932`);
+      rmSync(folder, { recursive: true, force: true });
+      mkdirSync(folder, { recursive: true });
+      // Characters with more than one CP932 code (NEC and IBM rows), half-width
+      // kana, and a wave dash: the code chosen must be velkora-cli's.
+      const text = '≒≡∫∮√⊥∠∟⊿∵∩∪ⅰⅱ￢￤＇＂ｱｲ～あ漢';
+      execFileSync(cli, ['setup', '--folder', folder, '--call', 'JA1ZZZ', '--name', text], { stdio: 'pipe' });
+      const nameLine = (ini) => ini.subarray(ini.indexOf('Name='), ini.indexOf('\r\n', ini.indexOf('Name=')));
+      const expected = nameLine(readFileSync(join(folder, 'VELKORA.ini')));
+      // Bytes of every kind the other way: NEC row 13, NEC-selected IBM, IBM,
+      // user-defined, a broken pair and a lead byte at the end.
+      const raw = Buffer.from([0x82, 0xa0, 0x87, 0x40, 0xed, 0x40, 0xfa, 0x40, 0xf0, 0x40, 0xb1, 0x81, 0x20, 0x81]);
+      writeFileSync(join(folder, 'raw.ini'), Buffer.concat([Buffer.from('[Define]\r\nCall=JA1ZZZ\r\nName='), raw, Buffer.from('\r\n')]));
+      writeFileSync(join(folder, 'VELKORA.ini'), readFileSync(join(folder, 'raw.ini')));
+      const shownByCli = execFileSync(cli, ['setup', '--folder', folder]).toString('utf8').split('\n').find((l) => l.trimStart().startsWith('name')).replace(/^\s*name\s+/, '');
+      try {
+        await setup(ctx.page, { name: text }, 'no');
+        const exported = nameLine(await linkBytes(ctx.page, '#iniExport'));
+        check(Buffer.compare(exported, expected) === 0, `Name bytes ${exported.toString('hex')}, velkora-cli ${expected.toString('hex')}`);
+        await ctx.page.click('#setup');
+        await ctx.page.waitForSelector('#setupDialog[open]');
+        await upload(ctx.page, 'input[type=file][accept=".ini"]', [join(folder, 'raw.ini')]);
+        await ctx.page.waitForFunction(() => document.querySelector('#setupForm [name=name]').value.startsWith('あ'));
+        const shown = await ctx.page.$eval('#setupForm [name=name]', (e) => e.value);
+        check(shown === shownByCli, `page shows ${JSON.stringify(shown)}, velkora-cli ${JSON.stringify(shownByCli)}`);
+      } finally {
+        writeFileSync(join(folder, 'before.ini'), ctx.ini);
+        if (!(await ctx.page.$('#setupDialog[open]'))) await ctx.page.click('#setup');
+        await upload(ctx.page, 'input[type=file][accept=".ini"]', [join(folder, 'before.ini')]);
+        await ctx.page.waitForFunction(() => document.querySelector('#setupForm [name=name]').value === '山田 太郎');
+        await ctx.page.$eval('#setupDialog', (d) => d.close('cancel'));
+      }
+    }],
+    ['a click on a warning line selects its QSO, a double click opens Edit multi', async (ctx) => {
+      const line = await ctx.page.$('#status div.warn');
+      check(line, 'the sample gives no warning line');
+      await line.click();
+      const selected = await ctx.page.$$eval('#grid .r.sel', (r) => r.map((e) => e.dataset.row));
+      check(selected.length === 1, 'no grid row selected');
+      await line.click({ count: 2 });
+      await ctx.page.waitForSelector('#editDialog[open]');
+      const heading = await ctx.page.$eval('#editLine', (e) => e.textContent);
+      check(heading.length > 0, 'the Edit multi form shows no QSO');
+      await ctx.page.$eval('#editDialog', (d) => d.close('cancel'));
+    }],
+    ['a corrected QSO is re-totalised into velkora-cli\'s documents and corrected log', async (ctx) => {
+      // The first grid row's QSO gets another multiplier and continent.
+      await ctx.page.$eval('#grid', (g) => (g.scrollTop = 0));
+      await sleep(100);
+      const cells = await ctx.page.$$eval('#grid .body .r[data-row="0"] .c', (c) => c.map((e) => e.textContent));
+      const call = cells[4].trim();
+      await ctx.page.click('#grid .body .r[data-row="0"]', { count: 2 });
+      await ctx.page.waitForSelector('#editDialog[open]');
+      await ctx.page.$eval('#editDialog [name=multi]', (e) => (e.value = 'ja9'));
+      await ctx.page.$eval('#editDialog [name=cont]', (e) => (e.value = 'as'));
+      await ctx.page.click('#editOk');
+      await ctx.page.waitForSelector('#corrected:not([hidden])');
+      const note = await ctx.page.$eval('#corrected p', (p) => p.textContent);
+      check(note.includes('cannot write into your own log file'), `note: ${note}`);
+      const corrected = await linkBytes(ctx.page, '#correctedLink');
+      const before = await runs(ctx.page);
+      await ctx.page.click('#retotalize');
+      await waitRun(ctx.page, before);
+      const docs = await pageDocuments(ctx.page);
+      const folder = cliFolder(`${name}-correct`, ctx.ini);
+      copyFileSync(join(root, 'data/SAMPLE.LGD'), join(folder, 'SAMPLE.LGD'));
+      cliRun(folder, 'correct', [join(folder, 'SAMPLE.LGD'), call, 'ja9', 'as']);
+      compareDocuments(docs, folder, 'JA1ZZZ');
+      check(Buffer.compare(corrected, readFileSync(join(folder, 'SAMPLE.LGD'))) === 0, 'the corrected log differs from velkora-cli\'s');
+    }],
+    ['a generated ADIF log gives velkora-cli\'s documents, and log text stays text', async (ctx) => {
+      const log = makeAdifLog(600, year, [
+        { CALL: '<i>JA1X</i>', QSO_DATE: `${year}0810`, TIME_ON: '1200', BAND: '20m', MODE: 'SSTV', RST_SENT: '595', STX: '001', RST_RCVD: '595', SRX: '002' },
+      ]);
+      const file = join(out, `${name}-test.adi`);
+      writeFileSync(file, log);
+      await loadLog(ctx.page, [file]);
+      const docs = await pageDocuments(ctx.page);
+      const folder = cliFolder(`${name}-adif`, ctx.ini);
+      cliRun(folder, 'totalize', [file]);
+      compareDocuments(docs, folder, 'JA1ZZZ');
+      const markup = await ctx.page.$$eval('#grid i, #status i, #docText i', (e) => e.length);
+      check(markup === 0, 'a call from the log became markup');
+      await ctx.page.click('#docTabs button:first-child'); // the log sheet
+      const shown = await ctx.page.$eval('#docText', (e) => e.textContent.includes('<i>JA1X</i>') || e.textContent.includes('<I>JA1X</I>'));
+      check(shown, 'the call with angle brackets is not shown as text');
+    }],
+    ['LOG200 and Turbo HAMLOG (.dbs with its .DBR) logs give velkora-cli\'s documents', async (ctx) => {
+      // The import benchmark's logs: the same QSOs in each format, in 2025.
+      const logs = join(out, `${name}-foreign`);
+      mkdirSync(logs, { recursive: true });
+      execFileSync(process.execPath, [join(root, 'bench/import/make-logs.js'), logs, '400']);
+      await setup(ctx.page, { year: 2025 }, 'no');
+      try {
+        for (const files of [['qso.l2'], ['qso.dbs', 'qso.DBR']]) {
+          await loadLog(ctx.page, files.map((f) => join(logs, f)));
+          const docs = await pageDocuments(ctx.page);
+          const folder = cliFolder(`${name}-${files[0]}`, ctx.ini);
+          cliRun(folder, 'totalize', [join(logs, files[0])], 2025);
+          compareDocuments(docs, folder, 'JA1ZZZ');
+          const counted = await ctx.page.$eval('#status', (e) => e.textContent);
+          check(!counted.includes('HF(0)+VU(0)+S(0)'), `${files[0]}: no QSO counted`);
+        }
+      } finally {
+        await setup(ctx.page, { year }, 'no');
+      }
+    }],
+    ['the language switches at run time, and the documents follow it', async (ctx) => {
+      await loadLog(ctx.page, [join(out, `${name}-test.adi`)]);
+      await ctx.page.click('#langJa');
+      await ctx.page.waitForFunction(() => document.documentElement.lang === 'ja');
+      const label = await ctx.page.$eval('#setup', (b) => b.textContent);
+      check(label === 'セットアップ...', `setup button reads ${label}`);
+      const before = await runs(ctx.page);
+      await ctx.page.click('#retotalize');
+      await waitRun(ctx.page, before);
+      const docs = await pageDocuments(ctx.page);
+      const ini = await linkBytes(ctx.page, '#iniExport');
+      check(ini.includes(Buffer.from('English=0')), 'the exported settings do not say Japanese');
+      const folder = cliFolder(`${name}-japanese`, ini);
+      cliRun(folder, 'totalize', [join(out, `${name}-test.adi`)]);
+      compareDocuments(docs, folder, 'JA1ZZZ');
+      await ctx.page.reload();
+      await ctx.page.waitForSelector('body[data-ready]', { timeout: 60000 });
+      check((await ctx.page.$eval('html', (h) => h.lang)) === 'ja', 'the language was not kept');
+      await loadLog(ctx.page, [join(root, 'data/SAMPLE.LGD')]);
+      await ctx.page.screenshot({ path: join(shots, `${name}-japanese.png`) });
+      await ctx.page.click('#help');
+      await ctx.page.waitForSelector('#helpDialog[open]');
+      const help = await ctx.page.$eval('#helpText', (e) => e.textContent);
+      check(/[\u3040-\u30ff]/.test(help), 'the help text is not Japanese');
+      await ctx.page.$eval('#helpDialog', (d) => d.close());
+      await ctx.page.click('#langEn');
+      await ctx.page.waitForFunction(() => document.documentElement.lang === 'en');
+      await ctx.page.click('#help');
+      await ctx.page.waitForSelector('#helpDialog[open]');
+      check(!/[\u3040-\u30ff]/.test(await ctx.page.$eval('#helpText', (e) => e.textContent.slice(0, 2000))), 'the English help text holds Japanese');
+      await ctx.page.$eval('#helpDialog', (d) => d.close());
+    }],
+    ['the charts show the analysis figures', async (ctx) => {
+      await ctx.page.click('#charts');
+      await ctx.page.waitForSelector('#chartDialog[open]');
+      const charts = await ctx.page.$$eval('#chartArea svg', (s) => s.map((e) => e.querySelectorAll('rect, path').length));
+      check(charts.length === 3 && charts.every((n) => n > 0), `charts: ${JSON.stringify(charts)}`);
+      await ctx.page.screenshot({ path: join(shots, `${name}-charts.png`) });
+      await ctx.page.$eval('#chartDialog', (d) => d.close());
+    }],
+    ['a broken log gets the desktop message and the page goes on', async (ctx) => {
+      if ((await ctx.page.$eval('html', (h) => h.lang)) !== 'en') {
+        await ctx.page.click('#langEn');
+        await ctx.page.waitForFunction(() => document.documentElement.lang === 'en');
+      }
+      const bad = join(out, `${name}-BAD.LGD`);
+      const noise = Buffer.alloc(3000);
+      for (let i = 0; i < noise.length; i++) noise[i] = (i * 7919 + 13) & 0xff;
+      writeFileSync(bad, noise);
+      await upload(ctx.page, 'input[type=file][accept*=".lgd"]', [bad]);
+      const text = await message(ctx.page);
+      check(text === `Error: '${name}-BAD.LGD' is not a correct format.`, `message: ${text}`);
+      // A log dropped onto the page still loads.
+      const before = await runs(ctx.page);
+      const sample = readFileSync(join(root, 'data/SAMPLE.LGD')).toString('base64');
+      await ctx.page.evaluate((b64) => {
+        const bytes = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+        const data = new DataTransfer();
+        data.items.add(new File([bytes], 'SAMPLE.LGD'));
+        document.querySelector('main').dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+      }, sample);
+      await waitRun(ctx.page, before);
+      check((await ctx.page.$$eval('#docLinks a[download]', (a) => a.length)) === 3, 'no documents after the drop');
+    }],
+    ['no request leaves the page', async (ctx) => {
+      check(ctx.requests.length === 0, `requests: ${ctx.requests.join(', ')}`);
+    }],
+    ['the page reported no error', async (ctx) => {
+      check(ctx.errors.length === 0, `errors: ${ctx.errors.join(' | ')}`);
+    }],
+  ];
+}
+
+async function launch(name) {
+  if (name === 'chromium') {
+    return puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args: ['--no-sandbox', '--disable-gpu', '--lang=en-US'] });
+  }
+  return puppeteer.launch({ browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true, extraPrefsFirefox: { 'intl.accept_languages': 'en-US' } });
+}
+
+mkdirSync(join(out, 'screenshots'), { recursive: true });
+for (const name of browsers) {
+  let browser;
+  const ctx = { requests: [], errors: [] };
+  try {
+    browser = await launch(name);
+    ctx.page = await open(browser, ctx.requests, ctx.errors);
+  } catch (e) {
+    console.log(`FAIL ${name}: cannot start: ${e.message}`);
+    failed++;
+    await browser?.close();
+    continue;
+  }
+  for (const [title, test] of tests(name)) {
+    try {
+      await test(ctx);
+      console.log(`ok   ${name}: ${title}`);
+      passed++;
+    } catch (e) {
+      console.log(`FAIL ${name}: ${title}: ${e.message}`);
+      failed++;
+      // A dialog left open would stop every test after this one.
+      await ctx.page.evaluate(() => document.querySelectorAll('dialog[open]').forEach((d) => d.close('cancel'))).catch(() => {});
+    }
+  }
+  await browser.close();
+}
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);
