@@ -22,7 +22,7 @@ logs="$work/ログ フォルダ"  # the user's logs
 mkdir -p "$win" "$lin" "$logs"
 unzip -q "$ZIP" -d "$work/unzipped"
 mv "$work/unzipped"/*/* "$win/" 2>/dev/null || mv "$work/unzipped"/* "$win/"
-for f in velkora-cli.exe ARRL.DX VELKORA.TXT EVELKORA.TXT README-Windows.txt; do
+for f in velkora-cli.exe ARRL.DX ARRL.DX.license VELKORA.TXT EVELKORA.TXT README-Windows.txt LICENSE.txt; do
     [ -f "$win/$f" ] || { echo "the package lacks $f" >&2; exit 1; }
 done
 cp data/ARRL.DX "$lin/"

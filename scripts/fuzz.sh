@@ -4,7 +4,7 @@
 #   scripts/fuzz.sh TARGET SECONDS [RUNS]
 # RUNS, when given, stops it after that many executions (if the time has
 # not run out first); the final statistics give the count either way.
-# TARGET: adif, log200, hamlog, lgd, arrldx or ini. Builds the libFuzzer
+# TARGET: adif, adx, log200, hamlog, lgd, arrldx or ini. Builds the libFuzzer
 # targets with clang-14 (ASan + UBSan) in build-fuzz/ first. New inputs go
 # to build-fuzz/corpus/TARGET (the committed seeds are only read); a crash
 # input is written to tests/fuzz/crashes/TARGET/, where it is to be

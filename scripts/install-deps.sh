@@ -7,14 +7,14 @@ set -e
 # dpkg-dev (dpkg-shlibdeps), lintian, appstream and man-db: the package and manual page checks;
 # emscripten, Node.js, npm, chromium and firefox-esr: the web page and its browser tests;
 # googletest, wine and unzip: the Windows build of the tests, their run and the zip check.
-PACKAGES="cmake g++ make libgtest-dev hamradio-files qt6-base-dev qt6-charts-dev qt6-translations-l10n fonts-noto-cjk fonts-liberation2 mingw-w64
+PACKAGES="cmake g++ make libexpat1-dev libgtest-dev hamradio-files qt6-base-dev qt6-charts-dev qt6-translations-l10n fonts-noto-cjk fonts-liberation2 mingw-w64
           dpkg-dev lintian appstream man-db emscripten chromium firefox-esr
           googletest wine wine64 unzip"
 # Node.js may come from elsewhere than Debian (NodeSource's nodejs carries npm and
 # conflicts with Debian's npm package): the commands are what the page needs.
 command -v node >/dev/null 2>&1 || PACKAGES="$PACKAGES nodejs"
 command -v npm >/dev/null 2>&1 || PACKAGES="$PACKAGES npm"
-[ "$1" = "--cli" ] && PACKAGES="cmake g++ make"
+[ "$1" = "--cli" ] && PACKAGES="cmake g++ make libexpat1-dev"
 missing=""
 for p in $PACKAGES; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -7,12 +7,12 @@
 
 namespace {
 
-const char kFilterEn[] = "All logs (lgd, adi, adif, l2, dbs)|*.lgd;*.adi;*.adif;*.l2;*.dbs|"
-                         "TARNO data files(lgd)|*.lgd|ADIF files(adi, adif)|*.adi;*.adif|LOG200 files(l2)|*.l2|"
+const char kFilterEn[] = "All logs (lgd, adi, adif, adx, l2, dbs)|*.lgd;*.adi;*.adif;*.adx;*.l2;*.dbs|"
+                         "TARNO data files(lgd)|*.lgd|ADIF files(adi, adif, adx)|*.adi;*.adif;*.adx|LOG200 files(l2)|*.l2|"
                          "Turbo HAMLOG files(dbs)|*.dbs|All files|*";
 const char kFilterJa[] =
-    "すべてのログ (lgd, adi, adif, l2, dbs)|*.lgd;*.adi;*.adif;*.l2;*.dbs|"
-    "TARNOデータファイル(lgd)|*.lgd|ADIF ファイル(adi, adif)|*.adi;*.adif|LOG200 ファイル(l2)|*.l2|"
+    "すべてのログ (lgd, adi, adif, adx, l2, dbs)|*.lgd;*.adi;*.adif;*.adx;*.l2;*.dbs|"
+    "TARNOデータファイル(lgd)|*.lgd|ADIF ファイル(adi, adif, adx)|*.adi;*.adif;*.adx|LOG200 ファイル(l2)|*.l2|"
     "Turbo HAMLOG ファイル(dbs)|*.dbs|すべてのファイル|*";
 
 } // namespace
@@ -27,7 +27,8 @@ int LogFilters::OfFile(const QString& path)
     const QString extension = QFileInfo(path).suffix().toLower();
     if (extension == QLatin1String("lgd"))
         return kTarno;
-    if (extension == QLatin1String("adi") || extension == QLatin1String("adif"))
+    if (extension == QLatin1String("adi") || extension == QLatin1String("adif") ||
+        extension == QLatin1String("adx"))
         return kAdif;
     if (extension == QLatin1String("l2"))
         return kLog200;

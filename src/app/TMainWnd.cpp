@@ -7,6 +7,7 @@
 #include "app/BilingualText.h"
 #include "app/Cp932Edge.h"
 #include "app/GridCellDelegate.h"
+#include "app/LogWatchTimer.h"
 #include "app/QsoGridModel.h"
 #include "app/QtOwnTranslations.h"
 #include "app/StatusPane.h"
@@ -56,6 +57,8 @@ const BilingualText kKVL = {"Log sheet...", "ログシート..."};
 const BilingualText kKVS = {"Summary sheet...", "サマリシート..."};
 const BilingualText kKVA = {"Analysis file...", "分析ファイル..."};
 const BilingualText kKVG = {"Charts...", "グラフ..."};
+const BilingualText kKFW = {"&Watch log", "ログを監視(&W)"};
+const BilingualText kKVB = {"Multiplier board...", "マルチ表..."};
 const BilingualText kKHM = {"Download latest version...", "最新版のダウンロード..."};
 const BilingualText kKHR = {"Reflector...", "メーリングリスト..."};
 const BilingualText kConverted = {" (converted into %1)", " (%1 に変換)"};
@@ -82,6 +85,8 @@ TMainWnd::TMainWnd(const char* programFile)
     // The form as designed: menus, grid, status pane, and below them the
     // score line, always in view.
     BuildMenus();
+    LogWatch = new LogWatchTimer(this);
+    connect(LogWatch, &LogWatchTimer::Changed, this, &TMainWnd::WatchRun);
     Splitter = new QSplitter(Qt::Vertical, this);
     Splitter->setObjectName(QStringLiteral("GridAndStatus"));
     Splitter->setChildrenCollapsible(false);
@@ -175,6 +180,9 @@ void TMainWnd::BuildMenus()
     KFL = KF->addAction(QString(), this, &TMainWnd::KFLClick);
     KF->addSeparator();
     KFR = KF->addAction(QString(), this, &TMainWnd::KFRClick);
+    KFW = KF->addAction(QString());
+    KFW->setCheckable(true);
+    connect(KFW, &QAction::toggled, this, &TMainWnd::KFWClick);
     KF->addSeparator();
     KFX = KF->addAction(QString(), this, &QWidget::close);
     KFX->setShortcut(QKeySequence::Quit);
@@ -186,6 +194,7 @@ void TMainWnd::BuildMenus()
     KVA = KV->addAction(QString(), this, &TMainWnd::KVAClick);
     KV->addSeparator();
     KVG = KV->addAction(QString(), this, &TMainWnd::KVGClick);
+    KVB = KV->addAction(QString(), this, &TMainWnd::KVBClick);
     connect(KV, &QMenu::aboutToShow, this, &TMainWnd::KVClick);
 
     KH = menuBar()->addMenu(QString());
@@ -251,6 +260,8 @@ void TMainWnd::ApplyLanguage()
     KVS->setText(Text(kKVS, english));
     KVA->setText(Text(kKVA, english));
     KVG->setText(Text(kKVG, english));
+    KFW->setText(Text(kKFW, english));
+    KVB->setText(Text(kKVB, english));
     KHM->setText(Text(kKHM, english));
     KHR->setText(Text(kKHR, english));
     KHW->setText(Text(kKHW, english));

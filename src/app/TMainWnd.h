@@ -17,9 +17,11 @@ class QAction;
 class QLabel;
 class QSplitter;
 class QMenu;
+class LogWatchTimer;
 class QTableView;
 class QsoGridModel;
 class StatusPane;
+class TBoardWnd;
 class TChartWnd;
 class TFileEdit;
 
@@ -57,6 +59,11 @@ public:
     void KVAClick();
     // View, Charts...: the charts window of the last run, drawn afresh.
     void KVGClick();
+    // File, Watch log (checkable): totalise the loaded log again whenever it
+    // changes on disk, without opening the viewers (TMainWndWatch.cpp).
+    void KFWClick(bool on);
+    // View, Multiplier board...: the board of the last run, kept up to date.
+    void KVBClick();
     // Help menu opens: a web page item is enabled when its address is set.
     void KHClick();
     void KHTClick();
@@ -94,13 +101,17 @@ public:
     TFileEdit* AnalysisEdit = nullptr;
     TChartWnd* ChartWnd = nullptr; // made by the first Charts..., then kept
     ChartData RunCharts;           // the figures of the last run
-    CWebRef WebRef;                // the browser, read once at start-up
+    TBoardWnd* BoardWnd = nullptr; // made by the first Multiplier board..., then kept
+    LogWatchTimer* LogWatch;
+    CWebRef WebRef; // the browser, read once at start-up
     // The log the user chose for the run on show (a foreign log's own
     // path, where LoadedLog() names its conversion); empty before the first.
     std::string OpenedPath;
     // The program folder cannot be written: no per-user folder could be
     // made, so it may be anybody's.
     bool FolderUnwritable = false;
+    // The encoding OpenedPath was loaded with, kept for the watch's runs.
+    TextEncoding ChosenEncoding = TextEncoding::Auto;
 
     QSplitter* Splitter;
     QTableView* Grid;
@@ -111,12 +122,14 @@ public:
     QAction* KFS;
     QAction* KFL;
     QAction* KFR;
+    QAction* KFW; // Watch log
     QAction* KFX; // Quit
     QMenu* KV;
     QAction* KVL;
     QAction* KVS;
     QAction* KVA;
     QAction* KVG;
+    QAction* KVB;
     QMenu* KH;
     QAction* KHT;
     QAction* KHM;
@@ -172,5 +185,10 @@ private:
     // when the charts window is open. Taken right after the run, so a
     // correction made later shows only after Re-totalize, as in the
     // documents.
+    // After a watched run: the open viewers show the new documents.
+    void RefreshViewers();
     void UpdateCharts();
+    // A run of Watch log after the log changed.
+    void WatchRun();
+    void UpdateBoard();
 };

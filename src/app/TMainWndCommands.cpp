@@ -7,6 +7,7 @@
 #include "app/Cp932Edge.h"
 #include "app/FileChooser.h"
 #include "app/LogFilters.h"
+#include "app/LogWatchTimer.h"
 #include "app/QsoGridModel.h"
 #include "app/StatusPane.h"
 #include "app/TFileEdit.h"
@@ -57,6 +58,7 @@ void TMainWnd::KFClick()
     KFS->setEnabled(true);
     KFL->setEnabled(true);
     KFR->setEnabled(Totalizer.CanRetotalize());
+    KFW->setEnabled(!OpenedPath.empty() || KFW->isChecked());
 }
 
 void TMainWnd::KFSClick()
@@ -139,8 +141,12 @@ void TMainWnd::LoadChosenLog(const std::string& path, TextEncoding encoding)
                          .c_str());
         return;
     }
-    if (RunLoad(path, encoding))
+    if (RunLoad(path, encoding)) {
         OpenedPath = path;
+        ChosenEncoding = encoding;
+        if (KFW->isChecked())
+            LogWatch->Watch(path);
+    }
     UpdateCaption();
 }
 
@@ -232,6 +238,7 @@ void TMainWnd::KVClick()
     // The charts are usable once a run has been totalised, whatever became
     // of its documents.
     KVG->setEnabled(!totals.AnalysisPath.empty());
+    KVB->setEnabled(!totals.AnalysisPath.empty());
 }
 
 void TMainWnd::ViewDocument(TFileEdit*& member, const std::string& path)

@@ -94,6 +94,7 @@ void TMainWnd::UpdateCharts()
     RunCharts = Totalizer.Charts();
     if (ChartWnd)
         ChartWnd->SetData(RunCharts);
+    UpdateBoard();
 }
 
 void TMainWnd::dragEnterEvent(QDragEnterEvent* event)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velkora-cli convert: only the conversion step of loading a foreign log.
-// The SSTV QSOs on 3.5 MHz and up of an ADIF, LOG200 or Turbo HAMLOG log
+// The SSTV QSOs on 3.5 MHz and up of an ADIF (.adi or .adx), LOG200 or Turbo HAMLOG log
 // are written into a TARNO log of the caller's choosing.
 #include "cli/CliSession.h"
 #include "util/FileSystem.h"
@@ -22,9 +22,9 @@ namespace {
 int Usage()
 {
     Print(stderr, "usage: velkora-cli convert [--force] [--encoding auto|cp932|utf-8] FOREIGN OUT.lgd\n"
-                  "  FOREIGN: an ADIF (.adi, .adif), LOG200 (.l2) or Turbo HAMLOG (.dbs) log\n"
+                  "  FOREIGN: an ADIF (.adi, .adif, .adx), LOG200 (.l2) or Turbo HAMLOG (.dbs) log\n"
                   "  --force: replace OUT.lgd when it exists (only by a log that holds a QSO)\n"
-                  "  --encoding: that of an ADIF log's texts (default: decided from the file)\n");
+                  "  --encoding: that of an .adi log's texts (default: decided from the file; .adx is UTF-8)\n");
     return kExitUsage;
 }
 
@@ -68,7 +68,7 @@ int RunConvert(int argc, char** argv)
     }
     ForeignFormat format = ForeignFormatOf(foreign);
     if (format == ForeignNone) {
-        Print(stderr, "velkora-cli: '%s' is not an ADIF (.adi, .adif), LOG200 (.l2) or Turbo HAMLOG (.dbs) log\n",
+        Print(stderr, "velkora-cli: '%s' is not an ADIF (.adi, .adif, .adx), LOG200 (.l2) or Turbo HAMLOG (.dbs) log\n",
               foreign);
         return kExitUsage;
     }

@@ -21,7 +21,7 @@ int Usage()
           "usage: velkora-cli correct %s LOG CALL MULTI [CONT]\n"
           "Sets the multiplier MULTI (and the continent CONT) of every QSO of CALL in LOG and in\n"
           "the working log, marked as a hand correction that later loads keep for foreign calls,\n"
-          "then totalises again. LOG itself is changed. For a foreign log (.adi, .l2, .dbs) the\n"
+          "then totalises again. LOG itself is changed. For a foreign log (.adi, .adx, .l2, .dbs) the\n"
           "correction goes into the converted log VELKORA.LGD in the folder: totalise that file to\n"
           "keep it (totalising the foreign log again converts it afresh, without the correction).\n",
           kRunOptionsUsage);

@@ -1,54 +1,102 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velkora-cli totalize: what loading a log does in the program, with the
-// documents written to the program folder (or --folder).
+// documents written to the program folder (or --folder); with --watch, again
+// whenever the log changes on disk, and with --board, the multiplier board
+// after the totals. velkora-cli board prints the board alone.
 #include "cli/CliSession.h"
 #include "cli/Terminal.h"
 #include "cli/CliTotalizerView.h"
 #include "cli/Commands.h"
 #include "contest/CTotalizer.h"
+#include "contest/MultiplierBoard.h"
+#include "util/CFileWatcher.h"
+#include "util/Cp932.h"
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <thread>
+#include <vector>
 
 namespace {
 
 int Usage()
 {
     Print(stderr,
-          "usage: velkora-cli totalize %s LOG\n"
-          "Totalises the contest QSOs of LOG (.lgd, or .adi/.adif/.l2/.dbs converted first) and writes\n"
+          "usage: velkora-cli totalize [--watch] [--board] %s LOG\n"
+          "Totalises the contest QSOs of LOG (.lgd, or .adi/.adif/.adx/.l2/.dbs converted first) and writes\n"
           "CALL.txt, CALL.sum and CALL.ana into the folder (default: the program's folder).\n"
           "Settings not given come from VELKORA.ini in that folder; options are not saved.\n"
-          "--date is the summary sheet's date (default: today).\n"
+          "--date is the summary sheet's date (default: today) and the board's day.\n"
           "--encoding is that of an ADIF log's texts (default: decided from the file).\n"
-          "Exit 0 when QSOs counted and the documents were written.\n",
+          "--watch totalises again a second after each change of LOG on disk, until Ctrl+C.\n"
+          "--board prints the multiplier board after the totals.\n"
+          "Exit 0 when QSOs counted and the documents were written (with --watch: on Ctrl+C).\n",
           kRunOptionsUsage);
     return kExitUsage;
 }
 
-} // namespace
-
-int RunTotalize(int argc, char** argv)
+int BoardUsage()
 {
-    RunOptions options;
-    const char* log = nullptr;
-    if (TakeRunArgs(options, argc, argv, &log, 1) != 1)
-        return Usage();
+    Print(stderr,
+          "usage: velkora-cli board %s LOG\n"
+          "Totalises LOG as totalize does and prints the multiplier board: the JA areas, DXCC entities,\n"
+          "continents and days worked and still open, and the QSOs whose multiplier is unknown.\n",
+          kRunOptionsUsage);
+    return kExitUsage;
+}
 
-    CliTotalizerView view;
-    RunSettings settings;
-    const RunStart started = StartRun(settings, options, log);
-    if (started != RunStart::Ready)
-        return started == RunStart::Usage ? Usage() : kExitFailed;
-    CTotalizer totalizer(view, settings);
-    WorkLogShutDown shutDown{totalizer};
+// Polls of the log while watching.
+constexpr auto kPollInterval = std::chrono::milliseconds(250);
+
+volatile std::sig_atomic_t interrupted = 0;
+
+extern "C" void OnInterrupt(int)
+{
+    interrupted = 1;
+}
+
+// The day the board stands on: --date, else today in UTC.
+void BoardToday(const RunOptions& options, int& year, int& month, int& day)
+{
+    if (options.date != nullptr && std::sscanf(options.date, "%d-%d-%d", &year, &month, &day) == 3)
+        return;
+    // One thread: the shared result of gmtime is safe here, on every system.
+    const std::time_t now = std::time(nullptr);
+    const std::tm utc = *std::gmtime(&now);
+    year = utc.tm_year + 1900;
+    month = utc.tm_mon + 1;
+    day = utc.tm_mday;
+}
+
+void PrintBoard(const CTotalizer& totalizer, const RunSettings& settings, const RunOptions& options)
+{
+    int year = 0, month = 0, day = 0;
+    BoardToday(options, year, month, day);
+    const MultiplierBoard board =
+        BuildMultiplierBoard(totalizer, static_cast<int>(settings.Entrant.Year), year, month, day);
+    PrintText(stdout, Cp932ToUtf8(MultiplierBoardText(board, settings.English()).c_str()));
+    std::fflush(stdout);
+}
+
+// One run on `log`: the load's report on stderr, then the status text (and
+// the documents' paths unless the totaliser closes quietly). The exit code
+// of a single run.
+int TotalizeOnce(CTotalizer& totalizer, CliTotalizerView& view, const RunSettings& settings, const RunOptions& options,
+                 const char* log, bool statusText)
+{
     if (!CheckLogPath(log))
         return kExitFailed;
     // What was taken comes before the totals that follow from it.
     view.Hold();
     const int loaded = totalizer.Load(log, RunEncoding(options));
     PrintLoadReport(totalizer, log, settings.Entrant.Year);
-    view.Release();
+    if (statusText)
+        view.Release();
+    else
+        view.ReleaseMessages();
     if (!loaded)
         return kExitFailed;
     if (totalizer.QsoCount() == 0) {
@@ -72,6 +120,108 @@ int RunTotalize(int argc, char** argv)
         }
         return kExitFailed;
     }
-    HintUnknownEntities(settings, totalizer);
-    return shutDown.ExitCode(totalizer.Totals().WriteFailures == 0 ? kExitOk : kExitFailed);
+    if (statusText)
+        HintUnknownEntities(settings, totalizer);
+    return totalizer.Totals().WriteFailures == 0 ? kExitOk : kExitFailed;
+}
+
+// Totalises again after each change of the log until Ctrl+C, which ends
+// with exit 0. The log is only looked at between runs, never held open.
+int Watch(CTotalizer& totalizer, CliTotalizerView& view, const RunSettings& settings, const char* log,
+          const RunOptions& options, bool board)
+{
+    interrupted = 0;
+    auto previous = std::signal(SIGINT, OnInterrupt);
+    // Each run after the first shows its totals and board only: no
+    // documents' paths, no warning box about unknown entities.
+    totalizer.SetQuietClose(true);
+    CFileWatcher watcher(log);
+    Print(stderr, "velkora-cli: watching '%s'; Ctrl+C ends\n", log);
+    bool waiting = false;
+    while (!interrupted) {
+        std::this_thread::sleep_for(kPollInterval);
+        if (interrupted || !watcher.Poll(CFileWatcher::Clock::now()))
+            continue;
+        if (!watcher.Exists()) {
+            // A save that removed the file first: the next change brings it.
+            if (!waiting)
+                Print(stderr, "velkora-cli: '%s' is gone; waiting for it\n", log);
+            waiting = true;
+            continue;
+        }
+        waiting = false;
+        const std::time_t now = std::time(nullptr);
+        const std::tm utc = *std::gmtime(&now);
+        Print(stdout, "\n--- %02d:%02d:%02d UTC: '%s' changed ---\n", utc.tm_hour, utc.tm_min, utc.tm_sec, log);
+        std::fflush(stdout);
+        TotalizeOnce(totalizer, view, settings, options, log, true);
+        if (board)
+            PrintBoard(totalizer, settings, options);
+    }
+    std::signal(SIGINT, previous);
+    Print(stderr, "velkora-cli: stopped watching '%s'\n", log);
+    return kExitOk;
+}
+
+// The run options and LOG, with the flags of totalize taken out first.
+int TakeTotalizeArgs(RunOptions& options, int argc, char** argv, const char** log, bool* watch, bool* board)
+{
+    std::vector<char*> rest;
+    for (int k = 0; k < argc; ++k) {
+        if (k > 0 && watch && !std::strcmp(argv[k], "--watch"))
+            *watch = true;
+        else if (k > 0 && board && !std::strcmp(argv[k], "--board"))
+            *board = true;
+        else
+            rest.push_back(argv[k]);
+    }
+    return TakeRunArgs(options, static_cast<int>(rest.size()), rest.data(), log, 1);
+}
+
+} // namespace
+
+int RunTotalize(int argc, char** argv)
+{
+    RunOptions options;
+    const char* log = nullptr;
+    bool watch = false;
+    bool board = false;
+    if (TakeTotalizeArgs(options, argc, argv, &log, &watch, &board) != 1)
+        return Usage();
+
+    CliTotalizerView view;
+    RunSettings settings;
+    const RunStart started = StartRun(settings, options, log);
+    if (started != RunStart::Ready)
+        return started == RunStart::Usage ? Usage() : kExitFailed;
+    CTotalizer totalizer(view, settings);
+    WorkLogShutDown shutDown{totalizer};
+    const int code = TotalizeOnce(totalizer, view, settings, options, log, true);
+    if (board && code == kExitOk)
+        PrintBoard(totalizer, settings, options);
+    if (!watch)
+        return code == kExitOk ? shutDown.ExitCode(code) : code;
+    return shutDown.ExitCode(Watch(totalizer, view, settings, log, options, board));
+}
+
+int RunBoard(int argc, char** argv)
+{
+    RunOptions options;
+    const char* log = nullptr;
+    if (TakeTotalizeArgs(options, argc, argv, &log, nullptr, nullptr) != 1)
+        return BoardUsage();
+
+    CliTotalizerView view;
+    RunSettings settings;
+    const RunStart started = StartRun(settings, options, log);
+    if (started != RunStart::Ready)
+        return started == RunStart::Usage ? BoardUsage() : kExitFailed;
+    CTotalizer totalizer(view, settings);
+    WorkLogShutDown shutDown{totalizer};
+    totalizer.SetQuietClose(true);
+    const int code = TotalizeOnce(totalizer, view, settings, options, log, false);
+    if (code != kExitOk)
+        return code;
+    PrintBoard(totalizer, settings, options);
+    return shutDown.ExitCode(code);
 }

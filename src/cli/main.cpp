@@ -20,7 +20,9 @@ struct Command {
 
 const Command kCommands[] = {
     {"totalize", RunTotalize,
-     "totalize [--folder DIR] [--year YYYY] [--call CALL] [--lang en|ja] [--date YYYY-MM-DD] LOG"},
+     "totalize [--watch] [--board] [--folder DIR] [--year YYYY] [--call CALL] [--lang en|ja] [--date YYYY-MM-DD]\n"
+     "                    LOG"},
+    {"board", RunBoard, "board [--folder DIR] [--year YYYY] [--call CALL] [--lang en|ja] [--date YYYY-MM-DD] LOG"},
     {"correct", RunCorrect,
      "correct [--folder DIR] [--year YYYY] [--call CALL] [--lang en|ja] [--date YYYY-MM-DD] LOG CALL MULTI [CONT]"},
     {"convert", RunConvert, "convert [--force] FOREIGN OUT.lgd"},

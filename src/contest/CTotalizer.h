@@ -126,6 +126,9 @@ public:
     // updated (the user has been told).
     enum class Correction { Written, Unchanged, Failed };
     Correction WriteCorrection(const QSOREC& before, QSOREC& edited);
+    // Runs repeated while the log is watched: the closing step neither warns
+    // about unknown entities nor opens the documents (the board lists them).
+    void SetQuietClose(bool quiet) { quietClose_ = quiet; }
 
 private:
     // Fills the working log from the log at `path` and totalises it.
@@ -158,5 +161,6 @@ private:
     bool Modified = false;              // re-totalising is worthwhile
     LoadReport report_;
     RunTotals totals_;
+    bool quietClose_ = false;
     std::string status_;
 };

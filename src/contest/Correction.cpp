@@ -67,6 +67,8 @@ int CorrectCall(CLogFile& log, const char* call, const QSOREC& edited)
 
 void CTotalizer::CloseRun()
 {
+    if (quietClose_)
+        return;
     if (totals_.UnknownCount != 0) {
         WarningBox("%s", settings_.English() ? kUnknownEn : kUnknownJa);
         return;

@@ -24,6 +24,11 @@ int QsoHourCell(const QSOREC& record)
     return h <= 23 ? static_cast<int>(h) : -1;
 }
 
+bool IsUnknownMulti(const char* text)
+{
+    return text[0] == '\0' || std::strchr(text, '?') != nullptr || std::strcmp(text, "JA") == 0 || IsAllDigits(text);
+}
+
 bool IsKnownMulti(const char* text, const CMULT& jaAreas, const CMULT& dxEntities)
 {
     if (text[0] == '\0' || std::strchr(text, '?') != nullptr)

@@ -22,6 +22,11 @@ int QsoDayCell(const QSOREC& record);
 // The UTC hour 0 to 23 of a QSO; -1 when outside.
 int QsoHourCell(const QSOREC& record);
 
+// The multiplier text of a scoring QSO that names no known area or entity
+// (empty, with "?", "JA" alone, digits only): the QSO scores its points but
+// brings no multiplier until its multiplier is corrected.
+bool IsUnknownMulti(const char* text);
+
 // A multiplier text that names an area or entity: not empty, no "?", and
 // counted as a multiplier by the scoring pass (an entry of one of its two
 // sets). The last test keeps out the other texts the scoring pass treats as

@@ -24,14 +24,6 @@ constexpr size_t kStatusCapacity = 32768;
 constexpr uint32_t kWarningLineLimit = 100; // line 100 says "Too many Warnings"
 constexpr int kFirst2mBand = 12;            // 144 MHz and up
 
-// A multiplier text that names no known entity: it scores but brings no
-// multiplier.
-bool IsUnknownMulti(const char* multi)
-{
-    return multi[0] == '\0' || std::strchr(multi, '?') != nullptr || std::strcmp(multi, "JA") == 0 ||
-           IsAllDigits(multi);
-}
-
 } // namespace
 
 void CTotalizer::SelectQSORow(int32_t record)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "import/CAdifFields.h"
 #include "import/CLineReader.h"
 #include "import/CLogConv.h"
 
@@ -23,29 +24,24 @@ public:
     int Open(const char* path) override;
     int Close() override;
     int Read(QSOREC& record) override;
-    const char* UnplacedBand() const override { return Unplaced; }
-    bool BandUnknown() const override { return UnknownBand; }
+    const char* UnplacedBand() const override { return Fields.UnplacedBand(); }
+    bool BandUnknown() const override { return Fields.BandUnknown(); }
     bool ReadFailed() const override { return ScanFailed || CLogConv::ReadFailed(); }
 
 private:
     // Data of at most this many bytes are kept; longer data (possible only
     // in lines beyond 1023 characters) are cut, which no field notices.
-    static constexpr std::size_t kDataMax = 1023;
+    static constexpr std::size_t kDataMax = CAdifFields::kDataMax;
     // Data that run across line ends are taken only up to this length.
     static constexpr std::size_t kSpanMax = 1 << 20;
 
     bool TakeSpanningData(std::size_t at, std::size_t length);
-    // field: the code of the specifier's name (CLogADIF.cpp).
-    void ApplyField(QSOREC& record, int field, const char* data);
-    void CompleteRecord(QSOREC& record);
 
-    CLogFile& ModeLog;
+    CAdifFields Fields;
     CLineReader Lines;
     bool HaveLine = false; // false: the scan position is "none"
     bool Ended = false;    // the end of the file has been met
     std::size_t Pos = 0;   // scan position in the current line
     char Data[kDataMax + 1] = {};
-    char Unplaced[32] = {};   // the band of the current record that no code names
-    bool UnknownBand = false; // Unplaced is no ADIF band name
-    bool ScanFailed = false;  // reading failed while the encoding was decided
+    bool ScanFailed = false; // reading failed while the encoding was decided
 };

@@ -29,7 +29,9 @@ public:
     virtual int Close() = 0;
     // 1 when the next QSO was read into record; 0 at the end of the file or
     // on a read error, which ends the reading the same way (ReadFailed
-    // tells them apart).
+    // tells them apart); -1 when the file proved broken part-way (after the
+    // reader's message box): the records read so far are no log, and the
+    // conversion fails.
     virtual int Read(QSOREC& record) = 0;
 
     // The band or frequency, as the foreign log gives it, of the record last

@@ -4,6 +4,9 @@
 #include "import/CHamLog.h"
 #include "import/CLog200.h"
 #include "import/CLogADIF.h"
+#ifdef VELKORA_HAVE_EXPAT
+#include "import/CLogADX.h"
+#endif
 #include "import/ImportMessages.h"
 #include "logstore/BandMode.h"
 #include "logstore/CLogFile.h"
@@ -39,6 +42,11 @@ std::unique_ptr<CLogConv> MakeReader(ForeignFormat format, CLogFile& modeLog)
 {
     switch (format) {
     case ForeignAdif: return std::make_unique<CLogADIF>(modeLog);
+#ifdef VELKORA_HAVE_EXPAT
+    case ForeignAdx: return std::make_unique<CLogADX>(modeLog);
+#else
+    case ForeignAdx: break; // a build without the XML parser
+#endif
     case ForeignLog200: return std::make_unique<CLog200>(modeLog);
     case ForeignHamlog: return std::make_unique<CHamLog>(modeLog);
     case ForeignNone: break;
@@ -126,6 +134,8 @@ ForeignFormat ForeignFormatOf(const char* path)
     const char* ext = ExtensionOf(path);
     if (SameExtension(ext, "ADI") || SameExtension(ext, "ADIF"))
         return ForeignAdif;
+    if (SameExtension(ext, "ADX"))
+        return ForeignAdx;
     if (SameExtension(ext, "L2"))
         return ForeignLog200;
     if (SameExtension(ext, "DBS"))
@@ -147,10 +157,12 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
     ImportStats counts;
     if (stats)
         *stats = counts;
+    assert(format != ForeignNone && "only a foreign format is converted");
     std::unique_ptr<CLogConv> reader = MakeReader(format, modeLog);
-    assert(reader && "only a foreign format is converted");
-    if (!reader)
+    if (!reader) {
+        ErrorBox(MessageText(kMsgNoAdxE, kMsgNoAdxJ), path);
         return 0;
+    }
     reader->AskEncoding(format == ForeignAdif ? encoding : TextEncoding::Auto);
     if (!reader->Open(path))
         return 0;
@@ -179,7 +191,8 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
         QSOREC record;
         std::memset(&record, 0, sizeof record);
         QSOREC last{}; // the last record written
-        while (reader->Read(record) == 1) {
+        int got = 0;
+        while ((got = reader->Read(record)) == 1) {
             ++counts.read;
             const BandModeVerdict verdict = ContestBandModeOf(record);
             if (verdict == NotSstv) {
@@ -213,7 +226,9 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
             if (format == ForeignAdif)
                 std::memset(&record, 0, sizeof record);
         }
-        if (result && reader->ReadFailed()) {
+        if (got < 0) {
+            result = 0; // the reader has told the user; the previous log stays
+        } else if (result && reader->ReadFailed()) {
             // Part of the file was never seen: a log of the rest would pass
             // for the whole.
             ErrorBox(MessageText(kMsgCannotReadE, kMsgCannotReadJ), path);

@@ -10,9 +10,9 @@ class CLogFile;
 
 // Foreign logs are converted into an own-format log before they are loaded.
 // The format follows from the file's extension alone, in any case:
-// ADI or ADIF (ADIF), L2 (LOG200), DBS (Turbo HAMLOG); anything else is an
-// own log.
-enum ForeignFormat { ForeignNone, ForeignAdif, ForeignLog200, ForeignHamlog };
+// ADI or ADIF (ADIF), ADX (ADIF XML), L2 (LOG200), DBS (Turbo HAMLOG);
+// anything else is an own log.
+enum ForeignFormat { ForeignNone, ForeignAdif, ForeignAdx, ForeignLog200, ForeignHamlog };
 
 ForeignFormat ForeignFormatOf(const char* path);
 

@@ -56,3 +56,41 @@ inline constexpr const char kMsgNoFirstRecord[] =
 inline constexpr const char kMsgCloseFailedPlain[] =
     "\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xcc\x83\x4e\x83\x8d\x81\x5b\x83\x59\x82\xc9\x8e\xb8"
     "\x94\x73\x82\xb5\x82\xdc\x82\xb5\x82\xbd.";
+
+// ADIF XML (.adx).
+inline constexpr const char kMsgNotAdxE[] = "'%s' is not an ADIF XML (.adx) file.";
+// "'%s'はADIF XML (.adx) ファイルではありません."
+inline constexpr const char kMsgNotAdxJ[] = "'%s'\x82\xcd"
+                                            "ADIF XML (.adx) \x83t\x83@\x83"
+                                            "C\x83\x8b\x82\xc5\x82\xcd\x82\xa0\x82\xe8\x82\xdc\x82\xb9\x82\xf1.";
+// The place and the reason (one of the three below) of a fault in an .adx file.
+inline constexpr const char kMsgAdxFaultE[] = "'%s' line %lu, column %lu: %s. Nothing was converted.";
+// "'%s' %lu行 %lu桁: %s. 何も変換していません."
+inline constexpr const char kMsgAdxFaultJ[] =
+    "'%s' %lu\x8ds %lu\x8c\x85: %s. \x89\xbd\x82\xe0\x95\xcf\x8a\xb7\x82\xb5\x82\xc4\x82\xa2\x82\xdc\x82\xb9\x82\xf1.";
+inline constexpr const char kMsgAdxCutE[] = "the file ends before its last element is closed";
+// "ファイルが途中で終わっています"
+inline constexpr const char kMsgAdxCutJ[] =
+    "\x83t\x83@\x83"
+    "C\x83\x8b\x82\xaa\x93r\x92\x86\x82\xc5\x8fI\x82\xed\x82\xc1\x82\xc4\x82\xa2\x82\xdc\x82\xb7";
+inline constexpr const char kMsgAdxEntityE[] = "it declares entities, which an ADIF file never needs";
+// "ADIFファイルに不要なエンティティ宣言があります"
+inline constexpr const char kMsgAdxEntityJ[] = "ADIF\x83t\x83@\x83"
+                                               "C\x83\x8b\x82\xc9\x95s\x97v\x82\xc8\x83G\x83\x93\x83"
+                                               "e\x83"
+                                               "B\x83"
+                                               "e\x83"
+                                               "B\x90\xe9\x8c\xbe\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82\xb7";
+inline constexpr const char kMsgAdxMalformedE[] = "it is not well-formed XML";
+// "XMLとして正しくありません"
+inline constexpr const char kMsgAdxMalformedJ[] =
+    "XML\x82\xc6\x82\xb5\x82\xc4\x90\xb3\x82\xb5\x82\xad\x82\xa0\x82\xe8\x82\xdc\x82\xb9\x82\xf1";
+// A build without the XML parser (the Windows cross-build, the page).
+inline constexpr const char kMsgNoAdxE[] =
+    "This VELKORA cannot read ADIF XML (.adx) files: '%s'. Export the log as ADIF (.adi).";
+// "このVELKORAはADIF XML (.adx) ファイルを読めません: '%s'. ADIF (.adi) で書き出してください."
+inline constexpr const char kMsgNoAdxJ[] =
+    "\x82\xb1\x82\xccVELKORA\x82\xcd"
+    "ADIF XML (.adx) \x83t\x83@\x83"
+    "C\x83\x8b\x82\xf0\x93\xc7\x82\xdf\x82\xdc\x82\xb9\x82\xf1: '%s'. ADIF (.adi) "
+    "\x82\xc5\x8f\x91\x82\xab\x8fo\x82\xb5\x82\xc4\x82\xad\x82\xbe\x82\xb3\x82\xa2.";

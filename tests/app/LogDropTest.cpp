@@ -23,6 +23,7 @@ void LogDropTest::fromMime_data()
     QTest::newRow("TARNO log") << QList<QUrl>{file("/home/u/logs/aug.lgd")} << "/home/u/logs/aug.lgd" << 2;
     QTest::newRow("ADIF in capitals") << QList<QUrl>{file("/tmp/LOG.ADI")} << "/tmp/LOG.ADI" << 3;
     QTest::newRow("ADIF, long extension") << QList<QUrl>{file("/tmp/log.Adif")} << "/tmp/log.Adif" << 3;
+    QTest::newRow("ADIF XML") << QList<QUrl>{file("/tmp/log.Adx")} << "/tmp/log.Adx" << 3;
     QTest::newRow("LOG200") << QList<QUrl>{file("/tmp/a.l2")} << "/tmp/a.l2" << 4;
     QTest::newRow("Turbo HAMLOG, blank and Japanese in the path")
         << QList<QUrl>{file("/tmp/ハム ログ/HAMLOG.DBS")} << QString::fromUtf8("/tmp/ハム ログ/HAMLOG.DBS") << 5;

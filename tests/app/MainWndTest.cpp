@@ -108,7 +108,7 @@ void MainWndTest::loadsTheSampleIntoTheGridAndOpensTheDocuments()
     QCOMPARE(f.asked.size(), size_t(1));
     QCOMPARE(f.asked[0].filterIndex, 1);
     QCOMPARE(f.asked[0].filters.size(), 6);
-    QVERIFY(f.asked[0].filters[2].startsWith(QStringLiteral("ADIF files(adi, adif) (")));
+    QVERIFY(f.asked[0].filters[2].startsWith(QStringLiteral("ADIF files(adi, adif, adx) (")));
     QCOMPARE(w.Settings.FilterIndex, 2);
     QCOMPARE(QString::fromLatin1(w.Settings.LogFolder.c_str()),
              QString::fromStdString(std::string(VELKORA_SOURCE_DIR) + "/data/"));

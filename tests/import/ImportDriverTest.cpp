@@ -54,7 +54,8 @@ TEST(ForeignFormat, ChosenByExtensionInAnyCase)
         {"log.l2", ForeignLog200},       {"LOG.L2", ForeignLog200},       {"hamlog.dbs", ForeignHamlog},
         {"HAMLOG.DBS", ForeignHamlog},   {"log.lgd", ForeignNone},        {"log", ForeignNone},
         {".adi", ForeignNone},           {"/logs.adi/log", ForeignNone},  {"log.adif", ForeignAdif},
-        {"LOG.ADIF", ForeignAdif},       {"log.", ForeignNone},
+        {"LOG.ADIF", ForeignAdif},       {"log.", ForeignNone},           {"log.adx", ForeignAdx},
+        {"LOG.Adx", ForeignAdx},         {"log.adx.lgd", ForeignNone},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ForeignFormatOf(c.path), c.format) << c.path;

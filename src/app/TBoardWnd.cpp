@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/TBoardWnd.h"
+
+#include "app/AppFonts.h"
+#include "app/BilingualText.h"
+#include "app/Cp932Edge.h"
+
+#include <QGridLayout>
+#include <algorithm>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const BilingualText kTitle = {"Multiplier board", "マルチ表"};
+const BilingualText kAreas = {"JA areas", "JAエリア"};
+const BilingualText kDays = {"August (UTC)", "8月 (UTC)"};
+const BilingualText kLegend = {"green: worked   white: still open   grey: gone",
+                               "緑: 交信済み   白: 残りの日   灰: 過ぎた日"};
+const BilingualText kClose = {"Close", "閉じる"};
+
+// Worked, still to be had, and no longer to be had.
+const char* const kWorked = "background:#7fd17f;border:1px solid #4a8f4a;";
+const char* const kOpen = "background:#ffffff;border:1px solid #999999;";
+const char* const kGone = "background:#d0d0d0;border:1px solid #aaaaaa;color:#777777;";
+
+QLabel* Box(QWidget* parent, const QString& text, int width)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFixedSize(width, 24);
+    label->setStyleSheet(QString::fromLatin1(kOpen));
+    return label;
+}
+
+} // namespace
+
+TBoardWnd::TBoardWnd(QWidget* owner, bool english)
+    : QWidget(owner, Qt::Window)
+    , English(english)
+{
+    setWindowTitle(Text(kTitle, English));
+    setFont(AppFonts::Window(English));
+    auto* layout = new QVBoxLayout(this);
+
+    layout->addWidget(new QLabel(Text(kAreas, English), this));
+    auto* areas = new QHBoxLayout;
+    for (std::size_t i = 0; i < AreaBoxes.size(); ++i) {
+        AreaBoxes[i] = Box(this, QString::fromLatin1(MultiplierBoard::kJaAreas[i]), 52);
+        areas->addWidget(AreaBoxes[i]);
+    }
+    areas->addStretch(1);
+    layout->addLayout(areas);
+
+    layout->addWidget(new QLabel(Text(kDays, English), this));
+    auto* days = new QGridLayout;
+    days->setHorizontalSpacing(3);
+    days->setVerticalSpacing(3);
+    for (std::size_t d = 0; d < DayBoxes.size(); ++d) {
+        DayBoxes[d] = Box(this, QString::number(d + 1), 30);
+        days->addWidget(DayBoxes[d], static_cast<int>(d / 16), static_cast<int>(d % 16));
+    }
+    days->setColumnStretch(16, 1);
+    layout->addLayout(days);
+    layout->addWidget(new QLabel(Text(kLegend, English), this));
+
+    BoardText = new QPlainTextEdit(this);
+    BoardText->setReadOnly(true);
+    BoardText->setLineWrapMode(QPlainTextEdit::NoWrap);
+    BoardText->setFont(AppFonts::StatusPane(English));
+    layout->addWidget(BoardText, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    CloseBtn = new QPushButton(Text(kClose, English), this);
+    connect(CloseBtn, &QPushButton::clicked, this, &QWidget::close);
+    buttons->addWidget(CloseBtn);
+    layout->addLayout(buttons);
+    resize(720, 560);
+}
+
+void TBoardWnd::SetBoard(const MultiplierBoard& board)
+{
+    for (std::size_t i = 0; i < AreaBoxes.size(); ++i) {
+        const char* style = board.jaQsos[i] != 0 ? kWorked : board.monthOver ? kGone : kOpen;
+        AreaBoxes[i]->setStyleSheet(QString::fromLatin1(style));
+        AreaBoxes[i]->setToolTip(board.jaQsos[i] != 0 ? QStringLiteral("%1 QSO").arg(board.jaQsos[i]) : QString());
+    }
+    for (std::size_t d = 0; d < DayBoxes.size(); ++d) {
+        const int day = static_cast<int>(d) + 1;
+        const bool open = std::find(board.openDays.begin(), board.openDays.end(), day) != board.openDays.end();
+        const char* style = board.dayQsos[d] != 0 ? kWorked : open ? kOpen : kGone;
+        DayBoxes[d]->setStyleSheet(QString::fromLatin1(style));
+        DayBoxes[d]->setToolTip(board.dayQsos[d] != 0 ? QStringLiteral("%1 QSO").arg(board.dayQsos[d]) : QString());
+    }
+    BoardText->setPlainText(Cp932Edge::ToQt(MultiplierBoardText(board, English)));
+}

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// View > Multiplier board and File > Watch log: the board of the sample in
+// both languages (pictures in screenshots/), and a watched ADIF log that the
+// "logger" replaces and then rewrites in place.
+#include "MainWndFixture.h"
+#include "Screenshot.h"
+#include "app/StatusPane.h"
+#include "app/TBoardWnd.h"
+#include "app/TFileEdit.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+#include <cstdio>
+
+namespace {
+
+const std::string kSample = std::string(VELKORA_SOURCE_DIR) + "/data/SAMPLE.LGD";
+
+// One ADIF record of an SSTV QSO on 14 MHz in August 2026, 12:00 UTC.
+std::string Adif(const std::string& call, int day)
+{
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "<CALL:%zu>%s <QSO_DATE:8>202608%02d <TIME_ON:4>1200 <MODE:4>SSTV <BAND:3>20m <RST_SENT:3>595 "
+                  "<STX:3>001 <RST_RCVD:3>595 <SRX:3>001 <EOR>\n",
+                  call.size(), call.c_str(), day);
+    return text;
+}
+
+} // namespace
+
+class BoardWatchTest : public QObject {
+    Q_OBJECT
+private slots:
+    void boardOfTheSample_data();
+    void boardOfTheSample();
+    void watchedLogIsTotalisedAgain();
+};
+
+void BoardWatchTest::boardOfTheSample_data()
+{
+    QTest::addColumn<int>("english");
+    QTest::newRow("en") << 1;
+    QTest::newRow("ja") << 0;
+}
+
+void BoardWatchTest::boardOfTheSample()
+{
+    QFETCH(int, english);
+    MainWndFixture f(std::string("[Language]\r\nEnglish=") + (english ? "1" : "0") + "\r\n[Define]\r\nCall=JA1ZZZ\r\n");
+    TMainWnd& w = *f.window;
+    f.Load(kSample);
+    w.KVClick();
+    QVERIFY(w.KVB->isEnabled());
+    w.KVBClick();
+    QVERIFY(w.BoardWnd != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(w.BoardWnd));
+    QCOMPARE(w.BoardWnd->windowTitle(), english ? QStringLiteral("Multiplier board") : QStringLiteral("マルチ表"));
+    const QString text = w.BoardWnd->BoardText->toPlainText();
+    QVERIFY2(text.contains(english ? QStringLiteral("JA areas") : QStringLiteral("JAエリア")), qPrintable(text));
+    // The worked areas are the board's, box by box.
+    for (int i = 0; i < 10; ++i) {
+        const bool worked = text.contains(QStringLiteral("%1(").arg(QLatin1String(MultiplierBoard::kJaAreas[i])));
+        QCOMPARE(w.BoardWnd->AreaBoxes[static_cast<size_t>(i)]->styleSheet().contains(QStringLiteral("#7fd17f")),
+                 worked);
+    }
+    SaveScreenshot(w.BoardWnd, english ? QStringLiteral("board-en") : QStringLiteral("board-ja"));
+}
+
+void BoardWatchTest::watchedLogIsTotalisedAgain()
+{
+    MainWndFixture f;
+    TMainWnd& w = *f.window;
+    w.KFClick();
+    QVERIFY(!w.KFW->isEnabled()); // nothing loaded, nothing to watch
+    QVERIFY(!w.KFW->isChecked());
+    const std::string log = f.dir / "log.adi";
+    WriteFile(log, Adif("JA1AAA", 3));
+    f.Load(log, 2);
+    QVERIFY(w.Memo->toPlainText().contains(QStringLiteral("Total\t1 x 2 = 2")));
+    TFileEdit* const summary = w.SummaryEdit;
+    QVERIFY(summary != nullptr);
+    w.KVBClick();
+    w.KFClick();
+    QVERIFY(w.KFW->isEnabled());
+    w.KFW->setChecked(true);
+
+    // Saved beside and renamed over the log.
+    WriteFile(f.dir / "log.adi.tmp", Adif("JA1AAA", 3) + Adif("JA2BBB", 4));
+    QCOMPARE(std::rename((f.dir / "log.adi.tmp").c_str(), log.c_str()), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(w.Memo->toPlainText().contains(QStringLiteral("Total\t2 x 4 = 8")), 5000);
+    QVERIFY(w.BoardWnd->BoardText->toPlainText().contains(QStringLiteral("JA1(1) JA2(1)")));
+    QCOMPARE(w.SummaryEdit, summary); // no viewer opened again
+
+    // Written in place.
+    WriteFile(log, Adif("JA1AAA", 3) + Adif("JA2BBB", 4) + Adif("W1AW", 5));
+    QTRY_VERIFY_WITH_TIMEOUT(w.Memo->toPlainText().contains(QStringLiteral("Total\t3 x 6 = 18")), 5000);
+    QCOMPARE(w.SummaryEdit, summary);
+    QVERIFY(f.boxes.Empty());
+
+    // Off: a further save changes nothing.
+    w.KFW->setChecked(false);
+    WriteFile(log, Adif("JA3CCC", 6));
+    QTest::qWait(1600);
+    QVERIFY(w.Memo->toPlainText().contains(QStringLiteral("Total\t3 x 6 = 18")));
+}
+
+QTEST_MAIN(BoardWatchTest)
+#include "BoardWatchTest.moc"

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The log watcher: a change is reported once the file has been still for
+// the settling time, whether the file was rewritten in place or replaced by
+// a new file renamed over it, even one of the same size and time.
+#include "util/CFileWatcher.h"
+
+#include "support/Files.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = CFileWatcher::Clock;
+
+// Gives the file the modification time of `like`, to the nanosecond.
+void SameTimeAs(const std::string& path, const std::string& like)
+{
+    struct stat info {};
+    ASSERT_EQ(::stat(like.c_str(), &info), 0);
+    const struct timespec times[2] = {info.st_atim, info.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+} // namespace
+
+TEST(FileWatcher, ChangesAreReportedOnceAfterTheFileIsStill)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const TempDir&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"rewritten in place", [](const TempDir& dir) { WriteFile(dir / "log.adi", "<CALL:6>JA1ABC <EOR> more\n"); }},
+        {"replaced by rename, same size and time",
+         [](const TempDir& dir) {
+             WriteFile(dir / "log.adi.new", "<CALL:6>JA1XYZ <EOR>\n");
+             SameTimeAs(dir / "log.adi.new", dir / "log.adi");
+             ASSERT_EQ(std::rename((dir / "log.adi.new").c_str(), (dir / "log.adi").c_str()), 0);
+         }},
+        {"removed", [](const TempDir& dir) { std::remove((dir / "log.adi").c_str()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        WriteFile(dir / "log.adi", "<CALL:6>JA1ABC <EOR>\n");
+        CFileWatcher watcher(dir / "log.adi", 1s);
+        const Clock::time_point t0 = Clock::now();
+        EXPECT_FALSE(watcher.Poll(t0 + 5s)) << "an unchanged file";
+        c.change(dir);
+        EXPECT_FALSE(watcher.Poll(t0 + 10s)) << "the change is seen, not yet reported";
+        EXPECT_FALSE(watcher.Poll(t0 + 10s + 999ms));
+        EXPECT_TRUE(watcher.Poll(t0 + 11s)) << "a second after the change";
+        EXPECT_FALSE(watcher.Poll(t0 + 20s)) << "reported once";
+        EXPECT_EQ(watcher.Exists(), std::string(c.what) != "removed");
+    }
+}
+
+TEST(FileWatcher, EveryChangeRestartsTheSettlingTime)
+{
+    TempDir dir;
+    WriteFile(dir / "log.adi", "1");
+    CFileWatcher watcher(dir / "log.adi", 1s);
+    const Clock::time_point t0 = Clock::now();
+    // A logger saving in pieces: each piece within a second of the last.
+    std::string text = "1";
+    for (int i = 1; i <= 5; ++i) {
+        text += "x";
+        WriteFile(dir / "log.adi", text);
+        EXPECT_FALSE(watcher.Poll(t0 + i * 700ms)) << i;
+    }
+    EXPECT_FALSE(watcher.Poll(t0 + 5 * 700ms + 900ms));
+    EXPECT_TRUE(watcher.Poll(t0 + 5 * 700ms + 1s));
+    // A change while the caller totalises is reported afterwards.
+    WriteFile(dir / "log.adi", text + "y");
+    EXPECT_FALSE(watcher.Poll(t0 + 10s));
+    EXPECT_TRUE(watcher.Poll(t0 + 11s));
+}
+
+TEST(FileWatcher, ResetTakesThePresentStateAsDealtWith)
+{
+    TempDir dir;
+    WriteFile(dir / "log.adi", "1");
+    CFileWatcher watcher(dir / "log.adi", 1s);
+    WriteFile(dir / "log.adi", "12");
+    watcher.Reset();
+    const Clock::time_point t0 = Clock::now();
+    EXPECT_FALSE(watcher.Poll(t0));
+    EXPECT_FALSE(watcher.Poll(t0 + 5s));
+}
