@@ -94,6 +94,8 @@ void BoardWatchTest::watchedLogIsTotalisedAgain()
     QTRY_VERIFY_WITH_TIMEOUT(w.Memo->toPlainText().contains(QStringLiteral("Total\t2 x 4 = 8")), 5000);
     QVERIFY(w.BoardWnd->BoardText->toPlainText().contains(QStringLiteral("JA1(1) JA2(1)")));
     QCOMPARE(w.SummaryEdit, summary); // no viewer opened again
+    // ... and the one on show reads the new summary sheet.
+    QVERIFY(summary->REdit->toPlainText().contains(QStringLiteral("Total Points : 2 x 4 = 8 points")));
 
     // Written in place.
     WriteFile(log, Adif("JA1AAA", 3) + Adif("JA2BBB", 4) + Adif("W1AW", 5));

@@ -5,6 +5,7 @@
 // that the worker reads back as bytes.
 #include "contest/CTotalizer.h"
 #include "contest/ChartData.h"
+#include "contest/MultiplierBoard.h"
 #include "contest/RunSettings.h"
 #include "contest/SettingsFile.h"
 #include "logstore/BandMode.h"
@@ -289,6 +290,15 @@ EMSCRIPTEN_KEEPALIVE const char* vk_charts()
     json.Field("stepMulti", multi);
     json.Close();
     return Hand(json.Text());
+}
+
+// The multiplier board of the last run, as velkora-cli board prints it,
+// on the UTC date given; in English or Japanese.
+EMSCRIPTEN_KEEPALIVE const char* vk_board(int english, int year, int month, int day)
+{
+    const MultiplierBoard board =
+        BuildMultiplierBoard(*totalizer, static_cast<int>(settings.Entrant.Year), year, month, day);
+    return Hand(Cp932ToUtf8(MultiplierBoardText(board, english != 0).c_str()));
 }
 
 // The "Edit multi" form for working-log record `record`: its heading line

@@ -69,6 +69,7 @@ export interface CoreAnswer {
   rows?: string; // the grid: one line a row, tab between columns
   documents?: DocumentFile[]; // those the run opened, in order
   charts?: ChartFigures;
+  board?: { en: string; ja: string }; // the multiplier board in both languages
   edit?: { line: string; multi: string; cont: string };
   correctedLog?: DocumentFile; // after a correction was written
   failure?: string; // the core stopped (it is started afresh)

@@ -22,6 +22,7 @@ let run: RunState | null = null;
 let documents: DocumentFile[] = [];
 let shownDocument = 0;
 let charts: ChartFigures | null = null;
+let board: { en: string; ja: string } | null = null;
 let statusLine = -1; // the status line last clicked, when it names a QSO
 const links: string[] = []; // object URLs of the current downloads
 
@@ -184,6 +185,8 @@ async function showRun(answer: CoreAnswer, started = performance.now()): Promise
     shownDocument = Math.max(0, documents.findIndex((d) => d.name.toLowerCase().endsWith('.sum')));
     showDocuments();
     charts = answer.charts ?? null;
+    board = answer.board ?? null;
+    showBoard();
     showCorrected(null);
     // Once the totals are on the screen: how long the run took, and a count
     // that scripts can wait for.
@@ -209,6 +212,12 @@ async function applyLanguage(): Promise<void> {
   if (corrected.download) corrected.textContent = `${t('download')} ${corrected.download}`;
   $('helpText').textContent = isEnglish() ? HELP_EN : HELP_JA;
   if ($<HTMLDialogElement>('chartDialog').open) drawCharts($('chartArea'), charts);
+  showBoard();
+}
+
+// The multiplier board of the last run, in the page's language.
+function showBoard(): void {
+  $('boardText').textContent = board ? (isEnglish() ? board.en : board.ja) : t('noBoard');
 }
 
 async function setLanguage(english: boolean): Promise<void> {
@@ -374,6 +383,10 @@ function wire(): void {
   $('charts').addEventListener('click', () => {
     drawCharts($('chartArea'), charts);
     $<HTMLDialogElement>('chartDialog').showModal();
+  });
+  $('board').addEventListener('click', () => {
+    showBoard();
+    $<HTMLDialogElement>('boardDialog').showModal();
   });
   $('help').addEventListener('click', () => $<HTMLDialogElement>('helpDialog').showModal());
   $('langEn').addEventListener('click', () => void setLanguage(true));

@@ -111,7 +111,15 @@ function runAnswer(result: number): CoreAnswer {
   } else {
     reply.rows = '';
   }
-  if (run.analysis !== '') reply.charts = json('vk_charts');
+  if (run.analysis !== '') {
+    reply.charts = json('vk_charts');
+    // The board stands on today's UTC date, as velkora-cli's does.
+    const now = new Date();
+    const day = [now.getUTCFullYear(), now.getUTCMonth() + 1, now.getUTCDate()];
+    const board = (english: number): string =>
+      call('vk_board', 'string', ['number', 'number', 'number', 'number'], [english, ...day]);
+    reply.board = { en: board(1), ja: board(0) };
+  }
   return reply;
 }
 

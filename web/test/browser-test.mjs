@@ -21,6 +21,7 @@ const pageUrl = pathToFileURL(pagePath).href;
 const today = new Date();
 const two = (n) => String(n).padStart(2, '0');
 const dateText = `${today.getFullYear()}-${two(today.getMonth() + 1)}-${two(today.getDate())}`;
+const utcDateText = today.toISOString().slice(0, 10); // the board's day, as the page takes it
 const year = today.getMonth() + 1 >= 8 ? today.getFullYear() : today.getFullYear() - 1; // the page's default
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -370,6 +371,25 @@ function tests(name) {
       check(charts.length === 3 && charts.every((n) => n > 0), `charts: ${JSON.stringify(charts)}`);
       await ctx.page.screenshot({ path: join(shots, `${name}-charts.png`) });
       await ctx.page.$eval('#chartDialog', (d) => d.close());
+    }],
+    ['the multiplier board is velkora-cli\'s, in the page\'s language', async (ctx) => {
+      await loadLog(ctx.page, [join(root, 'data/SAMPLE.LGD')]);
+      const folder = cliFolder(`${name}-board`, await linkBytes(ctx.page, '#iniExport'));
+      copyFileSync(join(root, 'data/SAMPLE.LGD'), join(folder, 'SAMPLE.LGD'));
+      let printed;
+      try {
+        printed = execFileSync(cli, ['board', '--folder', folder, '--year', String(year), '--date', utcDateText,
+          join(folder, 'SAMPLE.LGD')], { stdio: 'pipe' });
+      } catch (e) {
+        if (e.status !== 1) throw e;
+        printed = e.stdout;
+      }
+      await ctx.page.click('#board');
+      await ctx.page.waitForSelector('#boardDialog[open]');
+      const shown = await ctx.page.$eval('#boardText', (e) => e.textContent);
+      check(shown === printed.toString('utf8'), `page board:\n${shown}\nvelkora-cli board:\n${printed}`);
+      await ctx.page.screenshot({ path: join(shots, `${name}-board.png`) });
+      await ctx.page.$eval('#boardDialog', (d) => d.close());
     }],
     ['a broken log gets the desktop message and the page goes on', async (ctx) => {
       if ((await ctx.page.$eval('html', (h) => h.lang)) !== 'en') {
