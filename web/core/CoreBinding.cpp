@@ -12,6 +12,7 @@
 #include "util/Cp932.h"
 #include "util/MessageBox.h"
 #include "util/ProgramFolder.h"
+#include "util/TextEncoding.h"
 #include "util/TextUtil.h"
 
 #include "JsonText.h"
@@ -185,9 +186,12 @@ EMSCRIPTEN_KEEPALIVE const char* vk_set_setting(const char* key, const char* val
 }
 
 // Loads a log of the folder, as the load-log command does. The Load result.
-EMSCRIPTEN_KEEPALIVE int vk_load(const char* path)
+// `encoding`: that of an ADIF log's texts, "auto", "cp932" or "utf-8".
+EMSCRIPTEN_KEEPALIVE int vk_load(const char* path, const char* encoding)
 {
-    return totalizer->Load(path);
+    TextEncoding chosen = TextEncoding::Auto;
+    ParseEncodingName(encoding, chosen);
+    return totalizer->Load(path, chosen);
 }
 
 EMSCRIPTEN_KEEPALIVE int vk_retotalize()

@@ -84,7 +84,7 @@ export type CoreRequest =
   | { op: 'start'; date: number[]; japanese: boolean; ini: Uint8Array | null; year: number | null }
   | { op: 'settings'; values: Partial<Settings>; changed: boolean }
   | { op: 'importIni'; bytes: Uint8Array }
-  | { op: 'load'; files: LogFileIn[] }
+  | { op: 'load'; files: LogFileIn[]; encoding: string } // encoding: 'auto', 'cp932' or 'utf-8'
   | { op: 'retotalize' }
   | { op: 'edit'; record: number }
   | { op: 'correct'; record: number; multi: string; cont: string };

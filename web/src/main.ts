@@ -303,7 +303,8 @@ async function loadFiles(list: FileList | File[]): Promise<void> {
   }
   const inputs: LogFileIn[] = await Promise.all(files.map(async (f) => ({ name: f.name, bytes: new Uint8Array(await f.arrayBuffer()) })));
   showProgress('progressLoad');
-  const answer = await core.request({ op: 'load', files: inputs }, inputs.map((f) => f.bytes.buffer));
+  const encoding = $<HTMLSelectElement>('encoding').value;
+  const answer = await core.request({ op: 'load', files: inputs, encoding }, inputs.map((f) => f.bytes.buffer));
   if (answer.result === -2) {
     await messages.show('VELKORA', t('chooseLog'));
     return;

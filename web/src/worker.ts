@@ -134,7 +134,7 @@ function userPath(name: string): string {
   return OWN_NAMES.test(safe) || safe.startsWith('.') ? LOGS + safe : safe;
 }
 
-function load(files: LogFileIn[]): CoreAnswer {
+function load(files: LogFileIn[], encoding: string): CoreAnswer {
   const main = files.find((f) => LOG_TYPES.test(f.name));
   if (!main) return answer(-2); // the page says what to choose
   const fs = core!.FS;
@@ -142,7 +142,7 @@ function load(files: LogFileIn[]): CoreAnswer {
   userFiles = files.map((f) => userPath(f.name));
   files.forEach((f, i) => fs.writeFile(userFiles[i], f.bytes));
   progress('progressLoad');
-  return runAnswer(call('vk_load', 'number', ['string'], [userPath(main.name)]));
+  return runAnswer(call('vk_load', 'number', ['string', 'string'], [userPath(main.name), encoding]));
 }
 
 // Re-totalize, and the setup's "Does totalize once again?" answered Yes
@@ -182,7 +182,7 @@ async function handle(request: CoreRequest): Promise<CoreAnswer> {
     case 'importIni':
       return importIni(request.bytes);
     case 'load':
-      return load(request.files);
+      return load(request.files, request.encoding);
     case 'retotalize':
       return retotalize();
     case 'edit':

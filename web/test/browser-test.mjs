@@ -295,6 +295,23 @@ function tests(name) {
       compareDocuments(docs, folder, 'JA1ZZZ');
       check(Buffer.compare(corrected, readFileSync(join(folder, 'SAMPLE.LGD'))) === 0, 'the corrected log differs from velkora-cli\'s');
     }],
+    ['the chosen ADIF text encoding is the one the load takes', async (ctx) => {
+      // The name ﾐｷ in CP932 (D0 B7) is also a well-formed UTF-8 letter: read
+      // as CP932 unless UTF-8 is chosen.
+      const path = join(out, `${name}-kana.adi`);
+      writeFileSync(path, makeAdifLog(20, year, [{ CALL: 'JA1KNA', QSO_DATE: `${year}0802`, TIME_ON: '1200', BAND: '20m',
+        MODE: 'SSTV', RST_SENT: '595', STX: '001', RST_RCVD: '595', SRX: '002', NAME: '\u00d0\u00b7' }]));
+      try {
+        for (const [choice, said] of [['auto', 'texts read as CP932'], ['utf-8', 'texts read as UTF-8 (as asked)']]) {
+          await ctx.page.select('#encoding', choice);
+          await loadLog(ctx.page, [path]);
+          const report = await ctx.page.$eval('#report', (e) => e.textContent);
+          check(report.includes(said), `${choice}: ${report}`);
+        }
+      } finally {
+        await ctx.page.select('#encoding', 'auto');
+      }
+    }],
     ['a generated ADIF log gives velkora-cli\'s documents, and log text stays text', async (ctx) => {
       const log = makeAdifLog(600, year, [
         { CALL: '<i>JA1X</i>', QSO_DATE: `${year}0810`, TIME_ON: '1200', BAND: '20m', MODE: 'SSTV', RST_SENT: '595', STX: '001', RST_RCVD: '595', SRX: '002' },
