@@ -245,14 +245,15 @@ EMSCRIPTEN_KEEPALIVE const char* vk_run()
 EMSCRIPTEN_KEEPALIVE const char* vk_rows(int first, int count)
 {
     std::string rows;
-    std::array<std::string, 8> texts;
+    QsoRowText texts;
     for (int32_t n = first; n < first + count; ++n) {
         if (!totalizer->QsoRowTexts(n, texts))
             break;
+        // The page numbers its rows itself, as the desktop grid does.
         std::string line;
-        for (size_t c = 0; c < texts.size(); ++c) {
-            line += c == 0 ? "" : "\t";
-            for (char ch : texts[c])
+        for (int c = QsoColumn::Date; c < QsoColumn::Count; ++c) {
+            line += c == QsoColumn::Date ? "" : "\t";
+            for (char ch : texts[static_cast<size_t>(c)])
                 line += ch == '\t' || ch == '\n' || ch == '\r' ? ' ' : ch;
         }
         rows += line;
