@@ -17,6 +17,7 @@
 #include "util/Globals.h"
 #include "util/MessageBox.h"
 #include "util/ProgramFolder.h"
+#include "util/TextEncoding.h"
 
 #include "VelkoraVersion.h"
 
@@ -75,6 +76,7 @@ const BilingualText kNoRun = {"No log loaded", "ログは読み込まれてい�
 const BilingualText kScore = {"%1 QSOs   Points %2 x Multipliers %3 = Score %4   Warnings %5",
                               "QSO %1   得点 %2 x マルチ %3 = 総得点 %4   警告 %5"};
 const BilingualText kUnknownCount = {"   Unknown DXCC entities %1", "   未確定の DXCC %1"};
+const BilingualText kTextsReadAs = {"   Texts read as %1", "   文字コード %1"};
 const BilingualText kKHW = {"KIRPA Home page...", "KIRPAのホームページ..."};
 
 } // namespace
@@ -337,6 +339,7 @@ void TMainWnd::UpdateScoreLine()
     const bool english = Settings.English();
     if (Memo->document()->isEmpty()) {
         ScoreLine->setText(Text(kNoRun, english));
+        ScoreLine->setToolTip(QString());
         return;
     }
     const RunTotals& t = Totalizer.Totals();
@@ -348,7 +351,12 @@ void TMainWnd::UpdateScoreLine()
                        .arg(t.WarningLines);
     if (t.UnknownCount != 0)
         line += Text(kUnknownCount, english).arg(t.UnknownCount);
+    const LoadReport& report = Totalizer.Report();
+    if (report.foreign && report.imported.encoding != TextEncoding::Auto)
+        line += Text(kTextsReadAs, english).arg(QString::fromLatin1(EncodingName(report.imported.encoding)));
     ScoreLine->setText(line);
+    // What the load took and what it passed over, and why.
+    ScoreLine->setToolTip(Cp932Edge::ToQtMixed(report.Text(Settings.Entrant.Year).c_str()));
 }
 
 bool TMainWnd::eventFilter(QObject* watched, QEvent* event)

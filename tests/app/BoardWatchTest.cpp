@@ -81,6 +81,10 @@ void BoardWatchTest::watchedLogIsTotalisedAgain()
     WriteFile(log, Adif("JA1AAA", 3));
     f.Load(log, 2);
     QVERIFY(w.Memo->toPlainText().contains(QStringLiteral("Total\t1 x 2 = 2")));
+    // The score line says how the foreign log's texts were read; its tip is the load report.
+    QVERIFY2(w.ScoreLine->text().endsWith(QStringLiteral("   Texts read as CP932")), qPrintable(w.ScoreLine->text()));
+    QVERIFY2(w.ScoreLine->toolTip().endsWith(QStringLiteral("1 taken; texts read as CP932")),
+             qPrintable(w.ScoreLine->toolTip()));
     TFileEdit* const summary = w.SummaryEdit;
     QVERIFY(summary != nullptr);
     w.KVBClick();
