@@ -9,12 +9,15 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -29,6 +32,7 @@ std::string Adif(const std::string& call, int day)
            " <TIME_ON:4>1200 <MODE:4>SSTV <BAND:3>20m <RST_SENT:3>595 <STX:3>001 <RST_RCVD:3>595 <SRX:3>001 <EOR>\n";
 }
 
+#ifndef _WIN32
 // velkora-cli running in the background, its output in files.
 class Background {
 public:
@@ -103,6 +107,7 @@ private:
     pid_t pid_ = -1;
     bool ended_ = false;
 };
+#endif
 
 class WatchTest : public ::testing::Test {
 protected:
@@ -122,6 +127,10 @@ protected:
 
 TEST_F(WatchTest, TotalizesAgainAfterTheLogIsReplacedAndRewritten)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "starts velkora-cli in the background and ends it with SIGINT (POSIX); "
+                    "on Windows Ctrl+C is a console event";
+#else
     const std::string log = dir_ / "log.adi";
     WriteFile(log, Adif("JA1AAA", 3));
     std::vector<std::string> args = Args("totalize", log);
@@ -154,6 +163,7 @@ TEST_F(WatchTest, TotalizesAgainAfterTheLogIsReplacedAndRewritten)
     // The logger's file is as the test left it; the working log is gone.
     EXPECT_EQ(ReadFile(log), Adif("JA1AAA", 3) + Adif("JA2BBB", 4) + Adif("W1AW", 5) + Adif("DL1ABC", 5));
     EXPECT_FALSE(std::filesystem::exists(dir_ / "KIRPA.$$$"));
+#endif
 }
 
 TEST_F(WatchTest, BoardOfALog)
