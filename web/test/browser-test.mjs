@@ -16,6 +16,8 @@ const pagePath = resolve(args.page ?? join(root, 'build-web/velkora.html'));
 const cli = resolve(args.cli ?? join(root, 'build/bin/velkora-cli'));
 const out = resolve(args.out ?? join(root, 'build-web/test'));
 const browsers = (args.browsers ?? 'chromium,firefox').split(',');
+// QSOs of the generated ADIF log, compared in English and in Japanese (20000 by hand).
+const generatedQsos = Number(args.qsos ?? 600);
 const pageUrl = pathToFileURL(pagePath).href;
 
 const today = new Date();
@@ -313,7 +315,7 @@ function tests(name) {
       }
     }],
     ['a generated ADIF log gives velkora-cli\'s documents, and log text stays text', async (ctx) => {
-      const log = makeAdifLog(600, year, [
+      const log = makeAdifLog(generatedQsos, year, [
         { CALL: '<i>JA1X</i>', QSO_DATE: `${year}0810`, TIME_ON: '1200', BAND: '20m', MODE: 'SSTV', RST_SENT: '595', STX: '001', RST_RCVD: '595', SRX: '002' },
       ]);
       const file = join(out, `${name}-test.adi`);
