@@ -132,7 +132,7 @@ int StartUpSettings(RunSettings& settings, const char* exePath, const char* fold
     int found = 1;
     if (folder != nullptr) {
         settings.ProgramFolder = folder;
-        if (!settings.ProgramFolder.empty() && settings.ProgramFolder.back() != kPathSeparator)
+        if (!settings.ProgramFolder.empty() && !IsPathSeparator(settings.ProgramFolder.back()))
             settings.ProgramFolder += kPathSeparator;
     } else {
         char path[1024];

@@ -5,9 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
-
-bool IsSeparator(char c)
+bool IsPathSeparator(char c)
 {
 #ifdef _WIN32
     return c == '\\' || c == '/';
@@ -15,8 +13,6 @@ bool IsSeparator(char c)
     return c == '/';
 #endif
 }
-
-} // namespace
 
 bool FileExists(const char* path)
 {
@@ -78,7 +74,7 @@ void DirOfPath(char* out, const char* path)
     }
 #endif
     while (path[i]) {
-        if (IsSeparator(path[i]))
+        if (IsPathSeparator(path[i]))
             keep = i + 1;
         ++i;
     }

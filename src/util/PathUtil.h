@@ -12,6 +12,8 @@ constexpr char kPathSeparator = '\\';
 constexpr char kPathSeparator = '/';
 #endif
 
+// True for a character that separates folders: '/' (on Windows also '\\').
+bool IsPathSeparator(char c);
 // True when the file can be opened for reading (it is closed again at once).
 bool FileExists(const char* path);
 // True when the file exists and carries no write permission at all: on

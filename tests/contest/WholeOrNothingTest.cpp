@@ -213,7 +213,7 @@ TEST_F(WholeOrNothingTest, DocumentHeldOpenElsewhereIsNamedAndItsNewCopyKept)
     const std::string oldLogSheet = ReadFile(dir_ / "JA1ZZZ.txt");
     std::FILE* held = OpenFile((dir_ / "JA1ZZZ.sum").c_str(), "rb");
     ASSERT_NE(held, nullptr);
-    sys.Call = "JA1ZZZ/1"; // every document changes
+    settings_.Entrant.Call = "JA1ZZZ/1"; // every document changes
     boxes_.Clear();
     run_.Totalize("JA1ZZZ");
     std::fclose(held);

@@ -134,7 +134,12 @@ TEST(ConversionFault, EveryEndingWithoutANewLogKeepsTheOldOne)
         {"no SSTV QSO", cw, false, 0, 1, 0, 0, nullptr},
         {"an empty file", "", false, 0, 1, 0, 0, nullptr},
         {"every record dropped: the one SSTV QSO has no date", cw + undated, false, 0, 1, 0, 1, nullptr},
+#ifdef _WIN32
+        // A folder does not open as a file on Windows: the same ending, told as such.
+        {"a read error", "", true, 0, 0, 0, 0, "Can't open '"},
+#else
         {"a read error", "", true, 0, 0, 0, 0, "Can't read '"},
+#endif
         {"a full disk", Adif(5, "K1ABC"), false, 1, 0, -1, 0, ""},
     };
     for (const Case& c : cases) {

@@ -169,10 +169,12 @@ TEST(CEncodingScan, OfFileReadsAllAndRewinds)
     EXPECT_EQ(std::ftell(file), 0);
     std::fclose(file);
 
-    // A folder opens as a file here, but cannot be read.
+#ifndef _WIN32
+    // A folder opens as a file here (not on Windows), but cannot be read.
     file = std::fopen(dir.Path().c_str(), "rb");
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(CEncodingScan::OfFile(file, &failed), kCp932);
     EXPECT_TRUE(failed);
     std::fclose(file);
+#endif
 }
