@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "contest/SettingsFile.h"
+#include "util/PathUtil.h"
 
 #include "support/RecordedMessages.h"
 #include "support/TempDir.h"
@@ -289,7 +290,8 @@ TEST_F(SettingsFileTest, StartUpInAGivenFolder)
         RunSettings given;
         const LOCALTIME date = Date(2026, 9, 1);
         EXPECT_EQ(StartUpSettings(given, nullptr, folder.c_str(), &date), 1) << folder;
-        EXPECT_EQ(given.ProgramFolder, dir.Path()) << folder;
+        // The system's own separator where one was added (a '\\' on Windows).
+        EXPECT_EQ(given.ProgramFolder, folder == dir.Path() ? folder : folder + kPathSeparator) << folder;
         EXPECT_EQ(given.Entrant.Call, "JA1ABC") << folder;
         EXPECT_EQ(given.StartTime.wDay, 1) << folder;
         EXPECT_EQ(given.Entrant.Year, 2026) << folder;
