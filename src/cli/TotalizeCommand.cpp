@@ -180,48 +180,45 @@ int TakeTotalizeArgs(RunOptions& options, int argc, char** argv, const char** lo
 
 } // namespace
 
-int RunTotalize(int argc, char** argv)
+namespace {
+
+// totalize, or with `boardOnly` the board command: the same run, which
+// shows the board instead of the status text and the documents.
+int TotalizeOrBoard(int argc, char** argv, bool boardOnly)
 {
+    const auto usage = boardOnly ? BoardUsage : Usage;
     RunOptions options;
     const char* log = nullptr;
     bool watch = false;
-    bool board = false;
-    if (TakeTotalizeArgs(options, argc, argv, &log, &watch, &board) != 1)
-        return Usage();
+    bool board = boardOnly;
+    if (TakeTotalizeArgs(options, argc, argv, &log, boardOnly ? nullptr : &watch, boardOnly ? nullptr : &board) != 1)
+        return usage();
 
     CliTotalizerView view;
     RunSettings settings;
     const RunStart started = StartRun(settings, options, log);
     if (started != RunStart::Ready)
-        return started == RunStart::Usage ? Usage() : kExitFailed;
+        return started == RunStart::Usage ? usage() : kExitFailed;
     CTotalizer totalizer(view, settings);
     WorkLogShutDown shutDown{totalizer};
-    const int code = TotalizeOnce(totalizer, view, settings, options, log, true);
+    totalizer.SetQuietClose(boardOnly);
+    const int code = TotalizeOnce(totalizer, view, settings, options, log, !boardOnly);
     if (board && code == kExitOk)
         PrintBoard(totalizer, settings, options);
-    if (!watch)
-        return code == kExitOk ? shutDown.ExitCode(code) : code;
-    return shutDown.ExitCode(Watch(totalizer, view, settings, log, options, board));
+    // A watch goes on after a failed first run: the next save may mend it.
+    if (watch)
+        return shutDown.ExitCode(Watch(totalizer, view, settings, log, options, board));
+    return code == kExitOk ? shutDown.ExitCode(code) : code;
+}
+
+} // namespace
+
+int RunTotalize(int argc, char** argv)
+{
+    return TotalizeOrBoard(argc, argv, false);
 }
 
 int RunBoard(int argc, char** argv)
 {
-    RunOptions options;
-    const char* log = nullptr;
-    if (TakeTotalizeArgs(options, argc, argv, &log, nullptr, nullptr) != 1)
-        return BoardUsage();
-
-    CliTotalizerView view;
-    RunSettings settings;
-    const RunStart started = StartRun(settings, options, log);
-    if (started != RunStart::Ready)
-        return started == RunStart::Usage ? BoardUsage() : kExitFailed;
-    CTotalizer totalizer(view, settings);
-    WorkLogShutDown shutDown{totalizer};
-    totalizer.SetQuietClose(true);
-    const int code = TotalizeOnce(totalizer, view, settings, options, log, false);
-    if (code != kExitOk)
-        return code;
-    PrintBoard(totalizer, settings, options);
-    return shutDown.ExitCode(code);
+    return TotalizeOrBoard(argc, argv, true);
 }
