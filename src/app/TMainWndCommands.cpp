@@ -47,8 +47,10 @@ const TextEncoding kEncodingChoices[] = {TextEncoding::Auto, TextEncoding::Cp932
 // The folder of a path with its separator, the empty text when it has none.
 std::string FolderOf(const std::string& path)
 {
-    const size_t slash = path.find_last_of(kPathSeparator);
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    for (size_t end = path.size(); end > 0; --end)
+        if (IsPathSeparator(path[end - 1]))
+            return path.substr(0, end);
+    return std::string();
 }
 
 } // namespace
