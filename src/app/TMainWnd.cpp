@@ -304,6 +304,8 @@ void TMainWnd::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // No watched run may make the working log again after it is gone.
+    LogWatch->Stop();
     Totalizer.CloseWorkLog();
     WriteSettings();
     DestroyViewers();
@@ -312,8 +314,9 @@ void TMainWnd::closeEvent(QCloseEvent* event)
 
 bool TMainWnd::ConfirmViewersClose()
 {
-    for (TFileEdit* viewer : {LogSheetEdit, SummaryEdit, AnalysisEdit})
-        if (viewer && !viewer->ConfirmClose())
+    // Through the members: a viewer may go while another one asks.
+    for (TFileEdit* const* viewer : {&LogSheetEdit, &SummaryEdit, &AnalysisEdit})
+        if (*viewer && !(*viewer)->ConfirmClose())
             return false;
     return true;
 }

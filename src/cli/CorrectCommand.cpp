@@ -107,7 +107,7 @@ int RunCorrect(int argc, char** argv)
         Print(stderr, "velkora-cli: %s already has %s %s: nothing written\n", Cp932ToUtf8(call).c_str(),
               Cp932ToUtf8(before.opt1).c_str(), Cp932ToUtf8(before.opt2).c_str());
         HintUnknownEntities(settings, totalizer);
-        return totalizer.Totals().WriteFailures == 0 ? kExitOk : kExitFailed;
+        return shutDown.ExitCode(totalizer.Totals().WriteFailures == 0 ? kExitOk : kExitFailed);
     }
     view.Drop();
     if (!totalizer.Retotalize())

@@ -9,6 +9,7 @@
 #include "app/TFileEdit.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QtTest>
@@ -38,6 +39,7 @@ private slots:
     void boardOfTheSample_data();
     void boardOfTheSample();
     void watchedLogIsTotalisedAgain();
+    void watchWaitsWhileABoxIsOpen();
 };
 
 void BoardWatchTest::boardOfTheSample_data()
@@ -112,6 +114,30 @@ void BoardWatchTest::watchedLogIsTotalisedAgain()
     WriteFile(log, Adif("JA3CCC", 6));
     QTest::qWait(1600);
     QVERIFY(w.Memo->toPlainText().contains(QStringLiteral("Total\t3 x 6 = 18")));
+}
+
+// A save while the user answers a box (here any modal dialog) is totalised
+// only once the box is closed: a run inside it would change the log and the
+// viewers under the question.
+void BoardWatchTest::watchWaitsWhileABoxIsOpen()
+{
+    MainWndFixture f;
+    TMainWnd& w = *f.window;
+    const std::string log = f.dir / "log.adi";
+    WriteFile(log, Adif("JA1AAA", 3));
+    f.Load(log, 2);
+    QVERIFY(w.Memo->toPlainText().contains(QStringLiteral("Total\t1 x 2 = 2")));
+    w.KFW->setChecked(true);
+
+    QDialog box(&w);
+    box.setModal(true);
+    box.open();
+    QTRY_VERIFY(QApplication::activeModalWidget() == &box);
+    WriteFile(log, Adif("JA1AAA", 3) + Adif("JA2BBB", 4));
+    QTest::qWait(1800);
+    QVERIFY(w.Memo->toPlainText().contains(QStringLiteral("Total\t1 x 2 = 2")));
+    box.close();
+    QTRY_VERIFY_WITH_TIMEOUT(w.Memo->toPlainText().contains(QStringLiteral("Total\t2 x 4 = 8")), 5000);
 }
 
 QTEST_MAIN(BoardWatchTest)

@@ -392,23 +392,23 @@ function tests(name) {
       await ctx.page.$eval('#chartDialog', (d) => d.close());
     }],
     ['the multiplier board is velkora-cli\'s, in the page\'s language', async (ctx) => {
-      await loadLog(ctx.page, [join(root, 'data/SAMPLE.LGD')]);
-      const folder = cliFolder(`${name}-board`, await linkBytes(ctx.page, '#iniExport'));
-      copyFileSync(join(root, 'data/SAMPLE.LGD'), join(folder, 'SAMPLE.LGD'));
-      let printed;
+      // The sample's contest year, whatever today's default is.
+      await setup(ctx.page, { year: 2026 }, 'no');
       try {
-        printed = execFileSync(cli, ['board', '--folder', folder, '--year', String(year), '--date', utcDateText,
-          join(folder, 'SAMPLE.LGD')], { stdio: 'pipe' });
-      } catch (e) {
-        if (e.status !== 1) throw e;
-        printed = e.stdout;
+        await loadLog(ctx.page, [join(root, 'data/SAMPLE.LGD')]);
+        const folder = cliFolder(`${name}-board`, await linkBytes(ctx.page, '#iniExport'));
+        copyFileSync(join(root, 'data/SAMPLE.LGD'), join(folder, 'SAMPLE.LGD'));
+        const printed = execFileSync(cli, ['board', '--folder', folder, '--year', '2026', '--date', utcDateText,
+          join(folder, 'SAMPLE.LGD')], { stdio: 'pipe' }).toString('utf8');
+        await ctx.page.click('#board');
+        await ctx.page.waitForSelector('#boardDialog[open]');
+        const shown = await ctx.page.$eval('#boardText', (e) => e.textContent);
+        check(shown === printed, `page board:\n${shown}\nvelkora-cli board:\n${printed}`);
+        await ctx.page.screenshot({ path: join(shots, `${name}-board.png`) });
+        await ctx.page.$eval('#boardDialog', (d) => d.close());
+      } finally {
+        await setup(ctx.page, { year }, 'no');
       }
-      await ctx.page.click('#board');
-      await ctx.page.waitForSelector('#boardDialog[open]');
-      const shown = await ctx.page.$eval('#boardText', (e) => e.textContent);
-      check(shown === printed.toString('utf8'), `page board:\n${shown}\nvelkora-cli board:\n${printed}`);
-      await ctx.page.screenshot({ path: join(shots, `${name}-board.png`) });
-      await ctx.page.$eval('#boardDialog', (d) => d.close());
     }],
     ['a broken log gets the desktop message and the page goes on', async (ctx) => {
       if ((await ctx.page.$eval('html', (h) => h.lang)) !== 'en') {
