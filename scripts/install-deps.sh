@@ -11,17 +11,31 @@ PACKAGES="cmake g++ make libexpat1-dev libgtest-dev hamradio-files qt6-base-dev 
           dpkg-dev lintian appstream man-db emscripten chromium firefox-esr
           googletest wine wine64 unzip"
 # Node.js may come from elsewhere than Debian (NodeSource's nodejs carries npm and
-# conflicts with Debian's npm package): the commands are what the page needs.
-command -v node >/dev/null 2>&1 || PACKAGES="$PACKAGES nodejs"
-command -v npm >/dev/null 2>&1 || PACKAGES="$PACKAGES npm"
-[ "$1" = "--cli" ] && PACKAGES="cmake g++ make libexpat1-dev"
-missing=""
-for p in $PACKAGES; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
-done
-[ -z "$missing" ] && exit 0
+# conflicts with Debian's npm package): the commands are what the page needs, and
+# npm is asked for only when installing nodejs did not bring it.
+cli_only=no
+[ "$1" = "--cli" ] && cli_only=yes
+[ $cli_only = yes ] && PACKAGES="cmake g++ make libexpat1-dev"
+[ $cli_only = no ] && ! command -v node >/dev/null 2>&1 && PACKAGES="$PACKAGES nodejs"
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-echo "installing:$missing"
-$SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq $missing
+updated=no
+
+# Installs those of the packages named that are not installed.
+install_missing() {
+    missing=""
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+    done
+    [ -z "$missing" ] && return 0
+    echo "installing:$missing"
+    [ $updated = yes ] || $SUDO apt-get update -qq
+    updated=yes
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq $missing
+}
+
+# shellcheck disable=SC2086
+install_missing $PACKAGES
+[ $cli_only = no ] && ! command -v npm >/dev/null 2>&1 && install_missing npm
+exit 0
