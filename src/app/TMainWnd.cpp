@@ -355,8 +355,8 @@ void TMainWnd::UpdateScoreLine()
     if (t.UnknownCount != 0)
         line += Text(kUnknownCount, english).arg(t.UnknownCount);
     const LoadReport& report = Totalizer.Report();
-    if (report.foreign && report.imported.encoding != TextEncoding::Auto)
-        line += Text(kTextsReadAs, english).arg(QString::fromLatin1(EncodingName(report.imported.encoding)));
+    if (report.TextsReadAs() != TextEncoding::Auto)
+        line += Text(kTextsReadAs, english).arg(QString::fromLatin1(EncodingName(report.TextsReadAs())));
     ScoreLine->setText(line);
     // What the load took and what it passed over, and why.
     ScoreLine->setToolTip(Cp932Edge::ToQtMixed(report.Text(Settings.Entrant.Year).c_str()));

@@ -32,7 +32,7 @@ std::string LoadReport::Text(int year) const
 {
     // A foreign log counts the records of its file when it was read now;
     // loaded again without a conversion, those of the converted log.
-    const bool converted = foreign && imported.encoding != TextEncoding::Auto;
+    const bool converted = TextsReadAs() != TextEncoding::Auto;
     const long total = converted ? imported.read : records;
     std::string text = std::to_string(total) + (total == 1 ? " record: " : " records: ");
     AddReason(text, imported.notSstv + notSstv, "not SSTV");
@@ -51,7 +51,7 @@ std::string LoadReport::Text(int year) const
     AddReason(text, noSentExchange, "without a valid sent exchange (report and serial number)");
     text += std::to_string(taken) + " taken";
     if (converted)
-        text += std::string("; texts read as ") + EncodingName(imported.encoding) +
+        text += std::string("; texts read as ") + EncodingName(TextsReadAs()) +
                 (imported.encodingAsked ? " (as asked)" : "");
     return text;
 }

@@ -29,6 +29,10 @@ struct LoadReport {
     // as UTF-8"; reasons that no record met are left out, and the encoding
     // is said for a foreign log that was read. `year` is the contest year.
     std::string Text(int year) const;
+    // The encoding the texts of a foreign log were read in by this load;
+    // Auto when no foreign file was read (an own log, or a converted log
+    // loaded again).
+    TextEncoding TextsReadAs() const { return foreign ? imported.encoding : TextEncoding::Auto; }
     // The months of sstvMonths, oldest first, e.g. "July 2025, August 2025"
     // (at most six, then how many more); empty when there are none.
     std::string MonthsText() const;

@@ -31,6 +31,7 @@ TEST(FileWatcher, ChangesAreReportedOnceAfterTheFileIsStill)
     struct Case {
         const char* what;
         std::function<void(const TempDir&)> change;
+        bool seenByIdentityAlone = false; // neither size nor time tells it
     };
     const std::vector<Case> cases = {
         {"rewritten in place", [](const TempDir& dir) { WriteFile(dir / "log.adi", "<CALL:6>JA1ABC <EOR> more\n"); }},
@@ -39,7 +40,8 @@ TEST(FileWatcher, ChangesAreReportedOnceAfterTheFileIsStill)
              WriteFile(dir / "log.adi.new", "<CALL:6>JA1XYZ <EOR>\n");
              SameTimeAs(dir / "log.adi.new", dir / "log.adi");
              ASSERT_EQ(std::rename((dir / "log.adi.new").c_str(), (dir / "log.adi").c_str()), 0);
-         }},
+         },
+         true},
         {"removed", [](const TempDir& dir) { std::remove((dir / "log.adi").c_str()); }},
     };
     for (const Case& c : cases) {
@@ -47,7 +49,7 @@ TEST(FileWatcher, ChangesAreReportedOnceAfterTheFileIsStill)
 #ifdef _WIN32
         // The standard library gives no file identity on Windows: a file of
         // the same size and time renamed over the log goes unseen there.
-        if (std::string(c.what).find("same size and time") != std::string::npos)
+        if (c.seenByIdentityAlone)
             continue;
 #endif
         TempDir dir;
