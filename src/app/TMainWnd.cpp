@@ -435,13 +435,4 @@ void TMainWnd::RedrawGrid()
     Grid->viewport()->update();
 }
 
-void TMainWnd::OpenDocument(const char* path)
-{
-    const RunTotals& totals = Totalizer.Totals();
-    if (totals.AnalysisPath == path)
-        KVAClick();
-    else if (totals.LogSheetPath == path)
-        KVLClick();
-    else if (totals.SummaryPath == path)
-        KVSClick();
-}
+

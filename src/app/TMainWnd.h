@@ -91,7 +91,6 @@ public:
     void SetQsoCount(int32_t count) override;
     void SelectQso(int32_t record) override;
     void RedrawGrid() override;
-    void OpenDocument(const char* path) override;
 
     RunSettings Settings; // read at start-up, written when the program ends
     CTotalizer Totalizer;
@@ -171,8 +170,10 @@ private:
     bool RunRetotalize();
     // The viewers' close questions, then no viewer; false on Cancel.
     bool ReadyForRun();
-    // After a run: the charts, and why nothing counted when nothing did.
-    void RunDone();
+    // After a run: its documents in viewers (or the request to correct
+    // unknown entities first), the charts, and why nothing counted when
+    // nothing did.
+    void RunDone(const RunResult& run);
     // After a run that counted nothing: says why, with the months that do
     // hold SSTV QSOs, and offers the contest year of the latest August
     // among them.

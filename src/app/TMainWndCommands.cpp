@@ -158,9 +158,10 @@ bool TMainWnd::RunLoad(const std::string& path, TextEncoding encoding)
         return false;
     // A run that counts nothing writes no documents: those of the run
     // before stay, and the user hears why.
-    if (!Totalizer.Load(path, encoding, false))
+    const RunResult run = Totalizer.Load(path, encoding, false);
+    if (!run.Ran())
         return false;
-    RunDone();
+    RunDone(run);
     return true;
 }
 
@@ -168,9 +169,10 @@ bool TMainWnd::RunRetotalize()
 {
     if (!Totalizer.CanRetotalize() || !ReadyForRun())
         return false;
-    if (!Totalizer.Retotalize(false))
+    const RunResult run = Totalizer.Retotalize(false);
+    if (!run.Ran())
         return false;
-    RunDone();
+    RunDone(run);
     return true;
 }
 
@@ -185,8 +187,15 @@ bool TMainWnd::ReadyForRun()
     return true;
 }
 
-void TMainWnd::RunDone()
+void TMainWnd::RunDone(const RunResult& run)
 {
+    if (run.AsksForCorrection())
+        WarningBox("%s", UnknownEntitiesMessage(Settings.English()));
+    else if (run.ShowsDocuments()) {
+        KVAClick();
+        KVLClick();
+        KVSClick();
+    }
     UpdateCharts();
     if (Totalizer.Report().taken == 0)
         TellNothingCounted();

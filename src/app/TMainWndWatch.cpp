@@ -37,10 +37,8 @@ void TMainWnd::WatchRun()
     if (!ConfirmViewersClose())
         return;
     const std::string path = LogWatch->Path();
-    Totalizer.SetQuietClose(true);
-    const int loaded = Totalizer.Load(path, ChosenEncoding, false);
-    Totalizer.SetQuietClose(false);
-    if (loaded) {
+    // Neither viewers nor the unknown-entities warning: the board lists them.
+    if (Totalizer.Load(path, ChosenEncoding, false).Ran()) {
         UpdateCharts();
         RefreshViewers();
     }

@@ -241,6 +241,38 @@ int CheckLogFile(const char* path)
     return 1;
 }
 
+void PrintStatusText(const std::string& text)
+{
+    std::string lines;
+    lines.reserve(text.size() + 1);
+    for (char c : Cp932ToUtf8(text.c_str()))
+        if (c != '\r')
+            lines += c;
+    const std::size_t output = lines.rfind("\nOutput\t");
+    if (output != std::string::npos)
+        lines.erase(output + 1);
+    else if (lines.compare(0, 7, "Output\t") == 0)
+        lines.clear();
+    if (!lines.empty() && lines.back() != '\n')
+        lines += '\n';
+    PrintText(stdout, lines);
+    std::fflush(stdout);
+}
+
+void PrintRunEnd(const RunResult& run, const RunSettings& settings)
+{
+    if (run.AsksForCorrection()) {
+        WarningBox("%s", UnknownEntitiesMessage(settings.English()));
+        return;
+    }
+    if (!run.ShowsDocuments())
+        return;
+    // Paths are the system's own bytes.
+    for (const std::string& document : run.documents)
+        Print(stdout, "%s\n", document.c_str());
+    std::fflush(stdout);
+}
+
 void PrintLoadReport(const CTotalizer& totalizer, const char* log, int32_t year)
 {
     const LoadReport& report = totalizer.Report();

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "contest/RunResult.h"
 #include "contest/RunSettings.h"
 #include "util/Globals.h"
 #include "util/TextEncoding.h"
 
 #include <cstdint>
+#include <string>
 
 class CTotalizer;
 
@@ -91,6 +93,15 @@ void HintUnknownEntities(const RunSettings& settings, const CTotalizer& totalize
 // 1 when `path` names something to open; 0 after "not found" or "is a
 // folder" on stderr (at once: opening a missing log waits a second first).
 int CheckLogFile(const char* path);
+
+// A run's status text on stdout, in the terminal's line ends, without the
+// pane's last line (two of the documents side by side): the run's end
+// prints all three, one a line.
+void PrintStatusText(const std::string& text);
+// The end of a run, as the window's viewers or warning would follow it:
+// the documents' paths on stdout, or the request to correct unknown
+// entities first on stderr.
+void PrintRunEnd(const RunResult& run, const RunSettings& settings);
 
 // The load's figures on stderr: how many records, why the others were
 // passed over, how many taken. `log` is the path the user gave; `year` the

@@ -64,10 +64,9 @@ int RunCorrect(int argc, char** argv)
     if (!CheckLogPath(log))
         return kExitFailed;
 
-    // The load before the correction only matters when no new run follows.
-    view.Hold();
-    if (!totalizer.Load(log, RunEncoding(options))) {
-        view.Release();
+    // The load before the correction is shown only when no new run follows.
+    const RunResult loaded = totalizer.Load(log, RunEncoding(options));
+    if (!loaded.Ran()) {
         PrintLoadReport(totalizer, log, settings.Entrant.Year);
         return kExitFailed;
     }
@@ -77,7 +76,6 @@ int RunCorrect(int argc, char** argv)
     TrimRight(UpperCase(call));
     const int32_t n = FindCall(totalizer, call);
     if (n < 0) {
-        view.ReleaseMessages();
         Print(stderr, "velkora-cli: no contest QSO of %s in %s\n", positional[1], log);
         return kExitFailed;
     }
@@ -98,20 +96,22 @@ int RunCorrect(int argc, char** argv)
     if (written == CTotalizer::Correction::Failed) {
         // Not written (the log store has said why): the load's run is no
         // answer to the command.
-        view.ReleaseMessages();
         return kExitFailed;
     }
     if (written == CTotalizer::Correction::Unchanged) {
         // Nothing changed: the load's run is the result.
-        view.Release();
+        PrintStatusText(totalizer.StatusText());
+        PrintRunEnd(loaded, settings);
         Print(stderr, "velkora-cli: %s already has %s %s: nothing written\n", Cp932ToUtf8(call).c_str(),
               Cp932ToUtf8(before.opt1).c_str(), Cp932ToUtf8(before.opt2).c_str());
         HintUnknownEntities(settings, totalizer);
-        return shutDown.ExitCode(totalizer.Totals().WriteFailures == 0 ? kExitOk : kExitFailed);
+        return shutDown.ExitCode(loaded.writeFailures == 0 ? kExitOk : kExitFailed);
     }
-    view.Drop();
-    if (!totalizer.Retotalize())
+    const RunResult run = totalizer.Retotalize();
+    if (!run.Ran())
         return kExitFailed; // the new load stopped early; it has said why
+    PrintStatusText(totalizer.StatusText());
+    PrintRunEnd(run, settings);
     if (ForeignFormatOf(log) != ForeignNone) {
         // Converting the foreign log again would start from its own records.
         Print(stderr,
@@ -120,5 +120,5 @@ int RunCorrect(int argc, char** argv)
               totalizer.LoadedLog(), log, totalizer.LoadedLog(), log);
     }
     HintUnknownEntities(settings, totalizer);
-    return shutDown.ExitCode(totalizer.Totals().WriteFailures == 0 ? kExitOk : kExitFailed);
+    return shutDown.ExitCode(run.writeFailures == 0 ? kExitOk : kExitFailed);
 }

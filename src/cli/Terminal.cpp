@@ -22,6 +22,7 @@ int TerminalBox(MessageBoxKind kind, const char* title, const char* text)
     std::string lines = Cp932ToUtf8(text);
     for (size_t at = lines.find("\r\n"); at != std::string::npos; at = lines.find("\r\n", at))
         lines.erase(at, 1);
+    std::fflush(stdout); // what came before the box stays before it
     PrintText(stderr, Cp932ToUtf8(title) + ": " + lines + "\n");
     switch (kind) {
     case MbYesNo: return IdNo;

@@ -6,6 +6,7 @@
 #include "cli/CliSession.h"
 #include "cli/Terminal.h"
 #include "cli/CliTotalizerView.h"
+#include "cli/HeldMessages.h"
 #include "cli/Commands.h"
 #include "contest/CTotalizer.h"
 #include "contest/MultiplierBoard.h"
@@ -81,24 +82,32 @@ void PrintBoard(const CTotalizer& totalizer, const RunSettings& settings, const 
     std::fflush(stdout);
 }
 
-// One run on `log`: the load's report on stderr, then the status text (and
-// the documents' paths unless the totaliser closes quietly). The exit code
-// of a single run.
-int TotalizeOnce(CTotalizer& totalizer, CliTotalizerView& view, const RunSettings& settings, const RunOptions& options,
-                 const char* log, bool statusText)
+// How much of a run the terminal shows besides the load's report.
+enum class RunShown {
+    Report,     // the report alone (the board follows)
+    StatusText, // and the status text (a watched run after the first)
+    Whole,      // and the documents' paths or the unknown entities' warning
+};
+
+// One run on `log`: the load's report on stderr, then what `shown` asks
+// for. The exit code of a single run.
+int TotalizeOnce(CTotalizer& totalizer, const RunSettings& settings, const RunOptions& options, const char* log,
+                 RunShown shown)
 {
     if (!CheckLogPath(log))
         return kExitFailed;
-    // What was taken comes before the totals that follow from it.
-    view.Hold();
-    const int loaded = totalizer.Load(log, RunEncoding(options));
+    // What was taken comes before what the load said of it, and before the
+    // totals that follow from it.
+    HeldMessages said;
+    const RunResult run = totalizer.Load(log, RunEncoding(options));
     PrintLoadReport(totalizer, log, settings.Entrant.Year);
-    if (statusText)
-        view.Release();
-    else
-        view.ReleaseMessages();
-    if (!loaded)
-        return kExitFailed;
+    said.Release();
+    if (!run.Ran())
+        return kExitFailed; // the status text is still the run's before
+    if (shown != RunShown::Report)
+        PrintStatusText(totalizer.StatusText());
+    if (shown == RunShown::Whole)
+        PrintRunEnd(run, settings);
     if (totalizer.QsoCount() == 0) {
         // Most often the wrong contest year. The documents are written as
         // the program writes them, but they are no entry.
@@ -120,21 +129,18 @@ int TotalizeOnce(CTotalizer& totalizer, CliTotalizerView& view, const RunSetting
         }
         return kExitFailed;
     }
-    if (statusText)
+    if (shown != RunShown::Report)
         HintUnknownEntities(settings, totalizer);
-    return totalizer.Totals().WriteFailures == 0 ? kExitOk : kExitFailed;
+    return run.writeFailures == 0 ? kExitOk : kExitFailed;
 }
 
 // Totalises again after each change of the log until Ctrl+C, which ends
 // with exit 0. The log is only looked at between runs, never held open.
-int Watch(CTotalizer& totalizer, CliTotalizerView& view, const RunSettings& settings, const char* log,
+int Watch(CTotalizer& totalizer, const RunSettings& settings, const char* log,
           const RunOptions& options, bool board)
 {
     interrupted = 0;
     auto previous = std::signal(SIGINT, OnInterrupt);
-    // Each run after the first shows its totals and board only: no
-    // documents' paths, no warning box about unknown entities.
-    totalizer.SetQuietClose(true);
     CFileWatcher watcher(log);
     Print(stderr, "velkora-cli: watching '%s'; Ctrl+C ends\n", log);
     bool waiting = false;
@@ -154,7 +160,9 @@ int Watch(CTotalizer& totalizer, CliTotalizerView& view, const RunSettings& sett
         const std::tm utc = *std::gmtime(&now);
         Print(stdout, "\n--- %02d:%02d:%02d UTC: '%s' changed ---\n", utc.tm_hour, utc.tm_min, utc.tm_sec, log);
         std::fflush(stdout);
-        TotalizeOnce(totalizer, view, settings, options, log, true);
+        // Its totals and board only: no documents' paths, no warning
+        // about unknown entities.
+        TotalizeOnce(totalizer, settings, options, log, RunShown::StatusText);
         if (board)
             PrintBoard(totalizer, settings, options);
     }
@@ -201,13 +209,12 @@ int TotalizeOrBoard(int argc, char** argv, bool boardOnly)
         return started == RunStart::Usage ? usage() : kExitFailed;
     CTotalizer totalizer(view, settings);
     WorkLogShutDown shutDown{totalizer};
-    totalizer.SetQuietClose(boardOnly);
-    const int code = TotalizeOnce(totalizer, view, settings, options, log, !boardOnly);
+    const int code = TotalizeOnce(totalizer, settings, options, log, boardOnly ? RunShown::Report : RunShown::Whole);
     if (board && code == kExitOk)
         PrintBoard(totalizer, settings, options);
     // A watch goes on after a failed first run: the next save may mend it.
     if (watch)
-        return shutDown.ExitCode(Watch(totalizer, view, settings, log, options, board));
+        return shutDown.ExitCode(Watch(totalizer, settings, log, options, board));
     return code == kExitOk ? shutDown.ExitCode(code) : code;
 }
 

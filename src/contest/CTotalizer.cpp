@@ -59,19 +59,19 @@ int CTotalizer::CloseWorkLog()
     return closed;
 }
 
-int CTotalizer::Load(const std::string& path, TextEncoding encoding, bool documentsOfEmptyRun)
+RunResult CTotalizer::Load(const std::string& path, TextEncoding encoding, bool documentsOfEmptyRun)
 {
     assert(path.size() <= kLogPathMax && "the front end refuses a longer path");
     if (path.size() > kLogPathMax)
-        return 0;
+        return {};
     // A load that fails leaves the grid on the log it showed; corrections
     // must still go to that log, so the loaded log stays with it.
     const std::string previous = LogPath;
     std::memcpy(LogPath, path.c_str(), path.size() + 1);
-    if (LoadLog(LogPath, true, encoding, documentsOfEmptyRun))
-        return 1;
-    std::memcpy(LogPath, previous.c_str(), previous.size() + 1);
-    return 0;
+    RunResult result = LoadLog(LogPath, true, encoding, documentsOfEmptyRun);
+    if (!result.Ran())
+        std::memcpy(LogPath, previous.c_str(), previous.size() + 1);
+    return result;
 }
 
 void CTotalizer::SettingsChanged()
@@ -100,7 +100,7 @@ ChartData CTotalizer::Charts() const
     return ChartData::Collect(WorkLog, totals_);
 }
 
-int CTotalizer::LoadLog(const char* path, bool convert, TextEncoding encoding, bool documentsOfEmptyRun)
+RunResult CTotalizer::LoadLog(const char* path, bool convert, TextEncoding encoding, bool documentsOfEmptyRun)
 {
     Modified = false;
     CWaitCursor wait;
@@ -110,11 +110,11 @@ int CTotalizer::LoadLog(const char* path, bool convert, TextEncoding encoding, b
     const char* loadPath = ConvertForeignLog(path, convert, settings_.ProgramFile(kConvertedLogFile), LogPath,
                                              sizeof LogPath, WorkLog, &report_.imported, encoding);
     if (loadPath == nullptr)
-        return 0;
+        return {};
 
     CLogFile log;
     if (!log.OpenLog(loadPath, false))
-        return 0;
+        return {};
 
     const std::string work = settings_.ProgramFile(kWorkLogFile);
     const char* workPath = work.c_str();
@@ -129,11 +129,11 @@ int CTotalizer::LoadLog(const char* path, bool convert, TextEncoding encoding, b
     if (!WorkLog.IsOpen() && !FileExists(workPath) && !FolderTakesNewFile(settings_.ProgramFolder.c_str())) {
         FolderRefusedBox(settings_.ProgramFolder.c_str(), errno);
         log.CloseLog();
-        return 0;
+        return {};
     }
     if (!WorkLog.OpenLog(workPath, true)) {
         log.CloseLog();
-        return 0;
+        return {};
     }
 
     WorkLog.ClearLog();
@@ -176,7 +176,7 @@ int CTotalizer::LoadLog(const char* path, bool convert, TextEncoding encoding, b
             // The log store has told the user; a working log that cannot
             // be written would only give wrong totals.
             log.CloseLog();
-            return 0;
+            return {};
         }
         ++taken;
     }
@@ -191,13 +191,14 @@ int CTotalizer::LoadLog(const char* path, bool convert, TextEncoding encoding, b
         // of the run before stay as they are.
         status_.clear();
         View.SetStatusText("");
-        return 1;
+        RunResult nothing;
+        nothing.outcome = RunResult::Outcome::NothingCounted;
+        return nothing;
     }
 
     char baseName[32];
     CopyN(baseName, HomeCall(settings_.Entrant.Call.c_str()), sizeof baseName - 1);
-    Totalize(baseName);
-    return 1;
+    return Totalize(baseName);
 }
 
 bool CTotalizer::CheckExchange(char* text)

@@ -8,6 +8,7 @@
 #include "contest/ChartData.h"
 #include "contest/LoadReport.h"
 #include "contest/QsoColumn.h"
+#include "contest/RunResult.h"
 #include "contest/RunSettings.h"
 #include "contest/RunTotals.h"
 #include "contest/TotalizerView.h"
@@ -22,7 +23,9 @@ class StrText;
 // user's multiplier corrections. It owns the working log and the sequence
 // of a load; the totals of the last run are a RunTotals value. The window
 // (or velkora-cli, or a test) asks in its own terms - record numbers, line
-// numbers, texts - and is told back only through the TotalizerView.
+// numbers, texts - and is told back through the TotalizerView while a run
+// draws, and by the RunResult it returns: what follows a run (viewers, a
+// warning, printed paths) is the front end's to decide.
 //
 // It reads the settings (and the DXCC list) of the program that made it,
 // which outlive it.
@@ -54,26 +57,26 @@ public:
     // The load-log command: `path` (at most kLogPathMax bytes) becomes the
     // loaded log, a foreign log is converted first (the converted log is
     // then the loaded one), and the working log is filled and totalised.
-    // 1 when the run got as far as Totalize; 0 when it stopped early (the
-    // user has been told why), leaving the previous loaded log and run.
+    // Stopped when it stopped early (the user has been told why), leaving
+    // the previous loaded log and run.
     // `encoding`: that of a foreign log's texts (Auto: decided from the file).
     // A log of which no QSO counts (Report().taken 0) is totalised into
     // documents only with `documentsOfEmptyRun`; otherwise the run ends
-    // there (result 1, an empty working log and status text, totals all
-    // zero) and the documents of the run before stay.
-    int Load(const std::string& path, TextEncoding encoding = TextEncoding::Auto, bool documentsOfEmptyRun = true);
+    // there (NothingCounted: an empty working log and status text, totals
+    // all zero) and the documents of the run before stay.
+    RunResult Load(const std::string& path, TextEncoding encoding = TextEncoding::Auto, bool documentsOfEmptyRun = true);
     // Re-totalise: loads the loaded log again, without converting, when
-    // CanRetotalize(). The result of that load; 0 when nothing was to be
-    // done. `documentsOfEmptyRun` as for Load.
-    int Retotalize(bool documentsOfEmptyRun = true);
+    // CanRetotalize(). The result of that load; Stopped when nothing was to
+    // be done. `documentsOfEmptyRun` as for Load.
+    RunResult Retotalize(bool documentsOfEmptyRun = true);
     // The settings the documents print have changed: re-totalising is
     // worthwhile when a log is loaded.
     void SettingsChanged();
     // One pass over the working log as it is (what every load ends with):
     // writes the log sheet, the status text and then the summary sheet, the
-    // analysis file and the closing step. `baseName` names the three
-    // documents in the program folder.
-    void Totalize(const char* baseName);
+    // analysis file. `baseName` names the three documents in the program
+    // folder.
+    RunResult Totalize(const char* baseName);
     // True when `text` (a his/my slot of QSOREC, at least 7 bytes) is a report
     // and serial number; a serial below 1000 is rewritten with three digits.
     static bool CheckExchange(char* text);
@@ -126,14 +129,11 @@ public:
     // updated (the user has been told).
     enum class Correction { Written, Unchanged, Failed };
     Correction WriteCorrection(const QSOREC& before, QSOREC& edited);
-    // Runs repeated while the log is watched: the closing step neither warns
-    // about unknown entities nor opens the documents (the board lists them).
-    void SetQuietClose(bool quiet) { quietClose_ = quiet; }
 
 private:
     // Fills the working log from the log at `path` and totalises it.
     // `convert` false reuses the log converted from a foreign file before.
-    int LoadLog(const char* path, bool convert, TextEncoding encoding, bool documentsOfEmptyRun);
+    RunResult LoadLog(const char* path, bool convert, TextEncoding encoding, bool documentsOfEmptyRun);
     // The part of WriteCorrection that concerns the loaded log: the log is
     // replaced whole by a corrected copy, or left as it was. 1 when
     // replaced; 0 after a message.
@@ -148,9 +148,6 @@ private:
     // limit is kept here).
     void AddWarning(StrText& status, int32_t i, const char* message, const QSOREC& record);
     void SelectQSORow(int32_t record);
-    // Unknown entities: a warning box and no viewer; otherwise the analysis
-    // file, log sheet and summary sheet are opened in this order.
-    void CloseRun();
 
     TotalizerView& View;
     const RunSettings& settings_;
@@ -161,6 +158,5 @@ private:
     bool Modified = false;              // re-totalising is worthwhile
     LoadReport report_;
     RunTotals totals_;
-    bool quietClose_ = false;
     std::string status_;
 };

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The interactive side of a run that is not drawing: the closing step, the
+// The interactive side of a run that is not drawing: the
 // QSO named by a status-text line, the texts of a QSO's grid row, and the
 // multiplier correction with its re-totalising.
 #include "contest/CTotalizer.h"
@@ -20,19 +20,6 @@ namespace {
 
 constexpr size_t kStatusLineMax = 255;
 constexpr size_t kEditTextMax = 8;
-
-const char kUnknownEn[] =
-    "There are unknown DXCC entities.\r\nDouble click on [DXCC Unknown] in the status window, and then edit the multi.";
-// "未確定のDXCCエンティティが存在します.\r\n「DXCC Unknown」をダブルクリックし修正して下さい."
-const char kUnknownJa[] = "\x96\xa2\x8am\x92\xe8\x82\xcc"
-                          "DXCC\x83G\x83\x93\x83"
-                          "e\x83"
-                          "B\x83"
-                          "e\x83"
-                          "B\x82\xaa\x91\xb6\x8d\xdd\x82"
-                          "\xb5\x82\xdc\x82\xb7.\r\n\x81uDXCC Unknown\x81v\x82\xf0\x83_\x83u\x83\x8b\x83N\x83\x8a\x83"
-                          "b\x83N\x82\xb5\x8f"
-                          "C\x90\xb3\x82\xb5\x82\xc4\x89\xba\x82\xb3\x82\xa2.";
 
 // Replaces the whole multiplier and continent fields of `target` with those
 // of `source` (text, NUL and mark).
@@ -64,19 +51,6 @@ int CorrectCall(CLogFile& log, const char* call, const QSOREC& edited)
 }
 
 } // namespace
-
-void CTotalizer::CloseRun()
-{
-    if (quietClose_)
-        return;
-    if (totals_.UnknownCount != 0) {
-        WarningBox("%s", settings_.English() ? kUnknownEn : kUnknownJa);
-        return;
-    }
-    View.OpenDocument(totals_.AnalysisPath.c_str());
-    View.OpenDocument(totals_.LogSheetPath.c_str());
-    View.OpenDocument(totals_.SummaryPath.c_str());
-}
 
 int32_t CTotalizer::StatusLineRecord(int32_t line) const
 {
@@ -205,9 +179,9 @@ int CTotalizer::CorrectLoadedLog(const char* call, const QSOREC& edited)
     return 1;
 }
 
-int CTotalizer::Retotalize(bool documentsOfEmptyRun)
+RunResult CTotalizer::Retotalize(bool documentsOfEmptyRun)
 {
     if (!Modified)
-        return 0;
+        return {};
     return LoadLog(LogPath, false, TextEncoding::Auto, documentsOfEmptyRun);
 }

@@ -171,7 +171,7 @@ void CTotalizer::ScoreWorkLog(CDocWriter& sheet, StrText& status)
     }
 }
 
-void CTotalizer::Totalize(const char* baseName)
+RunResult CTotalizer::Totalize(const char* baseName)
 {
     // A fresh run; only the marks counted while loading carry over.
     RunTotals fresh;
@@ -196,5 +196,12 @@ void CTotalizer::Totalize(const char* baseName)
         ++t.WriteFailures;
     if (!WriteAnalysis(settings_, t, WorkLog))
         ++t.WriteFailures;
-    CloseRun();
+
+    RunResult result;
+    result.outcome = RunResult::Outcome::Totalized;
+    result.documents = {t.AnalysisPath, t.LogSheetPath, t.SummaryPath};
+    result.writeFailures = t.WriteFailures;
+    result.warnings = t.WarningLines;
+    result.unknownEntities = t.UnknownCount;
+    return result;
 }

@@ -22,6 +22,4 @@ public:
     virtual void SelectQso(int32_t record) = 0;
     // Redraw the grid from the working log.
     virtual void RedrawGrid() = 0;
-    // Open a written document in a viewer window.
-    virtual void OpenDocument(const char* path) = 0;
 };

@@ -34,7 +34,6 @@ public:
     void SetQsoCount(int32_t) override {}
     void SelectQso(int32_t) override {}
     void RedrawGrid() override {}
-    void OpenDocument(const char*) override {}
 };
 
 // The bundled sample totalised with the shipped DXCC list, as a user's

@@ -57,17 +57,17 @@ TEST_F(TotalizerTest, CorrectionReachesEveryQsoOfTheCallAndSurvivesReloads)
     // Totals change only when re-totalised.
     EXPECT_EQ(run_.Totals().DxEntities.GetCount("W"), 2);
 
-    EXPECT_EQ(run_.Retotalize(), 1);
+    EXPECT_TRUE(run_.Retotalize().Ran());
     EXPECT_FALSE(run_.CanRetotalize());
     EXPECT_EQ(run_.Totals().DxEntities.GetCount("W"), 0);
     EXPECT_EQ(run_.Totals().DxEntities.GetCount("KH6"), 2);
-    EXPECT_EQ(run_.Retotalize(), 0) << "nothing to re-totalise";
+    EXPECT_FALSE(run_.Retotalize().Ran()) << "nothing to re-totalise";
 
     // A later session loading the same log keeps the correction.
     RecordingView otherView;
     CTotalizer other(otherView, settings_);
     run_.CloseWorkLog();
-    ASSERT_EQ(other.Load(log), 1);
+    ASSERT_TRUE(other.Load(log).Ran());
     QSOREC r{};
     other.ReadQso(0, r);
     EXPECT_STREQ(r.opt1, "KH6");
@@ -115,7 +115,7 @@ TEST_F(TotalizerTest, EightCharacterCorrectionIsStoredWithoutMark)
     EXPECT_EQ(r.opt2[0], 'C');
     // Unmarked, it counts until the entity list knows better; here the
     // list knows nothing of ZZ1ZZ, so it stays.
-    EXPECT_EQ(run_.Retotalize(), 1);
+    EXPECT_TRUE(run_.Retotalize().Ran());
     EXPECT_STREQ(Work(3).opt1, "ABCDEFGH");
     EXPECT_EQ(run_.Totals().UnknownCount, 0u);
 }

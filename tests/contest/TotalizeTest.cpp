@@ -170,7 +170,9 @@ TEST_F(TotalizerTest, ClosingStepOpensDocumentsOrAsksForCorrection)
 {
     ASSERT_EQ(Load(MakeLog("fine.lgd", {Qso(8, 10, 12, 0, "JA1ABC")})), 1);
     const std::vector<std::string> opened{dir_ / "JA1ZZZ.ana", dir_ / "JA1ZZZ.txt", dir_ / "JA1ZZZ.sum"};
-    EXPECT_EQ(view_.Opened, opened);
+    EXPECT_TRUE(last_.ShowsDocuments());
+    EXPECT_FALSE(last_.AsksForCorrection());
+    EXPECT_EQ(last_.documents, opened);
 
     // Unknown entities: the message in the language of the moment, no viewer.
     const std::string unknownLog = MakeLog("unknown.lgd", {Qso(8, 10, 12, 0, "ZZ1ABC"), Qso(8, 10, 13, 0, "ZZ2ABC")});
@@ -189,14 +191,15 @@ TEST_F(TotalizerTest, ClosingStepOpensDocumentsOrAsksForCorrection)
         "multi.",
     };
     for (int english : {0, 1}) {
-        view_.Opened.clear();
         boxes_.Clear();
         settings_.UseEnglish = english;
         ASSERT_EQ(Load(unknownLog), 1);
-        EXPECT_TRUE(view_.Opened.empty());
-        ASSERT_EQ(boxes_.Count(), 1u);
-        EXPECT_EQ(boxes_[0].kind, MbWarning);
-        EXPECT_EQ(boxes_[0].text, messages[english]);
+        EXPECT_FALSE(last_.ShowsDocuments());
+        EXPECT_TRUE(last_.AsksForCorrection());
+        EXPECT_EQ(last_.unknownEntities, 2u);
+        // The run itself raises no box: the front end shows the message.
+        EXPECT_EQ(boxes_.Count(), 0u);
+        EXPECT_STREQ(UnknownEntitiesMessage(english != 0), messages[english]);
     }
 }
 

@@ -39,14 +39,12 @@ public:
     void SetQsoCount(int32_t count) override { QsoCount = count; }
     void SelectQso(int32_t record) override { Selected.push_back(record); }
     void RedrawGrid() override { ++Redraws; }
-    void OpenDocument(const char* path) override { Opened.push_back(path); }
 
     std::string Status;
     int StatusSets = 0;
     int32_t QsoCount = -1;
     std::vector<int32_t> Selected; // records, in the order selected
     int Redraws = 0;
-    std::vector<std::string> Opened;
 };
 
 // A QSO in Japan time: year 2009 unless changed, SSTV, 14 MHz, reports
@@ -200,8 +198,12 @@ protected:
         return path;
     }
 
-    // What the load-log command does with a chosen file.
-    int Load(const std::string& path) { return run_.Load(path); }
+    // What the load-log command does with a chosen file: 1 when it ran.
+    int Load(const std::string& path)
+    {
+        last_ = run_.Load(path);
+        return last_.Ran() ? 1 : 0;
+    }
 
     QSOREC Work(int n)
     {
@@ -230,4 +232,5 @@ protected:
     RecordingView view_;
     RunSettings settings_;
     CTotalizer run_{view_, settings_};
+    RunResult last_; // of the last Load
 };

@@ -185,18 +185,18 @@ EMSCRIPTEN_KEEPALIVE const char* vk_set_setting(const char* key, const char* val
     return Hand("?");
 }
 
-// Loads a log of the folder, as the load-log command does. The Load result.
+// Loads a log of the folder, as the load-log command does. 1 when it ran.
 // `encoding`: that of an ADIF log's texts, "auto", "cp932" or "utf-8".
 EMSCRIPTEN_KEEPALIVE int vk_load(const char* path, const char* encoding)
 {
     TextEncoding chosen = TextEncoding::Auto;
     ParseEncodingName(encoding, chosen);
-    return totalizer->Load(path, chosen);
+    return view.EndRun(totalizer->Load(path, chosen), settings.English()) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int vk_retotalize()
 {
-    return totalizer->Retotalize();
+    return view.EndRun(totalizer->Retotalize(), settings.English()) ? 1 : 0;
 }
 
 // The entrant's details changed with a log loaded: Re-totalize is worth

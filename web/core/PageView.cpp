@@ -50,13 +50,19 @@ void PageView::Install()
     });
 }
 
-void PageView::OpenDocument(const char* path)
+bool PageView::EndRun(const RunResult& run, bool english)
 {
-    JsonText json;
-    json.Open();
-    json.Field("path", Cp932ToUtf8(path));
-    json.Close();
-    opened.push_back(json.Text());
+    if (run.AsksForCorrection())
+        WarningBox("%s", UnknownEntitiesMessage(english));
+    else if (run.ShowsDocuments())
+        for (const std::string& path : run.documents) {
+            JsonText json;
+            json.Open();
+            json.Field("path", Cp932ToUtf8(path.c_str()));
+            json.Close();
+            opened.push_back(json.Text());
+        }
+    return run.Ran();
 }
 
 std::string PageView::TakeMessages()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "contest/RunResult.h"
 #include "contest/TotalizerView.h"
 
 #include <string>
@@ -9,7 +10,7 @@
 // The totaliser's window for the page: the grid and the status pane are
 // the page's, which asks for them after each call, so this view only
 // keeps what the page must be told - the message boxes and the documents
-// a run opens - until the worker collects them.
+// a run shows - until the worker collects them.
 class PageView : public TotalizerView {
 public:
     // Routes every message box here.
@@ -19,7 +20,10 @@ public:
     void SetQsoCount(int32_t) override {}
     void SelectQso(int32_t) override {}
     void RedrawGrid() override {}
-    void OpenDocument(const char* path) override;
+
+    // The end of a run as the page shows it: its documents, or the request
+    // to correct unknown entities first. Whether it ran.
+    bool EndRun(const RunResult& run, bool english);
 
     // The message boxes since the last call as a JSON list of
     // {"kind", "title", "text"} (UTF-8), and forgets them.

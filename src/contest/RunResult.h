@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// What one load or re-totalise came to. The totaliser only reports it; each
+// front end decides what to show of it (the window opens viewers, velkora-cli
+// prints paths, the page lists downloads, a watched run shows nothing).
+struct RunResult {
+    enum class Outcome {
+        Stopped,        // stopped before any run: the user has been told why
+        NothingCounted, // no QSO counts and no documents were asked for
+        Totalized,      // the documents were written (or reported unwritable)
+    };
+    Outcome outcome = Outcome::Stopped;
+    // The three documents in the order they are shown: analysis, log sheet,
+    // summary sheet. Empty unless Totalized.
+    std::vector<std::string> documents;
+    // Documents that could not be written (each already reported).
+    int32_t writeFailures = 0;
+    // Warning lines of the status text, and the QSOs whose entity is unknown.
+    uint32_t warnings = 0;
+    uint32_t unknownEntities = 0;
+
+    bool Ran() const { return outcome != Outcome::Stopped; }
+    // The end of a run: unknown entities must be corrected before the
+    // documents mean anything, so they are asked for instead of shown.
+    bool AsksForCorrection() const { return outcome == Outcome::Totalized && unknownEntities != 0; }
+    bool ShowsDocuments() const { return outcome == Outcome::Totalized && unknownEntities == 0; }
+};
+
+// The message that asks for the unknown entities' correction (CP932).
+const char* UnknownEntitiesMessage(bool english);
