@@ -262,5 +262,5 @@ void TChartWnd::SaveBtnClick()
         return;
     const QString path = WithPngSuffix(answer.path);
     if (!SavePng(path))
-        UpdateFailedBox(Cp932Edge::PathFromQt(path).c_str());
+        UpdateFailedBox(FileError{Cp932Edge::PathFromQt(path)});
 }

@@ -157,20 +157,17 @@ bool TFileEdit::SaveTo(const std::string& path)
     // a new file would be allowed by its folder. Otherwise it is replaced
     // whole, as the program writes its documents.
     bool ok = !IsReadOnlyFile(path.c_str());
-    int error = 0;
-    std::string refusing;
+    FileError error{path};
     if (ok) {
         CDocWriter out;
-        ok = out.Create(path.c_str()) != 0;
-        if (out.RefusingFolder() != nullptr)
-            refusing = out.RefusingFolder();
+        ok = out.Create(path.c_str());
         out.PutBytes(crlf);
-        ok = out.Close() != 0 && ok;
+        ok = out.Close() && ok;
         error = out.Error();
     }
     if (!ok) {
         wait.Restore();
-        UpdateFailedBox(path.c_str(), error, refusing.empty() ? nullptr : refusing.c_str());
+        UpdateFailedBox(error);
     }
     return ok;
 }

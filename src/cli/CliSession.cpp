@@ -20,32 +20,32 @@
 #include <string>
 #include <system_error>
 
-int StartSession(RunSettings& settings, const char* folder, const LOCALTIME* startDate)
+bool StartSession(RunSettings& settings, const char* folder, const LOCALTIME* startDate)
 {
     return StartFolder(settings, folder, startDate) && LoadDxccList(settings);
 }
 
-int StartFolder(RunSettings& settings, const char* folder, const LOCALTIME* startDate)
+bool StartFolder(RunSettings& settings, const char* folder, const LOCALTIME* startDate)
 {
     if (folder != nullptr && folder[0] == '\0') {
         Print(stderr, "velkora-cli: folder name empty\n");
-        return 0;
+        return false;
     }
-    if (!StartUpSettings(settings, nullptr, folder, startDate)) {
+    if (StartUpSettings(settings, nullptr, folder, startDate) == ProgramFolderFound::None) {
         Print(stderr, "velkora-cli: cannot find a usable program folder\n");
-        return 0;
+        return false;
     }
     SetMessageLanguage(settings.English());
-    return 1;
+    return true;
 }
 
-int LoadDxccList(RunSettings& settings)
+bool LoadDxccList(RunSettings& settings)
 {
     CCountry& dxcc = *settings.Dxcc;
     const std::string own = settings.ProgramFile(kArrlDxFile);
     if (FileExists(own.c_str())) {
         dxcc.Load(own.c_str());
-        return 1;
+        return true;
     }
     // A --folder of the user's own seldom has a DXCC list; without one every
     // DX QSO would count for no entity and the score would look right but
@@ -56,29 +56,29 @@ int LoadDxccList(RunSettings& settings)
     if (exe[0] != '\0' && FileExists(beside.c_str())) {
         Print(stderr, "velkora-cli: no ARRL.DX in %s: using %s\n", settings.ProgramFolder.c_str(), beside.c_str());
         dxcc.Load(beside.c_str());
-        return 1;
+        return true;
     }
     dxcc.Load(own.c_str()); // the program's warning that the list is missing
-    return 0;
+    return false;
 }
 
-int ParseDate(const char* text, LOCALTIME& out)
+bool ParseDate(const char* text, LOCALTIME& out)
 {
     unsigned year = 0, month = 0, day = 0;
     char tail = 0;
     if (std::strlen(text) != 10 || std::sscanf(text, "%4u-%2u-%2u%c", &year, &month, &day, &tail) != 3)
-        return 0;
+        return false;
     using namespace std::chrono;
     const year_month_day date{std::chrono::year(static_cast<int>(year)), std::chrono::month(month),
                               std::chrono::day(day)};
     if (!date.ok() || year < 1601 || year > 9999)
-        return 0;
+        return false;
     out = {};
     out.wYear = static_cast<uint16_t>(year);
     out.wMonth = static_cast<uint16_t>(month);
     out.wDay = static_cast<uint16_t>(day);
     out.wDayOfWeek = static_cast<uint16_t>(weekday(sys_days(date)).c_encoding());
-    return 1;
+    return true;
 }
 
 void ArgToCp932(char* out, int size, const char* arg)
@@ -204,13 +204,13 @@ int WorkLogShutDown::ExitCode(int code)
     return closed ? code : kExitFailed;
 }
 
-int CheckLogPath(const char* log)
+bool CheckLogPath(const char* log)
 {
     if (std::strlen(log) > CTotalizer::kLogPathMax) {
         Print(stderr, "velkora-cli: log path too long: %s\n", log);
-        return 0;
+        return false;
     }
-    return 1;
+    return true;
 }
 
 void HintUnknownEntities(const RunSettings& settings, const CTotalizer& totalizer)
@@ -226,19 +226,19 @@ void HintUnknownEntities(const RunSettings& settings, const CTotalizer& totalize
           ShellQuoted(settings.ProgramFolder).c_str(), ShellQuoted(totalizer.LoadedLog()).c_str());
 }
 
-int CheckLogFile(const char* path)
+bool CheckLogFile(const char* path)
 {
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(FsPath(path), ec);
     if (status.type() == std::filesystem::file_type::not_found) {
         Print(stderr, "velkora-cli: '%s' not found\n", path);
-        return 0;
+        return false;
     }
     if (status.type() == std::filesystem::file_type::directory) {
         Print(stderr, "velkora-cli: '%s' is a folder, not a log\n", path);
-        return 0;
+        return false;
     }
-    return 1;
+    return true;
 }
 
 void PrintStatusText(const std::string& text)

@@ -16,23 +16,23 @@ class CTotalizer;
 // the GUI finds it, the settings file), then the DXCC list of that folder.
 
 // `folder` may be null (the program's folder). `startDate` stands for the
-// program's start time (null: now). 1 on success; 0 after a message on
-// stderr when the folder cannot be used or no DXCC list can be had.
-int StartSession(RunSettings& settings, const char* folder, const LOCALTIME* startDate);
+// program's start time (null: now). false after a message on stderr when
+// the folder cannot be used or no DXCC list can be had.
+bool StartSession(RunSettings& settings, const char* folder, const LOCALTIME* startDate);
 
 // The first part of StartSession, without the DXCC list: defaults, the
 // folder and its settings file; the message boxes speak the settings'
-// language. 1 on success; 0 after a message on stderr.
-int StartFolder(RunSettings& settings, const char* folder, const LOCALTIME* startDate);
+// language. false after a message on stderr.
+bool StartFolder(RunSettings& settings, const char* folder, const LOCALTIME* startDate);
 
 // Loads ARRL.DX of the program folder into the settings' list; when the
-// folder has none, the one beside the executable (said on stderr). 0 after
-// the program's missing-list warning when there is none at all.
-int LoadDxccList(RunSettings& settings);
+// folder has none, the one beside the executable (said on stderr). false
+// after the program's missing-list warning when there is none at all.
+bool LoadDxccList(RunSettings& settings);
 
 // Parses "YYYY-MM-DD" into a local time at midnight (day of week filled
-// in); 0 when it is no valid date.
-int ParseDate(const char* text, LOCALTIME& out);
+// in); false when it is no valid date.
+bool ParseDate(const char* text, LOCALTIME& out);
 
 // Command-line text (UTF-8) to a CP932 text of at most size - 1 bytes.
 void ArgToCp932(char* out, int size, const char* arg);
@@ -81,8 +81,9 @@ struct WorkLogShutDown {
     int ExitCode(int code);
 };
 
-// 1 when `log` is short enough to be loaded; 0 (told on stderr) when not.
-int CheckLogPath(const char* log);
+// True when `log` is short enough to be loaded; false (told on stderr)
+// when not.
+bool CheckLogPath(const char* log);
 
 // After a run whose unknown entities were reported: the status pane's
 // double click does not exist here, so tell how to correct them instead,
@@ -90,9 +91,10 @@ int CheckLogPath(const char* log);
 // log).
 void HintUnknownEntities(const RunSettings& settings, const CTotalizer& totalizer);
 
-// 1 when `path` names something to open; 0 after "not found" or "is a
-// folder" on stderr (at once: opening a missing log waits a second first).
-int CheckLogFile(const char* path);
+// True when `path` names something to open; false after "not found" or
+// "is a folder" on stderr (at once: opening a missing log waits a second
+// first).
+bool CheckLogFile(const char* path);
 
 // A run's status text on stdout, in the terminal's line ends, without the
 // pane's last line (two of the documents side by side): the run's end

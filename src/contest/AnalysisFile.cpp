@@ -310,7 +310,7 @@ void WriteTables(CDocWriter& out, const RunSettings& settings, const RunTotals& 
 
 } // namespace
 
-int WriteAnalysis(const RunSettings& settings, const RunTotals& totals, CLogFile& workLog)
+bool WriteAnalysis(const RunSettings& settings, const RunTotals& totals, CLogFile& workLog)
 {
     return CDocWriter::Write(totals.AnalysisPath.c_str(),
                              [&](CDocWriter& out) { WriteTables(out, settings, totals, workLog); });

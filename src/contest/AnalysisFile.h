@@ -10,4 +10,4 @@ class CLogFile;
 // the working log and the run's multiplier sets, headed by the settings'
 // contest year. 1 when written; a file that cannot be written has been
 // reported with UpdateFailedBox.
-int WriteAnalysis(const RunSettings& settings, const RunTotals& totals, CLogFile& workLog);
+bool WriteAnalysis(const RunSettings& settings, const RunTotals& totals, CLogFile& workLog);

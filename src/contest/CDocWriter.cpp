@@ -15,12 +15,11 @@ CDocWriter::~CDocWriter()
     Close();
 }
 
-int CDocWriter::Create(const char* path)
+bool CDocWriter::Create(const char* path)
 {
     Close();
     failed_ = false;
-    folderRefused_ = false;
-    error_ = 0;
+    error_ = FileError{path};
     kept_.clear();
     content_.clear();
     replace_ = std::make_unique<CFileReplace>(path);
@@ -29,27 +28,21 @@ int CDocWriter::Create(const char* path)
     replace_->KeepWhenHeld(true);
     if (!replace_->Begin(false)) {
         error_ = replace_->Error();
-        folderRefused_ = replace_->FolderRefused();
-        return 0;
+        return false;
     }
     file_ = OpenFile(replace_->NewPath(), "wb");
     if (file_ == nullptr) {
-        error_ = errno;
-        return 0;
+        error_.code = errno;
+        return false;
     }
-    return 1;
+    return true;
 }
 
 void CDocWriter::Failed()
 {
     if (!failed_)
-        error_ = errno;
+        error_.code = errno;
     failed_ = true;
-}
-
-const char* CDocWriter::RefusingFolder() const
-{
-    return folderRefused_ && replace_ ? replace_->Folder().c_str() : nullptr;
 }
 
 void CDocWriter::Printf(const char* format, ...)
@@ -102,10 +95,10 @@ void CDocWriter::Put(const char* text, size_t length)
     }
 }
 
-int CDocWriter::Close()
+bool CDocWriter::Close()
 {
     if (file_ == nullptr)
-        return 0;
+        return false;
     // A document is a few pages: it goes to the file in one write.
     if (IoStepFails(IoStep::Write) || std::fwrite(content_.data(), 1, content_.size(), file_) != content_.size())
         Failed();
@@ -124,25 +117,25 @@ int CDocWriter::Close()
     }
     // A document not committed goes; the file keeps what it held.
     replace_.reset();
-    return failed_ ? 0 : 1;
+    return !failed_;
 }
 
-int CDocWriter::Write(const char* path, const std::function<void(CDocWriter&)>& write)
+bool CDocWriter::Write(const char* path, const std::function<void(CDocWriter&)>& write)
 {
     CDocWriter out;
     if (!out.Create(path)) {
-        UpdateFailedBox(path, out.Error(), out.RefusingFolder());
+        UpdateFailedBox(out.Error());
         write(out);
-        return 0;
+        return false;
     }
     write(out);
     if (out.Close())
-        return 1;
+        return true;
     if (!out.KeptPath().empty()) {
         HeldOpenBox(path, out.KeptPath().c_str());
-        return 0;
+        return false;
     }
     // Created but not completely written (disk full, I/O error).
-    UpdateFailedBox(path, out.Error(), out.RefusingFolder());
-    return 0;
+    UpdateFailedBox(out.Error());
+    return false;
 }

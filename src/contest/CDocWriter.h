@@ -22,24 +22,22 @@ public:
     CDocWriter(const CDocWriter&) = delete;
     CDocWriter& operator=(const CDocWriter&) = delete;
 
-    // Starts the document that is to replace the file at path. 1 on
-    // success, 0 when it cannot be created; no message, the caller decides
-    // what to tell the user.
-    int Create(const char* path);
+    // Starts the document that is to replace the file at path. false when
+    // it cannot be created; no message, the caller decides what to tell the
+    // user.
+    bool Create(const char* path);
     // printf-style formatting; "\n" becomes CR LF. Does nothing when no file
     // is open. The text is kept until Close writes it.
     void Printf(const char* format, ...) VELKORA_PRINTF(2, 3);
     // Appends `bytes` as they are (line ends included, none changed).
     void PutBytes(const std::string& bytes);
-    // 1 when every byte reached the disk and the document replaced the
-    // file; 0 otherwise (also when nothing was open), the file then as it
-    // was.
-    int Close();
+    // True when every byte reached the disk and the document replaced the
+    // file; false otherwise (also when nothing was open), the file then as
+    // it was.
+    bool Close();
 
-    // Why Create or Close failed: an errno value (0 when not known), and the
-    // folder when no new file can be made there (nullptr otherwise).
-    int Error() const { return error_; }
-    const char* RefusingFolder() const;
+    // Why Create or Close failed (code 0 when not known).
+    const FileError& Error() const { return error_; }
     // When the file it replaces was held open by another program (Windows):
     // where the new document was kept instead; else empty.
     const std::string& KeptPath() const { return kept_; }
@@ -48,8 +46,8 @@ public:
     // A document that cannot be created, or not completely written, is
     // reported with UpdateFailedBox. `write` runs also when the file could
     // not be created (its output then goes nowhere), so that what it
-    // computes on the way is still done. 1 when the document was written.
-    static int Write(const char* path, const std::function<void(CDocWriter&)>& write);
+    // computes on the way is still done. True when the document was written.
+    static bool Write(const char* path, const std::function<void(CDocWriter&)>& write);
 
 private:
     void Put(const char* text, size_t length);
@@ -59,7 +57,6 @@ private:
     FILE* file_ = nullptr;
     std::string content_;
     bool failed_ = false;
-    bool folderRefused_ = false;
-    int error_ = 0;
+    FileError error_;
     std::string kept_;
 };

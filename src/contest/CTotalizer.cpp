@@ -48,13 +48,13 @@ CTotalizer::~CTotalizer()
     WorkLog.CloseLog();
 }
 
-int CTotalizer::CloseWorkLog()
+bool CTotalizer::CloseWorkLog()
 {
     // A log never opened still names a default file: only an open one is ours.
     if (!WorkLog.IsOpen())
-        return 1;
+        return true;
     const std::string path = WorkLog.FullPath();
-    const int closed = WorkLog.CloseLog();
+    const bool closed = WorkLog.CloseLog();
     RemoveFile(path.c_str()); // already gone when it held no QSO
     return closed;
 }

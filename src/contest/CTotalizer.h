@@ -81,9 +81,9 @@ public:
     // and serial number; a serial below 1000 is rewritten with three digits.
     static bool CheckExchange(char* text);
     // What the program's shut-down does with the working log: closes it and
-    // deletes its file. Nothing happens when no log was ever loaded. 0 when
-    // the log could not be closed (told in a box), else 1.
-    int CloseWorkLog();
+    // deletes its file. Nothing happens when no log was ever loaded. false
+    // when the log could not be closed (told in a box).
+    bool CloseWorkLog();
 
     // --- What the front ends show ------------------------------------------
     // The log last loaded (for a foreign log, the log converted from it);
@@ -116,9 +116,9 @@ public:
     bool QsoRowTexts(int32_t record, QsoRowText& texts) const;
 
     // --- Multiplier correction -------------------------------------------
-    // Record `n` of the working log for the correction dialog; 0 when no
-    // log is loaded or `n` is not a QSO of it.
-    int ReadForEdit(int32_t n, QSOREC& record);
+    // Record `n` of the working log for the correction dialog; false when
+    // no log is loaded or `n` is not a QSO of it.
+    bool ReadForEdit(int32_t n, QSOREC& record);
     // What OK of the "Edit multi" dialog stores: the first 8 characters of
     // each text, upper-cased.
     static void StoreEditTexts(QSOREC& record, const char* multi, const char* cont);
@@ -135,9 +135,9 @@ private:
     // `convert` false reuses the log converted from a foreign file before.
     RunResult LoadLog(const char* path, bool convert, TextEncoding encoding, bool documentsOfEmptyRun);
     // The part of WriteCorrection that concerns the loaded log: the log is
-    // replaced whole by a corrected copy, or left as it was. 1 when
-    // replaced; 0 after a message.
-    int CorrectLoadedLog(const char* call, const QSOREC& edited);
+    // replaced whole by a corrected copy, or left as it was. false after a
+    // message.
+    bool CorrectLoadedLog(const char* call, const QSOREC& edited);
     // Points, multiplier and continent texts of one taken QSO; counts the
     // "*INV*" and "*NOF*" marks.
     void ClassifyQSO(QSOREC& record);

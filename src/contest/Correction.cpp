@@ -100,16 +100,16 @@ bool CTotalizer::QsoRowTexts(int32_t record, QsoRowText& texts) const
     return true;
 }
 
-int CTotalizer::ReadForEdit(int32_t n, QSOREC& record)
+bool CTotalizer::ReadForEdit(int32_t n, QSOREC& record)
 {
     if (LogPath[0] == '\0' || !WorkLog.IsOpen())
-        return 0;
+        return false;
     if (n < 0 || n >= WorkLog.RecordCount())
-        return 0;
+        return false;
     if (!WorkLog.ReadRecord(n, record))
-        return 0;
+        return false;
     TerminateSlots(record);
-    return 1;
+    return true;
 }
 
 void CTotalizer::StoreEditTexts(QSOREC& record, const char* multi, const char* cont)
@@ -151,7 +151,7 @@ CTotalizer::Correction CTotalizer::WriteCorrection(const QSOREC& before, QSOREC&
     return written ? Correction::Written : Correction::Failed;
 }
 
-int CTotalizer::CorrectLoadedLog(const char* call, const QSOREC& edited)
+bool CTotalizer::CorrectLoadedLog(const char* call, const QSOREC& edited)
 {
     // The correction goes into a copy beside the log, which then takes the
     // log's place: a log is never left with some of a call's QSOs corrected.
@@ -160,23 +160,23 @@ int CTotalizer::CorrectLoadedLog(const char* call, const QSOREC& edited)
     // open says why.
     if (!FileExists(LogPath) || IsReadOnlyFile(LogPath)) {
         loaded.OpenLog(LogPath, FileExists(LogPath));
-        return 0;
+        return false;
     }
     CFileReplace replace(LogPath);
     if (!replace.Begin(true)) {
-        UpdateFailedBox(LogPath, replace.Error(), replace.FolderRefused() ? replace.Folder().c_str() : nullptr);
-        return 0;
+        UpdateFailedBox(replace.Error());
+        return false;
     }
     if (!loaded.OpenLog(replace.NewPath(), true, LogPath))
-        return 0;
+        return false;
     const int written = CorrectCall(loaded, call, edited);
     if (!loaded.CloseLog() || !written)
-        return 0;
+        return false;
     if (!replace.Commit()) {
-        UpdateFailedBox(LogPath, replace.Error());
-        return 0;
+        UpdateFailedBox(replace.Error());
+        return false;
     }
-    return 1;
+    return true;
 }
 
 RunResult CTotalizer::Retotalize(bool documentsOfEmptyRun)

@@ -121,7 +121,7 @@ bool WriteSettings(const RunSettings& settings)
     return false;
 }
 
-int StartUpSettings(RunSettings& settings, const char* exePath, const char* folder, const LOCALTIME* now)
+ProgramFolderFound StartUpSettings(RunSettings& settings, const char* exePath, const char* folder, const LOCALTIME* now)
 {
     LOCALTIME start;
     if (now != nullptr)
@@ -129,7 +129,7 @@ int StartUpSettings(RunSettings& settings, const char* exePath, const char* fold
     else
         ReadLocalTime(start);
     ApplyStartupDefaults(settings, ThreadLocaleLanguage(), start);
-    int found = 1;
+    ProgramFolderFound found = ProgramFolderFound::Beside;
     if (folder != nullptr) {
         settings.ProgramFolder = folder;
         if (!settings.ProgramFolder.empty() && !IsPathSeparator(settings.ProgramFolder.back()))

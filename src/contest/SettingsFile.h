@@ -2,6 +2,7 @@
 #pragma once
 
 #include "contest/RunSettings.h"
+#include "util/ProgramFolder.h"
 
 #include <cstdint>
 #include <string>
@@ -42,6 +43,6 @@ bool WriteSettings(const RunSettings& settings);
 // is `folder` when given (a separator is added when it has none), else the
 // one FindProgramFolder finds for `exePath` (the running executable when
 // null); then ReadSettings. The DXCC list is left to the caller. The result
-// of FindProgramFolder (1 for a given folder).
-int StartUpSettings(RunSettings& settings, const char* exePath, const char* folder = nullptr,
+// of FindProgramFolder (Beside for a given folder).
+ProgramFolderFound StartUpSettings(RunSettings& settings, const char* exePath, const char* folder = nullptr,
                     const LOCALTIME* now = nullptr);

@@ -168,7 +168,7 @@ void WriteJapanese(CDocWriter& out, const RunSettings& settings, const RunTotals
 
 } // namespace
 
-int WriteSummary(const RunSettings& settings, const RunTotals& totals)
+bool WriteSummary(const RunSettings& settings, const RunTotals& totals)
 {
     return CDocWriter::Write(totals.SummaryPath.c_str(), [&settings, &totals](CDocWriter& out) {
         if (settings.English())

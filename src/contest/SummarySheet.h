@@ -8,4 +8,4 @@
 // particulars and the start date from the settings, the run's QSO counts,
 // multipliers and score, in the settings' interface language. 1 when written; a sheet that cannot be
 // written has been reported with UpdateFailedBox.
-int WriteSummary(const RunSettings& settings, const RunTotals& totals);
+bool WriteSummary(const RunSettings& settings, const RunTotals& totals);

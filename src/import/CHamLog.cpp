@@ -92,7 +92,7 @@ CHamLog::~CHamLog()
         std::fclose(TextFile);
 }
 
-int CHamLog::Open(const char* path)
+bool CHamLog::Open(const char* path)
 {
     Close();
     RecordNo = 0;
@@ -101,7 +101,7 @@ int CHamLog::Open(const char* path)
     File = OpenFile(path, "rb");
     if (!File) {
         ErrorBox(kMsgCannotOpenJ, path);
-        return 0;
+        return false;
     }
     CopyN(FileName, path, sizeof FileName - 1);
     if (std::fread(TableHeader, 1, kTableHeaderSize, File) != kTableHeaderSize || TableHeader[0] != 0x1A ||
@@ -110,7 +110,7 @@ int CHamLog::Open(const char* path)
         std::fclose(File);
         File = nullptr;
         ErrorBox(kMsgUnexpectedFormat);
-        return 0;
+        return false;
     }
 
     // The text file: the same name with the extension .DBR. A file system
@@ -136,7 +136,7 @@ int CHamLog::Open(const char* path)
         std::fclose(File);
         File = nullptr;
         ErrorBox(kMsgCannotReadAbort, TextFileName);
-        return 0;
+        return false;
     } else {
         TextPos = kTextHeaderSize;
     }
@@ -144,13 +144,13 @@ int CHamLog::Open(const char* path)
     if (Seek(File, kHeaderLength) != 0) {
         Close();
         ErrorBox(kMsgNoFirstRecord);
-        return 0;
+        return false;
     }
     TablePos = kHeaderLength;
-    return 1;
+    return true;
 }
 
-int CHamLog::Close()
+bool CHamLog::Close()
 {
     bool failed = false;
     if (File) {
@@ -164,29 +164,29 @@ int CHamLog::Close()
     TablePos = TextPos = -1;
     if (failed) {
         ErrorBox(kMsgCloseFailedPlain);
-        return 0;
+        return false;
     }
-    return 1;
+    return true;
 }
 
-int CHamLog::Read(QSOREC& record)
+CLogConv::ReadStep CHamLog::Read(QSOREC& record)
 {
     if (!File || RecordNo == INT32_MAX)
-        return 0;
+        return ReadStep::End;
     // Each record is found by its number; reading in order needs no seek.
     int64_t offset = kHeaderLength + int64_t(kRecordLength) * RecordNo;
     if (TablePos != offset) {
         if (Seek(File, offset) != 0)
-            return 0;
+            return ReadStep::End;
         TablePos = offset;
     }
     std::size_t got = std::fread(Buffer, 1, kRecordLength, File);
     TablePos += static_cast<int64_t>(got);
     if (got != kRecordLength)
-        return 0;
+        return ReadStep::End;
     Convert(record);
     ++RecordNo;
-    return 1;
+    return ReadStep::Record;
 }
 
 void CHamLog::Convert(QSOREC& record)

@@ -23,10 +23,10 @@ public:
     explicit CHamLog(CLogFile& modeLog);
     ~CHamLog() override;
 
-    int Open(const char* path) override;
-    int Close() override;
+    bool Open(const char* path) override;
+    bool Close() override;
     // Clears record, then fills it from the next table record and its texts.
-    int Read(QSOREC& record) override;
+    ReadStep Read(QSOREC& record) override;
     bool ReadFailed() const override { return CLogConv::ReadFailed() || (TextFile && std::ferror(TextFile)); }
 
 private:

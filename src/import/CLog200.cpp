@@ -46,39 +46,39 @@ CLog200::~CLog200()
         std::fclose(File);
 }
 
-int CLog200::Open(const char* path)
+bool CLog200::Open(const char* path)
 {
     Close();
     File = OpenFile(path, "rb");
     if (!File) {
         ErrorBox(kMsgCannotOpenJ, path);
-        return 0;
+        return false;
     }
     CopyN(FileName, path, sizeof FileName - 1);
-    return 1;
+    return true;
 }
 
-int CLog200::Close()
+bool CLog200::Close()
 {
     if (!File)
-        return 1;
+        return true;
     int failed = std::fclose(File);
     File = nullptr;
     if (failed) {
         ErrorBox(kMsgCloseFailedJ, FileName);
-        return 0;
+        return false;
     }
-    return 1;
+    return true;
 }
 
-int CLog200::Read(QSOREC& record)
+CLogConv::ReadStep CLog200::Read(QSOREC& record)
 {
     if (!File)
-        return 0;
+        return ReadStep::End;
     if (std::fread(Buffer, 1, kRecordSize, File) != kRecordSize)
-        return 0; // an incomplete last record is ignored
+        return ReadStep::End; // an incomplete last record is ignored
     Convert(record);
-    return 1;
+    return ReadStep::Record;
 }
 
 void CLog200::Convert(QSOREC& record)

@@ -17,10 +17,10 @@ public:
     explicit CLog200(CLogFile& modeLog);
     ~CLog200() override;
 
-    int Open(const char* path) override;
-    int Close() override;
+    bool Open(const char* path) override;
+    bool Close() override;
     // Clears record, then fills it from the next whole 200-byte record.
-    int Read(QSOREC& record) override;
+    ReadStep Read(QSOREC& record) override;
 
 private:
     void Convert(QSOREC& record);

@@ -41,7 +41,7 @@ CLogADIF::~CLogADIF()
         std::fclose(File);
 }
 
-int CLogADIF::Open(const char* path)
+bool CLogADIF::Open(const char* path)
 {
     Close();
     HaveLine = false;
@@ -49,7 +49,7 @@ int CLogADIF::Open(const char* path)
     File = OpenFile(path, "rb");
     if (!File) {
         ErrorBox(MessageText(kMsgCannotOpenE, kMsgCannotOpenJ), path);
-        return 0;
+        return false;
     }
     // One encoding for the whole file, decided before any field is read.
     ScanFailed = false;
@@ -57,28 +57,28 @@ int CLogADIF::Open(const char* path)
     Fields.SetEncoding(Used);
     Lines.Attach(File);
     CopyN(FileName, path, sizeof FileName - 1);
-    return 1;
+    return true;
 }
 
-int CLogADIF::Close()
+bool CLogADIF::Close()
 {
     if (!File)
-        return 1;
+        return true;
     int failed = std::fclose(File);
     File = nullptr;
     Lines.Reset();
     HaveLine = false;
     if (failed) {
         ErrorBox(MessageText(kMsgCloseFailedE, kMsgCloseFailedJ), FileName);
-        return 0;
+        return false;
     }
-    return 1;
+    return true;
 }
 
-int CLogADIF::Read(QSOREC& record)
+CLogConv::ReadStep CLogADIF::Read(QSOREC& record)
 {
     if (!File || Ended)
-        return 0;
+        return ReadStep::End;
     Fields.StartRecord(); // each Read starts a record
     for (;;) {
         if (!HaveLine || Pos >= Lines.Length()) {
@@ -88,9 +88,9 @@ int CLogADIF::Read(QSOREC& record)
                 Ended = true;
                 HaveLine = false;
                 if (record.time_on == 0 || record.call[0] == 0)
-                    return 0;
+                    return ReadStep::End;
                 Fields.Complete(record);
-                return 1;
+                return ReadStep::Record;
             }
             HaveLine = true;
             Pos = 0;
@@ -129,7 +129,7 @@ int CLogADIF::Read(QSOREC& record)
         if (field == CAdifFields::Eor) {
             Pos = dataAt;
             Fields.Complete(record);
-            return 1;
+            return ReadStep::Record;
         }
         if (field == CAdifFields::Eoh) {
             Pos = dataAt;

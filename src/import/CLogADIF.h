@@ -21,9 +21,9 @@ public:
     explicit CLogADIF(CLogFile& modeLog);
     ~CLogADIF() override;
 
-    int Open(const char* path) override;
-    int Close() override;
-    int Read(QSOREC& record) override;
+    bool Open(const char* path) override;
+    bool Close() override;
+    ReadStep Read(QSOREC& record) override;
     const char* UnplacedBand() const override { return Fields.UnplacedBand(); }
     bool BandUnknown() const override { return Fields.BandUnknown(); }
     bool ReadFailed() const override { return ScanFailed || CLogConv::ReadFailed(); }

@@ -89,13 +89,13 @@ void CLogADX::FreeParser()
     Parser = nullptr;
 }
 
-int CLogADX::Open(const char* path)
+bool CLogADX::Open(const char* path)
 {
     Close();
     File = OpenFile(path, "rb");
     if (!File) {
         ErrorBox(MessageText(kMsgCannotOpenE, kMsgCannotOpenJ), path);
-        return 0;
+        return false;
     }
     CopyN(FileName, path, sizeof FileName - 1);
     Parser = XML_ParserCreate(nullptr); // the file's own declaration or byte-order mark decides
@@ -103,7 +103,7 @@ int CLogADX::Open(const char* path)
         std::fclose(File);
         File = nullptr;
         ErrorBox(MessageText(kMsgCannotOpenE, kMsgCannotOpenJ), path);
-        return 0;
+        return false;
     }
     XML_SetUserData(Parser, this);
     XML_SetElementHandler(Parser, OnStart, OnEnd);
@@ -132,41 +132,41 @@ int CLogADX::Open(const char* path)
         std::fclose(File);
         File = nullptr;
         Ready.clear();
-        return 0;
+        return false;
     }
-    return 1;
+    return true;
 }
 
-int CLogADX::Close()
+bool CLogADX::Close()
 {
     FreeParser();
     Ready.clear();
     if (!File)
-        return 1;
+        return true;
     const int failed = std::fclose(File);
     File = nullptr;
     if (failed) {
         ErrorBox(MessageText(kMsgCloseFailedE, kMsgCloseFailedJ), FileName);
-        return 0;
+        return false;
     }
-    return 1;
+    return true;
 }
 
-int CLogADX::Read(QSOREC& record)
+CLogConv::ReadStep CLogADX::Read(QSOREC& record)
 {
     if (!File)
-        return 0;
+        return ReadStep::End;
     while (Ready.empty() && Status == Reading)
         ParseBlock();
     if (Status == Failed)
-        return -1;
+        return ReadStep::Broken;
     if (Ready.empty())
-        return 0;
+        return ReadStep::End;
     record = Ready.front().record;
     Unplaced = Ready.front().unplaced;
     UnknownBand = Ready.front().unknownBand;
     Ready.pop_front();
-    return 1;
+    return ReadStep::Record;
 }
 
 bool CLogADX::ParseBlock()

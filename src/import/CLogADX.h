@@ -26,10 +26,10 @@ public:
     explicit CLogADX(CLogFile& modeLog);
     ~CLogADX() override;
 
-    int Open(const char* path) override;
-    int Close() override;
+    bool Open(const char* path) override;
+    bool Close() override;
     // 1 for a record, 0 at the end, -1 after a fault (reported).
-    int Read(QSOREC& record) override;
+    ReadStep Read(QSOREC& record) override;
     const char* UnplacedBand() const override { return Unplaced.c_str(); }
     bool BandUnknown() const override { return UnknownBand; }
 

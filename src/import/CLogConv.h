@@ -9,7 +9,7 @@ struct QSOREC;
 
 // Reader of one foreign log format. The import driver opens the foreign
 // file, reads it one QSO at a time and closes it:
-//   construct; Open; Read until it gives something other than 1; Close.
+//   construct; Open; Read until it gives something other than Record; Close.
 // Readers only ever read the foreign file.
 class CLogConv {
 public:
@@ -21,18 +21,19 @@ public:
     bool IsOpen() const { return File != nullptr; }
 
     // Opens path for reading and prepares the first record; closes a file
-    // still held first. 1 on success; 0 after the reader's own message box,
-    // holding no file.
-    virtual int Open(const char* path) = 0;
-    // Closes the file, if any. 1 unless closing failed (then after a
-    // message box). A closed reader closes again without a word.
-    virtual int Close() = 0;
-    // 1 when the next QSO was read into record; 0 at the end of the file or
-    // on a read error, which ends the reading the same way (ReadFailed
-    // tells them apart); -1 when the file proved broken part-way (after the
-    // reader's message box): the records read so far are no log, and the
-    // conversion fails.
-    virtual int Read(QSOREC& record) = 0;
+    // still held first. false after the reader's own message box, holding
+    // no file.
+    virtual bool Open(const char* path) = 0;
+    // Closes the file, if any. false when closing failed (after a message
+    // box). A closed reader closes again without a word.
+    virtual bool Close() = 0;
+    // Record when the next QSO was read into record; End at the end of the
+    // file or on a read error, which ends the reading the same way
+    // (ReadFailed tells them apart); Broken when the file proved broken
+    // part-way (after the reader's message box): the records read so far
+    // are no log, and the conversion fails.
+    enum class ReadStep { Record, End, Broken };
+    virtual ReadStep Read(QSOREC& record) = 0;
 
     // The band or frequency, as the foreign log gives it, of the record last
     // read when no band code stands for it; empty otherwise. Lets the user

@@ -151,7 +151,7 @@ void NoRecordConvertedBox(const char* path, const ImportStats& stats)
         InfoBox(MessageText(kMsgNoSstvE, kMsgNoSstvJ), path);
 }
 
-int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPath, CLogFile& modeLog,
+bool ConvertForeignFile(ForeignFormat format, const char* path, const char* outPath, CLogFile& modeLog,
                        ImportStats* stats, TextEncoding encoding)
 {
     ImportStats counts;
@@ -161,11 +161,11 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
     std::unique_ptr<CLogConv> reader = MakeReader(format, modeLog);
     if (!reader) {
         ErrorBox(MessageText(kMsgNoAdxE, kMsgNoAdxJ), path);
-        return 0;
+        return false;
     }
     reader->AskEncoding(format == ForeignAdif ? encoding : TextEncoding::Auto);
     if (!reader->Open(path))
-        return 0;
+        return false;
     counts.encoding = reader->Encoding();
     counts.encodingAsked = format == ForeignAdif && encoding != TextEncoding::Auto;
 
@@ -174,25 +174,25 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
     // the previous log as it was, never an empty or partial one.
     CFileReplace replace(outPath);
     if (!replace.Begin(FileExists(outPath))) {
-        UpdateFailedBox(outPath, replace.Error(), replace.FolderRefused() ? replace.Folder().c_str() : nullptr);
+        UpdateFailedBox(replace.Error());
         reader->Close();
-        return 0;
+        return false;
     }
     CLogFile out;
     if (!out.OpenLog(replace.NewPath(), true, outPath)) {
         reader->Close();
-        return 0;
+        return false;
     }
     out.ClearLog(); // the records of the previous import go
 
-    int result = 1;
+    bool result = true;
     {
         CWaitCursor wait;
         QSOREC record;
         std::memset(&record, 0, sizeof record);
         QSOREC last{}; // the last record written
-        int got = 0;
-        while ((got = reader->Read(record)) == 1) {
+        CLogConv::ReadStep got = CLogConv::ReadStep::End;
+        while ((got = reader->Read(record)) == CLogConv::ReadStep::Record) {
             ++counts.read;
             const BandModeVerdict verdict = ContestBandModeOf(record);
             if (verdict == NotSstv) {
@@ -216,7 +216,7 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
                 if (!out.WriteRecord(out.RecordCount(), record)) {
                     // The log has told the user; a partial log must not
                     // pass for a converted one.
-                    result = 0;
+                    result = false;
                     break;
                 }
                 ++counts.taken;
@@ -226,13 +226,13 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
             if (format == ForeignAdif)
                 std::memset(&record, 0, sizeof record);
         }
-        if (got < 0) {
-            result = 0; // the reader has told the user; the previous log stays
+        if (got == CLogConv::ReadStep::Broken) {
+            result = false; // the reader has told the user; the previous log stays
         } else if (result && reader->ReadFailed()) {
             // Part of the file was never seen: a log of the rest would pass
             // for the whole.
             ErrorBox(MessageText(kMsgCannotReadE, kMsgCannotReadJ), path);
-            result = 0;
+            result = false;
         }
         reader->Close();
         // The close drops an unfinished last record; it was never written.
@@ -241,13 +241,13 @@ int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPa
             ++(last.date == 0 ? counts.undated : counts.untimed);
         }
         if (!out.CloseLog())
-            result = 0; // header or index not written: the log is unusable
+            result = false; // header or index not written: the log is unusable
     }
     // A conversion without a record leaves the log as it was: its old
     // records are not the user's to lose for a file that held nothing.
     if (result && counts.taken > 0 && !replace.Commit()) {
-        UpdateFailedBox(outPath, replace.Error());
-        result = 0;
+        UpdateFailedBox(replace.Error());
+        result = false;
     }
     if (stats)
         *stats = counts;

@@ -48,9 +48,9 @@ struct ImportStats {
 // `outPath` is replaced only by a complete new log holding at least one
 // record: when no QSO is taken, or anything fails (reading the foreign file
 // included), it stays as it was, and is not created when it did not exist.
-// Result 1 on success, also when no QSO was taken; 0 after the reader or the
-// log has shown its message.
-int ConvertForeignFile(ForeignFormat format, const char* path, const char* outPath, CLogFile& modeLog,
+// True on success, also when no QSO was taken; false after the reader or
+// the log has shown its message.
+bool ConvertForeignFile(ForeignFormat format, const char* path, const char* outPath, CLogFile& modeLog,
                        ImportStats* stats = nullptr, TextEncoding encoding = TextEncoding::Auto);
 
 // Tells the user that converting `path` gave no record, in words that say

@@ -83,12 +83,12 @@ int CLogFile::RecordCount() const
     return open_ ? GetCount() : 0;
 }
 
-int CLogFile::ReadAt(long long offset, void* data, std::size_t size)
+bool CLogFile::ReadAt(long long offset, void* data, std::size_t size)
 {
     return file_.Read(offset, data, size);
 }
 
-int CLogFile::WriteAt(long long offset, const void* data, std::size_t size)
+bool CLogFile::WriteAt(long long offset, const void* data, std::size_t size)
 {
     return file_.Write(offset, data, size);
 }
@@ -113,7 +113,7 @@ bool CLogFile::IsLogFile(const char* path)
            probe.FileHoldsCount(probe.GetCount());
 }
 
-int CLogFile::OpenLog(const char* path, bool writable, const char* shownPath)
+bool CLogFile::OpenLog(const char* path, bool writable, const char* shownPath)
 {
     CloseLog();
     readOnly_ = !writable;
@@ -129,13 +129,13 @@ int CLogFile::OpenLog(const char* path, bool writable, const char* shownPath)
 
     if (InfoOf(p).folder || name.size() >= sizeof fullPath_) {
         ErrorBox(kMsgCannotOpen, shown);
-        return 0;
+        return false;
     }
     // Without a write bit the file is read-only for everyone here, root
     // included, although root could open it for writing.
     if (writable && exists && (IsReadOnlyFile(p) || (shownPath && IsReadOnlyFile(shownPath)))) {
         ErrorBox(kMsgReadOnly, shown);
-        return 0;
+        return false;
     }
 
     bool opened = false;
@@ -151,7 +151,7 @@ int CLogFile::OpenLog(const char* path, bool writable, const char* shownPath)
     }
     if (!opened) {
         ErrorBox(exists && IsReadOnlyFile(p) ? kMsgReadOnly : kMsgCannotOpen, shown);
-        return 0;
+        return false;
     }
 
     std::memset(header_, 0, sizeof header_);
@@ -162,7 +162,7 @@ int CLogFile::OpenLog(const char* path, bool writable, const char* shownPath)
             file_.Close();
             std::memset(header_, 0, sizeof header_);
             ErrorBox(kMsgBadFormat, shown);
-            return 0;
+            return false;
         }
         if (!FileHoldsCount(announced)) {
             // Our header over fewer records than it counts: a copy or a
@@ -174,7 +174,7 @@ int CLogFile::OpenLog(const char* path, bool writable, const char* shownPath)
                 file_.Close();
                 std::memset(header_, 0, sizeof header_);
                 ErrorBox(kMsgCutShortRefused, shown, held, announced);
-                return 0;
+                return false;
             }
             WarningBox(kMsgCutShort, shown, held, announced);
             SetCount(held);
@@ -187,7 +187,7 @@ int CLogFile::OpenLog(const char* path, bool writable, const char* shownPath)
             RebuildIndex();
         open_ = true;
         SetFileName(p);
-        return 1;
+        return true;
     }
 
     if (!created) {
@@ -196,7 +196,7 @@ int CLogFile::OpenLog(const char* path, bool writable, const char* shownPath)
         file_.Close();
         std::memset(header_, 0, sizeof header_);
         ErrorBox(exists ? kMsgBadFormat : kMsgCannotOpen, shown);
-        return 0;
+        return false;
     }
     std::memset(header_, 0, sizeof header_);
     std::memcpy(header_ + kHeaderMagic, LogMagic, sizeof LogMagic);
@@ -205,16 +205,16 @@ int CLogFile::OpenLog(const char* path, bool writable, const char* shownPath)
         // Leave no headerless file behind: it would read as a foreign one.
         RemoveFile(p);
         ErrorBox(kMsgCannotOpen, shown);
-        return 0;
+        return false;
     }
     open_ = true;
     SetFileName(p);
     index_.Clear();
     trailingHeld_ = 0;
-    return 1;
+    return true;
 }
 
-int CLogFile::LoadIndex()
+bool CLogFile::LoadIndex()
 {
     CWaitCursor wait;
     const int count = GetCount();
@@ -320,7 +320,7 @@ void CLogFile::RebuildIndex()
         std::memcpy(oldTable, newTable, kUserModeTableSize);
     }
     if (failed)
-        UpdateFailedBox(ShownPath(), file_.Error());
+        UpdateFailedBox(FileError{ShownPath(), file_.Error()});
     header_[kHeaderIndexState] = kIndexStateCalls;
 }
 
@@ -354,9 +354,9 @@ long long CLogFile::SaveIndex()
     return at;
 }
 
-int CLogFile::CloseLog()
+bool CLogFile::CloseLog()
 {
-    int result = 1;
+    bool result = true;
     int error = 0;
     if (open_) {
         int count = GetCount();
@@ -388,14 +388,14 @@ int CLogFile::CloseLog()
             }
             const bool headerWritten = WriteAt(0, header_, kLogHeaderSize);
             if (!cut || !saved || !headerWritten) {
-                UpdateFailedBox(ShownPath(), error ? error : file_.Error());
-                result = 0;
+                UpdateFailedBox(FileError{ShownPath(), error ? error : file_.Error()});
+                result = false;
             }
         }
         const bool closed = file_.Close();
         if (!closed && result) {
-            UpdateFailedBox(ShownPath(), file_.Error());
-            result = 0;
+            UpdateFailedBox(FileError{ShownPath(), file_.Error()});
+            result = false;
         }
         if (count == 0 && !readOnly_)
             RemoveFile(fullPath_);
@@ -407,36 +407,36 @@ int CLogFile::CloseLog()
     return result;
 }
 
-int CLogFile::ReadRecord(int n, QSOREC& record)
+bool CLogFile::ReadRecord(int n, QSOREC& record)
 {
     if (open_ && n >= 0 && n < GetCount() && ReadAt(RecordOffset(n), &record, sizeof record))
-        return 1;
+        return true;
     std::memset(&record, 0, sizeof record);
-    return 0;
+    return false;
 }
 
-int CLogFile::WriteRecord(int n, const QSOREC& record)
+bool CLogFile::WriteRecord(int n, const QSOREC& record)
 {
     if (readOnly_)
-        return 0;
+        return false;
     if (!open_) {
         if (!fullPath_[0]) {
             ErrorBox(kMsgNoName);
-            return 0;
+            return false;
         }
         if (!OpenLog(fullPath_, true))
-            return 0;
+            return false;
     }
     // n + 1 becomes the count, which must stay a positive 32-bit number.
     if (n < 0 || n == INT_MAX || !WriteAt(RecordOffset(n), &record, sizeof record)) {
-        UpdateFailedBox(ShownPath(), file_.Error());
-        return 0;
+        UpdateFailedBox(FileError{ShownPath(), file_.Error()});
+        return false;
     }
     changed_ = true;
     if (n >= GetCount())
         SetCount(n + 1);
     index_.Store(n, record.call);
-    return 1;
+    return true;
 }
 
 void CLogFile::ClearLog()
@@ -445,13 +445,13 @@ void CLogFile::ClearLog()
     changed_ = true;
 }
 
-int CLogFile::SortByDateTime(int first, int last)
+bool CLogFile::SortByDateTime(int first, int last)
 {
     const int count = RecordCount();
     if (last >= count)
         last = count - 1;
     CWaitCursor wait;
-    int result = 1;
+    bool result = true;
     if (last != first && first >= 0) {
         const int n = last - first;
         for (int gap = (n + 1) / 2; gap > 0 && result; gap /= 2) {
@@ -462,13 +462,13 @@ int CLogFile::SortByDateTime(int first, int last)
                     // Never write back a record that could not be read: it
                     // would come back as zeros.
                     if (!ReadRecord(first + j, a) || !ReadRecord(first + j + gap, b)) {
-                        result = 0;
+                        result = false;
                         break;
                     }
                     if (CompareDateTime(a, b) <= 0)
                         break;
                     if (!WriteRecord(first + j + gap, a) || !WriteRecord(first + j, b)) {
-                        result = 0;
+                        result = false;
                         break;
                     }
                 }

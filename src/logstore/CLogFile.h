@@ -42,12 +42,12 @@ public:
     // path) for reading only, or for update, creating a missing file.
     // shownPath: when path is a copy of the user's file, the file that
     // messages name (and whose read-only attribute counts) instead.
-    int OpenLog(const char* path, bool writable, const char* shownPath = nullptr);
+    bool OpenLog(const char* path, bool writable, const char* shownPath = nullptr);
 
     // Writes header, index and trailing block when the log changed, closes
     // it, and deletes a log opened for update that holds no record. Safe to
     // call when nothing is open. An unfinished last record is dropped first.
-    int CloseLog();
+    bool CloseLog();
 
     // A record without a date or without a time is one still being typed.
     static bool IsUnfinished(const QSOREC& record) { return record.date == 0 || record.time_on == 0; }
@@ -59,22 +59,22 @@ public:
     // Record count of the open log (0 when closed).
     int RecordCount() const;
 
-    // Copies record n; on failure the record is all zero and the result 0.
-    int ReadRecord(int n, QSOREC& record);
+    // Copies record n; on failure the record is all zero and the result false.
+    bool ReadRecord(int n, QSOREC& record);
 
     // Writes record n; n equal to the count appends. Opens the log by its
     // full path first when it is closed. Records pass through a cache: a
     // write that fails when it reaches the disk makes later writes fail,
     // and CloseLog reports it.
-    int WriteRecord(int n, const QSOREC& record);
+    bool WriteRecord(int n, const QSOREC& record);
 
     // Count 0; the records are cut off at the close.
     void ClearLog();
 
     // Sorts records first to last (last is cut to count - 1) into
-    // CompareDateTime order, on the file. 0 when a record could not be read
-    // or written (the sort stops there).
-    int SortByDateTime(int first, int last);
+    // CompareDateTime order, on the file. false when a record could not be
+    // read or written (the sort stops there).
+    bool SortByDateTime(int first, int last);
 
     // The call of record n as kept in the index: 16 bytes and a NUL, valid
     // until the next call. The empty text when n is not a record of the log.
@@ -90,15 +90,15 @@ public:
 
 private:
     void SetFileName(const char* path);
-    int LoadIndex();
+    bool LoadIndex();
     void RebuildIndex();
     // Writes index and trailing block after the records; the offset where
     // they end, or -1 when a write failed.
     long long SaveIndex();
     // The path messages name: the user's file, not a copy we work on.
     const char* ShownPath() const { return shownPath_.empty() ? fullPath_ : shownPath_.c_str(); }
-    int ReadAt(long long offset, void* data, std::size_t size);
-    int WriteAt(long long offset, const void* data, std::size_t size);
+    bool ReadAt(long long offset, void* data, std::size_t size);
+    bool WriteAt(long long offset, const void* data, std::size_t size);
     bool FileHoldsCount(int count) const;
     void LoadIndexOnce();
 

@@ -267,3 +267,8 @@ bool CFileReplace::Commit()
 #endif
     return true;
 }
+
+FileError CFileReplace::Error() const
+{
+    return FileError{target_, error_, folderRefused_ ? folder_ : std::string()};
+}

@@ -9,12 +9,14 @@
 // file (a device, a pipe) is written to directly.
 //
 //   CFileReplace replace(path);
-//   if (!replace.Begin(copy)) ... replace.Error()
+//   if (!replace.Begin(copy)) ... UpdateFailedBox(replace.Error())
 //   ... write the new content at replace.NewPath() ...
-//   if (!replace.Commit()) ... replace.Error()
+//   if (!replace.Commit()) ... UpdateFailedBox(replace.Error())
 //
 // A replacement neither committed nor begun again leaves the target alone
 // and removes the new file when the object goes.
+
+#include "util/FileError.h"
 
 #include <string>
 
@@ -40,17 +42,14 @@ public:
     // A target that another program holds open cannot be replaced on
     // Windows. With keep set, Commit then keeps the new file beside the
     // target ("X.sum" -> "X-new.sum", replacing an earlier such copy) and
-    // names it in KeptPath(); Error() is EBUSY.
+    // names it in KeptPath(); Error().code is EBUSY.
     void KeepWhenHeld(bool keep) { keepWhenHeld_ = keep; }
     const std::string& KeptPath() const { return kept_; }
 
     const char* NewPath() const { return temp_.c_str(); }
-    // The errno of the failure (0 when none).
-    int Error() const { return error_; }
-    // True when the failure was that no file can be made in the folder.
-    bool FolderRefused() const { return folderRefused_; }
-    // The folder the new file goes into.
-    const std::string& Folder() const { return folder_; }
+    // Why Begin or Commit failed (code 0 when it did not), naming the
+    // target as given, and the folder when no new file can be made there.
+    FileError Error() const;
 
 private:
     bool Fail();

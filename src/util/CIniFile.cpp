@@ -315,25 +315,25 @@ bool WriteLines(std::FILE* f, bool bom, const std::vector<std::string>& lines)
 
 } // namespace
 
-int CIniFile::UpdateFile()
+bool CIniFile::UpdateFile()
 {
     if (unreadable_ || IsReadOnlyFile(path_.c_str()))
-        return 0;
+        return false;
     // Written beside the old file, put on the disk and swapped in, so that a
     // full disk, an I/O error or a crash leaves the old settings as they were.
     CFileReplace replace(path_.c_str());
     if (replace.Begin(false)) {
         std::FILE* f = OpenFile(replace.NewPath(), "wb");
         if (!f || !WriteLines(f, bom_, lines_))
-            return 0;
-        return replace.Commit() ? 1 : 0;
+            return false;
+        return replace.Commit();
     }
-    if (!replace.FolderRefused())
-        return 0;
+    if (replace.Error().refusingFolder.empty())
+        return false;
     // A folder we may not create files in, with a settings file we may
     // write: update the file in place.
     std::FILE* f = OpenFile(path_.c_str(), "wb");
     if (!f)
-        return 0;
-    return WriteLines(f, bom_, lines_) ? 1 : 0;
+        return false;
+    return WriteLines(f, bom_, lines_);
 }

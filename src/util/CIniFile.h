@@ -30,11 +30,11 @@ public:
     void WriteString(const char* section, const char* key, const char* value);
     void WriteInteger(const char* section, const char* key, int32_t value);
 
-    // Writes the file image to the path. 1 on success; 0 when the file is
+    // Writes the file image to the path. false when the file is
     // read-only (IsReadOnlyFile), was there but could not be read (writing
     // would lose its contents), or cannot be written completely. Shows no
     // message.
-    int UpdateFile();
+    bool UpdateFile();
 
     const std::string& Path() const { return path_; }
 

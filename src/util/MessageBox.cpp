@@ -168,13 +168,9 @@ void FolderRefusedBox(const char* folder, int error)
     ErrorBox("%s", message.c_str());
 }
 
-void UpdateFailedBox(const char* path)
+void UpdateFailedBox(const FileError& error)
 {
-    UpdateFailedBox(path, 0);
-}
-
-void UpdateFailedBox(const char* path, int error, const char* refusingFolder)
-{
+    const char* path = error.path.c_str();
     char text[kMessageSize];
     if (FileExists(path) && IsReadOnlyFile(path)) {
         if (English)
@@ -191,10 +187,10 @@ void UpdateFailedBox(const char* path, int error, const char* refusingFolder)
     }
     std::string message = text;
     // The system's reason, on a line of its own, lets the user act on it.
-    if (error != 0)
-        message += std::string("\r\n") + std::strerror(error);
-    if (refusingFolder != nullptr)
-        message += "\r\n" + FolderRefusedText(refusingFolder);
+    if (error.code != 0)
+        message += "\r\n" + error.Reason();
+    if (!error.refusingFolder.empty())
+        message += "\r\n" + FolderRefusedText(error.refusingFolder.c_str());
     ErrorBox("%s", message.c_str());
 }
 

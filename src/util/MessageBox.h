@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "util/FileError.h"
 #include "util/PrintfFormat.h"
 
 #include <cstdint>
@@ -47,13 +48,12 @@ void WarningBox(const char* format, ...) VELKORA_PRINTF(1, 2);
 int YesNoBox(const char* format, ...) VELKORA_PRINTF(1, 2);
 // IdYes, IdNo or IdCancel.
 int YesNoCancelBox(const char* format, ...) VELKORA_PRINTF(1, 2);
-// ErrorBox telling that path failed to be updated: the read-only text when
-// the file exists and is read-only (IsReadOnlyFile), else "Could not update".
-void UpdateFailedBox(const char* path);
-// The same, then the system's reason for `error` (an errno value; none for
-// 0) on a line of its own, and, when `refusingFolder` is given, a line that
-// says no new file can be made in that folder and what to do about it.
-void UpdateFailedBox(const char* path, int error, const char* refusingFolder = nullptr);
+// ErrorBox telling that the file of `error` failed to be updated: the
+// read-only text when the file exists and is read-only (IsReadOnlyFile),
+// else "Could not update"; then the system's reason on a line of its own,
+// and, when a folder refused, a line that says no new file can be made in
+// it and what to do about it.
+void UpdateFailedBox(const FileError& error);
 // ErrorBox saying that `path` is held open by another program and could not
 // be replaced, and that its new content is the file `kept`.
 void HeldOpenBox(const char* path, const char* kept);

@@ -139,7 +139,7 @@ int UserDataFolder(char* out, int size)
     return 1;
 }
 
-int FindProgramFolder(const char* exePath, std::string& folder)
+ProgramFolderFound FindProgramFolder(const char* exePath, std::string& folder)
 {
     folder.clear();
     // The whole folder, not cut to a field: a cut folder is another folder.
@@ -159,7 +159,7 @@ int FindProgramFolder(const char* exePath, std::string& folder)
     const std::string installed = InstalledDataFolder(exeFolder);
     if (installed.empty() && FolderTakesNewFile(exeFolder.c_str())) {
         folder = exeFolder;
-        return 1;
+        return ProgramFolderFound::Beside;
     }
 
     const std::string& seeds = installed.empty() ? exeFolder : installed;
@@ -172,12 +172,12 @@ int FindProgramFolder(const char* exePath, std::string& folder)
                 CopyOneFile(source, target);
         }
         folder = user;
-        return 2;
+        return ProgramFolderFound::PerUser;
     }
     if (!installed.empty())
-        return 0;
+        return ProgramFolderFound::None;
     // Neither folder will do for writing; reading still works from the
     // executable's folder.
     folder = exeFolder;
-    return 1;
+    return ProgramFolderFound::Beside;
 }

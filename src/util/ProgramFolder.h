@@ -35,11 +35,12 @@ char* ExecutablePath(char* out, int size);
 // there. An installed program (no ARRL.DX beside the executable, one in
 // <prefix>/share/velkora/ beside its bin/) always uses the per-user folder,
 // seeded from share/velkora/, writable installation folder or not.
-// Returns 2 when `folder` is the per-user folder; 1 when it is the
-// executable's folder (also when that is not writable and no per-user
-// folder could be had: reading works, writing reports its failure); 0 when
-// an installed program has no per-user folder (`folder` is then empty).
-int FindProgramFolder(const char* exePath, std::string& folder);
+// Which folder `folder` became. Beside: the executable's folder (also when
+// that is not writable and no per-user folder could be had: reading works,
+// writing reports its failure). None: an installed program has no per-user
+// folder (`folder` is then empty).
+enum class ProgramFolderFound { None, Beside, PerUser };
+ProgramFolderFound FindProgramFolder(const char* exePath, std::string& folder);
 
 // ($XDG_DATA_HOME or $HOME/.local/share)/velkora/ with the separator at its
 // end, into out (size bytes); 0 when neither variable is set or it does not

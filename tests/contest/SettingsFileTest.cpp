@@ -289,7 +289,7 @@ TEST_F(SettingsFileTest, StartUpInAGivenFolder)
     for (const std::string& folder : {dir.Path(), withoutSeparator}) {
         RunSettings given;
         const LOCALTIME date = Date(2026, 9, 1);
-        EXPECT_EQ(StartUpSettings(given, nullptr, folder.c_str(), &date), 1) << folder;
+        EXPECT_EQ(StartUpSettings(given, nullptr, folder.c_str(), &date), ProgramFolderFound::Beside) << folder;
         // The system's own separator where one was added (a '\\' on Windows).
         EXPECT_EQ(given.ProgramFolder, folder == dir.Path() ? folder : folder + kPathSeparator) << folder;
         EXPECT_EQ(given.Entrant.Call, "JA1ABC") << folder;

@@ -34,7 +34,7 @@ AdifRun ReadAdif(const std::string& content, TextEncoding asked = TextEncoding::
     run.encoding = reader.Encoding();
     run.records = ReadAll(reader);
     QSOREC after = ZeroRecord();
-    EXPECT_EQ(reader.Read(after), 0) << "reads on after the end";
+    EXPECT_EQ(reader.Read(after), CLogConv::ReadStep::End) << "reads on after the end";
     EXPECT_EQ(reader.Close(), 1);
     run.boxes = boxes.Boxes();
     run.userModes.assign(modeLog.UserModeTable(), 12);
@@ -512,7 +512,7 @@ TEST(AdifReader, OpenFailureMessageByLanguage)
         EXPECT_EQ(reader.Open(path.c_str()), 0);
         EXPECT_FALSE(reader.IsOpen());
         QSOREC r = ZeroRecord();
-        EXPECT_EQ(reader.Read(r), 0);
+        EXPECT_EQ(reader.Read(r), CLogConv::ReadStep::End);
         EXPECT_EQ(reader.Close(), 1);
         ASSERT_EQ(boxes.Count(), 1u);
         EXPECT_EQ(boxes[0].kind, MbError);
@@ -531,7 +531,7 @@ TEST(AdifReader, ReopenStartsAfresh)
     CLogADIF reader(modeLog);
     ASSERT_EQ(reader.Open((dir / "a.adi").c_str()), 1);
     QSOREC r = ZeroRecord();
-    ASSERT_EQ(reader.Read(r), 1);
+    ASSERT_EQ(reader.Read(r), CLogConv::ReadStep::Record);
     ASSERT_EQ(reader.Open((dir / "b.adi").c_str()), 1);
     std::vector<QSOREC> records = ReadAll(reader);
     ASSERT_EQ(records.size(), 1u);

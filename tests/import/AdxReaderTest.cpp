@@ -16,7 +16,7 @@ namespace {
 struct AdxRun {
     int opened = 0;
     std::vector<QSOREC> records;
-    int lastRead = 0; // what the Read after the last record gave
+    CLogConv::ReadStep lastRead = CLogConv::ReadStep::End; // what the Read after the last record gave
     std::vector<RecordedMessages::Box> boxes;
 };
 
@@ -31,7 +31,7 @@ AdxRun ReadAdx(const std::string& content)
     AdxRun run;
     run.opened = reader.Open(path.c_str());
     QSOREC r = ZeroRecord();
-    while ((run.lastRead = reader.Read(r)) == 1)
+    while ((run.lastRead = reader.Read(r)) == CLogConv::ReadStep::Record)
         run.records.push_back(r);
     EXPECT_EQ(reader.Close(), 1);
     run.boxes = boxes.Boxes();
@@ -140,7 +140,7 @@ TEST(AdxReader, XmlAsItComes)
         AdxRun run = ReadAdx(c.adx);
         EXPECT_EQ(run.opened, 1);
         EXPECT_TRUE(run.boxes.empty());
-        EXPECT_EQ(run.lastRead, 0);
+        EXPECT_EQ(run.lastRead, CLogConv::ReadStep::End);
         ASSERT_EQ(run.records.size(), 1u);
         EXPECT_EQ(+run.records[0].date, 815);
         c.check(run.records[0]);
@@ -208,7 +208,7 @@ TEST(AdxReader, BrokenFilesAreRefusedWithTheirPlace)
         AdxRun run = ReadAdx(c.adx);
         // A fault in the first block read refuses the file at once; one
         // further on fails a Read after the records before it.
-        EXPECT_TRUE(run.opened == 0 || run.lastRead == -1);
+        EXPECT_TRUE(run.opened == 0 || run.lastRead == CLogConv::ReadStep::Broken);
         ASSERT_EQ(run.boxes.size(), 1u);
         EXPECT_EQ(run.boxes[0].kind, MbError);
         const std::string& text = run.boxes[0].text;

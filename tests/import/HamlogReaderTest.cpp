@@ -322,7 +322,7 @@ TEST(HamlogReader, OpenFailure)
     EXPECT_EQ(reader.Open(path.c_str()), 0);
     EXPECT_FALSE(reader.IsOpen());
     QSOREC r = ZeroRecord();
-    EXPECT_EQ(reader.Read(r), 0);
+    EXPECT_EQ(reader.Read(r), CLogConv::ReadStep::End);
     ASSERT_EQ(boxes.Count(), 1u);
     EXPECT_EQ(boxes[0].kind, MbError);
     EXPECT_EQ(Utf8(boxes[0].text), "'" + path + "'がオープンできません.");

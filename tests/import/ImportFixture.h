@@ -108,7 +108,7 @@ inline std::vector<QSOREC> ReadAll(CLogConv& reader, bool clearEach = true, int 
     while (static_cast<int>(records.size()) < limit) {
         if (clearEach)
             r = ZeroRecord();
-        if (reader.Read(r) != 1)
+        if (reader.Read(r) != CLogConv::ReadStep::Record)
             break;
         records.push_back(r);
     }

@@ -176,10 +176,10 @@ TEST(Log200Reader, ReadClearsTheRecordFirst)
     ASSERT_EQ(reader.Open(path.c_str()), 1);
     QSOREC r;
     std::memset(&r, 'Z', sizeof r);
-    ASSERT_EQ(reader.Read(r), 1);
+    ASSERT_EQ(reader.Read(r), CLogConv::ReadStep::Record);
     EXPECT_STREQ(r.call, "");
     EXPECT_EQ(r.opt2[8], 0);
-    EXPECT_EQ(reader.Read(r), 0);
+    EXPECT_EQ(reader.Read(r), CLogConv::ReadStep::End);
 }
 
 TEST(Log200Reader, OpenFailureIsInJapaneseWhateverTheLanguage)

@@ -25,14 +25,14 @@ TEST(CFileReplaceTest, ACopyHoldsEveryByteOfTheTarget)
     const std::string target = dir / "VELKORA.LGD";
     WriteFile(target, kTrickyBytes);
     CFileReplace replace(target.c_str());
-    ASSERT_TRUE(replace.Begin(true)) << replace.Error();
+    ASSERT_TRUE(replace.Begin(true)) << replace.Error().Reason();
     EXPECT_TRUE(ReadFile(replace.NewPath()) == kTrickyBytes) << "the copy differs";
     std::FILE* f = OpenFile(replace.NewPath(), "r+b");
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(std::fseek(f, 0, SEEK_END), 0);
     ASSERT_GE(std::fputs("\n+", f), 0);
     std::fclose(f);
-    ASSERT_TRUE(replace.Commit()) << replace.Error();
+    ASSERT_TRUE(replace.Commit()) << replace.Error().Reason();
     EXPECT_TRUE(ReadFile(target) == kTrickyBytes + "\n+") << "the replacement differs";
 }
 
@@ -55,7 +55,7 @@ TEST(CFileReplaceTest, DocumentHeldOpenElsewhereKeepsItsNewCopyBeside)
         ASSERT_TRUE(replace.Begin(false));
         WriteFile(replace.NewPath(), "new");
         EXPECT_FALSE(replace.Commit());
-        EXPECT_EQ(replace.Error(), EBUSY);
+        EXPECT_EQ(replace.Error().code, EBUSY);
         EXPECT_EQ(replace.KeptPath(), keep ? dir / "JA1ZZZ-new.sum" : "");
         EXPECT_EQ(ReadFile(dir / "JA1ZZZ-new.sum"), keep ? "new" : "");
     }

@@ -134,7 +134,7 @@ TEST_F(MessageBoxTest, UpdateFailedBoxTellsReadOnlyFromOtherFailures)
         chmod(path.c_str(), c.readOnly ? 0444 : 0644);
         language_.Set(c.english != 0);
         RecordedMessages boxes;
-        UpdateFailedBox(c.file->c_str());
+        UpdateFailedBox(FileError{*c.file});
         ASSERT_EQ(boxes.Count(), 1u);
         EXPECT_EQ(boxes[0].kind, MbError);
         EXPECT_EQ(boxes[0].text, c.text);

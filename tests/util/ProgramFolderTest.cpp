@@ -92,7 +92,7 @@ protected:
 
 TEST_F(ProgramFolderTest, WritableExecutableFolderIsTheProgramFolder)
 {
-    EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str(), folder), 1);
+    EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str(), folder), ProgramFolderFound::Beside);
     EXPECT_EQ(folder, exeFolder);
 }
 
@@ -107,7 +107,7 @@ TEST_F(ProgramFolderTest, ReadOnlyInstallationUsesASeededUserFolder)
     WriteFile(user + "VELKORA.TXT", "my own");
     ASSERT_EQ(chmod(exeFolder.c_str(), 0555), 0);
 
-    EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str(), folder), 2);
+    EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str(), folder), ProgramFolderFound::PerUser);
     EXPECT_EQ(folder, user);
     EXPECT_EQ(ReadOrMissing(user + "ARRL.DX"), "dx list");
     EXPECT_EQ(ReadOrMissing(user + "EVELKORA.TXT"), "help en");
@@ -121,7 +121,7 @@ TEST_F(ProgramFolderTest, UserFolderFallsBackToHome)
     ScopedEnv home("HOME", (dir / "home").c_str());
     ASSERT_EQ(chmod(exeFolder.c_str(), 0555), 0);
 
-    EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str(), folder), 2);
+    EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str(), folder), ProgramFolderFound::PerUser);
     EXPECT_EQ(folder, dir / "home/.local/share/velkora/");
     EXPECT_EQ(ReadOrMissing(folder + "ARRL.DX"), "dx list");
 }
@@ -131,7 +131,7 @@ TEST_F(ProgramFolderTest, NoUserFolderKeepsTheExecutableFolder)
     ScopedEnv xdg(kUserBase, nullptr);
     ScopedEnv home("HOME", nullptr);
     ASSERT_EQ(chmod(exeFolder.c_str(), 0555), 0);
-    EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str(), folder), 1);
+    EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str(), folder), ProgramFolderFound::Beside);
     EXPECT_EQ(folder, exeFolder);
 }
 
@@ -152,7 +152,7 @@ TEST_F(ProgramFolderTest, InstalledProgramNeverWritesIntoItsPrefix)
 
     {
         ScopedEnv xdg(kUserBase, dataHome.c_str());
-        EXPECT_EQ(FindProgramFolder(exe.c_str(), folder), 2);
+        EXPECT_EQ(FindProgramFolder(exe.c_str(), folder), ProgramFolderFound::PerUser);
         EXPECT_EQ(folder, UserFolderIn(dataHome));
         EXPECT_EQ(ReadOrMissing(dataHome + "/velkora/ARRL.DX"), "installed list");
         EXPECT_EQ(ReadOrMissing(dataHome + "/velkora/EVELKORA.TXT"), "installed help");
@@ -162,12 +162,12 @@ TEST_F(ProgramFolderTest, InstalledProgramNeverWritesIntoItsPrefix)
         // Without any per-user folder there is no folder to write to.
         ScopedEnv xdg(kUserBase, nullptr);
         ScopedEnv home("HOME", nullptr);
-        EXPECT_EQ(FindProgramFolder(exe.c_str(), folder), 0);
+        EXPECT_EQ(FindProgramFolder(exe.c_str(), folder), ProgramFolderFound::None);
         EXPECT_EQ(folder, "");
     }
     // A program beside its own ARRL.DX (a build tree) keeps its folder.
     WriteFile(prefix + "bin/ARRL.DX", "own list");
-    EXPECT_EQ(FindProgramFolder(exe.c_str(), folder), 1);
+    EXPECT_EQ(FindProgramFolder(exe.c_str(), folder), ProgramFolderFound::Beside);
     EXPECT_EQ(folder, prefix + "bin/");
 }
 
@@ -178,7 +178,7 @@ TEST_F(ProgramFolderTest, LongFolderIsNotCut)
     std::string longPath = "/" + std::string(300, 'd') + "/velkora-cli";
     ScopedEnv xdg(kUserBase, nullptr);
     ScopedEnv home("HOME", nullptr);
-    EXPECT_EQ(FindProgramFolder(longPath.c_str(), folder), 1);
+    EXPECT_EQ(FindProgramFolder(longPath.c_str(), folder), ProgramFolderFound::Beside);
     EXPECT_EQ(folder, "/" + std::string(300, 'd') + "/");
 }
 
