@@ -4,6 +4,7 @@
 #include "cli/CliSession.h"
 #include "cli/Terminal.h"
 #include "cli/CliTotalizerView.h"
+#include "cli/HeldMessages.h"
 #include "cli/Commands.h"
 #include "util/Cp932.h"
 #include "contest/CTotalizer.h"
@@ -64,9 +65,12 @@ int RunCorrect(int argc, char** argv)
     if (!CheckLogPath(log))
         return kExitFailed;
 
-    // The load before the correction is shown only when no new run follows.
+    // The load before the correction is shown only when no new run follows:
+    // a correction's run writes the documents again and says so again.
+    HeldMessages said;
     const RunResult loaded = totalizer.Load(log, RunEncoding(options));
     if (!loaded.Ran()) {
+        said.Release();
         PrintLoadReport(totalizer, log, settings.Entrant.Year);
         return kExitFailed;
     }
@@ -76,6 +80,7 @@ int RunCorrect(int argc, char** argv)
     TrimRight(UpperCase(call));
     const int32_t n = FindCall(totalizer, call);
     if (n < 0) {
+        said.Release();
         Print(stderr, "velkora-cli: no contest QSO of %s in %s\n", positional[1], log);
         return kExitFailed;
     }
@@ -96,10 +101,12 @@ int RunCorrect(int argc, char** argv)
     if (written == CTotalizer::Correction::Failed) {
         // Not written (the log store has said why): the load's run is no
         // answer to the command.
+        said.Release();
         return kExitFailed;
     }
     if (written == CTotalizer::Correction::Unchanged) {
         // Nothing changed: the load's run is the result.
+        said.Release();
         PrintStatusText(totalizer.StatusText());
         PrintRunEnd(loaded, settings);
         Print(stderr, "velkora-cli: %s already has %s %s: nothing written\n", Cp932ToUtf8(call).c_str(),
@@ -107,6 +114,7 @@ int RunCorrect(int argc, char** argv)
         HintUnknownEntities(settings, totalizer);
         return shutDown.ExitCode(loaded.writeFailures == 0 ? kExitOk : kExitFailed);
     }
+    said.Drop();
     const RunResult run = totalizer.Retotalize();
     if (!run.Ran())
         return kExitFailed; // the new load stopped early; it has said why

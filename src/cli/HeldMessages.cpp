@@ -18,6 +18,12 @@ HeldMessages::~HeldMessages()
     Release();
 }
 
+void HeldMessages::Drop()
+{
+    held.clear();
+    Release();
+}
+
 void HeldMessages::Release()
 {
     if (released)

@@ -19,6 +19,9 @@ public:
 
     // Prints what was kept back, in order; boxes go straight out again.
     void Release();
+    // Forgets what was kept back (a run that the next one supersedes and
+    // says again); boxes go straight out again.
+    void Drop();
 
 private:
     struct Held {

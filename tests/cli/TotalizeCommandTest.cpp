@@ -262,6 +262,20 @@ TEST_F(CliTest, CorrectionToAnEmptyEntityAsksForAnother)
     EXPECT_EQ(run.out.find(dir_.Path() + "JA1ZZZ.ana\n"), std::string::npos) << "no documents opened";
 }
 
+// The load before a correction is superseded by the run after it: what it
+// said (a document it could not write) is said once, by that run.
+TEST_F(CliTest, CorrectionSaysOnceWhatItsRunSays)
+{
+    std::filesystem::create_directory(dir_ / "JA1ZZZ.ana");
+    CliRun run = Correct("W6GHI KH6 OC");
+    EXPECT_EQ(run.exitCode, 1);
+    const std::string box = "Could not update '" + (dir_ / "JA1ZZZ.ana") + "'";
+    const size_t first = run.err.find(box);
+    ASSERT_NE(first, std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(box, first + 1), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("JAs(9) + DX(8)"), std::string::npos) << run.out;
+}
+
 TEST_F(CliTest, ClassifyFromArgumentsAndStdin)
 {
     CliRun run = Cli("classify --folder '" + dir_.Path() + "' JA1ABC 7K4XYZ JA1ABC/2 DL1AA KH6ABC g5o ja1abc/p");
