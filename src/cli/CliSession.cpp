@@ -89,8 +89,8 @@ void ArgToCp932(char* out, int size, const char* arg)
 namespace {
 
 // Takes the option at argv[k] and its value, moving k to the value.
-// 1 taken; 0 when argv[k] is no run option; -1 when its value is missing.
-int TakeRunOption(RunOptions& options, int argc, char** argv, int& k)
+enum class OptionTaken { Taken, NotARunOption, ValueMissing };
+OptionTaken TakeRunOption(RunOptions& options, int argc, char** argv, int& k)
 {
     const char* arg = argv[k];
     const char** value = nullptr;
@@ -107,11 +107,11 @@ int TakeRunOption(RunOptions& options, int argc, char** argv, int& k)
     else if (!std::strcmp(arg, "--encoding"))
         value = &options.encoding;
     if (value == nullptr)
-        return 0;
+        return OptionTaken::NotARunOption;
     if (k + 1 >= argc)
-        return -1;
+        return OptionTaken::ValueMissing;
     *value = argv[++k];
-    return 1;
+    return OptionTaken::Taken;
 }
 
 RunStart BadValue(const char* option, const char* value, const char* expected)
@@ -126,10 +126,10 @@ int TakeRunArgs(RunOptions& options, int argc, char** argv, const char** args, i
 {
     int count = 0;
     for (int k = 1; k < argc; ++k) {
-        const int taken = TakeRunOption(options, argc, argv, k);
-        if (taken < 0)
+        const OptionTaken taken = TakeRunOption(options, argc, argv, k);
+        if (taken == OptionTaken::ValueMissing)
             return -1;
-        if (taken > 0)
+        if (taken == OptionTaken::Taken)
             continue;
         const char* arg = argv[k];
         // A lone "-" is a file name, not an option.

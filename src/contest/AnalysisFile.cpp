@@ -298,9 +298,9 @@ void WriteTables(CDocWriter& out, const RunSettings& settings, const RunTotals& 
             const int k = BandColumn(record.band);
             const int d = QsoDayCell(record);
             const int h = QsoHourCell(record);
-            if (d >= 0 && daySeen.Add(record.opt1) == 1)
+            if (d >= 0 && daySeen.Add(record.opt1))
                 ++days[k][d];
-            if (h >= 0 && hourSeen.Add(record.opt1) == 1)
+            if (h >= 0 && hourSeen.Add(record.opt1))
                 ++hours[k][h];
         }
         WriteDayTable(out, table.dayHeading, days);

@@ -15,24 +15,24 @@ const CMULT::Entry* CMULT::Find(const char* name) const
     return const_cast<CMULT*>(this)->Find(name);
 }
 
-int CMULT::Add(const char* name)
+bool CMULT::Add(const char* name)
 {
     if (Entry* entry = Find(name)) {
         ++entry->count;
-        return 0;
+        return false;
     }
     entries_.push_back({name, 1});
-    return 1;
+    return true;
 }
 
-int CMULT::SetCount(const char* name, int32_t value)
+bool CMULT::SetCount(const char* name, int32_t value)
 {
     if (Entry* entry = Find(name)) {
         entry->count = value;
-        return 0;
+        return false;
     }
     entries_.push_back({name, value});
-    return 1;
+    return true;
 }
 
 int32_t CMULT::GetCount(const char* name) const

@@ -11,10 +11,12 @@
 // search is linear.
 class CMULT {
 public:
-    // 1 when the name was new (appended with count 1), 0 when its count grew.
-    int Add(const char* name);
-    // 1 when the name was new (appended with count value), 0 when replaced.
-    int SetCount(const char* name, int32_t value);
+    // True when the name was new (appended with count 1), false when its
+    // count grew.
+    bool Add(const char* name);
+    // True when the name was new (appended with count value), false when
+    // replaced.
+    bool SetCount(const char* name, int32_t value);
     // 0 when the name is absent.
     int32_t GetCount(const char* name) const;
     int32_t GetTotal() const;

@@ -42,10 +42,10 @@ ChartData ChartData::Collect(CLogFile& workLog, const RunTotals& totals)
             if (h >= 0)
                 ++data.perHour[h][k];
             if (IsKnownMulti(record.opt1, jaAreas, dxEntities)) {
-                if (jaAreas.GetCount(record.opt1) != 0 && jaSeen.Add(record.opt1) == 1) {
+                if (jaAreas.GetCount(record.opt1) != 0 && jaSeen.Add(record.opt1)) {
                     ++now.jaAreas;
                     grew = true;
-                } else if (jaAreas.GetCount(record.opt1) == 0 && dxSeen.Add(record.opt1) == 1) {
+                } else if (jaAreas.GetCount(record.opt1) == 0 && dxSeen.Add(record.opt1)) {
                     ++now.dxEntities;
                     grew = true;
                 }

@@ -73,7 +73,7 @@ void CTotalizer::ScoreWorkLog(CDocWriter& sheet, StrText& status)
         if (record.opt1[0] != '*') {
             TrimRight(record.call);
             bool moveGrid = false;
-            if (dayCalls.Add(record.call) == 0) {
+            if (!dayCalls.Add(record.call)) {
                 duplicate = true;
                 SetSlotText(record.qsl, sizeof record.qsl, "0");
                 SetSlotText(record.opt1, sizeof record.opt1, "*DUP*");
@@ -85,7 +85,7 @@ void CTotalizer::ScoreWorkLog(CDocWriter& sheet, StrText& status)
                 AddWarning(status, i, message, record);
                 moveGrid = true;
             } else if (std::strncmp(record.opt1, "JA", 2) == 0) {
-                if (t.JaAreas.Add(record.opt1) == 1)
+                if (t.JaAreas.Add(record.opt1))
                     newMulti = record.opt1;
             } else {
                 if (record.band >= kFirst2mBand) {
@@ -93,7 +93,7 @@ void CTotalizer::ScoreWorkLog(CDocWriter& sheet, StrText& status)
                     AddWarning(status, i, "DX on 2m & down", record);
                     moveGrid = true;
                 }
-                if (t.DxEntities.Add(record.opt1) == 1)
+                if (t.DxEntities.Add(record.opt1))
                     newMulti = record.opt1;
             }
 

@@ -103,17 +103,17 @@ char* ExecutablePath(char* out, int size)
     return out;
 }
 
-int UserDataFolder(char* out, int size)
+bool UserDataFolder(char* out, int size)
 {
     if (size <= 0)
-        return 0;
+        return false;
     out[0] = 0;
     std::string folder;
 #ifdef _WIN32
     // The narrow environment is in the ANSI code page.
     const wchar_t* appData = _wgetenv(L"APPDATA");
     if (!appData || !*appData)
-        return 0;
+        return false;
     folder = WideToUtf8(appData);
     if (folder.back() != '\\' && folder.back() != '/')
         folder += '\\';
@@ -127,16 +127,16 @@ int UserDataFolder(char* out, int size)
     } else if (home && *home) {
         folder = std::string(home) + "/.local/share";
     } else {
-        return 0;
+        return false;
     }
     if (folder.back() != '/')
         folder += '/';
     folder += "velkora/";
 #endif
     if (folder.size() >= static_cast<size_t>(size))
-        return 0;
+        return false;
     std::memcpy(out, folder.c_str(), folder.size() + 1);
-    return 1;
+    return true;
 }
 
 ProgramFolderFound FindProgramFolder(const char* exePath, std::string& folder)

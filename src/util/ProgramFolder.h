@@ -43,6 +43,6 @@ enum class ProgramFolderFound { None, Beside, PerUser };
 ProgramFolderFound FindProgramFolder(const char* exePath, std::string& folder);
 
 // ($XDG_DATA_HOME or $HOME/.local/share)/velkora/ with the separator at its
-// end, into out (size bytes); 0 when neither variable is set or it does not
-// fit. Windows: %APPDATA%\velkora\.
-int UserDataFolder(char* out, int size);
+// end, into out (size bytes); false when neither variable is set or it
+// does not fit. Windows: %APPDATA%\velkora\.
+bool UserDataFolder(char* out, int size);

@@ -240,16 +240,16 @@ char* SplitField(char*& field, char* text, int delim)
     return p;
 }
 
-int ExtractKeyword(char* dst, char* text, const char* name, int max)
+bool ExtractKeyword(char* dst, char* text, const char* name, int max)
 {
     assert(max >= 0 && "ExtractKeyword needs a destination size");
     dst[0] = 0;
     size_t nameLen = std::strlen(name);
     if (nameLen == 0)
-        return 0;
+        return false;
     bool nameIsDouble = IsLeadByte(static_cast<unsigned char>(name[0]));
     if (nameIsDouble && nameLen < 2)
-        return 0;
+        return false;
 
     int prev = ';';
     bool prevIsDouble = false;
@@ -267,7 +267,7 @@ int ExtractKeyword(char* dst, char* text, const char* name, int max)
                     const char* rest = end ? end : after + std::strlen(after);
                     char* to = (p > text && p[-1] == ' ') ? p - 1 : p;
                     std::memmove(to, rest, std::strlen(rest) + 1);
-                    return 1;
+                    return true;
                 }
             }
         }
@@ -277,7 +277,7 @@ int ExtractKeyword(char* dst, char* text, const char* name, int max)
         p += bytes;
     }
     dst[0] = 0;
-    return 0;
+    return false;
 }
 
 void AppendKeyword(char* dst, const char* name, const char* value, int open, int close, int limit)

@@ -62,9 +62,9 @@ char* SplitField(char*& field, char* text, int delim);
 // Takes the first "name(value)" (any bracket pair, name compared without
 // ASCII case, at the start of the text or after a keyword delimiter) with a
 // non-empty value out of text, along with one space before it. dst receives
-// the value (at most max bytes and a NUL). Returns 1 on a match, 0 with text
-// unchanged otherwise.
-int ExtractKeyword(char* dst, char* text, const char* name, int max);
+// the value (at most max bytes and a NUL). False, with text unchanged, when
+// there is no match.
+bool ExtractKeyword(char* dst, char* text, const char* name, int max);
 // Appends " name<open>value<close>" to dst (no space when dst is empty).
 // Nothing happens when value is empty or when
 // len(dst) + len(name) + len(value) + 2 >= limit.
