@@ -19,4 +19,4 @@ export PUPPETEER_SKIP_DOWNLOAD=1
 emcmake cmake -S web -B "$OUT/core" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$OUT/core" -j"$(nproc)" --target velkora_core_web
 
-(cd web && npx tsc -p . && node build.mjs "$OUT/core/velkora-core.js" "$OUT/velkora.html")
+(cd web && node texts.mjs && npx tsc -p . && node build.mjs "$OUT/core/velkora-core.js" "$OUT/velkora.html")

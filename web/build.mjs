@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Bundles the page into one self-contained file: the core's module (with
 // its WebAssembly inside) and the worker's script inside the page's
-// script, the style and the help texts inside the page.
+// script, the style and the help texts inside the page. The page's text
+// table is made afresh from src/util/Texts.def first (texts.mjs).
 //   node build.mjs CORE_JS OUT_HTML
 import * as esbuild from 'esbuild';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { writePageTexts } from './texts.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const [coreJs, outHtml] = process.argv.slice(2);
@@ -14,6 +16,8 @@ if (!coreJs || !outHtml) {
   console.error('usage: node build.mjs CORE_JS OUT_HTML');
   process.exit(2);
 }
+
+writePageTexts();
 
 const worker = await esbuild.build({
   entryPoints: [join(here, 'src/worker.ts')],

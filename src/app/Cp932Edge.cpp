@@ -4,6 +4,7 @@
 #include "util/Cp932.h"
 #include "util/Globals.h"
 #include "util/MessageBox.h"
+#include "util/Texts.h"
 
 #include <QFile>
 
@@ -138,14 +139,9 @@ std::string Cp932Edge::ToCp932(const QString& text)
 
 void Cp932Edge::ReportRefused(const std::string& bad)
 {
-    if (MessagesInEnglish()) {
-        ErrorBox("These characters cannot be stored in Shift-JIS (CP932): %s\r\nPlease change the text.", bad.c_str());
-        return;
-    }
     // `bad` goes in as it is: CP932 cannot hold its characters, and the
     // message boxes read its UTF-8 (ToQtMixed).
-    ErrorBox("%s%s%s", ToCp932(QString::fromUtf8("次の文字は Shift-JIS (CP932) で保存できません: ")).c_str(),
-             bad.c_str(), ToCp932(QString::fromUtf8("\r\n入力を修正して下さい.")).c_str());
+    ErrorBox(MessageText(TextId::Unstorable), bad.c_str());
 }
 
 size_t Cp932Edge::Cp932Size(const QString& text)

@@ -2,24 +2,13 @@
 #include "app/LogFilters.h"
 
 #include "app/FileChooser.h"
+#include "app/WindowText.h"
 
 #include <QFileInfo>
 
-namespace {
-
-const char kFilterEn[] = "All logs (lgd, adi, adif, adx, l2, dbs)|*.lgd;*.adi;*.adif;*.adx;*.l2;*.dbs|"
-                         "TARNO data files(lgd)|*.lgd|ADIF files(adi, adif, adx)|*.adi;*.adif;*.adx|LOG200 files(l2)|*.l2|"
-                         "Turbo HAMLOG files(dbs)|*.dbs|All files|*";
-const char kFilterJa[] =
-    "すべてのログ (lgd, adi, adif, adx, l2, dbs)|*.lgd;*.adi;*.adif;*.adx;*.l2;*.dbs|"
-    "TARNOデータファイル(lgd)|*.lgd|ADIF ファイル(adi, adif, adx)|*.adi;*.adif;*.adx|LOG200 ファイル(l2)|*.l2|"
-    "Turbo HAMLOG ファイル(dbs)|*.dbs|すべてのファイル|*";
-
-} // namespace
-
 QStringList LogFilters::Dialog(bool english)
 {
-    return FileChooser::SplitFilter(QString::fromUtf8(english ? kFilterEn : kFilterJa));
+    return FileChooser::SplitFilter(Text(TextId::LogFileFilter, english));
 }
 
 int LogFilters::OfFile(const QString& path)

@@ -4,6 +4,7 @@
 #include "app/AppFonts.h"
 #include "app/Cp932Edge.h"
 #include "util/Globals.h"
+#include "util/Texts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -54,9 +55,9 @@ std::unique_ptr<QMessageBox> QtMessageBoxes::Make(MessageBoxKind kind, const cha
     if (!MessagesInEnglish()) {
         const std::pair<QMessageBox::StandardButton, const char*> texts[] = {
             {QMessageBox::Ok, "OK"},
-            {QMessageBox::Yes, "はい(&Y)"},
-            {QMessageBox::No, "いいえ(&N)"},
-            {QMessageBox::Cancel, "キャンセル"},
+            {QMessageBox::Yes, TextUtf8(TextId::BoxYes, false)},
+            {QMessageBox::No, TextUtf8(TextId::BoxNo, false)},
+            {QMessageBox::Cancel, TextUtf8(TextId::CancelKana, false)},
         };
         for (const auto& [button, label] : texts)
             if (QAbstractButton* b = box->button(button))

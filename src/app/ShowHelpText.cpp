@@ -6,6 +6,7 @@
 #include "contest/RunSettings.h"
 #include "util/FileSystem.h"
 #include "util/MessageBox.h"
+#include "util/Texts.h"
 #include "util/TextUtil.h"
 
 #include <QString>
@@ -81,10 +82,7 @@ void ShowHelpText(QWidget* owner, const RunSettings& settings, const char* fileN
         read = ReadHelpText(path, text);
     }
     if (!read) {
-        if (settings.English())
-            ErrorBox("'%s' was not found.\r\n\r\nProbably this file will be provided in the future.", path);
-        else
-            ErrorBox("'%s'\x82\xaa\x8c\xa9\x82\xc2\x82\xa9\x82\xe8\x82\xdc\x82\xb9\x82\xf1.", path);
+        ErrorBox(TextCp932(TextId::HelpFileMissing, settings.English()), path);
         return;
     }
     TTextEditDlg dialog(owner, settings.English());

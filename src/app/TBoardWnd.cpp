@@ -2,8 +2,8 @@
 #include "app/TBoardWnd.h"
 
 #include "app/AppFonts.h"
-#include "app/BilingualText.h"
 #include "app/Cp932Edge.h"
+#include "app/WindowText.h"
 
 #include <QGridLayout>
 #include <algorithm>
@@ -14,13 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const BilingualText kTitle = {"Multiplier board", "マルチ表"};
-const BilingualText kAreas = {"JA areas", "JAエリア"};
-const BilingualText kDays = {"August (UTC)", "8月 (UTC)"};
-const BilingualText kLegend = {"green: worked   white: still open   grey: gone",
-                               "緑: 交信済み   白: 残りの日   灰: 過ぎた日"};
-const BilingualText kClose = {"Close", "閉じる"};
 
 // Worked, still to be had, and no longer to be had.
 const char* const kWorked = "background:#7fd17f;border:1px solid #4a8f4a;";
@@ -42,11 +35,11 @@ TBoardWnd::TBoardWnd(QWidget* owner, bool english)
     : QWidget(owner, Qt::Window)
     , English(english)
 {
-    setWindowTitle(Text(kTitle, English));
+    setWindowTitle(Text(TextId::Board, English));
     setFont(AppFonts::Window(English));
     auto* layout = new QVBoxLayout(this);
 
-    layout->addWidget(new QLabel(Text(kAreas, English), this));
+    layout->addWidget(new QLabel(Text(TextId::BoardJaAreas, English), this));
     auto* areas = new QHBoxLayout;
     for (std::size_t i = 0; i < AreaBoxes.size(); ++i) {
         AreaBoxes[i] = Box(this, QString::fromLatin1(MultiplierBoard::kJaAreas[i]), 52);
@@ -55,7 +48,7 @@ TBoardWnd::TBoardWnd(QWidget* owner, bool english)
     areas->addStretch(1);
     layout->addLayout(areas);
 
-    layout->addWidget(new QLabel(Text(kDays, English), this));
+    layout->addWidget(new QLabel(Text(TextId::BoardDays, English), this));
     auto* days = new QGridLayout;
     days->setHorizontalSpacing(3);
     days->setVerticalSpacing(3);
@@ -65,7 +58,7 @@ TBoardWnd::TBoardWnd(QWidget* owner, bool english)
     }
     days->setColumnStretch(16, 1);
     layout->addLayout(days);
-    layout->addWidget(new QLabel(Text(kLegend, English), this));
+    layout->addWidget(new QLabel(Text(TextId::BoardLegend, English), this));
 
     BoardText = new QPlainTextEdit(this);
     BoardText->setReadOnly(true);
@@ -75,7 +68,7 @@ TBoardWnd::TBoardWnd(QWidget* owner, bool english)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    CloseBtn = new QPushButton(Text(kClose, English), this);
+    CloseBtn = new QPushButton(Text(TextId::Close, English), this);
     connect(CloseBtn, &QPushButton::clicked, this, &QWidget::close);
     buttons->addWidget(CloseBtn);
     layout->addLayout(buttons);

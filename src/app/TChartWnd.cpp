@@ -2,6 +2,7 @@
 #include "app/TChartWnd.h"
 #include "app/Cp932Edge.h"
 #include "app/FileChooser.h"
+#include "app/WindowText.h"
 #include "util/Globals.h"
 #include "util/MessageBox.h"
 
@@ -54,9 +55,9 @@ QValueAxis* CountAxis(const QString& title, uint32_t highest)
 
 } // namespace
 
-QString TChartWnd::Tr(const char* english, const char* japanese) const
+QString TChartWnd::Tr(TextId id) const
 {
-    return QString::fromUtf8(Settings.English() ? english : japanese);
+    return Text(id, Settings.English());
 }
 
 TChartWnd::TChartWnd(QWidget* owner, const RunSettings& settings)
@@ -96,12 +97,12 @@ TChartWnd::TChartWnd(QWidget* owner, const RunSettings& settings)
 
 void TChartWnd::ApplyLanguage()
 {
-    setWindowTitle(Tr("Charts", "グラフ"));
-    Tabs->setTabText(0, Tr("QSOs per hour", "時間別 QSO 数"));
-    Tabs->setTabText(1, Tr("QSOs per day", "日別 QSO 数"));
-    Tabs->setTabText(2, Tr("Multipliers", "マルチ"));
-    SaveBtn->setText(Tr("Save as PNG...", "PNG で保存..."));
-    CloseBtn->setText(Tr("Close", "閉じる"));
+    setWindowTitle(Tr(TextId::Charts));
+    Tabs->setTabText(0, Tr(TextId::ChartTabHours));
+    Tabs->setTabText(1, Tr(TextId::ChartTabDays));
+    Tabs->setTabText(2, Tr(TextId::ChartTabMultipliers));
+    SaveBtn->setText(Tr(TextId::ChartSavePng));
+    CloseBtn->setText(Tr(TextId::Close));
     if (parentWidget())
         setFont(parentWidget()->font());
     Draw();
@@ -164,21 +165,20 @@ void TChartWnd::DrawBands(QChartView* view, const QString& title, const QString&
 void TChartWnd::DrawMultipliers(const ChartData& charts)
 {
     const ChartData::MultiStep last = charts.steps.empty() ? ChartData::MultiStep{} : charts.steps.back();
-    QChart* chart = NewChart(Tr("Multipliers: %1", "マルチ: %1").arg(last.multiplier));
+    QChart* chart = NewChart(Tr(TextId::ChartMultiTitle).arg(last.multiplier));
     struct Line {
         QString name;
         uint32_t ChartData::MultiStep::*count;
         QColor colour;
     };
     const Line lines[] = {
-        {Tr("JA areas (%1)", "JA エリア (%1)"), &ChartData::MultiStep::jaAreas, QColor(0xd6, 0x27, 0x28)},
-        {Tr("DX entities (%1)", "DX エンティティ (%1)"), &ChartData::MultiStep::dxEntities, QColor(0x1f, 0x77, 0xb4)},
-        {Tr("Days (%1)", "日数 (%1)"), &ChartData::MultiStep::days, QColor(0x2c, 0xa0, 0x2c)},
-        {Tr("Multiplier (%1; 10 days at most)", "マルチ合計 (%1、日数は最大 10)"), &ChartData::MultiStep::multiplier,
-         Qt::black},
+        {Tr(TextId::ChartJaAreas), &ChartData::MultiStep::jaAreas, QColor(0xd6, 0x27, 0x28)},
+        {Tr(TextId::ChartDxEntities), &ChartData::MultiStep::dxEntities, QColor(0x1f, 0x77, 0xb4)},
+        {Tr(TextId::ChartDays), &ChartData::MultiStep::days, QColor(0x2c, 0xa0, 0x2c)},
+        {Tr(TextId::ChartMultiplier), &ChartData::MultiStep::multiplier, Qt::black},
     };
     auto* x = new QValueAxis;
-    x->setTitleText(Tr("Day of August (UTC)", "8 月の日 (UTC)"));
+    x->setTitleText(Tr(TextId::ChartDayAxis));
     x->setLabelFormat("%d");
     x->setRange(1, 32);
     x->setTickType(QValueAxis::TicksDynamic);
@@ -186,7 +186,7 @@ void TChartWnd::DrawMultipliers(const ChartData& charts)
     x->setTickInterval(5);
     x->setMinorTickCount(4);
     chart->addAxis(x, Qt::AlignBottom);
-    QValueAxis* y = CountAxis(Tr("Count", "数"), last.multiplier);
+    QValueAxis* y = CountAxis(Tr(TextId::ChartCount), last.multiplier);
     chart->addAxis(y, Qt::AlignLeft);
     for (const Line& line : lines) {
         auto* series = new QLineSeries;
@@ -226,10 +226,10 @@ void TChartWnd::Draw()
     QStringList days;
     for (int d = 1; d <= 31; ++d)
         days << QString::number(d);
-    DrawBands(HourView, Tr("QSOs per UTC hour: %1", "UTC 時間別の QSO 数: %1"), Tr("Hour (UTC)", "時 (UTC)"), hours,
-              &charts.perHour[0][0], 24, charts.HourTotal());
-    DrawBands(DayView, Tr("QSOs per UTC day: %1", "UTC 日別の QSO 数: %1"), Tr("Day of August (UTC)", "8 月の日 (UTC)"),
-              days, &charts.perDay[0][0], 31, charts.DayTotal());
+    DrawBands(HourView, Tr(TextId::ChartHourTitle), Tr(TextId::ChartHourAxis), hours, &charts.perHour[0][0], 24,
+              charts.HourTotal());
+    DrawBands(DayView, Tr(TextId::ChartDayTitle), Tr(TextId::ChartDayAxis), days, &charts.perDay[0][0], 31,
+              charts.DayTotal());
     DrawMultipliers(charts);
 }
 
@@ -256,7 +256,7 @@ void TChartWnd::SaveBtnClick()
     request.fileName =
         Cp932Edge::PathToQt(Settings.ProgramFolder.c_str()) + kNames[std::clamp(Tabs->currentIndex(), 0, 2)];
     request.defaultSuffix = QStringLiteral("png");
-    request.filters = FileChooser::SplitFilter(Tr("PNG images|*.png", "PNG 画像|*.png"));
+    request.filters = FileChooser::SplitFilter(Tr(TextId::ChartPngFilter));
     const FileChooser::Answer answer = FileChooser::Choose(request);
     if (!answer.accepted)
         return;

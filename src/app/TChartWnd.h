@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QChartView;
+enum class TextId;
 class QPushButton;
 class QTabWidget;
 
@@ -45,7 +46,7 @@ private slots:
 private:
     void Draw();
     // A text in the settings' language.
-    QString Tr(const char* english, const char* japanese) const;
+    QString Tr(TextId id) const;
     void DrawBands(QChartView* view, const QString& title, const QString& axisTitle, const QStringList& categories,
                    const uint32_t* counts, int rows, uint32_t total);
     void DrawMultipliers(const ChartData& charts);

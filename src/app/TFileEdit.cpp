@@ -6,6 +6,7 @@
 #include "app/DesktopOpener.h"
 #include "app/FileChooser.h"
 #include "app/TFindDlg.h"
+#include "app/WindowText.h"
 #include "contest/CDocWriter.h"
 #include "util/CWaitCursor.h"
 #include "util/Globals.h"
@@ -48,7 +49,6 @@ TFileEdit::TFileEdit(QWidget* owner, bool english)
     : QMainWindow(owner, Qt::Window)
     , English(english)
 {
-    auto tr2 = [this](const char* en, const char* ja) { return QString::fromUtf8(English ? en : ja); };
     resize(640, 400);
 
     REdit = new QPlainTextEdit(this);
@@ -62,31 +62,31 @@ TFileEdit::TFileEdit(QWidget* owner, bool english)
 
     const QFont menuFont = AppFonts::Window(English);
     menuBar()->setFont(menuFont);
-    KF = menuBar()->addMenu(tr2("&File", "ファイル(&F)"));
-    KFA = KF->addAction(tr2("Save &As...", "名前を付けて保存(&A)..."), this, &TFileEdit::KFAClick);
+    KF = menuBar()->addMenu(Text(TextId::MenuFile, English));
+    KFA = KF->addAction(Text(TextId::EditSaveAs, English), this, &TFileEdit::KFAClick);
     KF->addSeparator();
     // The desktop's text editor stands in for Notepad.
-    KFN = KF->addAction(tr2("Ope&n in text editor", "テキストエディタで開く(&N)"), this, &TFileEdit::KFNClick);
-    KFX = KF->addAction(tr2("Exit(&X)", "終了(&X)"), this, &TFileEdit::KFXClick);
+    KFN = KF->addAction(Text(TextId::EditOpenInEditor, English), this, &TFileEdit::KFNClick);
+    KFX = KF->addAction(Text(TextId::EditExit, English), this, &TFileEdit::KFXClick);
 
-    KE = menuBar()->addMenu(tr2("&Edit", "編集(&E)"));
-    KEU = KE->addAction(tr2("&Undo", "元に戻す(&U)"), this, &TFileEdit::KEUClick);
+    KE = menuBar()->addMenu(Text(TextId::MenuEdit, English));
+    KEU = KE->addAction(Text(TextId::EditUndo, English), this, &TFileEdit::KEUClick);
     KEU->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     KE->addSeparator();
-    KEC = KE->addAction(tr2("Cu&T", "切り取り(&T)"), this, &TFileEdit::KECClick);
+    KEC = KE->addAction(Text(TextId::EditCut, English), this, &TFileEdit::KECClick);
     KEC->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    KECP = KE->addAction(tr2("&Copy", "コピー(&C)"), this, &TFileEdit::KECPClick);
+    KECP = KE->addAction(Text(TextId::EditCopy, English), this, &TFileEdit::KECPClick);
     KECP->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    KEP = KE->addAction(tr2("&Paste", "貼り付け(&P)"), this, &TFileEdit::KEPClick);
+    KEP = KE->addAction(Text(TextId::EditPaste, English), this, &TFileEdit::KEPClick);
     KEP->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
     KE->addSeparator();
-    KEA = KE->addAction(tr2("Select AL&L", "すべて選択(&L)"), this, &TFileEdit::KEAClick);
+    KEA = KE->addAction(Text(TextId::EditSelectAll, English), this, &TFileEdit::KEAClick);
     connect(KE, &QMenu::aboutToShow, this, &TFileEdit::KEClick);
 
-    KS = menuBar()->addMenu(tr2("&Search", "検索(&S)"));
-    KSS = KS->addAction(tr2("&Find...", "検索(&F)..."), this, &TFileEdit::KSSClick);
+    KS = menuBar()->addMenu(Text(TextId::MenuSearch, English));
+    KSS = KS->addAction(Text(TextId::EditFind, English), this, &TFileEdit::KSSClick);
     KSS->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    KSN = KS->addAction(tr2("Find &Next", "次を検索(&N)"), this, &TFileEdit::FindDialogFind);
+    KSN = KS->addAction(Text(TextId::EditFindNext, English), this, &TFileEdit::FindDialogFind);
     KSN->setShortcut(QKeySequence(Qt::Key_F3));
     connect(KS, &QMenu::aboutToShow, this, &TFileEdit::KSClick);
     // F3 goes on searching while the find dialog has the focus, too.
@@ -120,12 +120,8 @@ bool TFileEdit::OpenFile(const char* path)
     QFile file(Cp932Edge::PathToQt(path));
     if (!file.open(QIODevice::ReadOnly)) {
         wait.Restore();
-        if (English)
-            ErrorBox("Cannot open '%s'.", path);
-        else
-            ErrorBox(
-                "%s",
-                Cp932Edge::ToCp932(QString::fromUtf8("'%1' を開けません.").arg(Cp932Edge::PathToQt(path))).c_str());
+        const std::string shown = English ? path : Cp932Edge::ToCp932(Cp932Edge::PathToQt(path));
+        ErrorBox(TextCp932(TextId::CannotOpenFile, English), shown.c_str());
         return false;
     }
     QString text = Cp932Edge::ToQt(file.readAll().toStdString());
@@ -180,13 +176,8 @@ bool TFileEdit::ConfirmClose()
     if (isHidden())
         show();
     raise();
-    const int answer =
-        English ? YesNoCancelBox("Overwrite to the file (%s) ?", Path.c_str())
-                : YesNoCancelBox(
-                      "%s",
-                      Cp932Edge::ToCp932(
-                          QString::fromUtf8("ファイル (%1) に上書きしますか?").arg(Cp932Edge::ToQtMixed(Path.c_str())))
-                          .c_str());
+    const std::string shown = English ? Path : Cp932Edge::ToCp932(Cp932Edge::ToQtMixed(Path.c_str()));
+    const int answer = YesNoCancelBox(TextCp932(TextId::OverwriteFile, English), shown.c_str());
     if (answer == IdCancel || (answer == IdYes && !SaveTo(Path)))
         return false;
     // Saved, or the edits dropped: nothing is left to ask about.
@@ -239,14 +230,7 @@ void TFileEdit::KFNClick()
     if (DesktopOpener::Open(Cp932Edge::PathToQt(Path.c_str())))
         return;
     // Nothing on this desktop opens files: say so, and what would.
-    const QString text =
-        QString::fromUtf8(English
-                              ? "No program to open '%1' was found on this desktop.\r\nInstall xdg-utils (for "
-                                "xdg-open) and a text editor such as gedit, mousepad or kate, or open the file "
-                                "yourself."
-                              : "'%1' を開くプログラムが見つかりません.\r\nxdg-utils (xdg-open) と gedit, mousepad, "
-                                "kate などのテキストエディタをインストールするか, ご自分でファイルを開いて下さい.")
-            .arg(Cp932Edge::ToQtMixed(Path.c_str()));
+    const QString text = Text(TextId::NoOpener, English).arg(Cp932Edge::ToQtMixed(Path.c_str()));
     ErrorBox("%s", Cp932Edge::ToCp932(text).c_str());
 }
 
@@ -331,10 +315,10 @@ void TFileEdit::FindDialogFind()
     if (found.isNull() && start > 0) {
         found = REdit->document()->find(what, 0, flags);
         if (!found.isNull())
-            note = QString::fromUtf8(English ? "Went on from the top." : "先頭から検索を続けました.");
+            note = Text(TextId::WentOnFromTop, English);
     }
     if (found.isNull()) {
-        note = QString::fromUtf8(English ? "\"%1\" was not found." : "\"%1\" は見つかりません.").arg(what);
+        note = Text(TextId::NotFound, English).arg(what);
         FindDialog->SetNote(note);
         statusBar()->showMessage(note);
         return;

@@ -2,6 +2,7 @@
 #include "app/TFindDlg.h"
 
 #include "app/AppFonts.h"
+#include "app/WindowText.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -13,19 +14,18 @@
 TFindDlg::TFindDlg(bool english, QWidget* owner)
     : QDialog(owner)
 {
-    auto tr2 = [english](const char* en, const char* ja) { return QString::fromUtf8(english ? en : ja); };
-    setWindowTitle(tr2("Find", "検索"));
+    setWindowTitle(Text(TextId::FindTitle, english));
     setFont(AppFonts::Proportional(english, AppFonts::kWindowHeight));
     setModal(false);
 
-    auto* label = new QLabel(tr2("Fi&nd what:", "検索する文字列(&N):"), this);
+    auto* label = new QLabel(Text(TextId::FindWhat, english), this);
     EditFind = new QLineEdit(this);
     label->setBuddy(EditFind);
-    CBWhole = new QCheckBox(tr2("Match &whole word only", "単語単位で探す(&W)"), this);
-    CBCase = new QCheckBox(tr2("Match &case", "大文字と小文字を区別する(&C)"), this);
-    FindBtn = new QPushButton(tr2("&Find Next", "次を検索(&F)"), this);
+    CBWhole = new QCheckBox(Text(TextId::FindWholeWord, english), this);
+    CBCase = new QCheckBox(Text(TextId::FindCase, english), this);
+    FindBtn = new QPushButton(Text(TextId::FindNext, english), this);
     FindBtn->setDefault(true);
-    CancelBtn = new QPushButton(tr2("Cancel", "キャンセル"), this);
+    CancelBtn = new QPushButton(Text(TextId::CancelKana, english), this);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(label, 0, 0);

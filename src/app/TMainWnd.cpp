@@ -4,7 +4,6 @@
 #include "app/TMainWnd.h"
 
 #include "app/AppFonts.h"
-#include "app/BilingualText.h"
 #include "app/Cp932Edge.h"
 #include "app/GridCellDelegate.h"
 #include "app/LogWatchTimer.h"
@@ -13,6 +12,7 @@
 #include "app/StatusPane.h"
 #include "app/TChartWnd.h"
 #include "app/TFileEdit.h"
+#include "app/WindowText.h"
 #include "contest/SettingsFile.h"
 #include "util/Globals.h"
 #include "util/MessageBox.h"
@@ -47,37 +47,6 @@ constexpr int kClientWidth = 632;
 constexpr int kGridHeight = 230;
 constexpr int kMemoHeight = 98;
 constexpr int kRowHeight = 24;
-
-const BilingualText kKF = {"&File", "ファイル(&F)"};
-const BilingualText kKV = {"&View", "表示(&V)"};
-const BilingualText kKH = {"&Help", "ヘルプ(&H)"};
-const BilingualText kKFS = {"&Setup...", "セットアップ(&S)..."};
-const BilingualText kKFL = {"&Load log...", "ログファイルのロード(&L)..."};
-const BilingualText kKFR = {"&Re-totalize", "再集計(&R)"};
-const BilingualText kKVL = {"Log sheet...", "ログシート..."};
-const BilingualText kKVS = {"Summary sheet...", "サマリシート..."};
-const BilingualText kKVA = {"Analysis file...", "分析ファイル..."};
-const BilingualText kKVG = {"Charts...", "グラフ..."};
-const BilingualText kKFW = {"&Watch log", "ログを監視(&W)"};
-const BilingualText kKVB = {"Multiplier board...", "マルチ表..."};
-const BilingualText kKHM = {"Download latest version...", "最新版のダウンロード..."};
-const BilingualText kKHR = {"Reflector...", "メーリングリスト..."};
-const BilingualText kConverted = {" (converted into %1)", " (%1 に変換)"};
-const BilingualText kFolderAdvice = {"work in a folder you can write to: copy the log there and load it from there.",
-                                     "書き込めるフォルダにログをコピーし, そこから読み込んで下さい."};
-const BilingualText kNoFolderOfYourOwn = {
-    "VELKORA cannot write its folder '%1', and no folder of your own could be made for it (%2). It starts with "
-    "empty settings, reads no one else's, and can keep nothing: make your home folder writable and start it again.",
-    "VELKORA のフォルダ '%1' に書き込めず, あなた専用のフォルダ (%2) も作れません. 他の人の設定は読まずに空の設定で始め, "
-    "何も保存できません. ホームフォルダを書き込み可能にしてから起動しなおして下さい."};
-const BilingualText kKFX = {"&Quit", "終了(&Q)"};
-const BilingualText kKHA = {"&About VELKORA...", "VELKORA について(&A)..."};
-const BilingualText kNoRun = {"No log loaded", "ログは読み込まれていません"};
-const BilingualText kScore = {"%1 QSOs   Points %2 x Multipliers %3 = Score %4   Warnings %5",
-                              "QSO %1   得点 %2 x マルチ %3 = 総得点 %4   警告 %5"};
-const BilingualText kUnknownCount = {"   Unknown DXCC entities %1", "   未確定の DXCC %1"};
-const BilingualText kTextsReadAs = {"   Texts read as %1", "   文字コード %1"};
-const BilingualText kKHW = {"KIRPA Home page...", "KIRPAのホームページ..."};
 
 } // namespace
 
@@ -148,8 +117,7 @@ TMainWnd::TMainWnd(const char* programFile)
     // Defaults, then the settings file over them.
     StartUpSettings(Settings, programFile);
     // A desktop user has no --folder option: the advice is the desktop's.
-    SetFolderAdvice(Cp932Edge::ToCp932(Text(kFolderAdvice, true)).c_str(),
-                    Cp932Edge::ToCp932(Text(kFolderAdvice, false)).c_str());
+    SetFolderAdvice(TextCp932(TextId::DesktopFolderAdvice, true), TextCp932(TextId::DesktopFolderAdvice, false));
     setWindowTitle(QString::fromLatin1(TitleText));
     // Only a folder of the user's own: one that the user cannot write (no
     // per-user folder could be made) may hold anybody's settings, so its
@@ -217,8 +185,8 @@ void TMainWnd::TellFolderUnwritable()
     char user[256];
     const QString own =
         UserDataFolder(user, sizeof user) ? Cp932Edge::PathToQt(user) : QStringLiteral("~/.local/share/velkora/");
-    const QString text =
-        Text(kNoFolderOfYourOwn, Settings.English()).arg(Cp932Edge::PathToQt(Settings.ProgramFolder.c_str()), own);
+    const QString text = Text(TextId::NoFolderOfYourOwn, Settings.English())
+                             .arg(Cp932Edge::PathToQt(Settings.ProgramFolder.c_str()), own);
     ErrorBox("%s", Cp932Edge::ToCp932(text).c_str());
 }
 
@@ -252,23 +220,23 @@ void TMainWnd::ApplyLanguage()
         for (QAction* item : menu->actions())
             item->setFont(font);
     }
-    KF->setTitle(Text(kKF, english));
-    KV->setTitle(Text(kKV, english));
-    KH->setTitle(Text(kKH, english));
-    KFS->setText(Text(kKFS, english));
-    KFL->setText(Text(kKFL, english));
-    KFR->setText(Text(kKFR, english));
-    KVL->setText(Text(kKVL, english));
-    KVS->setText(Text(kKVS, english));
-    KVA->setText(Text(kKVA, english));
-    KVG->setText(Text(kKVG, english));
-    KFW->setText(Text(kKFW, english));
-    KVB->setText(Text(kKVB, english));
-    KHM->setText(Text(kKHM, english));
-    KHR->setText(Text(kKHR, english));
-    KHW->setText(Text(kKHW, english));
-    KFX->setText(Text(kKFX, english));
-    KHA->setText(Text(kKHA, english));
+    KF->setTitle(Text(TextId::MenuFile, english));
+    KV->setTitle(Text(TextId::MenuView, english));
+    KH->setTitle(Text(TextId::MenuHelp, english));
+    KFS->setText(Text(TextId::MenuSetup, english));
+    KFL->setText(Text(TextId::MenuLoadLog, english));
+    KFR->setText(Text(TextId::MenuRetotalize, english));
+    KVL->setText(Text(TextId::MenuLogSheet, english));
+    KVS->setText(Text(TextId::MenuSummarySheet, english));
+    KVA->setText(Text(TextId::MenuAnalysisFile, english));
+    KVG->setText(Text(TextId::MenuCharts, english));
+    KFW->setText(Text(TextId::MenuWatchLog, english));
+    KVB->setText(Text(TextId::MenuBoard, english));
+    KHM->setText(Text(TextId::MenuDownload, english));
+    KHR->setText(Text(TextId::MenuReflector, english));
+    KHW->setText(Text(TextId::MenuHomePage, english));
+    KFX->setText(Text(TextId::MenuQuit, english));
+    KHA->setText(Text(TextId::MenuAbout, english));
     for (QMenu* menu : {KF, KV, KH})
         AppFonts::RoomForItems(menu);
     ScoreLine->setFont(font);
@@ -291,8 +259,8 @@ void TMainWnd::UpdateCaption()
     const std::string opened = OpenedPath.empty() ? std::string(Totalizer.LoadedLog()) : OpenedPath;
     QString shown = Cp932Edge::PathToQt(opened.c_str());
     if (opened != Totalizer.LoadedLog())
-        shown +=
-            Text(kConverted, Settings.English()).arg(QFileInfo(Cp932Edge::PathToQt(Totalizer.LoadedLog())).fileName());
+        shown += Text(TextId::Converted, Settings.English())
+                     .arg(QFileInfo(Cp932Edge::PathToQt(Totalizer.LoadedLog())).fileName());
     setWindowTitle(QStringLiteral("%1 [%2]").arg(title, shown));
 }
 
@@ -341,22 +309,22 @@ void TMainWnd::UpdateScoreLine()
 {
     const bool english = Settings.English();
     if (Memo->document()->isEmpty()) {
-        ScoreLine->setText(Text(kNoRun, english));
+        ScoreLine->setText(Text(TextId::NoRun, english));
         ScoreLine->setToolTip(QString());
         return;
     }
     const RunTotals& t = Totalizer.Totals();
-    QString line = Text(kScore, english)
+    QString line = Text(TextId::ScoreLine, english)
                        .arg(Totalizer.HasLoadedLog() ? Totalizer.QsoCount() : 0)
                        .arg(t.TotalPoints)
                        .arg(t.Multiplier)
                        .arg(t.Score)
                        .arg(t.WarningLines);
     if (t.UnknownCount != 0)
-        line += Text(kUnknownCount, english).arg(t.UnknownCount);
+        line += Text(TextId::UnknownCount, english).arg(t.UnknownCount);
     const LoadReport& report = Totalizer.Report();
     if (report.TextsReadAs() != TextEncoding::Auto)
-        line += Text(kTextsReadAs, english).arg(QString::fromLatin1(EncodingName(report.TextsReadAs())));
+        line += Text(TextId::TextsReadAs, english).arg(QString::fromLatin1(EncodingName(report.TextsReadAs())));
     ScoreLine->setText(line);
     // What the load took and what it passed over, and why.
     ScoreLine->setToolTip(Cp932Edge::ToQtMixed(report.Text(Settings.Entrant.Year).c_str()));

@@ -3,7 +3,6 @@
 // warning navigation and the multiplier correction from the grid.
 #include "app/TMainWnd.h"
 
-#include "app/BilingualText.h"
 #include "app/Cp932Edge.h"
 #include "app/FileChooser.h"
 #include "app/LogFilters.h"
@@ -13,6 +12,8 @@
 #include "app/TFileEdit.h"
 #include "app/TOptDlgBox.h"
 #include "app/TQSODlgBox.h"
+#include "app/WindowText.h"
+#include "util/Texts.h"
 #include "util/Globals.h"
 #include "util/MessageBox.h"
 #include "util/PathUtil.h"
@@ -27,18 +28,6 @@
 #include <iterator>
 
 namespace {
-
-const BilingualText kNothingCounted = {
-    "No QSO of this log counts for the %1 contest: none is SSTV on 3.5 MHz and up in August %1 (UTC) with a valid "
-    "sent exchange.",
-    "このログには %1 年のコンテストで集計できる QSO がありません (%1 年 8 月 (UTC) の 3.5MHz 以上の SSTV で, "
-    "送信ナンバーが正しいもの)."};
-const BilingualText kSstvMonths = {"\r\nThe log has SSTV QSOs in %1.", "\r\nこのログの SSTV の QSO は %1 のものです."};
-const BilingualText kMonth = {"%2 %1", "%1年%2月"};
-const BilingualText kDocumentsKept = {"\r\nThe documents of the last run were left as they were.",
-                                      "\r\n前回の集計結果のファイルはそのままです."};
-const BilingualText kSwitchYear = {"\r\n\r\nTotalize it for the %1 contest?",
-                                   "\r\n\r\n%1 年のコンテストとして集計しますか?"};
 
 // The encodings the load dialog offers for a foreign log's texts, in the
 // order of its choice.
@@ -94,9 +83,7 @@ void TMainWnd::RunSetup(bool callRequired)
         return;
     // Re-totalize stays usable when the user declines now.
     Totalizer.SettingsChanged();
-    const int answer = Settings.UseEnglish != 0
-                           ? YesNoBox("Does totalize once again?")
-                           : YesNoBox("%s", Cp932Edge::ToCp932(QString::fromUtf8("集計しなおしますか ?")).c_str());
+    const int answer = YesNoBox("%s", TextCp932(TextId::AgainQuestion, Settings.UseEnglish != 0));
     if (answer != IdYes)
         return;
     RunRetotalize();
@@ -112,9 +99,8 @@ void TMainWnd::KFLClick()
     request.filters = LogFilters::Dialog(Settings.English());
     request.filterIndex = Settings.FilterIndex;
     const bool english = Settings.UseEnglish != 0;
-    request.choiceLabel = english ? QStringLiteral("ADIF text encoding:") : QString::fromUtf8("ADIF の文字コード:");
-    request.choices = {english ? QStringLiteral("Decide from the file") : QString::fromUtf8("ファイルから判定"),
-                       english ? QStringLiteral("CP932 (Shift-JIS)") : QString::fromUtf8("CP932 (シフト JIS)"),
+    request.choiceLabel = Text(TextId::Encoding, english);
+    request.choices = {Text(TextId::EncodingAuto, english), Text(TextId::EncodingCp932, english),
                        QStringLiteral("UTF-8")};
     const FileChooser::Answer answer = FileChooser::Choose(request);
     if (!answer.accepted)
@@ -135,12 +121,9 @@ void TMainWnd::LoadChosenLog(const std::string& path, TextEncoding encoding)
     if (folder.size() <= kLogFolderMax)
         Settings.LogFolder = folder;
     if (path.size() > CTotalizer::kLogPathMax) {
-        if (Settings.UseEnglish != 0)
-            ErrorBox("Cannot open '%s'.", path.c_str());
-        else
-            ErrorBox("%s",
-                     Cp932Edge::ToCp932(QString::fromUtf8("'%1' を開けません.").arg(Cp932Edge::PathToQt(path.c_str())))
-                         .c_str());
+        const bool english = Settings.UseEnglish != 0;
+        const std::string shown = english ? path : Cp932Edge::ToCp932(Cp932Edge::PathToQt(path.c_str()));
+        ErrorBox(TextCp932(TextId::CannotOpenFile, english), shown.c_str());
         return;
     }
     if (RunLoad(path, encoding)) {
@@ -190,7 +173,7 @@ bool TMainWnd::ReadyForRun()
 void TMainWnd::RunDone(const RunResult& run)
 {
     if (run.AsksForCorrection())
-        WarningBox("%s", UnknownEntitiesMessage(Settings.English()));
+        WarningBox("%s", TextCp932(TextId::UnknownEntities, Settings.English()));
     else if (run.ShowsDocuments()) {
         KVAClick();
         KVLClick();
@@ -206,18 +189,18 @@ void TMainWnd::TellNothingCounted()
     const bool english = Settings.English();
     const LoadReport& report = Totalizer.Report();
     const int year = Settings.Entrant.Year;
-    QString text = Text(kNothingCounted, english).arg(year);
+    QString text = Text(TextId::NothingCounted, english).arg(year);
     const bool otherMonths = !report.sstvMonths.empty() && report.sstvMonths.count(year * 100 + 8) == 0;
     if (otherMonths) {
         QStringList months;
         for (const auto& [month, count] : report.sstvMonths)
-            months << Text(kMonth, english)
+            months << Text(TextId::MonthOfYear, english)
                           .arg(month / 100)
                           .arg(english ? QLocale(QLocale::English).monthName(month % 100)
                                        : QString::number(month % 100));
-        text += Text(kSstvMonths, english).arg(months.join(english ? QStringLiteral(", ") : QStringLiteral("、")));
+        text += Text(TextId::SstvMonths, english).arg(months.join(Text(TextId::ListSeparator, english)));
     }
-    text += Text(kDocumentsKept, english);
+    text += Text(TextId::DocumentsKept, english);
     // The pane says it too, where the warnings and totals would be.
     SetStatusText(Cp932Edge::ToCp932(text).c_str());
     const int other = otherMonths ? report.OtherContestYear(year) : 0;
@@ -225,7 +208,7 @@ void TMainWnd::TellNothingCounted()
         InfoBox("%s", Cp932Edge::ToCp932(text).c_str());
         return;
     }
-    text += Text(kSwitchYear, english).arg(other);
+    text += Text(TextId::SwitchYear, english).arg(other);
     if (YesNoBox("%s", Cp932Edge::ToCp932(text).c_str()) != IdYes)
         return;
     // For this session, as the setup dialog's year; the documents are of

@@ -8,6 +8,7 @@
 #include "app/LogFilters.h"
 #include "app/ShowHelpText.h"
 #include "app/TChartWnd.h"
+#include "app/WindowText.h"
 #include "contest/ChartData.h"
 #include "util/Globals.h"
 #include "util/MessageBox.h"
@@ -64,17 +65,7 @@ void TMainWnd::KHWClick()
 
 void TMainWnd::KHAClick()
 {
-    const QString text =
-        QString::fromUtf8(
-            Settings.English()
-                ? "VELKORA %1\r\nTotals a log of the KIRPA SSTV activity contest and writes the log "
-                  "sheet, summary sheet and analysis.\r\n\r\nLicence: GNU General Public License, version "
-                  "3 or (at your option) any later version (GPL-3.0-or-later).\r\nThis program comes "
-                  "with ABSOLUTELY NO WARRANTY."
-                : "VELKORA %1\r\nKIRPA SSTV アクティビティコンテストのログを集計し, ログシート, "
-                  "サマリシート, 分析ファイルを作ります.\r\n\r\nライセンス: GNU 一般公衆利用許諾書 "
-                  "バージョン 3 またはそれ以降 (GPL-3.0-or-later).\r\nこのプログラムは無保証です.")
-            .arg(QString::fromLatin1(VELKORA_VERSION));
+    const QString text = Text(TextId::About, Settings.English()).arg(QString::fromLatin1(VELKORA_VERSION));
     InfoBox("%s", Cp932Edge::ToCp932(text).c_str());
 }
 

@@ -2,10 +2,10 @@
 #include "app/TOptDlgBox.h"
 
 #include "app/AppFonts.h"
-#include "app/BilingualText.h"
 #include "app/Cp932Edge.h"
 #include "app/Cp932LimitValidator.h"
 #include "app/RadioGroup.h"
+#include "app/WindowText.h"
 #include "util/TextUtil.h"
 
 #include <QComboBox>
@@ -20,29 +20,6 @@
 #include <QScreen>
 
 namespace {
-
-const BilingualText kCaption = {"Setup", "セットアップ"};
-const BilingualText kRGL = {"Language", "言語 (Language)"};
-const BilingualText kRGL0 = {"Japanese", "日本語(Japanese)"};
-const BilingualText kRGL1 = {"English", "英語(English)"};
-const BilingualText kL1 = {"Callsign", "ｺｰﾙｻｲﾝ"};
-const BilingualText kL2 = {"Year", "集計年度"};
-const BilingualText kRGC = {"Entry Section", "参加部門"};
-const BilingualText kRGC0 = {"J (Japan)", "J (日本国内)"};
-const BilingualText kRGC1 = {"S", "S (海外)"};
-const BilingualText kRGF = {"First time entry", "初参加"};
-const BilingualText kRGF0 = {"No", "過去にも参加した"};
-const BilingualText kRGF1 = {"Yes", "初参加"};
-const BilingualText kL3 = {"ZIP", "郵便番号"};
-const BilingualText kL4 = {"Address", "住所"};
-const BilingualText kL6 = {"Name", "氏名"};
-const BilingualText kL7 = {"License", "資格"};
-const BilingualText kL9 = {"Size of T-shirts as an Activity Premium", "ｱｸﾃｨﾌﾞ賞のＴ－ｼｬﾂ当選時の希望ｻｲｽﾞ"};
-const BilingualText kCancel = {"Cancel", "ｷｬﾝｾﾙ"};
-
-const BilingualText kCallNeeded = {"Your call sign is needed before a log can be loaded: the documents are named "
-                                   "after it and show it.",
-                                   "ログを読み込む前にコールサインを入力して下さい. 書類の名前と内容に使われます."};
 
 // The design's client area; the layout grows it where fonts need more.
 const QSize kDesignSize(429, 446);
@@ -213,26 +190,26 @@ void TOptDlgBox::FitSize()
 void TOptDlgBox::ApplyLanguage()
 {
     const bool english = languageGroup_->ItemIndex() != 0;
-    setWindowTitle(Text(kCaption, english));
+    setWindowTitle(Text(TextId::SetupTitle, english));
     setFont(AppFonts::FittedProportional(english, AppFonts::kDialogHeight));
-    languageGroup_->setTitle(Text(kRGL, english));
-    languageGroup_->SetItemText(0, Text(kRGL0, english));
-    languageGroup_->SetItemText(1, Text(kRGL1, english));
-    callLabel_->setText(Text(kL1, english));
-    yearLabel_->setText(Text(kL2, english));
-    sectionGroup_->setTitle(Text(kRGC, english));
-    sectionGroup_->SetItemText(0, Text(kRGC0, english));
-    sectionGroup_->SetItemText(1, Text(kRGC1, english));
-    firstTimeGroup_->setTitle(Text(kRGF, english));
-    firstTimeGroup_->SetItemText(0, Text(kRGF0, english));
-    firstTimeGroup_->SetItemText(1, Text(kRGF1, english));
-    zipLabel_->setText(Text(kL3, english));
-    addressLabel_->setText(Text(kL4, english));
-    nameLabel_->setText(Text(kL6, english));
-    licenseLabel_->setText(Text(kL7, english));
-    tshirtLabel_->setText(Text(kL9, english));
-    cancelButton_->setText(Text(kCancel, english));
-    callNote_->setText(Text(kCallNeeded, english));
+    languageGroup_->setTitle(Text(TextId::Language, english));
+    languageGroup_->SetItemText(0, Text(TextId::LangJa, english));
+    languageGroup_->SetItemText(1, Text(TextId::LangEn, english));
+    callLabel_->setText(Text(TextId::Callsign, english));
+    yearLabel_->setText(Text(TextId::Year, english));
+    sectionGroup_->setTitle(Text(TextId::Section, english));
+    sectionGroup_->SetItemText(0, Text(TextId::SectionJ, english));
+    sectionGroup_->SetItemText(1, Text(TextId::SectionS, english));
+    firstTimeGroup_->setTitle(Text(TextId::FirstTime, english));
+    firstTimeGroup_->SetItemText(0, Text(TextId::FirstNo, english));
+    firstTimeGroup_->SetItemText(1, Text(TextId::FirstYes, english));
+    zipLabel_->setText(Text(TextId::Zip, english));
+    addressLabel_->setText(Text(TextId::Address, english));
+    nameLabel_->setText(Text(TextId::Name, english));
+    licenseLabel_->setText(Text(TextId::License, english));
+    tshirtLabel_->setText(Text(TextId::Tshirt, english));
+    cancelButton_->setText(Text(TextId::Cancel, english));
+    callNote_->setText(Text(TextId::CallNeeded, english));
     FitSize();
 }
 

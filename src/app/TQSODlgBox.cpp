@@ -2,9 +2,9 @@
 #include "app/TQSODlgBox.h"
 
 #include "app/AppFonts.h"
-#include "app/BilingualText.h"
 #include "app/Cp932Edge.h"
 #include "app/Cp932LimitValidator.h"
+#include "app/WindowText.h"
 #include "contest/CTotalizer.h"
 #include "logstore/BandMode.h"
 #include "logstore/DateTime.h"
@@ -29,29 +29,15 @@ constexpr size_t kEditBytes = 8;
 // The design's client area; the layout grows it when fonts need more.
 const QSize kDesignSize(391, 137);
 
-const BilingualText kContinent = {"Continent", "大陸"};
-const BilingualText kCancel = {"Cancel", "ｷｬﾝｾﾙ"};
-
 struct RunMark {
     const char* mark;
-    BilingualText reason;
+    TextId reason;
 };
 
 const RunMark kRunMarks[] = {
-    {"*DUP*",
-     {"*DUP*: the same call was worked earlier on the same UTC day. Every run marks this QSO again, so it "
-      "cannot be corrected here.",
-      "*DUP*: 同じ UTC 日に同じコールと既に交信しています. 集計のたびに付け直されるので, ここでは修正できません."}},
-    {"*INV*",
-     {"*INV*: the received exchange is not a report and serial number. Every run marks this QSO again, so it "
-      "cannot be corrected here: correct the received exchange in your logging program.",
-      "*INV*: 受信ナンバーがレポートと通し番号になっていません. 集計のたびに付け直されるので, ここでは修正できません. "
-      "ロギングプログラムで受信ナンバーを直して下さい."}},
-    {"*NOF*",
-     {"*NOF*: the remark says NOF (no face in the received picture). Every run marks this QSO again, so it "
-      "cannot be corrected here: change the remark in your logging program.",
-      "*NOF*: 備考に NOF (受信画像に顔なし) とあります. 集計のたびに付け直されるので, ここでは修正できません. "
-      "ロギングプログラムで備考を直して下さい."}},
+    {"*DUP*", TextId::RunMarkDup},
+    {"*INV*", TextId::RunMarkInv},
+    {"*NOF*", TextId::RunMarkNof},
 };
 
 } // namespace
@@ -71,7 +57,7 @@ TQSODlgBox::TQSODlgBox(QWidget* owner, bool english)
     multiEdit_->setObjectName(QStringLiteral("EditDXCC"));
     multiEdit_->setValidator(new Cp932LimitValidator(kEditBytes, multiEdit_));
     multiLabel->setBuddy(multiEdit_);
-    auto* continentLabel = new QLabel(Text(kContinent, English), this);
+    auto* continentLabel = new QLabel(Text(TextId::Continent, English), this);
     continentLabel->setObjectName(QStringLiteral("L2"));
     continentBox_ = new QComboBox(this);
     continentBox_->setObjectName(QStringLiteral("EditCont"));
@@ -87,7 +73,7 @@ TQSODlgBox::TQSODlgBox(QWidget* owner, bool english)
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("OKBtn"));
     okButton_->setDefault(true);
-    auto* cancelButton = new QPushButton(Text(kCancel, English), this);
+    auto* cancelButton = new QPushButton(Text(TextId::Cancel, English), this);
     cancelButton->setObjectName(QStringLiteral("CancelBtn"));
     connect(okButton_, &QPushButton::clicked, this, &TQSODlgBox::accept);
     connect(cancelButton, &QPushButton::clicked, this, &TQSODlgBox::reject);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TTextEditDlg.h"
 #include "app/AppFonts.h"
+#include "app/WindowText.h"
 #include "util/CWaitCursor.h"
 #include "util/Globals.h"
 
@@ -45,8 +46,8 @@ TTextEditDlg::TTextEditDlg(QWidget* owner, bool english)
     Memo->setPalette(palette);
     OKBtn = MakeButton(this, "OK", 595, 537);
     OKBtn->setDefault(true);
-    CancelBtn = MakeButton(this, QString::fromUtf8("ｷｬﾝｾﾙ"), 695, 537);
-    FontBtn = MakeButton(this, QString::fromUtf8("フォント"), 8, 537);
+    CancelBtn = MakeButton(this, Text(TextId::Cancel, English), 695, 537);
+    FontBtn = MakeButton(this, Text(TextId::Font, English), 8, 537);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(FontBtn, &QPushButton::clicked, this, &TTextEditDlg::FontBtnClick);
@@ -71,10 +72,6 @@ TTextEditDlg::TTextEditDlg(QWidget* owner, bool english)
         ownerFont.setFamilies(owner->font().families().isEmpty() ? QStringList{owner->font().family()}
                                                                  : owner->font().families());
         setFont(ownerFont);
-    }
-    if (English) {
-        CancelBtn->setText("Cancel");
-        FontBtn->setText("Font");
     }
 }
 
@@ -101,7 +98,7 @@ void TTextEditDlg::ShowText(const QString& text, const QString& title)
     pendingText_ = text;
     pending_ = true;
     OKBtn->hide();
-    CancelBtn->setText(English ? QString("Close") : QString::fromUtf8("閉じる"));
+    CancelBtn->setText(Text(TextId::Close, English));
     Memo->setReadOnly(true);
     if (!title.isEmpty())
         setWindowTitle(title);

@@ -2,6 +2,7 @@
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/Terminal.h"
+#include "util/Texts.h"
 #include "util/FileSystem.h"
 
 #include "util/Cp932.h"
@@ -262,7 +263,7 @@ void PrintStatusText(const std::string& text)
 void PrintRunEnd(const RunResult& run, const RunSettings& settings)
 {
     if (run.AsksForCorrection()) {
-        WarningBox("%s", UnknownEntitiesMessage(settings.English()));
+        WarningBox("%s", TextCp932(TextId::UnknownEntities, settings.English()));
         return;
     }
     if (!run.ShowsDocuments())

@@ -30,6 +30,3 @@ struct RunResult {
     bool AsksForCorrection() const { return outcome == Outcome::Totalized && unknownEntities != 0; }
     bool ShowsDocuments() const { return outcome == Outcome::Totalized && unknownEntities == 0; }
 };
-
-// The message that asks for the unknown entities' correction (CP932).
-const char* UnknownEntitiesMessage(bool english);

@@ -3,6 +3,7 @@
 #include "util/CIniFile.h"
 #include "util/CWaitCursor.h"
 #include "util/MessageBox.h"
+#include "util/Texts.h"
 #include "util/PathUtil.h"
 #include "util/ProgramFolder.h"
 #include "util/SYSSET.h"
@@ -114,10 +115,7 @@ bool WriteSettings(const RunSettings& settings)
 
     if (ini.UpdateFile())
         return true;
-    if (settings.English())
-        ErrorBox("Cannot update VELKORA.INI");
-    else
-        ErrorBox("VELKORA.INI\x82\xf0\x8dX\x90V\x82\xc5\x82\xab\x82\xdc\x82\xb9\x82\xf1.");
+    ErrorBox("%s", TextCp932(TextId::IniNotUpdated, settings.English()));
     return false;
 }
 

@@ -2,7 +2,7 @@
 #include "import/CHamLog.h"
 #include "util/FileSystem.h"
 
-#include "import/ImportMessages.h"
+#include "util/Texts.h"
 #include "logstore/BandMode.h"
 #include "logstore/CLogFile.h"
 #include "logstore/DateTime.h"
@@ -15,6 +15,12 @@
 #include <sys/types.h>
 
 namespace {
+
+// The reader's messages, in Japanese whatever the boxes speak.
+const char* Japanese(TextId id)
+{
+    return TextCp932(id, false);
+}
 
 constexpr int kKeywordMax = 511;
 
@@ -100,7 +106,7 @@ bool CHamLog::Open(const char* path)
 
     File = OpenFile(path, "rb");
     if (!File) {
-        ErrorBox(kMsgCannotOpenJ, path);
+        ErrorBox(Japanese(TextId::CannotOpen), path);
         return false;
     }
     CopyN(FileName, path, sizeof FileName - 1);
@@ -109,7 +115,7 @@ bool CHamLog::Open(const char* path)
         (TableHeader[10] | TableHeader[11] << 8) != kRecordLength) {
         std::fclose(File);
         File = nullptr;
-        ErrorBox(kMsgUnexpectedFormat);
+        ErrorBox("%s", Japanese(TextId::HamlogUnexpectedFormat));
         return false;
     }
 
@@ -129,13 +135,13 @@ bool CHamLog::Open(const char* path)
         CopyN(TextFileName, path, sizeof TextFileName - 1);
     }
     if (!TextFile) {
-        WarningBox(kMsgCannotOpenJ, TextFileName);
+        WarningBox(Japanese(TextId::CannotOpen), TextFileName);
     } else if (std::fread(TextHeader, 1, kTextHeaderSize, TextFile) != kTextHeaderSize) {
         std::fclose(TextFile);
         TextFile = nullptr;
         std::fclose(File);
         File = nullptr;
-        ErrorBox(kMsgCannotReadAbort, TextFileName);
+        ErrorBox(Japanese(TextId::HamlogCannotReadAbort), TextFileName);
         return false;
     } else {
         TextPos = kTextHeaderSize;
@@ -143,7 +149,7 @@ bool CHamLog::Open(const char* path)
 
     if (Seek(File, kHeaderLength) != 0) {
         Close();
-        ErrorBox(kMsgNoFirstRecord);
+        ErrorBox("%s", Japanese(TextId::HamlogNoFirstRecord));
         return false;
     }
     TablePos = kHeaderLength;
@@ -163,7 +169,7 @@ bool CHamLog::Close()
     }
     TablePos = TextPos = -1;
     if (failed) {
-        ErrorBox(kMsgCloseFailedPlain);
+        ErrorBox("%s", Japanese(TextId::HamlogCloseFailed));
         return false;
     }
     return true;

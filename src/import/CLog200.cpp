@@ -2,7 +2,7 @@
 #include "import/CLog200.h"
 #include "util/FileSystem.h"
 
-#include "import/ImportMessages.h"
+#include "util/Texts.h"
 #include "logstore/BandMode.h"
 #include "logstore/CLogFile.h"
 #include "logstore/DateTime.h"
@@ -13,6 +13,12 @@
 #include <cstring>
 
 namespace {
+
+// The reader's messages, in Japanese whatever the boxes speak.
+const char* Japanese(TextId id)
+{
+    return TextCp932(id, false);
+}
 
 constexpr char kFieldSeparator = 0x1E;
 constexpr int kFieldCount = 17;
@@ -51,7 +57,7 @@ bool CLog200::Open(const char* path)
     Close();
     File = OpenFile(path, "rb");
     if (!File) {
-        ErrorBox(kMsgCannotOpenJ, path);
+        ErrorBox(Japanese(TextId::CannotOpen), path);
         return false;
     }
     CopyN(FileName, path, sizeof FileName - 1);
@@ -65,7 +71,7 @@ bool CLog200::Close()
     int failed = std::fclose(File);
     File = nullptr;
     if (failed) {
-        ErrorBox(kMsgCloseFailedJ, FileName);
+        ErrorBox(Japanese(TextId::CloseFailed), FileName);
         return false;
     }
     return true;

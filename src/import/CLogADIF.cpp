@@ -2,7 +2,7 @@
 #include "import/CLogADIF.h"
 #include "util/FileSystem.h"
 
-#include "import/ImportMessages.h"
+#include "util/Texts.h"
 #include "logstore/QSOREC.h"
 #include "util/CEncodingScan.h"
 #include "util/Globals.h"
@@ -48,7 +48,7 @@ bool CLogADIF::Open(const char* path)
     Ended = false;
     File = OpenFile(path, "rb");
     if (!File) {
-        ErrorBox(MessageText(kMsgCannotOpenE, kMsgCannotOpenJ), path);
+        ErrorBox(MessageText(TextId::CannotOpen), path);
         return false;
     }
     // One encoding for the whole file, decided before any field is read.
@@ -69,7 +69,7 @@ bool CLogADIF::Close()
     Lines.Reset();
     HaveLine = false;
     if (failed) {
-        ErrorBox(MessageText(kMsgCloseFailedE, kMsgCloseFailedJ), FileName);
+        ErrorBox(MessageText(TextId::CloseFailed), FileName);
         return false;
     }
     return true;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/CLogADX.h"
 
-#include "import/ImportMessages.h"
+#include "util/Texts.h"
 #include "util/FileSystem.h"
 #include "util/MessageBox.h"
 #include "util/TextUtil.h"
@@ -94,7 +94,7 @@ bool CLogADX::Open(const char* path)
     Close();
     File = OpenFile(path, "rb");
     if (!File) {
-        ErrorBox(MessageText(kMsgCannotOpenE, kMsgCannotOpenJ), path);
+        ErrorBox(MessageText(TextId::CannotOpen), path);
         return false;
     }
     CopyN(FileName, path, sizeof FileName - 1);
@@ -102,7 +102,7 @@ bool CLogADX::Open(const char* path)
     if (!Parser) {
         std::fclose(File);
         File = nullptr;
-        ErrorBox(MessageText(kMsgCannotOpenE, kMsgCannotOpenJ), path);
+        ErrorBox(MessageText(TextId::CannotOpen), path);
         return false;
     }
     XML_SetUserData(Parser, this);
@@ -127,7 +127,7 @@ bool CLogADX::Open(const char* path)
     }
     if (Status == Failed || !RootSeen) {
         if (Status != Failed)
-            ErrorBox(MessageText(kMsgNotAdxE, kMsgNotAdxJ), FileName);
+            ErrorBox(MessageText(TextId::NotAdx), FileName);
         FreeParser();
         std::fclose(File);
         File = nullptr;
@@ -146,7 +146,7 @@ bool CLogADX::Close()
     const int failed = std::fclose(File);
     File = nullptr;
     if (failed) {
-        ErrorBox(MessageText(kMsgCloseFailedE, kMsgCloseFailedJ), FileName);
+        ErrorBox(MessageText(TextId::CloseFailed), FileName);
         return false;
     }
     return true;
@@ -196,18 +196,17 @@ void CLogADX::ReportFault()
     Ready.clear();
     const XML_Error code = XML_GetErrorCode(Parser);
     if (!RootSeen && !EntityRefused) {
-        ErrorBox(MessageText(kMsgNotAdxE, kMsgNotAdxJ), FileName);
+        ErrorBox(MessageText(TextId::NotAdx), FileName);
         return;
     }
     const char* reason = nullptr;
     if (EntityRefused || code == XML_ERROR_AMPLIFICATION_LIMIT_BREACH)
-        reason = MessageText(kMsgAdxEntityE, kMsgAdxEntityJ);
+        reason = MessageText(TextId::AdxEntity);
     else if (IsCut(code))
-        reason = MessageText(kMsgAdxCutE, kMsgAdxCutJ);
+        reason = MessageText(TextId::AdxCut);
     else
-        reason = MessageText(kMsgAdxMalformedE, kMsgAdxMalformedJ);
-    ErrorBox(MessageText(kMsgAdxFaultE, kMsgAdxFaultJ), FileName,
-             static_cast<unsigned long>(XML_GetCurrentLineNumber(Parser)),
+        reason = MessageText(TextId::AdxMalformed);
+    ErrorBox(MessageText(TextId::AdxFault), FileName, static_cast<unsigned long>(XML_GetCurrentLineNumber(Parser)),
              static_cast<unsigned long>(XML_GetCurrentColumnNumber(Parser)) + 1, reason);
 }
 

@@ -7,7 +7,7 @@
 #ifdef VELKORA_HAVE_EXPAT
 #include "import/CLogADX.h"
 #endif
-#include "import/ImportMessages.h"
+#include "util/Texts.h"
 #include "logstore/BandMode.h"
 #include "logstore/CLogFile.h"
 #include "logstore/QSOREC.h"
@@ -146,9 +146,9 @@ ForeignFormat ForeignFormatOf(const char* path)
 void NoRecordConvertedBox(const char* path, const ImportStats& stats)
 {
     if (stats.undated + stats.untimed > 0)
-        InfoBox(MessageText(kMsgNoDatedSstvE, kMsgNoDatedSstvJ), path);
+        InfoBox(MessageText(TextId::NoDatedSstv), path);
     else
-        InfoBox(MessageText(kMsgNoSstvE, kMsgNoSstvJ), path);
+        InfoBox(MessageText(TextId::NoSstv), path);
 }
 
 bool ConvertForeignFile(ForeignFormat format, const char* path, const char* outPath, CLogFile& modeLog,
@@ -160,7 +160,7 @@ bool ConvertForeignFile(ForeignFormat format, const char* path, const char* outP
     assert(format != ForeignNone && "only a foreign format is converted");
     std::unique_ptr<CLogConv> reader = MakeReader(format, modeLog);
     if (!reader) {
-        ErrorBox(MessageText(kMsgNoAdxE, kMsgNoAdxJ), path);
+        ErrorBox(MessageText(TextId::NoAdx), path);
         return false;
     }
     reader->AskEncoding(format == ForeignAdif ? encoding : TextEncoding::Auto);
@@ -231,7 +231,7 @@ bool ConvertForeignFile(ForeignFormat format, const char* path, const char* outP
         } else if (result && reader->ReadFailed()) {
             // Part of the file was never seen: a log of the rest would pass
             // for the whole.
-            ErrorBox(MessageText(kMsgCannotReadE, kMsgCannotReadJ), path);
+            ErrorBox(MessageText(TextId::CannotRead), path);
             result = false;
         }
         reader->Close();

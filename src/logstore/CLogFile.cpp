@@ -8,6 +8,7 @@
 #include "util/IoFault.h"
 #include "util/MessageBox.h"
 #include "util/PathUtil.h"
+#include "util/Texts.h"
 
 #include <cassert>
 #include <cerrno>
@@ -26,9 +27,6 @@ const char kMsgCannotOpen[] = "Cannot open '%s'.";
 const char kMsgBadFormat[] = "'%s' is not a correct format.";
 const char kMsgCutShort[] = "'%s' is cut short: %d of its %d records were read.";
 const char kMsgCutShortRefused[] = "'%s' is cut short: only %d of its %d records are there. It is not written to.";
-// "ログファイルの名前が定義されていません." in CP932.
-const char kMsgNoName[] = "\x83\x8d\x83\x4f\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xcc\x96\xbc\x91\x4f\x82\xaa"
-                          "\x92\xe8\x8b\x60\x82\xb3\x82\xea\x82\xc4\x82\xa2\x82\xdc\x82\xb9\x82\xf1.";
 
 long long RecordOffset(long long n)
 {
@@ -421,7 +419,7 @@ bool CLogFile::WriteRecord(int n, const QSOREC& record)
         return false;
     if (!open_) {
         if (!fullPath_[0]) {
-            ErrorBox(kMsgNoName);
+            ErrorBox("%s", MessageText(TextId::LogNoName));
             return false;
         }
         if (!OpenLog(fullPath_, true))

@@ -10,6 +10,7 @@
 #include "util/Globals.h"
 #include "util/MessageBox.h"
 #include "util/TextUtil.h"
+#include "util/Texts.h"
 
 namespace {
 
@@ -19,13 +20,6 @@ constexpr int kFieldPrefixes = 1;
 constexpr int kFieldContinent = 3;
 
 const char kNoEntity[] = "?";
-
-const char kMissingEn[] = "'ARRL.DX' was not found.\r\n\r\nYou cannot use a re-creating DX entity function.\r\n"
-                          "This is not a problem if you do not need it";
-// 'ARRL.DX'が見つかりません.\r\n\r\nDXエンティティの再構築機能は使用できません.
-const char kMissingJa[] = "'ARRL.DX'\x82\xaa\x8c\xa9\x82\xc2\x82\xa9\x82\xe8\x82\xdc\x82\xb9\x82\xf1.\r\n\r\n"
-                          "DX\x83G\x83\x93\x83\x65\x83\x42\x83\x65\x83\x42\x82\xcc\x8d\xc4\x8d\x5c\x92z\x8b@\x94\x5c"
-                          "\x82\xcd\x8eg\x97p\x82\xc5\x82\xab\x82\xdc\x82\xb9\x82\xf1.";
 
 bool IsWildcard(unsigned char c)
 {
@@ -190,7 +184,7 @@ void CCountry::Load(const char* path)
     Clear();
     std::FILE* file = OpenFile(path, "rb");
     if (!file) {
-        WarningBox("%s", MessageText(kMissingEn, kMissingJa));
+        WarningBox("%s", MessageText(TextId::ArrlDxMissing));
         return;
     }
     LoadFrom(file);

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 
+enum class TextId; // util/Texts.h
+
 // The five message boxes through which every part of the program talks to
 // the user. Each formats its message printf-style (at most 1023 bytes; a
 // longer one is cut), picks its title by the message language and passes
@@ -38,8 +40,8 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 // to know which language the user reads.
 void SetMessageLanguage(bool english);
 bool MessagesInEnglish();
-// `english` or `japanese`, whichever the boxes speak.
-const char* MessageText(const char* english, const char* japanese);
+// The text `id` (CP932) in the language the boxes speak.
+const char* MessageText(TextId id);
 
 void InfoBox(const char* format, ...) VELKORA_PRINTF(1, 2);
 void ErrorBox(const char* format, ...) VELKORA_PRINTF(1, 2);

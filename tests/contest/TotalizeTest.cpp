@@ -2,6 +2,7 @@
 // The scoring pass: the log sheet and status text of whole runs (golden
 // files), duplicates, warnings and the grid, documents that cannot be
 // written, and the closing step.
+#include "util/Texts.h"
 #include "contest/TotalizerFixture.h"
 #include "support/AsOrdinaryUser.h"
 #include "support/Portable.h"
@@ -199,7 +200,7 @@ TEST_F(TotalizerTest, ClosingStepOpensDocumentsOrAsksForCorrection)
         EXPECT_EQ(last_.unknownEntities, 2u);
         // The run itself raises no box: the front end shows the message.
         EXPECT_EQ(boxes_.Count(), 0u);
-        EXPECT_STREQ(UnknownEntitiesMessage(english != 0), messages[english]);
+        EXPECT_STREQ(TextCp932(TextId::UnknownEntities, english != 0), messages[english]);
     }
 }
 

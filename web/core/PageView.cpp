@@ -2,6 +2,7 @@
 #include "PageView.h"
 
 #include "JsonText.h"
+#include "util/Texts.h"
 #include "util/Cp932.h"
 #include "util/MessageBox.h"
 
@@ -53,7 +54,7 @@ void PageView::Install()
 bool PageView::EndRun(const RunResult& run, bool english)
 {
     if (run.AsksForCorrection())
-        WarningBox("%s", UnknownEntitiesMessage(english));
+        WarningBox("%s", TextCp932(TextId::UnknownEntities, english));
     else if (run.ShowsDocuments())
         for (const std::string& path : run.documents) {
             JsonText json;

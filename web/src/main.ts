@@ -71,7 +71,7 @@ function keep(answer: CoreAnswer): void {
 
 async function tell(answer: CoreAnswer): Promise<void> {
   if (answer.failure) console.error(answer.failure);
-  if (answer.failure) await messages.show(isEnglish() ? 'Error' : 'ｴﾗｰ', t('coreFailure'));
+  if (answer.failure) await messages.show(t('boxTitleError'), t('coreFailure'));
   for (const m of answer.messages) {
     const buttons = m.kind === 'yesno' ? (['yes', 'no'] as const) : m.kind === 'yesnocancel' ? (['yes', 'no', 'cancel'] as const) : (['ok'] as const);
     await messages.show(m.title, m.text, [...buttons]);
@@ -79,7 +79,7 @@ async function tell(answer: CoreAnswer): Promise<void> {
 }
 
 function errorTitle(): string {
-  return isEnglish() ? 'Error' : 'ｴﾗｰ';
+  return t('boxTitleError');
 }
 
 function showProgress(key: string | null): void {
