@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Writes src/util/Cp932Table.h: the CP932 <-> Unicode pairs of the C
+"""Writes src/util/internal/Cp932Table.h: the CP932 <-> Unicode pairs of the C
 library's own iconv converter (glibc), for builds whose C library has no
 CP932 converter (the WebAssembly build), so that they convert every text
 exactly as the Linux build does. Run it on a glibc system."""

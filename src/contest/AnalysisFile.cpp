@@ -3,12 +3,12 @@
 // continent, UTC day and UTC hour, and the days and hours of new
 // multipliers. Only QSOs that score (points text not 0) are counted.
 
-#include "contest/AnalysisFile.h"
+#include "contest/internal/AnalysisFile.h"
 
 #include "contest/BandColumn.h"
 #include "contest/CDocWriter.h"
 #include "contest/CMULT.h"
-#include "contest/CountedQso.h"
+#include "contest/internal/CountedQso.h"
 #include "logstore/QSOREC.h"
 #include "util/CallSign.h"
 #include "logstore/CLogFile.h"

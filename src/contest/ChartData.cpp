@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "contest/ChartData.h"
 #include "contest/CMULT.h"
-#include "contest/CountedQso.h"
+#include "contest/internal/CountedQso.h"
 #include "contest/RunTotals.h"
 #include "logstore/CLogFile.h"
 #include "logstore/DateTime.h"

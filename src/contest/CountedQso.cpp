@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "contest/CountedQso.h"
+#include "contest/internal/CountedQso.h"
 #include "contest/CMULT.h"
 #include "logstore/DateTime.h"
 #include "logstore/QSOREC.h"

@@ -2,7 +2,7 @@
 #include "contest/MultiplierBoard.h"
 
 #include "contest/CTotalizer.h"
-#include "contest/CountedQso.h"
+#include "contest/internal/CountedQso.h"
 #include "logstore/BandMode.h"
 #include "logstore/DateTime.h"
 #include "logstore/QSOREC.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "contest/StrText.h"
+#include "contest/internal/StrText.h"
 
 #include <cassert>
 #include <cstdarg>

@@ -4,7 +4,7 @@
 // English or in Japanese as the interface language says. The Japanese texts
 // are CP932 bytes, written as escapes so that the source stays ASCII.
 
-#include "contest/SummarySheet.h"
+#include "contest/internal/SummarySheet.h"
 
 #include "contest/CDocWriter.h"
 #include "contest/RunSettings.h"

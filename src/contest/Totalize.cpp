@@ -3,12 +3,12 @@
 // multipliers, the log sheet and the status text.
 #include "contest/CTotalizer.h"
 
-#include "contest/AnalysisFile.h"
+#include "contest/internal/AnalysisFile.h"
 #include "contest/CDocWriter.h"
-#include "contest/CountedQso.h"
+#include "contest/internal/CountedQso.h"
 #include "logstore/QSOREC.h"
-#include "contest/StrText.h"
-#include "contest/SummarySheet.h"
+#include "contest/internal/StrText.h"
+#include "contest/internal/SummarySheet.h"
 #include "logstore/BandMode.h"
 #include "logstore/DateTime.h"
 #include "util/ProgramFolder.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "import/CAdifFields.h"
+#include "import/internal/CAdifFields.h"
 
 #include "logstore/BandMode.h"
 #include "logstore/CLogFile.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "import/CHamLog.h"
+#include "import/internal/CHamLog.h"
 #include "util/FileSystem.h"
 
 #include "util/Texts.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "import/CLineReader.h"
+#include "import/internal/CLineReader.h"
 
 #include <algorithm>
 #include <cassert>

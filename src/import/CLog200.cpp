@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "import/CLog200.h"
+#include "import/internal/CLog200.h"
 #include "util/FileSystem.h"
 
 #include "util/Texts.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "import/CLogADIF.h"
+#include "import/internal/CLogADIF.h"
 #include "util/FileSystem.h"
 
 #include "util/Texts.h"

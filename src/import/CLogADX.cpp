@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "import/CLogADX.h"
+#include "import/internal/CLogADX.h"
 
 #include "util/Texts.h"
 #include "util/FileSystem.h"

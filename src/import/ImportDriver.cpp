@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/ImportDriver.h"
 
-#include "import/CHamLog.h"
-#include "import/CLog200.h"
-#include "import/CLogADIF.h"
+#include "import/internal/CHamLog.h"
+#include "import/internal/CLog200.h"
+#include "import/internal/CLogADIF.h"
 #ifdef VELKORA_HAVE_EXPAT
-#include "import/CLogADX.h"
+#include "import/internal/CLogADX.h"
 #endif
 #include "util/Texts.h"
 #include "logstore/BandMode.h"

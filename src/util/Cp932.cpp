@@ -7,7 +7,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #elif defined(__EMSCRIPTEN__)
-#include "util/Cp932Table.h"
+#include "util/internal/Cp932Table.h"
 
 #include <algorithm>
 #else

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Logs that no logging program would write: the run must finish, write its
 // documents and keep every text inside its buffer.
-#include "contest/StrText.h"
+#include "contest/internal/StrText.h"
 #include "contest/TotalizerFixture.h"
 
 #include <random>

@@ -4,9 +4,9 @@
 // A working log in a temporary program folder, and the settings and run
 // totals the documents print. Tests fill them directly, without the loader.
 
-#include "contest/AnalysisFile.h"
+#include "contest/internal/AnalysisFile.h"
 #include "contest/RunTotals.h"
-#include "contest/SummarySheet.h"
+#include "contest/internal/SummarySheet.h"
 #include "logstore/CLogFile.h"
 #include "logstore/QSOREC.h"
 #include "contest/RunSettings.h"

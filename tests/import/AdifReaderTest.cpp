@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The ADIF reader: field mapping, record boundaries, ADIF as current logging
 // programs write it, long lines, data across line ends and bad input.
-#include "import/CLogADIF.h"
+#include "import/internal/CLogADIF.h"
 #include "import/ImportFixture.h"
 #include "support/RecordedMessages.h"
 #include "util/Globals.h"

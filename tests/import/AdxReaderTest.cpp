@@ -2,7 +2,7 @@
 // The ADIF XML reader: the same records as the ADIF reader from the same
 // QSOs, XML as it comes (entities, CDATA, attributes, other elements), and
 // files that are cut, are no XML or try to blow up on entity expansion.
-#include "import/CLogADX.h"
+#include "import/internal/CLogADX.h"
 #include "import/ImportDriver.h"
 #include "import/ImportFixture.h"
 #include "support/RecordedMessages.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Turbo HAMLOG reader: the .dbs table, the .DBR text file beside it,
 // and what happens when either is damaged or missing.
-#include "import/CHamLog.h"
+#include "import/internal/CHamLog.h"
 #include "import/ImportFixture.h"
 #include "support/RecordedMessages.h"
 

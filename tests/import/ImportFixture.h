@@ -6,7 +6,7 @@
 // records a reader gives, and CP932 messages turned into UTF-8 so that the
 // tests state the texts independently of the code's byte strings.
 
-#include "import/CLogConv.h"
+#include "import/internal/CLogConv.h"
 #include "logstore/CLogFile.h"
 #include "logstore/QSOREC.h"
 #include "support/TempDir.h"

@@ -2,7 +2,7 @@
 // The line reader under the ADIF reader: lines beyond its length limit and
 // long runs of NULs, which must neither exhaust memory nor lose the lines
 // that follow them.
-#include "import/CLineReader.h"
+#include "import/internal/CLineReader.h"
 #include "import/ImportFixture.h"
 
 #include <cstdio>

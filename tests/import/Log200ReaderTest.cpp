@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The LOG200 reader: 200-byte records of 0x1E-separated fields.
-#include "import/CLog200.h"
+#include "import/internal/CLog200.h"
 #include "import/ImportFixture.h"
 #include "support/RecordedMessages.h"
 #include "util/Globals.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "import/CAdifFields.h"
-#include "import/CLineReader.h"
-#include "import/CLogConv.h"
+#include "import/internal/CAdifFields.h"
+#include "import/internal/CLineReader.h"
+#include "import/internal/CLogConv.h"
 
 #include <cstddef>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "import/CLogConv.h"
+#include "import/internal/CLogConv.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "import/CAdifFields.h"
-#include "import/CLogConv.h"
+#include "import/internal/CAdifFields.h"
+#include "import/internal/CLogConv.h"
 #include "logstore/QSOREC.h"
 
 #include <cstddef>
