@@ -10,7 +10,7 @@ found=0
 for dir in src/*/internal; do
     [ -d "$dir" ] || continue
     layer=$(basename "$(dirname "$dir")")
-    hits=$(grep -rn --include='*.h' --include='*.cpp' "#include \"$layer/internal/" src web/core bench tests \
+    hits=$(grep -rn --include='*.h' --include='*.cpp' -e "#include \"$layer/internal/" -e "#include <$layer/internal/" src web/core bench tests tools \
         | grep -v -e "^src/$layer/" -e "^tests/$layer/" || true)
     if [ -n "$hits" ]; then
         echo "$hits"

@@ -402,5 +402,3 @@ void TMainWnd::RedrawGrid()
     GridModel->Redraw();
     Grid->viewport()->update();
 }
-
-

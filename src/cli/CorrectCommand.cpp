@@ -67,7 +67,7 @@ int RunCorrect(int argc, char** argv)
 
     // The load before the correction is shown only when no new run follows:
     // a correction's run writes the documents again and says so again.
-    HeldMessages said;
+    HeldMessages said(view);
     const RunResult loaded = totalizer.Load(log, RunEncoding(options));
     if (!loaded.Ran()) {
         said.Release();
@@ -106,8 +106,7 @@ int RunCorrect(int argc, char** argv)
     }
     if (written == CTotalizer::Correction::Unchanged) {
         // Nothing changed: the load's run is the result.
-        said.Release();
-        PrintStatusText(totalizer.StatusText());
+        said.Release([&totalizer] { PrintStatusText(totalizer.StatusText()); });
         PrintRunEnd(loaded, settings);
         Print(stderr, "velkora-cli: %s already has %s %s: nothing written\n", Cp932ToUtf8(call).c_str(),
               Cp932ToUtf8(before.opt1).c_str(), Cp932ToUtf8(before.opt2).c_str());
@@ -115,10 +114,11 @@ int RunCorrect(int argc, char** argv)
         return shutDown.ExitCode(loaded.writeFailures == 0 ? kExitOk : kExitFailed);
     }
     said.Drop();
+    HeldMessages saidAgain(view);
     const RunResult run = totalizer.Retotalize();
     if (!run.Ran())
         return kExitFailed; // the new load stopped early; it has said why
-    PrintStatusText(totalizer.StatusText());
+    saidAgain.Release([&totalizer] { PrintStatusText(totalizer.StatusText()); });
     PrintRunEnd(run, settings);
     if (ForeignFormatOf(log) != ForeignNone) {
         // Converting the foreign log again would start from its own records.

@@ -91,21 +91,24 @@ enum class RunShown {
 
 // One run on `log`: the load's report on stderr, then what `shown` asks
 // for. The exit code of a single run.
-int TotalizeOnce(CTotalizer& totalizer, const RunSettings& settings, const RunOptions& options, const char* log,
-                 RunShown shown)
+int TotalizeOnce(CTotalizer& totalizer, CliTotalizerView& view, const RunSettings& settings, const RunOptions& options,
+                 const char* log, RunShown shown)
 {
     if (!CheckLogPath(log))
         return kExitFailed;
     // What was taken comes before what the load said of it, and before the
     // totals that follow from it.
-    HeldMessages said;
+    HeldMessages said(view);
     const RunResult run = totalizer.Load(log, RunEncoding(options));
     PrintLoadReport(totalizer, log, settings.Entrant.Year);
-    said.Release();
-    if (!run.Ran())
-        return kExitFailed; // the status text is still the run's before
-    if (shown != RunShown::Report)
-        PrintStatusText(totalizer.StatusText());
+    if (!run.Ran() || shown == RunShown::Report) {
+        // A stopped run's status text is still the run's before.
+        said.Release();
+        if (!run.Ran())
+            return kExitFailed;
+    } else {
+        said.Release([&totalizer] { PrintStatusText(totalizer.StatusText()); });
+    }
     if (shown == RunShown::Whole)
         PrintRunEnd(run, settings);
     if (totalizer.QsoCount() == 0) {
@@ -136,7 +139,7 @@ int TotalizeOnce(CTotalizer& totalizer, const RunSettings& settings, const RunOp
 
 // Totalises again after each change of the log until Ctrl+C, which ends
 // with exit 0. The log is only looked at between runs, never held open.
-int Watch(CTotalizer& totalizer, const RunSettings& settings, const char* log,
+int Watch(CTotalizer& totalizer, CliTotalizerView& view, const RunSettings& settings, const char* log,
           const RunOptions& options, bool board)
 {
     interrupted = 0;
@@ -162,7 +165,7 @@ int Watch(CTotalizer& totalizer, const RunSettings& settings, const char* log,
         std::fflush(stdout);
         // Its totals and board only: no documents' paths, no warning
         // about unknown entities.
-        TotalizeOnce(totalizer, settings, options, log, RunShown::StatusText);
+        TotalizeOnce(totalizer, view, settings, options, log, RunShown::StatusText);
         if (board)
             PrintBoard(totalizer, settings, options);
     }
@@ -209,12 +212,12 @@ int TotalizeOrBoard(int argc, char** argv, bool boardOnly)
         return started == RunStart::Usage ? usage() : kExitFailed;
     CTotalizer totalizer(view, settings);
     WorkLogShutDown shutDown{totalizer};
-    const int code = TotalizeOnce(totalizer, settings, options, log, boardOnly ? RunShown::Report : RunShown::Whole);
+    const int code = TotalizeOnce(totalizer, view, settings, options, log, boardOnly ? RunShown::Report : RunShown::Whole);
     if (board && code == kExitOk)
         PrintBoard(totalizer, settings, options);
     // A watch goes on after a failed first run: the next save may mend it.
     if (watch)
-        return shutDown.ExitCode(Watch(totalizer, settings, log, options, board));
+        return shutDown.ExitCode(Watch(totalizer, view, settings, log, options, board));
     return code == kExitOk ? shutDown.ExitCode(code) : code;
 }
 

@@ -92,7 +92,7 @@ int32_t CTotalizer::QsoCount() const
 
 bool CTotalizer::ReadQso(int32_t n, QSOREC& record) const
 {
-    return WorkLog.ReadRecord(n, record) != 0;
+    return WorkLog.ReadRecord(n, record);
 }
 
 ChartData CTotalizer::Charts() const

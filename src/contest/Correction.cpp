@@ -30,22 +30,22 @@ void CopyMultiFields(QSOREC& target, const QSOREC& source)
 }
 
 // Writes the corrected fields into every record of `log` whose indexed call
-// is `call`. 0 when a record could not be written back.
-int CorrectCall(CLogFile& log, const char* call, const QSOREC& edited)
+// is `call`. false when a record could not be written back.
+bool CorrectCall(CLogFile& log, const char* call, const QSOREC& edited)
 {
-    int result = 1;
+    bool result = true;
     const int count = log.RecordCount();
     QSOREC record;
     for (int i = 0; i < count; ++i) {
         if (std::strncmp(log.IndexCall(i), call, sizeof record.call - 1) != 0)
             continue;
         if (!log.ReadRecord(i, record)) {
-            result = 0;
+            result = false;
             continue;
         }
         CopyMultiFields(record, edited);
         if (!log.WriteRecord(i, record))
-            result = 0;
+            result = false;
     }
     return result;
 }
@@ -142,7 +142,7 @@ CTotalizer::Correction CTotalizer::WriteCorrection(const QSOREC& before, QSOREC&
     std::memcpy(call, edited.call, sizeof call);
     call[sizeof call - 1] = '\0';
     // The user's log first: the working log shows only what was kept.
-    const bool written = CorrectLoadedLog(call, edited) != 0;
+    const bool written = CorrectLoadedLog(call, edited);
     if (written) {
         Modified = true;
         CorrectCall(WorkLog, call, edited);
@@ -169,7 +169,7 @@ bool CTotalizer::CorrectLoadedLog(const char* call, const QSOREC& edited)
     }
     if (!loaded.OpenLog(replace.NewPath(), true, LogPath))
         return false;
-    const int written = CorrectCall(loaded, call, edited);
+    const bool written = CorrectCall(loaded, call, edited);
     if (!loaded.CloseLog() || !written)
         return false;
     if (!replace.Commit()) {

@@ -20,8 +20,7 @@ struct RunResult {
     std::vector<std::string> documents;
     // Documents that could not be written (each already reported).
     int32_t writeFailures = 0;
-    // Warning lines of the status text, and the QSOs whose entity is unknown.
-    uint32_t warnings = 0;
+    // The QSOs whose entity is unknown (the status text lists them).
     uint32_t unknownEntities = 0;
 
     bool Ran() const { return outcome != Outcome::Stopped; }

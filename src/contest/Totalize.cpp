@@ -187,7 +187,7 @@ RunResult CTotalizer::Totalize(const char* baseName)
 
     // A sheet that cannot be created is reported; the pass still runs so the
     // status text and the other documents come out.
-    const int sheetWritten =
+    const bool sheetWritten =
         CDocWriter::Write(t.LogSheetPath.c_str(), [this, &status](CDocWriter& sheet) { ScoreWorkLog(sheet, status); });
     if (!sheetWritten)
         ++t.WriteFailures;
@@ -201,7 +201,6 @@ RunResult CTotalizer::Totalize(const char* baseName)
     result.outcome = RunResult::Outcome::Totalized;
     result.documents = {t.AnalysisPath, t.LogSheetPath, t.SummaryPath};
     result.writeFailures = t.WriteFailures;
-    result.warnings = t.WarningLines;
     result.unknownEntities = t.UnknownCount;
     return result;
 }

@@ -4,8 +4,8 @@
 // An open TARNO log file (".lgd"): a 240-byte header, 16 unused bytes, the
 // 256-byte QSOREC records from offset 256, then the 16-byte call index and
 // an opaque trailing block. The maker's logging program shares these files,
-// so every byte follows its format. Operations that can fail return 1 for
-// success and 0 for failure, after telling the user through a message box.
+// so every byte follows its format. Operations that can fail answer false
+// after telling the user through a message box.
 
 #include "logstore/CIndex.h"
 #include "logstore/CLogStream.h"

@@ -262,18 +262,30 @@ TEST_F(CliTest, CorrectionToAnEmptyEntityAsksForAnother)
     EXPECT_EQ(run.out.find(dir_.Path() + "JA1ZZZ.ana\n"), std::string::npos) << "no documents opened";
 }
 
-// The load before a correction is superseded by the run after it: what it
-// said (a document it could not write) is said once, by that run.
-TEST_F(CliTest, CorrectionSaysOnceWhatItsRunSays)
+// A document that cannot be written is told where the run met it, after
+// the totals and before the documents' paths, as the terminal shows both
+// streams. The load before a correction is superseded by the run after it:
+// what it said is said once, by that run.
+TEST_F(CliTest, RunMessagesComeWhereTheRunMetThem)
 {
     std::filesystem::create_directory(dir_ / "JA1ZZZ.ana");
-    CliRun run = Correct("W6GHI KH6 OC");
-    EXPECT_EQ(run.exitCode, 1);
     const std::string box = "Could not update '" + (dir_ / "JA1ZZZ.ana") + "'";
-    const size_t first = run.err.find(box);
-    ASSERT_NE(first, std::string::npos) << run.err;
-    EXPECT_EQ(run.err.find(box, first + 1), std::string::npos) << run.err;
-    EXPECT_NE(run.out.find("JAs(9) + DX(8)"), std::string::npos) << run.out;
+    const std::string folder = "--folder '" + dir_.Path() + "' --year 2026 --call JA1ZZZ --lang en ";
+    for (const std::string& command :
+         {"totalize " + folder + "'" + log_ + "'", "correct " + folder + "'" + log_ + "' W6GHI KH6 OC"}) {
+        const std::string shown = RunCliMerged(dir_, command);
+        const size_t report = shown.find(" taken");
+        const size_t total = shown.find("Total\t30 x ");
+        const size_t first = shown.find(box);
+        const size_t paths = shown.find(dir_.Path() + "JA1ZZZ.txt\n");
+        ASSERT_NE(first, std::string::npos) << shown;
+        EXPECT_EQ(shown.find(box, first + 1), std::string::npos) << "said once\n" << shown;
+        if (command.rfind("totalize", 0) == 0) {
+            EXPECT_LT(report, total) << shown;
+        }
+        EXPECT_LT(total, first) << shown;
+        EXPECT_LT(first, paths) << shown;
+    }
 }
 
 TEST_F(CliTest, ClassifyFromArgumentsAndStdin)

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The scoring pass: the log sheet and status text of whole runs (golden
 // files), duplicates, warnings and the grid, documents that cannot be
-// written, and the closing step.
-#include "util/Texts.h"
+// written, and how a run's end is decided.
 #include "contest/TotalizerFixture.h"
+#include "util/Texts.h"
 #include "support/AsOrdinaryUser.h"
 #include "support/Portable.h"
 
@@ -167,7 +167,7 @@ TEST_F(TotalizerTest, OnlyQsoMarkedNoFace)
     EXPECT_EQ(sheet.find("*DUP* :"), std::string::npos);
 }
 
-TEST_F(TotalizerTest, ClosingStepOpensDocumentsOrAsksForCorrection)
+TEST_F(TotalizerTest, RunEndShowsDocumentsOrAsksForCorrection)
 {
     ASSERT_EQ(Load(MakeLog("fine.lgd", {Qso(8, 10, 12, 0, "JA1ABC")})), 1);
     const std::vector<std::string> opened{dir_ / "JA1ZZZ.ana", dir_ / "JA1ZZZ.txt", dir_ / "JA1ZZZ.sum"};

@@ -198,11 +198,11 @@ protected:
         return path;
     }
 
-    // What the load-log command does with a chosen file: 1 when it ran.
-    int Load(const std::string& path)
+    // What the load-log command does with a chosen file: whether it ran.
+    bool Load(const std::string& path)
     {
         last_ = run_.Load(path);
-        return last_.Ran() ? 1 : 0;
+        return last_.Ran();
     }
 
     QSOREC Work(int n)

@@ -104,7 +104,8 @@ inline HANDLE InheritedFile(const std::string& path, bool write)
 #endif
 
 // Starts the program at `exe` with `args`, its standard streams on the
-// files in, out and err, and waits for it. The exit code; -1 when it could
+// files in, out and err (an empty err: on out too, as a terminal shows
+// them), and waits for it. The exit code; -1 when it could
 // not be started or did not end by itself.
 inline int SpawnAndWait(const std::string& exe, const std::vector<std::string>& args, const std::string& in,
                         const std::string& out, const std::string& err)
@@ -118,7 +119,7 @@ inline int SpawnAndWait(const std::string& exe, const std::vector<std::string>& 
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = InheritedFile(in, false);
     startup.hStdOutput = InheritedFile(out, true);
-    startup.hStdError = InheritedFile(err, true);
+    startup.hStdError = err.empty() ? startup.hStdOutput : InheritedFile(err, true);
     PROCESS_INFORMATION process{};
     const BOOL started =
         CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
@@ -131,7 +132,8 @@ inline int SpawnAndWait(const std::string& exe, const std::vector<std::string>& 
     }
     CloseHandle(startup.hStdInput);
     CloseHandle(startup.hStdOutput);
-    CloseHandle(startup.hStdError);
+    if (!err.empty())
+        CloseHandle(startup.hStdError);
     return started ? static_cast<int>(code) : -1;
 #else
     std::vector<char*> argv{const_cast<char*>(exe.c_str())};
@@ -142,7 +144,10 @@ inline int SpawnAndWait(const std::string& exe, const std::vector<std::string>& 
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (err.empty())
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    else
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t child = -1;
     const int failed = posix_spawn(&child, exe.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -194,4 +199,15 @@ inline CliRun RunCli(const TempDir& dir, const std::vector<std::string>& args, c
 inline CliRun RunCli(const TempDir& dir, const std::string& args, const std::string& input = "")
 {
     return RunProgram(CliPath(), dir, args, input);
+}
+
+// Runs the built velkora-cli with both its output streams in one text, in
+// the order a terminal would show them.
+inline std::string RunCliMerged(const TempDir& dir, const std::string& args)
+{
+    const std::string in = dir / "cli-stdin.txt";
+    const std::string out = dir / "cli-output.txt";
+    WriteFile(in, "");
+    SpawnAndWait(CliPath(), SplitArgs(args), in, out, "");
+    return ReadFile(out);
 }

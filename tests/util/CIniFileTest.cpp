@@ -150,7 +150,7 @@ TEST_F(CIniFileTest, WriteFailingPartWayKeepsTheOldFile)
         setrlimit(RLIMIT_FSIZE, &limit);
         CIniFile ini(Path().c_str());
         ini.WriteString("S", "K", std::string(200, 'x').c_str());
-        _exit(ini.UpdateFile() == 0 ? 0 : 1);
+        _exit(ini.UpdateFile() ? 1 : 0);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

@@ -8,6 +8,6 @@ class CLogFile;
 
 // Writes the analysis file of a run to its AnalysisPath from the QSOs of
 // the working log and the run's multiplier sets, headed by the settings'
-// contest year. 1 when written; a file that cannot be written has been
+// contest year. True when written; a file that cannot be written has been
 // reported with UpdateFailedBox.
 bool WriteAnalysis(const RunSettings& settings, const RunTotals& totals, CLogFile& workLog);

@@ -6,6 +6,6 @@
 
 // Writes the summary sheet of a run to its SummaryPath: the entrant's
 // particulars and the start date from the settings, the run's QSO counts,
-// multipliers and score, in the settings' interface language. 1 when written; a sheet that cannot be
+// multipliers and score, in the settings' interface language. True when written; a sheet that cannot be
 // written has been reported with UpdateFailedBox.
 bool WriteSummary(const RunSettings& settings, const RunTotals& totals);
