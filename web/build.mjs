@@ -2,13 +2,13 @@
 // Bundles the page into one self-contained file: the core's module (with
 // its WebAssembly inside) and the worker's script inside the page's
 // script, the style and the help texts inside the page. The page's text
-// table is made afresh from src/util/Texts.def first (texts.mjs).
+// table (texts.mjs) is made before, as scripts/build-web.sh does, since the
+// type check needs it too.
 //   node build.mjs CORE_JS OUT_HTML
 import * as esbuild from 'esbuild';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { writePageTexts } from './texts.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const [coreJs, outHtml] = process.argv.slice(2);
@@ -16,8 +16,6 @@ if (!coreJs || !outHtml) {
   console.error('usage: node build.mjs CORE_JS OUT_HTML');
   process.exit(2);
 }
-
-writePageTexts();
 
 const worker = await esbuild.build({
   entryPoints: [join(here, 'src/worker.ts')],

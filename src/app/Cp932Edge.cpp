@@ -144,6 +144,12 @@ void Cp932Edge::ReportRefused(const std::string& bad)
     ErrorBox(MessageText(TextId::Unstorable), bad.c_str());
 }
 
+void Cp932Edge::ReportCannotOpen(const std::string& path, bool english)
+{
+    const std::string shown = english ? path : ToCp932(PathToQt(path.c_str()));
+    ErrorBox(TextCp932(TextId::CannotOpenFile, english), shown.c_str());
+}
+
 size_t Cp932Edge::Cp932Size(const QString& text)
 {
     return Utf8ToCp932(text.toUtf8().constData()).size();

@@ -35,6 +35,9 @@ public:
     // Tells the user that the characters `bad` (from FromQt) cannot be
     // stored, so the text was kept as typed and not taken.
     static void ReportRefused(const std::string& bad);
+    // Tells the user that the file at `path` (the system's bytes) cannot be
+    // opened, in the window's language.
+    static void ReportCannotOpen(const std::string& path, bool english);
 
     // The CP932 size of a text in bytes (a character that CP932 cannot hold
     // counts as one byte).

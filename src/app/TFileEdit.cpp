@@ -120,8 +120,7 @@ bool TFileEdit::OpenFile(const char* path)
     QFile file(Cp932Edge::PathToQt(path));
     if (!file.open(QIODevice::ReadOnly)) {
         wait.Restore();
-        const std::string shown = English ? path : Cp932Edge::ToCp932(Cp932Edge::PathToQt(path));
-        ErrorBox(TextCp932(TextId::CannotOpenFile, English), shown.c_str());
+        Cp932Edge::ReportCannotOpen(path, English);
         return false;
     }
     QString text = Cp932Edge::ToQt(file.readAll().toStdString());

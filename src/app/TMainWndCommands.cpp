@@ -121,9 +121,7 @@ void TMainWnd::LoadChosenLog(const std::string& path, TextEncoding encoding)
     if (folder.size() <= kLogFolderMax)
         Settings.LogFolder = folder;
     if (path.size() > CTotalizer::kLogPathMax) {
-        const bool english = Settings.UseEnglish != 0;
-        const std::string shown = english ? path : Cp932Edge::ToCp932(Cp932Edge::PathToQt(path.c_str()));
-        ErrorBox(TextCp932(TextId::CannotOpenFile, english), shown.c_str());
+        Cp932Edge::ReportCannotOpen(path, Settings.UseEnglish != 0);
         return;
     }
     if (RunLoad(path, encoding)) {
