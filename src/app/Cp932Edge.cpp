@@ -3,7 +3,7 @@
 
 #include "util/Cp932.h"
 #include "util/Globals.h"
-#include "util/MessageBox.h"
+#include "app/MessageBoxes.h"
 #include "util/Texts.h"
 
 #include <QFile>

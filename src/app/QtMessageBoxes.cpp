@@ -21,8 +21,8 @@ std::unique_ptr<QMessageBox> QtMessageBoxes::Make(MessageBoxKind kind, const cha
                                                   QWidget* owner)
 {
     auto box = std::make_unique<QMessageBox>(owner);
-    box->setWindowTitle(Cp932Edge::ToQtMixed(title));
-    QString message = Cp932Edge::ToQtMixed(text);
+    box->setWindowTitle(QString::fromUtf8(title));
+    QString message = QString::fromUtf8(text);
     message.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     box->setTextFormat(Qt::PlainText);
     box->setText(message);

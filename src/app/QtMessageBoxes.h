@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "util/MessageBox.h"
+#include "app/MessageBoxes.h"
 
 #include <memory>
 
@@ -9,7 +9,7 @@ class QMessageBox;
 class QWidget;
 
 // The program's message boxes as real QMessageBoxes: the kind gives icon and
-// buttons, the title and text come from the message-box helpers (CP932).
+// buttons, the title and text come from the message-box helpers (UTF-8).
 class QtMessageBoxes {
 public:
     // Routes every message box of the program to Show().

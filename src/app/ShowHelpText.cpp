@@ -5,7 +5,7 @@
 #include "util/CWaitCursor.h"
 #include "contest/RunSettings.h"
 #include "util/FileSystem.h"
-#include "util/MessageBox.h"
+#include "app/MessageBoxes.h"
 #include "util/Texts.h"
 #include "util/TextUtil.h"
 

@@ -4,7 +4,7 @@
 #include "app/FileChooser.h"
 #include "app/WindowText.h"
 #include "util/Globals.h"
-#include "util/MessageBox.h"
+#include "app/MessageBoxes.h"
 
 #include <QCategoryAxis>
 #include <QBarSet>

@@ -10,7 +10,7 @@
 #include "contest/CDocWriter.h"
 #include "util/CWaitCursor.h"
 #include "util/Globals.h"
-#include "util/MessageBox.h"
+#include "app/MessageBoxes.h"
 #include "util/PathUtil.h"
 
 #include <QApplication>

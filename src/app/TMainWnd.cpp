@@ -15,7 +15,7 @@
 #include "app/WindowText.h"
 #include "contest/SettingsFile.h"
 #include "util/Globals.h"
-#include "util/MessageBox.h"
+#include "app/MessageBoxes.h"
 #include "util/ProgramFolder.h"
 #include "util/TextEncoding.h"
 
@@ -116,8 +116,6 @@ TMainWnd::TMainWnd(const char* programFile)
 
     // Defaults, then the settings file over them.
     StartUpSettings(Settings, programFile);
-    // A desktop user has no --folder option: the advice is the desktop's.
-    SetFolderAdvice(TextCp932(TextId::DesktopFolderAdvice, true), TextCp932(TextId::DesktopFolderAdvice, false));
     setWindowTitle(QString::fromLatin1(TitleText));
     // Only a folder of the user's own: one that the user cannot write (no
     // per-user folder could be made) may hold anybody's settings, so its
@@ -129,7 +127,7 @@ TMainWnd::TMainWnd(const char* programFile)
     }
     ApplyLanguage();
 
-    Settings.Dxcc->Load(Settings.ProgramFile(kArrlDxFile).c_str());
+    ShowMessages(Settings.Dxcc->Load(Settings.ProgramFile(kArrlDxFile).c_str()));
 
     // The design's client area, between the menu bar and the score line as
     // their texts made them.
@@ -200,7 +198,9 @@ void TMainWnd::WriteSettings()
     // Nothing of this user can be kept there (told at start-up).
     if (FolderUnwritable)
         return;
-    ::WriteSettings(Settings);
+    MessageList messages;
+    ::WriteSettings(Settings, messages);
+    ShowMessages(messages);
 }
 
 void TMainWnd::ApplyLanguage()
@@ -274,7 +274,9 @@ void TMainWnd::closeEvent(QCloseEvent* event)
     }
     // No watched run may make the working log again after it is gone.
     LogWatch->Stop();
-    Totalizer.CloseWorkLog();
+    MessageList messages;
+    Totalizer.CloseWorkLog(messages);
+    ShowMessages(messages);
     WriteSettings();
     DestroyViewers();
     event->accept();

@@ -177,7 +177,7 @@ private:
     // After a run that counted nothing: says why, with the months that do
     // hold SSTV QSOs, and offers the contest year of the latest August
     // among them.
-    void TellNothingCounted();
+    void TellNothingCounted(const RunResult& run);
     // The close question of every viewer with unsaved edits; false when the
     // user kept one (Cancel, or its save failed).
     bool ConfirmViewersClose();

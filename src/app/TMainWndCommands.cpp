@@ -15,7 +15,7 @@
 #include "app/WindowText.h"
 #include "util/Texts.h"
 #include "util/Globals.h"
-#include "util/MessageBox.h"
+#include "app/MessageBoxes.h"
 #include "util/PathUtil.h"
 #include "contest/SettingsFile.h"
 
@@ -137,11 +137,11 @@ bool TMainWnd::RunLoad(const std::string& path, TextEncoding encoding)
 {
     if (!ReadyForRun())
         return false;
-    // A run that counts nothing writes no documents: those of the run
-    // before stay, and the user hears why.
-    const RunResult run = Totalizer.Load(path, encoding, false);
-    if (!run.Ran())
+    const RunResult run = Totalizer.Load(path, encoding);
+    if (!run.Ran()) {
+        ShowMessages(run.messages);
         return false;
+    }
     RunDone(run);
     return true;
 }
@@ -150,9 +150,11 @@ bool TMainWnd::RunRetotalize()
 {
     if (!Totalizer.CanRetotalize() || !ReadyForRun())
         return false;
-    const RunResult run = Totalizer.Retotalize(false);
-    if (!run.Ran())
+    const RunResult run = Totalizer.Retotalize();
+    if (!run.Ran()) {
+        ShowMessages(run.messages);
         return false;
+    }
     RunDone(run);
     return true;
 }
@@ -170,6 +172,7 @@ bool TMainWnd::ReadyForRun()
 
 void TMainWnd::RunDone(const RunResult& run)
 {
+    ShowMessages(run.messages);
     if (run.AsksForCorrection())
         WarningBox("%s", TextCp932(TextId::UnknownEntities, Settings.English()));
     else if (run.ShowsDocuments()) {
@@ -178,30 +181,17 @@ void TMainWnd::RunDone(const RunResult& run)
         KVSClick();
     }
     UpdateCharts();
-    if (Totalizer.Report().taken == 0)
-        TellNothingCounted();
+    if (run.outcome == RunResult::Outcome::NothingCounted)
+        TellNothingCounted(run);
 }
 
-void TMainWnd::TellNothingCounted()
+void TMainWnd::TellNothingCounted(const RunResult& run)
 {
     const bool english = Settings.English();
-    const LoadReport& report = Totalizer.Report();
-    const int year = Settings.Entrant.Year;
-    QString text = Text(TextId::NothingCounted, english).arg(year);
-    const bool otherMonths = !report.sstvMonths.empty() && report.sstvMonths.count(year * 100 + 8) == 0;
-    if (otherMonths) {
-        QStringList months;
-        for (const auto& [month, count] : report.sstvMonths)
-            months << Text(TextId::MonthOfYear, english)
-                          .arg(month / 100)
-                          .arg(english ? QLocale(QLocale::English).monthName(month % 100)
-                                       : QString::number(month % 100));
-        text += Text(TextId::SstvMonths, english).arg(months.join(Text(TextId::ListSeparator, english)));
-    }
-    text += Text(TextId::DocumentsKept, english);
+    QString text = QString::fromStdString(Totalizer.Report().NothingCountedText(run.contestYear, LanguageOf(Settings.English())));
     // The pane says it too, where the warnings and totals would be.
     SetStatusText(Cp932Edge::ToCp932(text).c_str());
-    const int other = otherMonths ? report.OtherContestYear(year) : 0;
+    const int other = run.otherYear;
     if (other == 0) {
         InfoBox("%s", Cp932Edge::ToCp932(text).c_str());
         return;
@@ -288,6 +278,6 @@ void TMainWnd::GridDblClick()
     const QSOREC before = edited;
     TQSODlgBox dialog(this, Settings.English());
     if (dialog.Execute(edited))
-        Totalizer.WriteCorrection(before, edited);
+        ShowMessages(Totalizer.WriteCorrection(before, edited).messages);
     RedrawGrid();
 }

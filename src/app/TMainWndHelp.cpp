@@ -11,7 +11,7 @@
 #include "app/WindowText.h"
 #include "contest/ChartData.h"
 #include "util/Globals.h"
-#include "util/MessageBox.h"
+#include "app/MessageBoxes.h"
 #include "util/ProgramFolder.h"
 #include "VelkoraVersion.h"
 

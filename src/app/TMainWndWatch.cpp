@@ -2,6 +2,7 @@
 // File > Watch log and View > Multiplier board: the score while the contest
 // runs, totalised again whenever the logger saves the log.
 #include "app/TMainWnd.h"
+#include "app/MessageBoxes.h"
 
 #include "app/LogWatchTimer.h"
 #include "app/TBoardWnd.h"
@@ -38,7 +39,9 @@ void TMainWnd::WatchRun()
         return;
     const std::string path = LogWatch->Path();
     // Neither viewers nor the unknown-entities warning: the board lists them.
-    if (Totalizer.Load(path, ChosenEncoding, false).Ran()) {
+    const RunResult run = Totalizer.Load(path, ChosenEncoding);
+    ShowMessages(run.messages);
+    if (run.Ran()) {
         UpdateCharts();
         RefreshViewers();
     }

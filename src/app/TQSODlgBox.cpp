@@ -29,17 +29,6 @@ constexpr size_t kEditBytes = 8;
 // The design's client area; the layout grows it when fonts need more.
 const QSize kDesignSize(391, 137);
 
-struct RunMark {
-    const char* mark;
-    TextId reason;
-};
-
-const RunMark kRunMarks[] = {
-    {"*DUP*", TextId::RunMarkDup},
-    {"*INV*", TextId::RunMarkInv},
-    {"*NOF*", TextId::RunMarkNof},
-};
-
 } // namespace
 
 TQSODlgBox::TQSODlgBox(QWidget* owner, bool english)
@@ -101,10 +90,8 @@ TQSODlgBox::TQSODlgBox(QWidget* owner, bool english)
 
 QString TQSODlgBox::RunDecidedReason(const char* multiText, bool english)
 {
-    for (const RunMark& mark : kRunMarks)
-        if (std::strcmp(multiText, mark.mark) == 0)
-            return Text(mark.reason, english);
-    return QString();
+    const std::optional<TextId> reason = CTotalizer::RunDecidedReason(multiText);
+    return reason ? Text(*reason, english) : QString();
 }
 
 void TQSODlgBox::accept()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/VelkoraApplication.h"
 
-#include "util/MessageBox.h"
+#include "app/MessageBoxes.h"
 
 #include <exception>
 

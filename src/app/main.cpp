@@ -4,7 +4,7 @@
 #include "app/QtWaitCursor.h"
 #include "app/TMainWnd.h"
 #include "app/VelkoraApplication.h"
-#include "util/MessageBox.h"
+#include "app/MessageBoxes.h"
 #include "util/ProgramFolder.h"
 
 #include "VelkoraVersion.h"

@@ -56,7 +56,6 @@ int RunClassify(int argc, char** argv)
             return Usage();
         break;
     }
-    InstallTerminalMessageHandler();
     RunSettings settings;
     if (!StartSession(settings, folder, nullptr))
         return kExitFailed;

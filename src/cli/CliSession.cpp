@@ -11,7 +11,6 @@
 #include "ref/CCountry.h"
 #include "util/PathUtil.h"
 #include "util/ProgramFolder.h"
-#include "util/MessageBox.h"
 #include "util/TextUtil.h"
 
 #include <chrono>
@@ -36,7 +35,6 @@ bool StartFolder(RunSettings& settings, const char* folder, const LOCALTIME* sta
         Print(stderr, "velkora-cli: cannot find a usable program folder\n");
         return false;
     }
-    SetMessageLanguage(settings.English());
     return true;
 }
 
@@ -45,7 +43,7 @@ bool LoadDxccList(RunSettings& settings)
     CCountry& dxcc = *settings.Dxcc;
     const std::string own = settings.ProgramFile(kArrlDxFile);
     if (FileExists(own.c_str())) {
-        dxcc.Load(own.c_str());
+        PrintMessages(dxcc.Load(own.c_str()), LanguageOf(settings.English()));
         return true;
     }
     // A --folder of the user's own seldom has a DXCC list; without one every
@@ -56,10 +54,10 @@ bool LoadDxccList(RunSettings& settings)
     const std::string beside = Utf8Path(FsPath(exe).parent_path() / kArrlDxFile);
     if (exe[0] != '\0' && FileExists(beside.c_str())) {
         Print(stderr, "velkora-cli: no ARRL.DX in %s: using %s\n", settings.ProgramFolder.c_str(), beside.c_str());
-        dxcc.Load(beside.c_str());
+        PrintMessages(dxcc.Load(beside.c_str()), LanguageOf(settings.English()));
         return true;
     }
-    dxcc.Load(own.c_str()); // the program's warning that the list is missing
+    PrintMessages(dxcc.Load(own.c_str()), LanguageOf(settings.English())); // the warning that the list is missing
     return false;
 }
 
@@ -167,7 +165,6 @@ RunStart StartRun(RunSettings& settings, const RunOptions& options, const char* 
         settings.Entrant.Year = year;
     if (options.lang != nullptr) {
         settings.UseEnglish = std::strcmp(options.lang, "en") == 0 ? 1 : 0;
-        SetMessageLanguage(settings.English());
     }
     if (options.call != nullptr) {
         char call[64];
@@ -195,13 +192,15 @@ TextEncoding RunEncoding(const RunOptions& options)
 WorkLogShutDown::~WorkLogShutDown()
 {
     if (!done)
-        totalizer.CloseWorkLog();
+        ExitCode(kExitFailed);
 }
 
 int WorkLogShutDown::ExitCode(int code)
 {
     done = true;
-    const int closed = totalizer.CloseWorkLog();
+    MessageList messages;
+    const bool closed = totalizer.CloseWorkLog(messages);
+    PrintMessages(messages, language);
     return closed ? code : kExitFailed;
 }
 
@@ -260,10 +259,19 @@ void PrintStatusText(const std::string& text)
     std::fflush(stdout);
 }
 
+void PrintRunMessages(const RunResult& run, const RunSettings& settings, const std::function<void()>& atStatus)
+{
+    const Language language = LanguageOf(settings.English());
+    PrintMessages(run.messages, language, 0, run.messagesBeforeStatus);
+    if (atStatus)
+        atStatus();
+    PrintMessages(run.messages, language, run.messagesBeforeStatus);
+}
+
 void PrintRunEnd(const RunResult& run, const RunSettings& settings)
 {
     if (run.AsksForCorrection()) {
-        WarningBox("%s", TextCp932(TextId::UnknownEntities, settings.English()));
+        PrintMessages({Message::Warning(TextId::UnknownEntities)}, LanguageOf(settings.English()));
         return;
     }
     if (!run.ShowsDocuments())

@@ -7,6 +7,7 @@
 #include "util/TextEncoding.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class CTotalizer;
@@ -74,6 +75,7 @@ RunStart StartRun(RunSettings& settings, const RunOptions& options, const char* 
 // when the command's totaliser is done, on every way out.
 struct WorkLogShutDown {
     CTotalizer& totalizer;
+    Language language; // of what the close has to say
     bool done = false;
     ~WorkLogShutDown();
     // Shuts down now: the exit code of a run that succeeded so far, which
@@ -100,6 +102,9 @@ bool CheckLogFile(const char* path);
 // pane's last line (two of the documents side by side): the run's end
 // prints all three, one a line.
 void PrintStatusText(const std::string& text);
+// What the run met, on stderr, calling `atStatus` (the status text's
+// printing, when it is shown) where the run set its status text.
+void PrintRunMessages(const RunResult& run, const RunSettings& settings, const std::function<void()>& atStatus = {});
 // The end of a run, as the window's viewers or warning would follow it:
 // the documents' paths on stdout, or the request to correct unknown
 // entities first on stderr.

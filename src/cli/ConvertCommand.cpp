@@ -10,7 +10,6 @@
 #include "import/ImportDriver.h"
 #include "logstore/CLogFile.h"
 #include "util/Globals.h"
-#include "util/MessageBox.h"
 
 #include <cstdio>
 #include <cstring>
@@ -73,14 +72,13 @@ int RunConvert(int argc, char** argv)
         return kExitUsage;
     }
 
-    InstallTerminalMessageHandler();
-    SetMessageLanguage(ThreadLocaleLanguage() != kLangJapanese);
-
     // Mode names that are not built in go into this log's user mode table,
     // as they would into the working log's.
     CLogFile modeLog;
     ImportStats stats;
-    const int converted = ConvertForeignFile(format, foreign, out, modeLog, &stats, encoding);
+    MessageList messages;
+    const bool converted = ConvertForeignFile(format, foreign, out, modeLog, messages, &stats, encoding);
+    PrintMessages(messages, LanguageOf(ThreadLocaleLanguage() != kLangJapanese));
     if (stats.read != 0 || converted) {
         LoadReport report;
         report.foreign = true;

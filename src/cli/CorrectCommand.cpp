@@ -4,12 +4,13 @@
 #include "cli/CliSession.h"
 #include "cli/Terminal.h"
 #include "cli/CliTotalizerView.h"
-#include "cli/HeldMessages.h"
 #include "cli/Commands.h"
 #include "util/Cp932.h"
 #include "contest/CTotalizer.h"
 #include "import/ImportDriver.h"
+#include "logstore/DateTime.h"
 #include "util/TextUtil.h"
+#include "util/Texts.h"
 
 #include <cstdio>
 #include <cstring>
@@ -24,24 +25,37 @@ int Usage()
           "the working log, marked as a hand correction that later loads keep for foreign calls,\n"
           "then totalises again. LOG itself is changed. For a foreign log (.adi, .adx, .l2, .dbs) the\n"
           "correction goes into the converted log VELKORA.LGD in the folder: totalise that file to\n"
-          "keep it (totalising the foreign log again converts it afresh, without the correction).\n",
+          "keep it (totalising the foreign log again converts it afresh, without the correction).\n"
+          "QSOs the run marked *DUP*, *INV* or *NOF* keep their mark: every run puts it back.\n",
           kRunOptionsUsage);
     return kExitUsage;
 }
 
-// The first working-log QSO of `call`; -1 when there is none.
-int32_t FindCall(CTotalizer& totalizer, const char* call)
+// The first working-log QSO of `call` that a correction can change; -1
+// when there is none. The QSOs of the call that the run marked are said on
+// stderr: the correction leaves them as they are.
+int32_t FindCall(CTotalizer& totalizer, const char* call, Language language)
 {
     const int count = totalizer.QsoCount();
+    int32_t found = -1;
     QSOREC record;
     for (int32_t n = 0; n < count; ++n) {
         if (!totalizer.ReadForEdit(n, record))
             continue;
         TrimRight(record.call);
-        if (std::strcmp(record.call, call) == 0)
-            return n;
+        if (std::strcmp(record.call, call) != 0)
+            continue;
+        TrimRight(record.opt1);
+        if (const std::optional<TextId> reason = CTotalizer::RunDecidedReason(record.opt1)) {
+            Print(stderr, "velkora-cli: QSO %d (%u/%02u %02u%02uZ %s) left as it is: %s\n", static_cast<int>(n + 1),
+                  MonthOf(record.date), DayOf(record.date), HourOf(record.time_on), MinuteOf(record.time_on),
+                  Cp932ToUtf8(call).c_str(), TextUtf8(*reason, IsEnglish(language)));
+            continue;
+        }
+        if (found < 0)
+            found = n;
     }
-    return -1;
+    return found;
 }
 
 } // namespace
@@ -61,16 +75,16 @@ int RunCorrect(int argc, char** argv)
     if (started != RunStart::Ready)
         return started == RunStart::Usage ? Usage() : kExitFailed;
     CTotalizer totalizer(view, settings);
-    WorkLogShutDown shutDown{totalizer};
+    const Language language = LanguageOf(settings.English());
+    WorkLogShutDown shutDown{totalizer, language};
     if (!CheckLogPath(log))
         return kExitFailed;
 
     // The load before the correction is shown only when no new run follows:
     // a correction's run writes the documents again and says so again.
-    HeldMessages said(view);
     const RunResult loaded = totalizer.Load(log, RunEncoding(options));
     if (!loaded.Ran()) {
-        said.Release();
+        PrintRunMessages(loaded, settings);
         PrintLoadReport(totalizer, log, settings.Entrant.Year);
         return kExitFailed;
     }
@@ -78,10 +92,10 @@ int RunCorrect(int argc, char** argv)
     char call[sizeof(QSOREC::call)];
     ArgToCp932(call, sizeof call, positional[1]);
     TrimRight(UpperCase(call));
-    const int32_t n = FindCall(totalizer, call);
+    const int32_t n = FindCall(totalizer, call, language);
     if (n < 0) {
-        said.Release();
-        Print(stderr, "velkora-cli: no contest QSO of %s in %s\n", positional[1], log);
+        PrintRunMessages(loaded, settings);
+        Print(stderr, "velkora-cli: no contest QSO of %s in %s that a correction can change\n", positional[1], log);
         return kExitFailed;
     }
 
@@ -97,28 +111,29 @@ int RunCorrect(int argc, char** argv)
         std::snprintf(cont, sizeof cont, "%s", before.opt2);
     CTotalizer::StoreEditTexts(edited, multi, cont);
 
-    const CTotalizer::Correction written = totalizer.WriteCorrection(before, edited);
-    if (written == CTotalizer::Correction::Failed) {
-        // Not written (the log store has said why): the load's run is no
-        // answer to the command.
-        said.Release();
+    const CTotalizer::CorrectionResult written = totalizer.WriteCorrection(before, edited);
+    if (written.outcome == CTotalizer::Correction::Failed || written.outcome == CTotalizer::Correction::RunDecided) {
+        // Not written (the messages say why): the load's run is no answer
+        // to the command.
+        PrintRunMessages(loaded, settings);
+        PrintMessages(written.messages, language);
         return kExitFailed;
     }
-    if (written == CTotalizer::Correction::Unchanged) {
+    if (written.outcome == CTotalizer::Correction::Unchanged) {
         // Nothing changed: the load's run is the result.
-        said.Release([&totalizer] { PrintStatusText(totalizer.StatusText()); });
+        PrintRunMessages(loaded, settings, [&totalizer] { PrintStatusText(totalizer.StatusText()); });
         PrintRunEnd(loaded, settings);
         Print(stderr, "velkora-cli: %s already has %s %s: nothing written\n", Cp932ToUtf8(call).c_str(),
               Cp932ToUtf8(before.opt1).c_str(), Cp932ToUtf8(before.opt2).c_str());
         HintUnknownEntities(settings, totalizer);
         return shutDown.ExitCode(loaded.writeFailures == 0 ? kExitOk : kExitFailed);
     }
-    said.Drop();
-    HeldMessages saidAgain(view);
     const RunResult run = totalizer.Retotalize();
-    if (!run.Ran())
-        return kExitFailed; // the new load stopped early; it has said why
-    saidAgain.Release([&totalizer] { PrintStatusText(totalizer.StatusText()); });
+    if (run.outcome != RunResult::Outcome::Totalized) {
+        PrintRunMessages(run, settings); // the new load stopped early
+        return kExitFailed;
+    }
+    PrintRunMessages(run, settings, [&totalizer] { PrintStatusText(totalizer.StatusText()); });
     PrintRunEnd(run, settings);
     if (ForeignFormatOf(log) != ForeignNone) {
         // Converting the foreign log again would start from its own records.

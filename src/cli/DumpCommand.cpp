@@ -8,7 +8,6 @@
 #include "logstore/CLogFile.h"
 #include "logstore/QSOREC.h"
 #include "util/Globals.h"
-#include "util/MessageBox.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -57,14 +56,13 @@ int RunDump(int argc, char** argv)
         Print(stderr, "usage: velkora-cli dump LOG\n");
         return kExitUsage;
     }
-    InstallTerminalMessageHandler();
-    SetMessageLanguage(true);
-
     if (!CheckLogFile(argv[1]))
         return kExitFailed;
     CLogFile log;
-    if (!log.OpenLog(argv[1], false))
+    if (!log.OpenLog(argv[1], false)) {
+        PrintMessages(log.Messages(), Language::English);
         return kExitFailed;
+    }
 
     PrintText(stdout, kColumns);
     const int count = log.RecordCount();

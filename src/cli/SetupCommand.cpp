@@ -4,6 +4,7 @@
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/Terminal.h"
+#include "contest/EntrantText.h"
 #include "contest/SettingsFile.h"
 #include "util/Cp932.h"
 #include "util/Globals.h"
@@ -52,14 +53,14 @@ const Choice kChoices[] = {
 struct TextOption {
     const char* option;
     const char* label;
-    std::string SYSSET::*field;
+    const EntrantText& text;
 };
 
 const TextOption kTexts[] = {
-    {"--call", "call", &SYSSET::Call},    {"--name", "name", &SYSSET::Name},
-    {"--zip", "zip", &SYSSET::Zip},       {"--address", "address", &SYSSET::Adr},
-    {"--mail", "mail", &SYSSET::Mail},    {"--license", "license", &SYSSET::License},
-    {"--power", "power", &SYSSET::Power},
+    {"--call", "call", EntrantText::kFields[0]},    {"--name", "name", EntrantText::kFields[1]},
+    {"--zip", "zip", EntrantText::kFields[2]},       {"--address", "address", EntrantText::kFields[3]},
+    {"--mail", "mail", EntrantText::kFields[4]},    {"--license", "license", EntrantText::kFields[5]},
+    {"--power", "power", EntrantText::kFields[6]},
 };
 
 bool SameIgnoringCase(const char* a, const char* b)
@@ -91,7 +92,7 @@ void Show(RunSettings& settings)
 {
     Print(stdout, "settings in %sVELKORA.ini\n", settings.ProgramFolder.c_str());
     for (const TextOption& t : kTexts)
-        Print(stdout, "  %-9s %s\n", t.label, Cp932ToUtf8((settings.Entrant.*t.field).c_str()).c_str());
+        Print(stdout, "  %-9s %s\n", t.label, Cp932ToUtf8((settings.Entrant.*t.text.field).c_str()).c_str());
     for (const Choice& c : kChoices)
         Print(stdout, "  %-9s %s\n", c.option + 2, ChoiceName(settings, c));
 }
@@ -140,21 +141,25 @@ int RunSetup(int argc, char** argv)
             return Usage();
     }
 
-    InstallTerminalMessageHandler();
     // FilterIndex belongs to the file dialog: written back as it was read.
     RunSettings settings;
     if (!StartFolder(settings, folder, nullptr))
         return kExitFailed;
 
+    // Every text is taken whole or the file is left as it was: a cut name
+    // or a '?' for a letter would be printed on the summary sheet.
     bool changed = false;
     for (std::size_t t = 0; t < std::size(kTexts); ++t) {
         if (texts[t] == nullptr)
             continue;
-        std::string text = Utf8ToCp932(texts[t]);
-        // As the setup dialog's OK stores it.
-        if (kTexts[t].field == &SYSSET::Call)
-            UpperCase(text.data());
-        settings.Entrant.*kTexts[t].field = text;
+        const EntrantText::Answer taken = kTexts[t].text.Take(texts[t]);
+        if (taken.verdict != EntrantText::Verdict::Taken) {
+            Print(stderr, "velkora-cli: %s refused; %s left as it was\n", kTexts[t].option,
+                  settings.ProgramFile(kSettingsFile).c_str());
+            PrintMessages(taken.messages, LanguageOf(settings.English()));
+            return kExitUsage;
+        }
+        settings.Entrant.*kTexts[t].text.field = taken.cp932;
         changed = true;
     }
     for (std::size_t n = 0; n < std::size(kChoices); ++n) {
@@ -163,8 +168,11 @@ int RunSetup(int argc, char** argv)
         ChoiceValue(settings, kChoices[n]) = choices[n];
         changed = true;
     }
-    if (changed && !WriteSettings(settings))
+    MessageList messages;
+    if (changed && !WriteSettings(settings, messages)) {
+        PrintMessages(messages, LanguageOf(settings.English()));
         return kExitFailed;
+    }
     Show(settings);
     return kExitOk;
 }

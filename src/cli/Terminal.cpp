@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Terminal.h"
-#include "util/Cp932.h"
-#include "util/MessageBox.h"
+#include "util/ProgramFolder.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -16,20 +15,6 @@
 
 namespace {
 
-int TerminalBox(MessageBoxKind kind, const char* title, const char* text)
-{
-    // A box's lines end in CR LF; the terminal's in LF.
-    std::string lines = Cp932ToUtf8(text);
-    for (size_t at = lines.find("\r\n"); at != std::string::npos; at = lines.find("\r\n", at))
-        lines.erase(at, 1);
-    std::fflush(stdout); // what came before the box stays before it
-    PrintText(stderr, Cp932ToUtf8(title) + ": " + lines + "\n");
-    switch (kind) {
-    case MbYesNo: return IdNo;
-    case MbYesNoCancel: return IdCancel;
-    default: return IdOk;
-    }
-}
 
 #ifdef _WIN32
 // The console behind stream, or nullptr when it goes to a file or a pipe.
@@ -43,9 +28,19 @@ HANDLE ConsoleOf(std::FILE* stream)
 
 } // namespace
 
-void InstallTerminalMessageHandler()
+void PrintMessages(const MessageList& messages, Language language, std::size_t first, std::size_t last)
 {
-    SetMessageBoxHandler(TerminalBox);
+    // The terminal's user has --folder, or the per-user folder.
+    const std::string advice =
+        FillPlaceholders(TextUtf8(TextId::CliFolderAdvice, IsEnglish(language)), {kUserFolderShown});
+    for (std::size_t i = first; i < messages.size() && i < last; ++i) {
+        // A message's lines end in CR LF; the terminal's in LF.
+        std::string lines = MessageUtf8(messages[i], language, advice);
+        for (size_t at = lines.find("\r\n"); at != std::string::npos; at = lines.find("\r\n", at))
+            lines.erase(at, 1);
+        std::fflush(stdout); // what came before the message stays before it
+        PrintText(stderr, std::string(MessageTitleUtf8(messages[i].kind, language)) + ": " + lines + "\n");
+    }
 }
 
 std::vector<std::string> StartTerminal(int argc, char** argv)

@@ -7,16 +7,21 @@
 // loses what it cannot hold), a console is written in UTF-16, and files and
 // pipes get the UTF-8 bytes with LF line ends, as on Linux.
 
+#include "util/Message.h"
 #include "util/PrintfFormat.h"
+
+#include <cstddef>
+#include <cstdint>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
-// Message boxes print to stderr as "Title: text" in UTF-8; questions are
-// answered No (YesNoBox) or Cancel (YesNoCancelBox), since nobody is there
-// to answer them.
-void InstallTerminalMessageHandler();
+// The messages `first` to before `last` of `messages` on stderr, each as
+// "Title: text" in `language`, one line of the terminal for each of its
+// lines; what came before on stdout stays before them.
+void PrintMessages(const MessageList& messages, Language language, std::size_t first = 0,
+                   std::size_t last = SIZE_MAX);
 
 // The program's arguments in UTF-8, argv[0] first; sets the standard
 // streams up for Print. Call once, first thing in main.

@@ -6,7 +6,6 @@
 #include "cli/CliSession.h"
 #include "cli/Terminal.h"
 #include "cli/CliTotalizerView.h"
-#include "cli/HeldMessages.h"
 #include "cli/Commands.h"
 #include "contest/CTotalizer.h"
 #include "contest/MultiplierBoard.h"
@@ -34,7 +33,8 @@ int Usage()
           "--encoding is that of an ADIF log's texts (default: decided from the file).\n"
           "--watch totalises again a second after each change of LOG on disk, until Ctrl+C.\n"
           "--board prints the multiplier board after the totals.\n"
-          "Exit 0 when QSOs counted and the documents were written (with --watch: on Ctrl+C).\n",
+          "Exit 0 when QSOs counted and the documents were written (with --watch: on Ctrl+C); a log of which\n"
+          "no QSO counts writes no document (those of an earlier run stay) and exits 1.\n",
           kRunOptionsUsage);
     return kExitUsage;
 }
@@ -91,47 +91,34 @@ enum class RunShown {
 
 // One run on `log`: the load's report on stderr, then what `shown` asks
 // for. The exit code of a single run.
-int TotalizeOnce(CTotalizer& totalizer, CliTotalizerView& view, const RunSettings& settings, const RunOptions& options,
-                 const char* log, RunShown shown)
+int TotalizeOnce(CTotalizer& totalizer, const RunSettings& settings, const RunOptions& options, const char* log,
+                 RunShown shown)
 {
     if (!CheckLogPath(log))
         return kExitFailed;
     // What was taken comes before what the load said of it, and before the
     // totals that follow from it.
-    HeldMessages said(view);
     const RunResult run = totalizer.Load(log, RunEncoding(options));
     PrintLoadReport(totalizer, log, settings.Entrant.Year);
-    if (!run.Ran() || shown == RunShown::Report) {
-        // A stopped run's status text is still the run's before.
-        said.Release();
-        if (!run.Ran())
-            return kExitFailed;
-    } else {
-        said.Release([&totalizer] { PrintStatusText(totalizer.StatusText()); });
+    if (run.outcome != RunResult::Outcome::Totalized || shown == RunShown::Report)
+        PrintRunMessages(run, settings);
+    else
+        PrintRunMessages(run, settings, [&totalizer] { PrintStatusText(totalizer.StatusText()); });
+    if (!run.Ran())
+        return kExitFailed;
+    if (run.outcome == RunResult::Outcome::NothingCounted) {
+        // Most often the wrong contest year: no document is written, those
+        // of an earlier run stay.
+        std::string text = totalizer.Report().NothingCountedText(run.contestYear, LanguageOf(settings.English()));
+        for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+            text.erase(at, 1);
+        PrintText(stderr, text + "\n");
+        if (run.otherYear != 0)
+            Print(stderr, "velkora-cli: use --year %d\n", static_cast<int>(run.otherYear));
+        return kExitFailed;
     }
     if (shown == RunShown::Whole)
         PrintRunEnd(run, settings);
-    if (totalizer.QsoCount() == 0) {
-        // Most often the wrong contest year. The documents are written as
-        // the program writes them, but they are no entry.
-        const int year = static_cast<int>(settings.Entrant.Year);
-        Print(stderr,
-              "velkora-cli: no QSO counted: none is SSTV on 3.5 MHz and up in August %d UTC "
-              "with a valid sent exchange\n",
-              year);
-        const LoadReport& report = totalizer.Report();
-        // When August of the year does hold SSTV QSOs, the report above
-        // already says which rule left them out.
-        if (!report.sstvMonths.empty() && report.sstvMonths.count(year * 100 + 8) == 0) {
-            const int other = report.OtherContestYear(year);
-            Print(stderr, "velkora-cli: the log has SSTV QSOs in %s", report.MonthsText().c_str());
-            if (other != 0)
-                Print(stderr, ": use --year %d\n", other);
-            else
-                Print(stderr, "; only August counts\n");
-        }
-        return kExitFailed;
-    }
     if (shown != RunShown::Report)
         HintUnknownEntities(settings, totalizer);
     return run.writeFailures == 0 ? kExitOk : kExitFailed;
@@ -139,8 +126,7 @@ int TotalizeOnce(CTotalizer& totalizer, CliTotalizerView& view, const RunSetting
 
 // Totalises again after each change of the log until Ctrl+C, which ends
 // with exit 0. The log is only looked at between runs, never held open.
-int Watch(CTotalizer& totalizer, CliTotalizerView& view, const RunSettings& settings, const char* log,
-          const RunOptions& options, bool board)
+int Watch(CTotalizer& totalizer, const RunSettings& settings, const char* log, const RunOptions& options, bool board)
 {
     interrupted = 0;
     auto previous = std::signal(SIGINT, OnInterrupt);
@@ -165,7 +151,7 @@ int Watch(CTotalizer& totalizer, CliTotalizerView& view, const RunSettings& sett
         std::fflush(stdout);
         // Its totals and board only: no documents' paths, no warning
         // about unknown entities.
-        TotalizeOnce(totalizer, view, settings, options, log, RunShown::StatusText);
+        TotalizeOnce(totalizer, settings, options, log, RunShown::StatusText);
         if (board)
             PrintBoard(totalizer, settings, options);
     }
@@ -211,13 +197,13 @@ int TotalizeOrBoard(int argc, char** argv, bool boardOnly)
     if (started != RunStart::Ready)
         return started == RunStart::Usage ? usage() : kExitFailed;
     CTotalizer totalizer(view, settings);
-    WorkLogShutDown shutDown{totalizer};
-    const int code = TotalizeOnce(totalizer, view, settings, options, log, boardOnly ? RunShown::Report : RunShown::Whole);
+    WorkLogShutDown shutDown{totalizer, LanguageOf(settings.English())};
+    const int code = TotalizeOnce(totalizer, settings, options, log, boardOnly ? RunShown::Report : RunShown::Whole);
     if (board && code == kExitOk)
         PrintBoard(totalizer, settings, options);
     // A watch goes on after a failed first run: the next save may mend it.
     if (watch)
-        return shutDown.ExitCode(Watch(totalizer, view, settings, log, options, board));
+        return shutDown.ExitCode(Watch(totalizer, settings, log, options, board));
     return code == kExitOk ? shutDown.ExitCode(code) : code;
 }
 

@@ -53,7 +53,6 @@ int main(int argc, char** argv)
     utf8.push_back(nullptr);
     argc = static_cast<int>(args.size());
     argv = utf8.data();
-    InstallTerminalMessageHandler();
     if (argc < 2) {
         PrintUsage(stderr);
         return kExitUsage;

@@ -310,8 +310,8 @@ void WriteTables(CDocWriter& out, const RunSettings& settings, const RunTotals& 
 
 } // namespace
 
-bool WriteAnalysis(const RunSettings& settings, const RunTotals& totals, CLogFile& workLog)
+bool WriteAnalysis(const RunSettings& settings, const RunTotals& totals, CLogFile& workLog, MessageList& messages)
 {
     return CDocWriter::Write(totals.AnalysisPath.c_str(),
-                             [&](CDocWriter& out) { WriteTables(out, settings, totals, workLog); });
+                             [&](CDocWriter& out) { WriteTables(out, settings, totals, workLog); }, messages);
 }

@@ -3,7 +3,6 @@
 #include "util/FileSystem.h"
 
 #include "util/IoFault.h"
-#include "util/MessageBox.h"
 
 #include <cerrno>
 #include <cstdarg>
@@ -120,11 +119,11 @@ bool CDocWriter::Close()
     return !failed_;
 }
 
-bool CDocWriter::Write(const char* path, const std::function<void(CDocWriter&)>& write)
+bool CDocWriter::Write(const char* path, const std::function<void(CDocWriter&)>& write, MessageList& messages)
 {
     CDocWriter out;
     if (!out.Create(path)) {
-        UpdateFailedBox(out.Error());
+        messages.push_back(Message::UpdateFailed(out.Error()));
         write(out);
         return false;
     }
@@ -132,10 +131,10 @@ bool CDocWriter::Write(const char* path, const std::function<void(CDocWriter&)>&
     if (out.Close())
         return true;
     if (!out.KeptPath().empty()) {
-        HeldOpenBox(path, out.KeptPath().c_str());
+        messages.push_back(Message::HeldOpen(path, out.KeptPath()));
         return false;
     }
     // Created but not completely written (disk full, I/O error).
-    UpdateFailedBox(out.Error());
+    messages.push_back(Message::UpdateFailed(out.Error()));
     return false;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "util/CFileReplace.h"
+#include "util/Message.h"
 #include "util/PrintfFormat.h"
 
 #include <cstdio>
@@ -43,11 +44,11 @@ public:
     const std::string& KeptPath() const { return kept_; }
 
     // Creates the document at `path`, lets `write` print it and closes it.
-    // A document that cannot be created, or not completely written, is
-    // reported with UpdateFailedBox. `write` runs also when the file could
+    // A document that cannot be created, or not completely written, adds
+    // its message to `messages`. `write` runs also when the file could
     // not be created (its output then goes nowhere), so that what it
     // computes on the way is still done. True when the document was written.
-    static bool Write(const char* path, const std::function<void(CDocWriter&)>& write);
+    static bool Write(const char* path, const std::function<void(CDocWriter&)>& write, MessageList& messages);
 
 private:
     void Put(const char* text, size_t length);

@@ -10,7 +10,6 @@
 #include "logstore/DateTime.h"
 #include "util/CWaitCursor.h"
 #include "util/CallSign.h"
-#include "util/MessageBox.h"
 #include "util/PathUtil.h"
 #include "util/ProgramFolder.h"
 #include "util/TextUtil.h"
@@ -41,14 +40,24 @@ const char* PointsText(int band)
 CTotalizer::CTotalizer(TotalizerView& view, const RunSettings& settings)
     : View(view)
     , settings_(settings)
+    , WorkLog(&messages_)
 {}
+
+RunResult CTotalizer::Finish(RunResult result)
+{
+    result.messagesBeforeStatus = result.outcome == RunResult::Outcome::Totalized ? messagesBeforeStatus_ : messages_.size();
+    result.messages = std::move(messages_);
+    messages_.clear();
+    messagesBeforeStatus_ = 0;
+    return result;
+}
 
 CTotalizer::~CTotalizer()
 {
     WorkLog.CloseLog();
 }
 
-bool CTotalizer::CloseWorkLog()
+bool CTotalizer::CloseWorkLog(MessageList& messages)
 {
     // A log never opened still names a default file: only an open one is ours.
     if (!WorkLog.IsOpen())
@@ -56,22 +65,23 @@ bool CTotalizer::CloseWorkLog()
     const std::string path = WorkLog.FullPath();
     const bool closed = WorkLog.CloseLog();
     RemoveFile(path.c_str()); // already gone when it held no QSO
+    Append(messages, std::move(messages_));
     return closed;
 }
 
-RunResult CTotalizer::Load(const std::string& path, TextEncoding encoding, bool documentsOfEmptyRun)
+RunResult CTotalizer::Load(const std::string& path, TextEncoding encoding)
 {
     assert(path.size() <= kLogPathMax && "the front end refuses a longer path");
     if (path.size() > kLogPathMax)
-        return {};
+        return Finish({});
     // A load that fails leaves the grid on the log it showed; corrections
     // must still go to that log, so the loaded log stays with it.
     const std::string previous = LogPath;
     std::memcpy(LogPath, path.c_str(), path.size() + 1);
-    RunResult result = LoadLog(LogPath, true, encoding, documentsOfEmptyRun);
+    RunResult result = LoadLog(LogPath, true, encoding);
     if (!result.Ran())
         std::memcpy(LogPath, previous.c_str(), previous.size() + 1);
-    return result;
+    return Finish(std::move(result));
 }
 
 void CTotalizer::SettingsChanged()
@@ -100,7 +110,7 @@ ChartData CTotalizer::Charts() const
     return ChartData::Collect(WorkLog, totals_);
 }
 
-RunResult CTotalizer::LoadLog(const char* path, bool convert, TextEncoding encoding, bool documentsOfEmptyRun)
+RunResult CTotalizer::LoadLog(const char* path, bool convert, TextEncoding encoding)
 {
     Modified = false;
     CWaitCursor wait;
@@ -108,11 +118,11 @@ RunResult CTotalizer::LoadLog(const char* path, bool convert, TextEncoding encod
     report_ = LoadReport();
     report_.foreign = ForeignFormatOf(path) != ForeignNone;
     const char* loadPath = ConvertForeignLog(path, convert, settings_.ProgramFile(kConvertedLogFile), LogPath,
-                                             sizeof LogPath, WorkLog, &report_.imported, encoding);
+                                             sizeof LogPath, WorkLog, messages_, &report_.imported, encoding);
     if (loadPath == nullptr)
         return {};
 
-    CLogFile log;
+    CLogFile log(&messages_);
     if (!log.OpenLog(loadPath, false))
         return {};
 
@@ -127,7 +137,7 @@ RunResult CTotalizer::LoadLog(const char* path, bool convert, TextEncoding encod
     // A program folder that takes no new file is what the user can act on,
     // not the working log that cannot be made in it.
     if (!WorkLog.IsOpen() && !FileExists(workPath) && !FolderTakesNewFile(settings_.ProgramFolder.c_str())) {
-        FolderRefusedBox(settings_.ProgramFolder.c_str(), errno);
+        messages_.push_back(Message::FolderRefused(settings_.ProgramFolder, errno));
         log.CloseLog();
         return {};
     }
@@ -186,19 +196,21 @@ RunResult CTotalizer::LoadLog(const char* path, bool convert, TextEncoding encod
     if (!inOrder)
         WorkLog.SortByDateTime(0, taken - 1);
     View.SetQsoCount(taken);
-    if (taken == 0 && !documentsOfEmptyRun) {
+    if (taken == 0) {
         // Nothing counts (most often the wrong contest year): the documents
         // of the run before stay as they are.
         status_.clear();
         View.SetStatusText("");
         RunResult nothing;
         nothing.outcome = RunResult::Outcome::NothingCounted;
+        nothing.contestYear = settings_.Entrant.Year;
+        nothing.otherYear = report_.OfOtherMonths(nothing.contestYear) ? report_.OtherContestYear(nothing.contestYear) : 0;
         return nothing;
     }
 
     char baseName[32];
     CopyN(baseName, HomeCall(settings_.Entrant.Call.c_str()), sizeof baseName - 1);
-    return Totalize(baseName);
+    return TotalizeWorkLog(baseName);
 }
 
 bool CTotalizer::CheckExchange(char* text)

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "contest/ChartData.h"
@@ -14,6 +15,7 @@
 #include "contest/TotalizerView.h"
 #include "logstore/CLogFile.h"
 #include "logstore/QSOREC.h"
+#include "util/Texts.h"
 
 class CDocWriter;
 class StrText;
@@ -57,18 +59,18 @@ public:
     // The load-log command: `path` (at most kLogPathMax bytes) becomes the
     // loaded log, a foreign log is converted first (the converted log is
     // then the loaded one), and the working log is filled and totalised.
-    // Stopped when it stopped early (the user has been told why), leaving
-    // the previous loaded log and run.
+    // Stopped when it stopped early (its messages say why), leaving the
+    // previous loaded log and run.
     // `encoding`: that of a foreign log's texts (Auto: decided from the file).
-    // A log of which no QSO counts (Report().taken 0) is totalised into
-    // documents only with `documentsOfEmptyRun`; otherwise the run ends
-    // there (NothingCounted: an empty working log and status text, totals
-    // all zero) and the documents of the run before stay.
-    RunResult Load(const std::string& path, TextEncoding encoding = TextEncoding::Auto, bool documentsOfEmptyRun = true);
+    // A log of which no QSO counts (Report().taken 0) ends the run there
+    // (NothingCounted: an empty working log and status text, totals all
+    // zero) and writes no document: an entrant's documents are never
+    // replaced by ones that score nothing.
+    RunResult Load(const std::string& path, TextEncoding encoding = TextEncoding::Auto);
     // Re-totalise: loads the loaded log again, without converting, when
     // CanRetotalize(). The result of that load; Stopped when nothing was to
-    // be done. `documentsOfEmptyRun` as for Load.
-    RunResult Retotalize(bool documentsOfEmptyRun = true);
+    // be done.
+    RunResult Retotalize();
     // The settings the documents print have changed: re-totalising is
     // worthwhile when a log is loaded.
     void SettingsChanged();
@@ -82,8 +84,8 @@ public:
     static bool CheckExchange(char* text);
     // What the program's shut-down does with the working log: closes it and
     // deletes its file. Nothing happens when no log was ever loaded. false
-    // when the log could not be closed (told in a box).
-    bool CloseWorkLog();
+    // when the log could not be closed (`messages` says why).
+    bool CloseWorkLog(MessageList& messages);
 
     // --- What the front ends show ------------------------------------------
     // The log last loaded (for a foreign log, the log converted from it);
@@ -125,15 +127,28 @@ public:
     // Writes the multiplier and continent texts of `edited` with the edit
     // mark into every QSO of its call in the working log and in the loaded
     // log, then redraws the grid. Unchanged when both texts are as they
-    // were (nothing written); Failed when the loaded log could not be
-    // updated (the user has been told).
-    enum class Correction { Written, Unchanged, Failed };
-    Correction WriteCorrection(const QSOREC& before, QSOREC& edited);
+    // were (nothing written); RunDecided when the run marked the QSO
+    // (IsRunDecided: the next run would put the mark back); Failed when the
+    // loaded log could not be updated (`messages` says why).
+    enum class Correction { Written, Unchanged, RunDecided, Failed };
+    struct CorrectionResult {
+        Correction outcome = Correction::Failed;
+        MessageList messages;
+    };
+    CorrectionResult WriteCorrection(const QSOREC& before, QSOREC& edited);
+    // Why no hand correction can change a multiplier text that the run
+    // itself decided: a duplicate, an invalid exchange or a picture without
+    // a face ("*DUP*", "*INV*", "*NOF*"); nothing for any other text.
+    static std::optional<TextId> RunDecidedReason(const char* multiText);
 
 private:
     // Fills the working log from the log at `path` and totalises it.
     // `convert` false reuses the log converted from a foreign file before.
-    RunResult LoadLog(const char* path, bool convert, TextEncoding encoding, bool documentsOfEmptyRun);
+    RunResult LoadLog(const char* path, bool convert, TextEncoding encoding);
+    // Totalize without handing the run's messages over.
+    RunResult TotalizeWorkLog(const char* baseName);
+    // Hands the messages met since the last result over to `result`.
+    RunResult Finish(RunResult result);
     // The part of WriteCorrection that concerns the loaded log: the log is
     // replaced whole by a corrected copy, or left as it was. false after a
     // message.
@@ -151,6 +166,10 @@ private:
 
     TotalizerView& View;
     const RunSettings& settings_;
+    // What the operation under way has to tell the user, in the order met;
+    // declared before the logs that add to it.
+    MessageList messages_;
+    std::size_t messagesBeforeStatus_ = 0;
     // "KIRPA.$$$" in the program folder. Reading a record goes through the
     // log's cache, which changes nothing a reader can see.
     mutable CLogFile WorkLog;

@@ -8,7 +8,6 @@
 #include "logstore/BandMode.h"
 #include "logstore/DateTime.h"
 #include "util/CFileReplace.h"
-#include "util/MessageBox.h"
 #include "util/PathUtil.h"
 #include "util/TextUtil.h"
 
@@ -29,8 +28,20 @@ void CopyMultiFields(QSOREC& target, const QSOREC& source)
     std::memcpy(target.opt2, source.opt2, sizeof target.opt2);
 }
 
+struct RunMark {
+    const char* mark;
+    TextId reason;
+};
+
+const RunMark kRunMarks[] = {
+    {"*DUP*", TextId::RunMarkDup},
+    {"*INV*", TextId::RunMarkInv},
+    {"*NOF*", TextId::RunMarkNof},
+};
+
 // Writes the corrected fields into every record of `log` whose indexed call
-// is `call`. false when a record could not be written back.
+// is `call`, but for a mark of the run (the working log's QSOs keep theirs).
+// false when a record could not be written back.
 bool CorrectCall(CLogFile& log, const char* call, const QSOREC& edited)
 {
     bool result = true;
@@ -43,6 +54,9 @@ bool CorrectCall(CLogFile& log, const char* call, const QSOREC& edited)
             result = false;
             continue;
         }
+        record.opt1[sizeof record.opt1 - 1] = '\0';
+        if (CTotalizer::RunDecidedReason(record.opt1))
+            continue;
         CopyMultiFields(record, edited);
         if (!log.WriteRecord(i, record))
             result = false;
@@ -123,8 +137,26 @@ void CTotalizer::StoreEditTexts(QSOREC& record, const char* multi, const char* c
     SetSlotText(record.opt2, sizeof record.opt2, text);
 }
 
-CTotalizer::Correction CTotalizer::WriteCorrection(const QSOREC& before, QSOREC& edited)
+std::optional<TextId> CTotalizer::RunDecidedReason(const char* multiText)
 {
+    for (const RunMark& mark : kRunMarks)
+        if (std::strcmp(multiText, mark.mark) == 0)
+            return mark.reason;
+    return std::nullopt;
+}
+
+CTotalizer::CorrectionResult CTotalizer::WriteCorrection(const QSOREC& before, QSOREC& edited)
+{
+    CorrectionResult result;
+    char mark[sizeof before.opt1];
+    CopyN(mark, before.opt1, sizeof mark - 1);
+    TrimRight(mark);
+    if (const std::optional<TextId> reason = RunDecidedReason(mark)) {
+        // The next run would put the mark back without a word.
+        result.outcome = Correction::RunDecided;
+        result.messages.push_back(Message::Error(*reason));
+        return result;
+    }
     edited.opt1[sizeof edited.opt1 - 1] = '\0';
     edited.opt2[sizeof edited.opt2 - 1] = '\0';
     TrimRight(edited.opt1);
@@ -132,7 +164,8 @@ CTotalizer::Correction CTotalizer::WriteCorrection(const QSOREC& before, QSOREC&
     if (std::strncmp(edited.opt1, before.opt1, sizeof edited.opt1) == 0 &&
         std::strncmp(edited.opt2, before.opt2, sizeof edited.opt2) == 0) {
         View.RedrawGrid();
-        return Correction::Unchanged;
+        result.outcome = Correction::Unchanged;
+        return result;
     }
     // An 8-character text fills its field: it is stored without the mark.
     PutEditMark(edited.opt1);
@@ -148,14 +181,17 @@ CTotalizer::Correction CTotalizer::WriteCorrection(const QSOREC& before, QSOREC&
         CorrectCall(WorkLog, call, edited);
     }
     View.RedrawGrid();
-    return written ? Correction::Written : Correction::Failed;
+    result.outcome = written ? Correction::Written : Correction::Failed;
+    result.messages = std::move(messages_);
+    messages_.clear();
+    return result;
 }
 
 bool CTotalizer::CorrectLoadedLog(const char* call, const QSOREC& edited)
 {
     // The correction goes into a copy beside the log, which then takes the
     // log's place: a log is never left with some of a call's QSOs corrected.
-    CLogFile loaded;
+    CLogFile loaded(&messages_);
     // A missing log is not made anew, a read-only one not touched: the
     // open says why.
     if (!FileExists(LogPath) || IsReadOnlyFile(LogPath)) {
@@ -164,7 +200,7 @@ bool CTotalizer::CorrectLoadedLog(const char* call, const QSOREC& edited)
     }
     CFileReplace replace(LogPath);
     if (!replace.Begin(true)) {
-        UpdateFailedBox(replace.Error());
+        messages_.push_back(Message::UpdateFailed(replace.Error()));
         return false;
     }
     if (!loaded.OpenLog(replace.NewPath(), true, LogPath))
@@ -173,15 +209,15 @@ bool CTotalizer::CorrectLoadedLog(const char* call, const QSOREC& edited)
     if (!loaded.CloseLog() || !written)
         return false;
     if (!replace.Commit()) {
-        UpdateFailedBox(replace.Error());
+        messages_.push_back(Message::UpdateFailed(replace.Error()));
         return false;
     }
     return true;
 }
 
-RunResult CTotalizer::Retotalize(bool documentsOfEmptyRun)
+RunResult CTotalizer::Retotalize()
 {
     if (!Modified)
-        return {};
-    return LoadLog(LogPath, false, TextEncoding::Auto, documentsOfEmptyRun);
+        return Finish({});
+    return Finish(LoadLog(LogPath, false, TextEncoding::Auto));
 }

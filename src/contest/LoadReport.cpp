@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "contest/LoadReport.h"
 
+#include "util/Message.h"
+#include "util/Texts.h"
+
 #include <string>
 
 namespace {
@@ -77,4 +80,30 @@ int LoadReport::OtherContestYear(int year) const
         if (entry.first % 100 == kContestMonth && entry.first / 100 != year)
             other = entry.first / 100;
     return other;
+}
+
+bool LoadReport::OfOtherMonths(int year) const
+{
+    return !sstvMonths.empty() && sstvMonths.count(year * 100 + kContestMonth) == 0;
+}
+
+std::string LoadReport::NothingCountedText(int year, Language language) const
+{
+    const bool english = IsEnglish(language);
+    const std::string shownYear = std::to_string(year);
+    std::string text = FillNumbered(TextUtf8(TextId::NothingCounted, english), {shownYear});
+    if (OfOtherMonths(year)) {
+        std::string months;
+        for (const auto& entry : sstvMonths) {
+            const int month = entry.first % 100;
+            const std::string name = !english                    ? std::to_string(month)
+                                     : month >= 1 && month <= 12 ? kMonthNames[month - 1]
+                                                                 : "?";
+            if (!months.empty())
+                months += TextUtf8(TextId::ListSeparator, english);
+            months += FillNumbered(TextUtf8(TextId::MonthOfYear, english), {std::to_string(entry.first / 100), name});
+        }
+        text += FillNumbered(TextUtf8(TextId::SstvMonths, english), {months});
+    }
+    return text + TextUtf8(TextId::DocumentsKept, english);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "import/ImportDriver.h"
+#include "util/Language.h"
 
 #include <map>
 #include <string>
@@ -39,4 +40,11 @@ struct LoadReport {
     // The latest year other than `year` whose August holds SSTV QSOs; 0
     // when there is none.
     int OtherContestYear(int year) const;
+    // True when the log has SSTV QSOs, none of them in August of `year`:
+    // the log is most likely of another contest.
+    bool OfOtherMonths(int year) const;
+    // Why a load for the `year` contest counted nothing, in `language`
+    // (UTF-8, CR LF between lines): the rule, the months that hold SSTV
+    // QSOs when OfOtherMonths, and that the documents of the last run stay.
+    std::string NothingCountedText(int year, Language language) const;
 };

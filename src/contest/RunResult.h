@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "util/Message.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,7 +14,7 @@
 struct RunResult {
     enum class Outcome {
         Stopped,        // stopped before any run: the user has been told why
-        NothingCounted, // no QSO counts and no documents were asked for
+        NothingCounted, // no QSO counts: no document was written, those of the run before stay
         Totalized,      // the documents were written (or reported unwritable)
     };
     Outcome outcome = Outcome::Stopped;
@@ -22,6 +25,16 @@ struct RunResult {
     int32_t writeFailures = 0;
     // The QSOs whose entity is unknown (the status text lists them).
     uint32_t unknownEntities = 0;
+    // NothingCounted: the contest year the log was run for, and the year
+    // whose August holds its SSTV QSOs when that is another (0: none to
+    // offer). LoadReport::NothingCountedText words why.
+    int32_t contestYear = 0;
+    int32_t otherYear = 0;
+    // What the run had to tell the user, in the order met; the first
+    // `messagesBeforeStatus` of them came before the status text was set
+    // (a document that cannot be written comes after it).
+    MessageList messages;
+    std::size_t messagesBeforeStatus = 0;
 
     bool Ran() const { return outcome != Outcome::Stopped; }
     // The end of a run: unknown entities must be corrected before the

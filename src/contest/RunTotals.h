@@ -39,6 +39,6 @@ struct RunTotals {
     uint32_t Score = 0;       // TotalPoints * Multiplier
 
     // Documents of the run that could not be written (each one has been
-    // reported with UpdateFailedBox).
+    // reported with Message::UpdateFailed).
     int32_t WriteFailures = 0;
 };

@@ -2,7 +2,7 @@
 #include "contest/SettingsFile.h"
 #include "util/CIniFile.h"
 #include "util/CWaitCursor.h"
-#include "util/MessageBox.h"
+#include "util/Message.h"
 #include "util/Texts.h"
 #include "util/PathUtil.h"
 #include "util/ProgramFolder.h"
@@ -95,7 +95,7 @@ void ReadSettings(RunSettings& settings)
         settings.Web.*k.field = ini.ReadString("Web", k.key, (settings.Web.*k.field).c_str());
 }
 
-bool WriteSettings(const RunSettings& settings)
+bool WriteSettings(const RunSettings& settings, MessageList& messages)
 {
     CWaitCursor wait;
     CIniFile ini(settings.ProgramFile(kSettingsFile).c_str());
@@ -115,7 +115,7 @@ bool WriteSettings(const RunSettings& settings)
 
     if (ini.UpdateFile())
         return true;
-    ErrorBox("%s", TextCp932(TextId::IniNotUpdated, settings.English()));
+    messages.push_back(Message::Error(TextId::IniNotUpdated));
     return false;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "contest/RunSettings.h"
+#include "util/Message.h"
 #include "util/ProgramFolder.h"
 
 #include <cstdint>
@@ -34,9 +35,9 @@ constexpr size_t kLogFolderMax = 255;
 // Reads every key of the settings file in the program folder, each with the
 // current value as its default. A missing file keeps every default.
 void ReadSettings(RunSettings& settings);
-// Writes every key. On failure shows "Cannot update VELKORA.INI" (in the
-// interface language) once and gives false.
-bool WriteSettings(const RunSettings& settings);
+// Writes every key. On failure adds "Cannot update VELKORA.INI" to
+// `messages` once and gives false.
+bool WriteSettings(const RunSettings& settings, MessageList& messages);
 
 // The start-up of both programs: ApplyStartupDefaults with the process's
 // locale and `now` (the local time when null); the program folder, which

@@ -168,12 +168,12 @@ void WriteJapanese(CDocWriter& out, const RunSettings& settings, const RunTotals
 
 } // namespace
 
-bool WriteSummary(const RunSettings& settings, const RunTotals& totals)
+bool WriteSummary(const RunSettings& settings, const RunTotals& totals, MessageList& messages)
 {
     return CDocWriter::Write(totals.SummaryPath.c_str(), [&settings, &totals](CDocWriter& out) {
         if (settings.English())
             WriteEnglish(out, settings, totals);
         else
             WriteJapanese(out, settings, totals);
-    });
+    }, messages);
 }

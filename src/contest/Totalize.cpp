@@ -154,6 +154,7 @@ void CTotalizer::ScoreWorkLog(CDocWriter& sheet, StrText& status)
     status.Printf("Output\t%s   %s", t.LogSheetPath.c_str(), t.SummaryPath.c_str());
     status_ = status.Text();
     View.SetStatusText(status_.c_str());
+    messagesBeforeStatus_ = messages_.size();
 
     sheet.Printf("-------------------------------------------------------------------\n");
     sheet.Printf("Total                                            JA's area:%u\n", t.JaTotal);
@@ -173,6 +174,11 @@ void CTotalizer::ScoreWorkLog(CDocWriter& sheet, StrText& status)
 
 RunResult CTotalizer::Totalize(const char* baseName)
 {
+    return Finish(TotalizeWorkLog(baseName));
+}
+
+RunResult CTotalizer::TotalizeWorkLog(const char* baseName)
+{
     // A fresh run; only the marks counted while loading carry over.
     RunTotals fresh;
     fresh.InvalidCount = totals_.InvalidCount;
@@ -188,13 +194,14 @@ RunResult CTotalizer::Totalize(const char* baseName)
     // A sheet that cannot be created is reported; the pass still runs so the
     // status text and the other documents come out.
     const bool sheetWritten =
-        CDocWriter::Write(t.LogSheetPath.c_str(), [this, &status](CDocWriter& sheet) { ScoreWorkLog(sheet, status); });
+        CDocWriter::Write(t.LogSheetPath.c_str(), [this, &status](CDocWriter& sheet) { ScoreWorkLog(sheet, status); },
+                          messages_);
     if (!sheetWritten)
         ++t.WriteFailures;
 
-    if (!WriteSummary(settings_, t))
+    if (!WriteSummary(settings_, t, messages_))
         ++t.WriteFailures;
-    if (!WriteAnalysis(settings_, t, WorkLog))
+    if (!WriteAnalysis(settings_, t, WorkLog, messages_))
         ++t.WriteFailures;
 
     RunResult result;

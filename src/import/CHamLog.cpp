@@ -7,7 +7,7 @@
 #include "logstore/CLogFile.h"
 #include "logstore/DateTime.h"
 #include "logstore/QSOREC.h"
-#include "util/MessageBox.h"
+#include "util/Message.h"
 #include "util/PathUtil.h"
 #include "util/TextUtil.h"
 
@@ -15,12 +15,6 @@
 #include <sys/types.h>
 
 namespace {
-
-// The reader's messages, in Japanese whatever the boxes speak.
-const char* Japanese(TextId id)
-{
-    return TextCp932(id, false);
-}
 
 constexpr int kKeywordMax = 511;
 
@@ -106,7 +100,7 @@ bool CHamLog::Open(const char* path)
 
     File = OpenFile(path, "rb");
     if (!File) {
-        ErrorBox(Japanese(TextId::CannotOpen), path);
+        Tell(Message::Error(TextId::CannotOpen, path).InJapanese());
         return false;
     }
     CopyN(FileName, path, sizeof FileName - 1);
@@ -115,7 +109,7 @@ bool CHamLog::Open(const char* path)
         (TableHeader[10] | TableHeader[11] << 8) != kRecordLength) {
         std::fclose(File);
         File = nullptr;
-        ErrorBox("%s", Japanese(TextId::HamlogUnexpectedFormat));
+        Tell(Message::Error(TextId::HamlogUnexpectedFormat).InJapanese());
         return false;
     }
 
@@ -135,13 +129,13 @@ bool CHamLog::Open(const char* path)
         CopyN(TextFileName, path, sizeof TextFileName - 1);
     }
     if (!TextFile) {
-        WarningBox(Japanese(TextId::CannotOpen), TextFileName);
+        Tell(Message::Warning(TextId::CannotOpen, TextFileName).InJapanese());
     } else if (std::fread(TextHeader, 1, kTextHeaderSize, TextFile) != kTextHeaderSize) {
         std::fclose(TextFile);
         TextFile = nullptr;
         std::fclose(File);
         File = nullptr;
-        ErrorBox(Japanese(TextId::HamlogCannotReadAbort), TextFileName);
+        Tell(Message::Error(TextId::HamlogCannotReadAbort, TextFileName).InJapanese());
         return false;
     } else {
         TextPos = kTextHeaderSize;
@@ -149,7 +143,7 @@ bool CHamLog::Open(const char* path)
 
     if (Seek(File, kHeaderLength) != 0) {
         Close();
-        ErrorBox("%s", Japanese(TextId::HamlogNoFirstRecord));
+        Tell(Message::Error(TextId::HamlogNoFirstRecord).InJapanese());
         return false;
     }
     TablePos = kHeaderLength;
@@ -169,7 +163,7 @@ bool CHamLog::Close()
     }
     TablePos = TextPos = -1;
     if (failed) {
-        ErrorBox("%s", Japanese(TextId::HamlogCloseFailed));
+        Tell(Message::Error(TextId::HamlogCloseFailed).InJapanese());
         return false;
     }
     return true;

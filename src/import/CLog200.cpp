@@ -7,18 +7,12 @@
 #include "logstore/CLogFile.h"
 #include "logstore/DateTime.h"
 #include "logstore/QSOREC.h"
-#include "util/MessageBox.h"
+#include "util/Message.h"
 #include "util/TextUtil.h"
 
 #include <cstring>
 
 namespace {
-
-// The reader's messages, in Japanese whatever the boxes speak.
-const char* Japanese(TextId id)
-{
-    return TextCp932(id, false);
-}
 
 constexpr char kFieldSeparator = 0x1E;
 constexpr int kFieldCount = 17;
@@ -57,7 +51,7 @@ bool CLog200::Open(const char* path)
     Close();
     File = OpenFile(path, "rb");
     if (!File) {
-        ErrorBox(Japanese(TextId::CannotOpen), path);
+        Tell(Message::Error(TextId::CannotOpen, path).InJapanese());
         return false;
     }
     CopyN(FileName, path, sizeof FileName - 1);
@@ -71,7 +65,7 @@ bool CLog200::Close()
     int failed = std::fclose(File);
     File = nullptr;
     if (failed) {
-        ErrorBox(Japanese(TextId::CloseFailed), FileName);
+        Tell(Message::Error(TextId::CloseFailed, FileName).InJapanese());
         return false;
     }
     return true;

@@ -6,7 +6,7 @@
 #include "logstore/QSOREC.h"
 #include "util/CEncodingScan.h"
 #include "util/Globals.h"
-#include "util/MessageBox.h"
+#include "util/Message.h"
 #include "util/TextUtil.h"
 
 #include <cstdio>
@@ -48,7 +48,7 @@ bool CLogADIF::Open(const char* path)
     Ended = false;
     File = OpenFile(path, "rb");
     if (!File) {
-        ErrorBox(MessageText(TextId::CannotOpen), path);
+        Tell(Message::Error(TextId::CannotOpen, path));
         return false;
     }
     // One encoding for the whole file, decided before any field is read.
@@ -69,7 +69,7 @@ bool CLogADIF::Close()
     Lines.Reset();
     HaveLine = false;
     if (failed) {
-        ErrorBox(MessageText(TextId::CloseFailed), FileName);
+        Tell(Message::Error(TextId::CloseFailed, FileName));
         return false;
     }
     return true;

@@ -3,7 +3,7 @@
 
 #include "util/Texts.h"
 #include "util/FileSystem.h"
-#include "util/MessageBox.h"
+#include "util/Message.h"
 #include "util/TextUtil.h"
 
 #include <expat.h>
@@ -94,7 +94,7 @@ bool CLogADX::Open(const char* path)
     Close();
     File = OpenFile(path, "rb");
     if (!File) {
-        ErrorBox(MessageText(TextId::CannotOpen), path);
+        Tell(Message::Error(TextId::CannotOpen, path));
         return false;
     }
     CopyN(FileName, path, sizeof FileName - 1);
@@ -102,7 +102,7 @@ bool CLogADX::Open(const char* path)
     if (!Parser) {
         std::fclose(File);
         File = nullptr;
-        ErrorBox(MessageText(TextId::CannotOpen), path);
+        Tell(Message::Error(TextId::CannotOpen, path));
         return false;
     }
     XML_SetUserData(Parser, this);
@@ -127,7 +127,7 @@ bool CLogADX::Open(const char* path)
     }
     if (Status == Failed || !RootSeen) {
         if (Status != Failed)
-            ErrorBox(MessageText(TextId::NotAdx), FileName);
+            Tell(Message::Error(TextId::NotAdx, FileName));
         FreeParser();
         std::fclose(File);
         File = nullptr;
@@ -146,7 +146,7 @@ bool CLogADX::Close()
     const int failed = std::fclose(File);
     File = nullptr;
     if (failed) {
-        ErrorBox(MessageText(TextId::CloseFailed), FileName);
+        Tell(Message::Error(TextId::CloseFailed, FileName));
         return false;
     }
     return true;
@@ -196,18 +196,16 @@ void CLogADX::ReportFault()
     Ready.clear();
     const XML_Error code = XML_GetErrorCode(Parser);
     if (!RootSeen && !EntityRefused) {
-        ErrorBox(MessageText(TextId::NotAdx), FileName);
+        Tell(Message::Error(TextId::NotAdx, FileName));
         return;
     }
-    const char* reason = nullptr;
+    TextId reason = TextId::AdxMalformed;
     if (EntityRefused || code == XML_ERROR_AMPLIFICATION_LIMIT_BREACH)
-        reason = MessageText(TextId::AdxEntity);
+        reason = TextId::AdxEntity;
     else if (IsCut(code))
-        reason = MessageText(TextId::AdxCut);
-    else
-        reason = MessageText(TextId::AdxMalformed);
-    ErrorBox(MessageText(TextId::AdxFault), FileName, static_cast<unsigned long>(XML_GetCurrentLineNumber(Parser)),
-             static_cast<unsigned long>(XML_GetCurrentColumnNumber(Parser)) + 1, reason);
+        reason = TextId::AdxCut;
+    Tell(Message::Error(TextId::AdxFault, FileName, static_cast<unsigned long>(XML_GetCurrentLineNumber(Parser)),
+             static_cast<unsigned long>(XML_GetCurrentColumnNumber(Parser)) + 1, reason));
 }
 
 void CLogADX::StartElement(const char* name)

@@ -13,7 +13,7 @@
 #include "logstore/QSOREC.h"
 #include "util/CFileReplace.h"
 #include "util/CWaitCursor.h"
-#include "util/MessageBox.h"
+#include "util/Message.h"
 #include "util/PathUtil.h"
 #include "util/TextUtil.h"
 
@@ -97,7 +97,8 @@ void NoteBandless(ImportStats& counts, const CLogConv& reader)
 }
 
 const char* Import(ForeignFormat format, const char* path, bool convert, const std::string& converted, char* logPath,
-                   std::size_t logPathSize, CLogFile& workLog, ImportStats* stats, TextEncoding encoding)
+                   std::size_t logPathSize, CLogFile& workLog, MessageList& messages, ImportStats* stats,
+                   TextEncoding encoding)
 {
     // path may be logPath itself, which is about to change.
     std::string source(path);
@@ -106,14 +107,14 @@ const char* Import(ForeignFormat format, const char* path, bool convert, const s
         // and LogPath names no log then, so that no later load or
         // correction reaches the file that the cut path names.
         logPath[0] = '\0';
-        ErrorBox("Cannot open '%s'.", converted.c_str());
+        messages.push_back(Message::Error(TextId::LogCannotOpen, converted));
         return nullptr;
     }
     std::memcpy(logPath, converted.c_str(), converted.size() + 1);
     if (!convert)
         return logPath;
     ImportStats counts;
-    const int ok = ConvertForeignFile(format, source.c_str(), logPath, workLog, &counts, encoding);
+    const int ok = ConvertForeignFile(format, source.c_str(), logPath, workLog, messages, &counts, encoding);
     if (stats)
         *stats = counts;
     if (!ok)
@@ -121,7 +122,7 @@ const char* Import(ForeignFormat format, const char* path, bool convert, const s
     if (counts.taken == 0) {
         // Loading the converted log would only say that a file the user
         // never named cannot be opened, or load an earlier conversion.
-        NoRecordConvertedBox(source.c_str(), counts);
+        messages.push_back(NoRecordConverted(source.c_str(), counts));
         return nullptr;
     }
     return logPath;
@@ -143,16 +144,13 @@ ForeignFormat ForeignFormatOf(const char* path)
     return ForeignNone;
 }
 
-void NoRecordConvertedBox(const char* path, const ImportStats& stats)
+Message NoRecordConverted(const char* path, const ImportStats& stats)
 {
-    if (stats.undated + stats.untimed > 0)
-        InfoBox(MessageText(TextId::NoDatedSstv), path);
-    else
-        InfoBox(MessageText(TextId::NoSstv), path);
+    return Message::Info(stats.undated + stats.untimed > 0 ? TextId::NoDatedSstv : TextId::NoSstv, path);
 }
 
 bool ConvertForeignFile(ForeignFormat format, const char* path, const char* outPath, CLogFile& modeLog,
-                       ImportStats* stats, TextEncoding encoding)
+                       MessageList& messages, ImportStats* stats, TextEncoding encoding)
 {
     ImportStats counts;
     if (stats)
@@ -160,9 +158,10 @@ bool ConvertForeignFile(ForeignFormat format, const char* path, const char* outP
     assert(format != ForeignNone && "only a foreign format is converted");
     std::unique_ptr<CLogConv> reader = MakeReader(format, modeLog);
     if (!reader) {
-        ErrorBox(MessageText(TextId::NoAdx), path);
+        messages.push_back(Message::Error(TextId::NoAdx, path));
         return false;
     }
+    reader->ReportTo(messages);
     reader->AskEncoding(format == ForeignAdif ? encoding : TextEncoding::Auto);
     if (!reader->Open(path))
         return false;
@@ -174,11 +173,11 @@ bool ConvertForeignFile(ForeignFormat format, const char* path, const char* outP
     // the previous log as it was, never an empty or partial one.
     CFileReplace replace(outPath);
     if (!replace.Begin(FileExists(outPath))) {
-        UpdateFailedBox(replace.Error());
+        messages.push_back(Message::UpdateFailed(replace.Error()));
         reader->Close();
         return false;
     }
-    CLogFile out;
+    CLogFile out(&messages);
     if (!out.OpenLog(replace.NewPath(), true, outPath)) {
         reader->Close();
         return false;
@@ -231,7 +230,7 @@ bool ConvertForeignFile(ForeignFormat format, const char* path, const char* outP
         } else if (result && reader->ReadFailed()) {
             // Part of the file was never seen: a log of the rest would pass
             // for the whole.
-            ErrorBox(MessageText(TextId::CannotRead), path);
+            messages.push_back(Message::Error(TextId::CannotRead, path));
             result = false;
         }
         reader->Close();
@@ -246,7 +245,7 @@ bool ConvertForeignFile(ForeignFormat format, const char* path, const char* outP
     // A conversion without a record leaves the log as it was: its old
     // records are not the user's to lose for a file that held nothing.
     if (result && counts.taken > 0 && !replace.Commit()) {
-        UpdateFailedBox(replace.Error());
+        messages.push_back(Message::UpdateFailed(replace.Error()));
         result = false;
     }
     if (stats)
@@ -255,10 +254,11 @@ bool ConvertForeignFile(ForeignFormat format, const char* path, const char* outP
 }
 
 const char* ConvertForeignLog(const char* path, bool convert, const std::string& convertedPath, char* logPath,
-                              std::size_t logPathSize, CLogFile& workLog, ImportStats* stats, TextEncoding encoding)
+                              std::size_t logPathSize, CLogFile& workLog, MessageList& messages, ImportStats* stats,
+                              TextEncoding encoding)
 {
     ForeignFormat format = ForeignFormatOf(path);
     if (format == ForeignNone)
         return path;
-    return Import(format, path, convert, convertedPath, logPath, logPathSize, workLog, stats, encoding);
+    return Import(format, path, convert, convertedPath, logPath, logPathSize, workLog, messages, stats, encoding);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "util/Message.h"
 #include "util/TextEncoding.h"
 
 #include <cstddef>
@@ -49,23 +50,23 @@ struct ImportStats {
 // record: when no QSO is taken, or anything fails (reading the foreign file
 // included), it stays as it was, and is not created when it did not exist.
 // True on success, also when no QSO was taken; false after the reader or
-// the log has shown its message.
+// the log has added its message to `messages`.
 bool ConvertForeignFile(ForeignFormat format, const char* path, const char* outPath, CLogFile& modeLog,
-                       ImportStats* stats = nullptr, TextEncoding encoding = TextEncoding::Auto);
+                       MessageList& messages, ImportStats* stats = nullptr, TextEncoding encoding = TextEncoding::Auto);
 
-// Tells the user that converting `path` gave no record, in words that say
-// why (no SSTV QSO on 3.5 MHz and up, or none with a date and a time).
-void NoRecordConvertedBox(const char* path, const ImportStats& stats);
+// What tells the user that converting `path` gave no record, in words that
+// say why (no SSTV QSO on 3.5 MHz and up, or none with a date and a time).
+Message NoRecordConverted(const char* path, const ImportStats& stats);
 
 // Step 2 of loading a log. A foreign log goes through its importer, which
 // first sets `logPath` (the caller's LogPath buffer of `logPathSize` bytes)
 // to `convertedPath` ("VELKORA.LGD" in the program folder); with `convert` false that log is
 // reused without reading anything, else `path` is converted into it. The
 // result is the path to load: `path` itself for an own-format log,
-// `logPath` after an import, or nullptr when loading is to stop (the user
-// has been told). `path` may be `logPath` itself. When the converted log's
+// `logPath` after an import, or nullptr when loading is to stop (why is in
+// `messages`). `path` may be `logPath` itself. When the converted log's
 // path does not fit into `logPath`, `logPath` becomes empty and nothing is
 // read or written.
 const char* ConvertForeignLog(const char* path, bool convert, const std::string& convertedPath, char* logPath,
-                              size_t logPathSize, CLogFile& workLog, ImportStats* stats = nullptr,
-                              TextEncoding encoding = TextEncoding::Auto);
+                              size_t logPathSize, CLogFile& workLog, MessageList& messages,
+                              ImportStats* stats = nullptr, TextEncoding encoding = TextEncoding::Auto);

@@ -6,7 +6,7 @@
 #include "logstore/DateTime.h"
 #include "util/CWaitCursor.h"
 #include "util/IoFault.h"
-#include "util/MessageBox.h"
+#include "util/Message.h"
 #include "util/PathUtil.h"
 #include "util/Texts.h"
 
@@ -21,12 +21,6 @@
 const char LogMagic[20] = "TARNO DATA Ver1.00\x1A";
 
 namespace {
-
-const char kMsgReadOnly[] = "'%s' is read-only.";
-const char kMsgCannotOpen[] = "Cannot open '%s'.";
-const char kMsgBadFormat[] = "'%s' is not a correct format.";
-const char kMsgCutShort[] = "'%s' is cut short: %d of its %d records were read.";
-const char kMsgCutShortRefused[] = "'%s' is cut short: only %d of its %d records are there. It is not written to.";
 
 long long RecordOffset(long long n)
 {
@@ -46,7 +40,8 @@ void PutU16(unsigned char* p, unsigned v)
 
 } // namespace
 
-CLogFile::CLogFile()
+CLogFile::CLogFile(MessageList* messages)
+    : messages_(messages ? messages : &own_)
 {
     std::strcpy(fullPath_, "TEMP.LGD");
 }
@@ -126,13 +121,13 @@ bool CLogFile::OpenLog(const char* path, bool writable, const char* shownPath)
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
 
     if (InfoOf(p).folder || name.size() >= sizeof fullPath_) {
-        ErrorBox(kMsgCannotOpen, shown);
+        Tell(Message::Error(TextId::LogCannotOpen, shown));
         return false;
     }
     // Without a write bit the file is read-only for everyone here, root
     // included, although root could open it for writing.
     if (writable && exists && (IsReadOnlyFile(p) || (shownPath && IsReadOnlyFile(shownPath)))) {
-        ErrorBox(kMsgReadOnly, shown);
+        Tell(Message::Error(TextId::LogReadOnly, shown));
         return false;
     }
 
@@ -148,7 +143,7 @@ bool CLogFile::OpenLog(const char* path, bool writable, const char* shownPath)
         }
     }
     if (!opened) {
-        ErrorBox(exists && IsReadOnlyFile(p) ? kMsgReadOnly : kMsgCannotOpen, shown);
+        Tell(Message::Error(exists && IsReadOnlyFile(p) ? TextId::LogReadOnly : TextId::LogCannotOpen, shown));
         return false;
     }
 
@@ -159,7 +154,7 @@ bool CLogFile::OpenLog(const char* path, bool writable, const char* shownPath)
         if (std::memcmp(header_ + kHeaderMagic, LogMagic, sizeof LogMagic) || announced < 0) {
             file_.Close();
             std::memset(header_, 0, sizeof header_);
-            ErrorBox(kMsgBadFormat, shown);
+            Tell(Message::Error(TextId::LogBadFormat, shown));
             return false;
         }
         if (!FileHoldsCount(announced)) {
@@ -171,10 +166,10 @@ bool CLogFile::OpenLog(const char* path, bool writable, const char* shownPath)
             if (!readOnly_) {
                 file_.Close();
                 std::memset(header_, 0, sizeof header_);
-                ErrorBox(kMsgCutShortRefused, shown, held, announced);
+                Tell(Message::Error(TextId::LogCutShortRefused, shown, held, announced));
                 return false;
             }
-            WarningBox(kMsgCutShort, shown, held, announced);
+            Tell(Message::Warning(TextId::LogCutShort, shown, held, announced));
             SetCount(held);
             header_[kHeaderIndexState] = 0; // whatever follows is no index
         }
@@ -193,7 +188,7 @@ bool CLogFile::OpenLog(const char* path, bool writable, const char* shownPath)
         // vanished after the existence test.
         file_.Close();
         std::memset(header_, 0, sizeof header_);
-        ErrorBox(exists ? kMsgBadFormat : kMsgCannotOpen, shown);
+        Tell(Message::Error(exists ? TextId::LogBadFormat : TextId::LogCannotOpen, shown));
         return false;
     }
     std::memset(header_, 0, sizeof header_);
@@ -202,7 +197,7 @@ bool CLogFile::OpenLog(const char* path, bool writable, const char* shownPath)
         file_.Close();
         // Leave no headerless file behind: it would read as a foreign one.
         RemoveFile(p);
-        ErrorBox(kMsgCannotOpen, shown);
+        Tell(Message::Error(TextId::LogCannotOpen, shown));
         return false;
     }
     open_ = true;
@@ -318,7 +313,7 @@ void CLogFile::RebuildIndex()
         std::memcpy(oldTable, newTable, kUserModeTableSize);
     }
     if (failed)
-        UpdateFailedBox(FileError{ShownPath(), file_.Error()});
+        Tell(Message::UpdateFailed(FileError{ShownPath(), file_.Error()}));
     header_[kHeaderIndexState] = kIndexStateCalls;
 }
 
@@ -386,13 +381,13 @@ bool CLogFile::CloseLog()
             }
             const bool headerWritten = WriteAt(0, header_, kLogHeaderSize);
             if (!cut || !saved || !headerWritten) {
-                UpdateFailedBox(FileError{ShownPath(), error ? error : file_.Error()});
+                Tell(Message::UpdateFailed(FileError{ShownPath(), error ? error : file_.Error()}));
                 result = false;
             }
         }
         const bool closed = file_.Close();
         if (!closed && result) {
-            UpdateFailedBox(FileError{ShownPath(), file_.Error()});
+            Tell(Message::UpdateFailed(FileError{ShownPath(), file_.Error()}));
             result = false;
         }
         if (count == 0 && !readOnly_)
@@ -419,7 +414,7 @@ bool CLogFile::WriteRecord(int n, const QSOREC& record)
         return false;
     if (!open_) {
         if (!fullPath_[0]) {
-            ErrorBox("%s", MessageText(TextId::LogNoName));
+            Tell(Message::Error(TextId::LogNoName));
             return false;
         }
         if (!OpenLog(fullPath_, true))
@@ -427,7 +422,7 @@ bool CLogFile::WriteRecord(int n, const QSOREC& record)
     }
     // n + 1 becomes the count, which must stay a positive 32-bit number.
     if (n < 0 || n == INT_MAX || !WriteAt(RecordOffset(n), &record, sizeof record)) {
-        UpdateFailedBox(FileError{ShownPath(), file_.Error()});
+        Tell(Message::UpdateFailed(FileError{ShownPath(), file_.Error()}));
         return false;
     }
     changed_ = true;

@@ -5,12 +5,13 @@
 // 256-byte QSOREC records from offset 256, then the 16-byte call index and
 // an opaque trailing block. The maker's logging program shares these files,
 // so every byte follows its format. Operations that can fail answer false
-// after telling the user through a message box.
+// and add what the user must be told to the log's messages.
 
 #include "logstore/CIndex.h"
 #include "logstore/CLogStream.h"
 #include "logstore/LOGSET.h"
 #include "logstore/QSOREC.h"
+#include "util/Message.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,7 +34,10 @@ extern const char LogMagic[20];
 
 class CLogFile {
 public:
-    CLogFile();
+    // `messages`: where the log adds what the user must be told, in the
+    // order met (the operation that owns the log returns them); a list of
+    // the log's own when null.
+    explicit CLogFile(MessageList* messages = nullptr);
     ~CLogFile();
     CLogFile(const CLogFile&) = delete;
     CLogFile& operator=(const CLogFile&) = delete;
@@ -85,10 +89,13 @@ public:
 
     const LOGSET& LogSettings() const { return logset_; }
 
+    MessageList& Messages() { return *messages_; }
+
     bool IsOpen() const { return open_; }
     const char* FullPath() const { return fullPath_; }
 
 private:
+    void Tell(Message message) { messages_->push_back(std::move(message)); }
     void SetFileName(const char* path);
     bool LoadIndex();
     void RebuildIndex();
@@ -122,4 +129,6 @@ private:
     std::size_t trailingHeld_ = 0;
     char callBuf_[kIndexKeySize + 1] = {};
     std::string shownPath_;
+    MessageList own_;
+    MessageList* messages_;
 };

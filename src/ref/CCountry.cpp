@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "util/Globals.h"
-#include "util/MessageBox.h"
 #include "util/TextUtil.h"
 #include "util/Texts.h"
 
@@ -179,16 +178,15 @@ void CCountry::Clear()
     compiled_->innerBytes.clear();
 }
 
-void CCountry::Load(const char* path)
+MessageList CCountry::Load(const char* path)
 {
     Clear();
     std::FILE* file = OpenFile(path, "rb");
-    if (!file) {
-        WarningBox("%s", MessageText(TextId::ArrlDxMissing));
-        return;
-    }
+    if (!file)
+        return {Message::Warning(TextId::ArrlDxMissing)};
     LoadFrom(file);
     std::fclose(file);
+    return {};
 }
 
 void CCountry::LoadFrom(std::FILE* file)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "util/Message.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -28,8 +30,9 @@ public:
     CCountry& operator=(const CCountry&) = delete;
 
     // Clears the list and reads the file at path. A file that cannot be
-    // opened leaves the list empty after a warning box.
-    void Load(const char* path);
+    // opened leaves the list empty: the answer is then the warning that
+    // says so (empty otherwise).
+    MessageList Load(const char* path);
     // Clears the list and reads an open file from its current position to
     // its end (the caller closes it): what Load does once the file is open.
     void LoadFrom(std::FILE* file);

@@ -9,9 +9,9 @@
 // file (a device, a pipe) is written to directly.
 //
 //   CFileReplace replace(path);
-//   if (!replace.Begin(copy)) ... UpdateFailedBox(replace.Error())
+//   if (!replace.Begin(copy)) ... Message::UpdateFailed(replace.Error())
 //   ... write the new content at replace.NewPath() ...
-//   if (!replace.Commit()) ... UpdateFailedBox(replace.Error())
+//   if (!replace.Commit()) ... Message::UpdateFailed(replace.Error())
 //
 // A replacement neither committed nor begun again leaves the target alone
 // and removes the new file when the object goes.

@@ -2,6 +2,8 @@
 #include "util/Cp932.h"
 #include "util/TextUtil.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #ifdef _WIN32
@@ -329,4 +331,29 @@ size_t Cp932ToUtf8(char* out, size_t size, const char* text)
 size_t Utf8ToCp932(char* out, size_t size, const char* text)
 {
     return CopyCut(out, size, Utf8ToCp932(text), false);
+}
+
+std::string UnstorableCharacters(const std::string& utf8)
+{
+    std::string bad;
+    for (size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        length = std::min(length, utf8.size() - i);
+        const std::string character = utf8.substr(i, length);
+        i += length;
+        if (character == "?" || Utf8ToCp932(character.c_str()) != "?")
+            continue;
+        unsigned code = length == 1 ? lead : lead & (0xFFu >> (length + 1));
+        for (size_t k = 1; k < length; ++k)
+            code = (code << 6) | (static_cast<unsigned char>(character[k]) & 0x3Fu);
+        char name[16];
+        std::snprintf(name, sizeof name, "U+%04X", code);
+        if (bad.find(name) != std::string::npos)
+            continue;
+        if (!bad.empty())
+            bad += ", ";
+        bad += length >= 3 ? character + " (" + name + ")" : std::string(name);
+    }
+    return bad;
 }

@@ -14,3 +14,9 @@ std::string Utf8ToCp932(const char* text);
 // character boundary. Return the length written.
 size_t Cp932ToUtf8(char* out, size_t size, const char* text);
 size_t Utf8ToCp932(char* out, size_t size, const char* text);
+
+// The characters of a UTF-8 text that CP932 cannot hold, each once, as
+// "U+00E9, 😀 (U+1F600)": the character itself where it takes three or four
+// bytes (a letter of another script, an emoji), and always its code, for
+// one that looks like another or like nothing. Empty when all convert.
+std::string UnstorableCharacters(const std::string& utf8);

@@ -6,7 +6,7 @@
 
 // Why a file could not be made, written or replaced: the one failure value
 // of the file layers. Operations answer true or false; the one that failed
-// keeps this for whoever tells the user (UpdateFailedBox words it).
+// keeps this for whoever tells the user (Message::UpdateFailed words it).
 struct FileError {
     FileError() = default;
     explicit FileError(std::string file, int reason = 0, std::string folder = std::string())

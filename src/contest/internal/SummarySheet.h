@@ -3,9 +3,11 @@
 
 #include "contest/RunSettings.h"
 #include "contest/RunTotals.h"
+#include "util/Message.h"
 
 // Writes the summary sheet of a run to its SummaryPath: the entrant's
 // particulars and the start date from the settings, the run's QSO counts,
 // multipliers and score, in the settings' interface language. True when written; a sheet that cannot be
-// written has been reported with UpdateFailedBox.
-bool WriteSummary(const RunSettings& settings, const RunTotals& totals);
+// written has added its message to
+// `messages`.
+bool WriteSummary(const RunSettings& settings, const RunTotals& totals, MessageList& messages);
