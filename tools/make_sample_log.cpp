@@ -10,7 +10,6 @@
 #include "logstore/CLogFile.h"
 #include "logstore/QSOREC.h"
 #include "util/Globals.h"
-#include "util/MessageBox.h"
 #include "util/TextUtil.h"
 
 #include <cstdio>
@@ -104,14 +103,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: make_sample_log OUT.LGD\n");
         return 2;
     }
-    SetMessageLanguage(true);
     // A fresh file every time, so the result depends on the table alone.
     std::error_code ec;
     std::filesystem::remove(argv[1], ec);
 
     CLogFile log;
-    if (!log.OpenLog(argv[1], true))
+    if (!log.OpenLog(argv[1], true)) {
+        for (const Message& message : log.Messages())
+            std::fprintf(stderr, "%s\n", MessageUtf8(message, Language::English, std::string()).c_str());
         return 1;
+    }
     int n = 0;
     for (const SampleQso& q : kQsos) {
         if (!log.WriteRecord(n++, MakeRecord(log, q)))

@@ -102,34 +102,12 @@ QString Cp932Edge::ToQtMixed(const char* text)
 
 bool Cp932Edge::FromQt(const QString& text, std::string& out, std::string& bad)
 {
-    bad.clear();
-    std::string converted = Utf8ToCp932(text.toUtf8().constData());
-    // The converter puts "?" for what it cannot convert: as many "?" as the
-    // text had means nothing was lost.
-    const auto marks = std::count(converted.begin(), converted.end(), '?');
-    if (marks == text.count(QLatin1Char('?'))) {
-        out = std::move(converted);
-        return true;
-    }
-    for (const QString& c : Characters(text)) {
-        if (c == QLatin1String("?") || CharToCp932(c) != "?")
-            continue;
-        char code[16];
-        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c.toUcs4().value(0)));
-        if (bad.find(code) != std::string::npos)
-            continue;
-        if (!bad.empty())
-            bad += ", ";
-        // The character as the user sees it, where the messages can carry it
-        // (three- and four-byte UTF-8, see ToQtMixed), and always its code,
-        // for one that looks like another or like nothing.
-        const std::string utf8 = c.toStdString();
-        if (utf8.size() >= 3)
-            bad += utf8 + " (" + code + ")";
-        else
-            bad += code;
-    }
-    return false;
+    const std::string utf8 = text.toStdString();
+    bad = UnstorableCharacters(utf8);
+    if (!bad.empty())
+        return false;
+    out = Utf8ToCp932(utf8.c_str());
+    return true;
 }
 
 std::string Cp932Edge::ToCp932(const QString& text)

@@ -4,6 +4,8 @@
 #include "app/AppFonts.h"
 #include "app/Cp932Edge.h"
 #include "app/Cp932LimitValidator.h"
+#include "app/MessageBoxes.h"
+#include "contest/EntrantText.h"
 #include "app/RadioGroup.h"
 #include "app/WindowText.h"
 #include "util/TextUtil.h"
@@ -31,6 +33,12 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* text = "")
     auto* label = new QLabel(QString::fromUtf8(text), parent);
     label->setObjectName(QString::fromLatin1(name));
     return label;
+}
+
+// What the field of the entrant's text `key` holds, in CP932 bytes.
+size_t LimitOf(const char* key)
+{
+    return EntrantText::Named(key)->limit;
 }
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, size_t maxBytes)
@@ -92,28 +100,28 @@ TOptDlgBox::TOptDlgBox(QWidget* owner, RunSettings& settings)
 
     languageGroup_ = MakeGroup(this, "RGL", 2);
     callLabel_ = MakeLabel(this, "L1");
-    callEdit_ = MakeEdit(this, "EditCall", kCallBytes);
+    callEdit_ = MakeEdit(this, "EditCall", LimitOf("call"));
     callNote_ = MakeLabel(this, "CallNote");
     callNote_->setWordWrap(true);
     callNote_->hide();
     yearLabel_ = MakeLabel(this, "L2");
     yearBox_ = MakeList(this, "EditYear", years, true);
-    yearBox_->lineEdit()->setValidator(new Cp932LimitValidator(kTextBytes, yearBox_));
+    yearBox_->lineEdit()->setValidator(new Cp932LimitValidator(LimitOf("name"), yearBox_));
     sectionGroup_ = MakeGroup(this, "RGC", 1);
     firstTimeGroup_ = MakeGroup(this, "RGF", 1);
     zipLabel_ = MakeLabel(this, "L3");
-    zipEdit_ = MakeEdit(this, "EditZip", kTextBytes);
+    zipEdit_ = MakeEdit(this, "EditZip", LimitOf("zip"));
     addressLabel_ = MakeLabel(this, "L4");
-    addressEdit_ = MakeEdit(this, "EditAdr", kTextBytes);
+    addressEdit_ = MakeEdit(this, "EditAdr", LimitOf("address"));
     QLabel* mailLabel = MakeLabel(this, "L5", "E-Mail");
-    mailEdit_ = MakeEdit(this, "EditMail", kTextBytes);
+    mailEdit_ = MakeEdit(this, "EditMail", LimitOf("mail"));
     nameLabel_ = MakeLabel(this, "L6");
-    nameEdit_ = MakeEdit(this, "EditName", kTextBytes);
+    nameEdit_ = MakeEdit(this, "EditName", LimitOf("name"));
     sexBox_ = MakeList(this, "CBSex", {"OM", "YL/XYL"}, false);
     licenseLabel_ = MakeLabel(this, "L7");
-    licenseEdit_ = MakeEdit(this, "EditLicense", kTextBytes);
+    licenseEdit_ = MakeEdit(this, "EditLicense", LimitOf("license"));
     QLabel* powerLabel = MakeLabel(this, "L8", "Power");
-    powerEdit_ = MakeEdit(this, "EditPow", kTextBytes);
+    powerEdit_ = MakeEdit(this, "EditPow", LimitOf("power"));
     tshirtLabel_ = MakeLabel(this, "L9");
     tshirtLabel_->setWordWrap(true);
     tshirtBox_ = MakeList(this, "CBTSize", {"S", "M", "L", "LL"}, false);
@@ -219,7 +227,7 @@ void TOptDlgBox::Fill()
     ApplyLanguage();
     // Settings are shown as they are; one too long for its box (a file
     // edited by hand) is shown cut, and stored cut on OK.
-    callEdit_->setText(Cp932Edge::CutToCp932Size(Cp932Edge::ToQt(Settings.Entrant.Call), kCallBytes));
+    callEdit_->setText(Cp932Edge::CutToCp932Size(Cp932Edge::ToQt(Settings.Entrant.Call), LimitOf("call")));
     yearBox_->setEditText(QString::number(Settings.Entrant.Year));
     sectionGroup_->SetItemIndex(Settings.Entrant.Category);
     firstTimeGroup_->SetItemIndex(Settings.Entrant.First);
@@ -229,7 +237,7 @@ void TOptDlgBox::Fill()
         {licenseEdit_, &Settings.Entrant.License}, {powerEdit_, &Settings.Entrant.Power},
     };
     for (const auto& [edit, text] : texts)
-        edit->setText(Cp932Edge::CutToCp932Size(Cp932Edge::ToQt(*text), kTextBytes));
+        edit->setText(Cp932Edge::CutToCp932Size(Cp932Edge::ToQt(*text), LimitOf("name")));
     sexBox_->setCurrentIndex(
         Settings.Entrant.Sexual >= 0 && Settings.Entrant.Sexual < sexBox_->count() ? Settings.Entrant.Sexual : -1);
     tshirtBox_->setCurrentIndex(
@@ -245,14 +253,20 @@ void TOptDlgBox::accept()
         callEdit_->setFocus();
         return;
     }
-    QLineEdit* const edits[] = {callEdit_, zipEdit_, addressEdit_, mailEdit_, nameEdit_, licenseEdit_, powerEdit_};
+    // Taken as velkora-cli setup and the page take them: whole, or refused
+    // with the reason.
+    const std::pair<QLineEdit*, const char*> edits[] = {{callEdit_, "call"},    {zipEdit_, "zip"},
+                                                        {addressEdit_, "address"}, {mailEdit_, "mail"},
+                                                        {nameEdit_, "name"},       {licenseEdit_, "license"},
+                                                        {powerEdit_, "power"}};
     for (size_t i = 0; i < std::size(edits); ++i) {
-        std::string bad;
-        if (!Cp932Edge::FromQt(edits[i]->text(), Texts[i], bad)) {
-            Cp932Edge::ReportRefused(bad);
-            edits[i]->setFocus();
+        const EntrantText::Answer taken = EntrantText::Named(edits[i].second)->Take(edits[i].first->text().toStdString());
+        if (taken.verdict != EntrantText::Verdict::Taken) {
+            ShowMessages(taken.messages);
+            edits[i].first->setFocus();
             return;
         }
+        Texts[i] = taken.cp932;
     }
     QDialog::accept();
 }

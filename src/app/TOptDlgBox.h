@@ -37,8 +37,6 @@ public:
 
     // Longest texts in CP932 bytes: a call fits the call slot of a QSO;
     // every other text one line of the summary sheet.
-    static constexpr size_t kCallBytes = 16;
-    static constexpr size_t kTextBytes = 255;
 
 public slots:
     // OK: the texts must all fit CP932 (and the call sign be there when it

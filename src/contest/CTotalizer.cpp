@@ -59,6 +59,7 @@ CTotalizer::~CTotalizer()
 
 bool CTotalizer::CloseWorkLog(MessageList& messages)
 {
+    Append(messages, std::move(messages_));
     // A log never opened still names a default file: only an open one is ours.
     if (!WorkLog.IsOpen())
         return true;

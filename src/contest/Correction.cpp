@@ -165,6 +165,7 @@ CTotalizer::CorrectionResult CTotalizer::WriteCorrection(const QSOREC& before, Q
         std::strncmp(edited.opt2, before.opt2, sizeof edited.opt2) == 0) {
         View.RedrawGrid();
         result.outcome = Correction::Unchanged;
+        Append(result.messages, std::move(messages_));
         return result;
     }
     // An 8-character text fills its field: it is stored without the mark.
@@ -182,8 +183,7 @@ CTotalizer::CorrectionResult CTotalizer::WriteCorrection(const QSOREC& before, Q
     }
     View.RedrawGrid();
     result.outcome = written ? Correction::Written : Correction::Failed;
-    result.messages = std::move(messages_);
-    messages_.clear();
+    Append(result.messages, std::move(messages_));
     return result;
 }
 

@@ -48,10 +48,10 @@ ChartData SampleRun(const TempDir& dir)
     std::filesystem::copy_file(VELKORA_SOURCE_DIR "/data/SAMPLE.LGD", dir / "SAMPLE.LGD");
     QuietView view;
     CTotalizer run(view, settings);
-    RecordedMessages boxes;
     run.Load(dir / "SAMPLE.LGD");
     ChartData charts = run.Charts();
-    run.CloseWorkLog();
+    MessageList closing;
+    run.CloseWorkLog(closing);
     return charts;
 }
 

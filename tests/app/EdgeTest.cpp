@@ -137,7 +137,8 @@ void EdgeTest::messageBoxesHaveTheirTitlesIconsAndButtons()
     QFETCH(int, kind);
     QFETCH(int, icon);
     QFETCH(int, buttons);
-    auto box = QtMessageBoxes::Make(static_cast<MessageBoxKind>(kind), "\xb4\xd7\xb0", "a\r\nb", nullptr);
+    // Title and text come in UTF-8 (the boxes' helpers convert at the edge).
+    auto box = QtMessageBoxes::Make(static_cast<MessageBoxKind>(kind), "ｴﾗｰ", "a\r\nb", nullptr);
     QCOMPARE(box->windowTitle(), QString::fromUtf8("ｴﾗｰ"));
     QCOMPARE(box->text(), QStringLiteral("a\nb"));
     QCOMPARE(int(box->icon()), icon);

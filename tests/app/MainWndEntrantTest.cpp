@@ -13,7 +13,7 @@
 #include "app/TFileEdit.h"
 #include "app/TOptDlgBox.h"
 #include "util/Globals.h"
-#include "util/MessageBox.h"
+#include "app/MessageBoxes.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -376,7 +376,7 @@ void MainWndEntrantTest::folderAdviceIsTheDesktops()
     for (bool english : {true, false}) {
         SetMessageLanguage(english);
         f.boxes.Clear();
-        FolderRefusedBox("/srv/logs", 0);
+        ShowMessages({Message::FolderRefused("/srv/logs", 0)});
         QCOMPARE(f.boxes.Count(), 1u);
         const QString text = Cp932Edge::ToQt(f.boxes[0].text.c_str());
         QVERIFY2(!text.contains(QStringLiteral("velkora-cli")), qPrintable(text));

@@ -174,7 +174,7 @@ void MainWndHelpTest::chartsFollowEveryRun()
     QVERIFY(w.Totalizer.ReadForEdit(11, record));
     const QSOREC before = record;
     CTotalizer::StoreEditTexts(record, "DL", "EU");
-    QCOMPARE(w.Totalizer.WriteCorrection(before, record), CTotalizer::Correction::Written);
+    QCOMPARE(w.Totalizer.WriteCorrection(before, record).outcome, CTotalizer::Correction::Written);
     w.KFRClick();
     QCOMPARE(w.RunCharts.steps.back().dxEntities, 2u);
     QCOMPARE(w.RunCharts.steps.back().multiplier, multiplierBefore + 1);

@@ -2,8 +2,8 @@
 #include "cli/Terminal.h"
 
 #include "util/Globals.h"
-#include "util/MessageBox.h"
-#include "support/MessageLanguage.h"
+#include "util/Message.h"
+#include "util/ProgramFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,25 +19,27 @@
 
 namespace {
 
-TEST(TerminalTest, MessageBoxesPrintTitleAndTextInUtf8)
+// Messages print as "Title: text" in the language asked for, a path as the
+// user typed it (never read as CP932), a message's CR LF line ends as LF,
+// and a refusing folder with the terminal's own advice.
+TEST(TerminalTest, MessagesPrintTitleAndTextInUtf8)
 {
-    MessageBoxHandler savedHandler = SetMessageBoxHandler(nullptr);
     StartTerminal(0, nullptr); // as main() does
-    InstallTerminalMessageHandler();
-    MessageLanguage language(false);
+    const std::string path = "/tmp/\xe8\xa6\x8b\xe5\xbc\xb5\xe3\x82\x8a \xe3\x83\xad\xe3\x82\xb0.lgd"; // 見張り ログ.lgd
+    MessageList messages = {Message::Error(TextId::LogBadFormat, path), Message::Info(TextId::NoSstv, path),
+                            Message::FolderRefused("/ro/", 0)};
     testing::internal::CaptureStderr();
-    WarningBox("%s", "\x8c\x78\x8d\x90");
-    int answer = YesNoBox("Overwrite?");
-    int answerCancel = YesNoCancelBox("Save?");
-    // A box's CR LF line ends reach the terminal as LF, once.
-    InfoBox("one\r\ntwo");
-    std::string printed = testing::internal::GetCapturedStderr();
-    SetMessageBoxHandler(savedHandler);
+    PrintMessages(messages, Language::Japanese);
+    PrintMessages(messages, Language::English, 1, 2);
+    const std::string printed = testing::internal::GetCapturedStderr();
 
-    EXPECT_EQ(printed, "\xe8\xad\xa6\xe5\x91\x8a: \xe8\xad\xa6\xe5\x91\x8a\nVELKORA: Overwrite?\nVELKORA: Save?\n"
-                       "VELKORA: one\ntwo\n");
-    EXPECT_EQ(answer, IdNo);
-    EXPECT_EQ(answerCancel, IdCancel);
+    const std::string advice = FillPlaceholders(TextUtf8(TextId::CliFolderAdvice, false), {kUserFolderShown});
+    const std::string japaneseNoSstv = FillPlaceholders(TextUtf8(TextId::NoSstv, false), {path});
+    EXPECT_EQ(printed, std::string(TextUtf8(TextId::BoxTitleError, false)) + ": '" + path +
+                           "' is not a correct format.\nVELKORA: " + japaneseNoSstv + "\n" +
+                           TextUtf8(TextId::BoxTitleError, false) + ": " +
+                           FillPlaceholders(TextUtf8(TextId::FolderRefused, false), {"/ro/", advice}) + "\nVELKORA: '" +
+                           path + "' holds no SSTV QSO on 3.5 MHz and up: nothing to totalise.\n");
 }
 
 // What the system's shell makes of a command line, without the program name.

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace {
@@ -64,15 +65,29 @@ TEST_F(CliTest, TotalizePrintsStatusAndDocuments)
     // As at the program's end, the working log is gone.
     EXPECT_FALSE(std::filesystem::exists(dir_ / "KIRPA.$$$"));
 
-    // The year decides which QSOs count. Nothing counted is a failure, and
-    // the user learns which year the log is of.
-    run = Cli("totalize --folder '" + dir_.Path() + "' --year 2025 --call JA1ZZZ --lang ja '" + log_ + "'");
-    EXPECT_EQ(run.exitCode, 1) << run.err;
-    EXPECT_NE(run.out.find("Total\t0 x 0 = 0\n"), std::string::npos) << run.out;
-    EXPECT_NE(run.err.find("29 outside August 2025 (UTC), 0 taken\n"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("no QSO counted"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("August 2026"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find(": use --year 2026\n"), std::string::npos) << run.err;
+    // The year decides which QSOs count. Nothing counted is a failure that
+    // writes nothing: the documents of the run before stay as they were,
+    // and the user learns which year the log is of.
+    std::map<std::string, std::string> documents;
+    for (const char* name : {"JA1ZZZ.txt", "JA1ZZZ.sum", "JA1ZZZ.ana"})
+        documents[name] = ReadFile(dir_ / name);
+    for (const char* lang : {"en", "ja"}) {
+        SCOPED_TRACE(lang);
+        run = Cli("totalize --folder '" + dir_.Path() + "' --year 2025 --call JA1ZZZ --lang " + lang + " '" + log_ + "'");
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("29 outside August 2025 (UTC), 0 taken\n"), std::string::npos) << run.err;
+        const bool english = std::string(lang) == "en";
+        EXPECT_NE(run.err.find(english ? "No QSO of this log counts for the 2025 contest"
+                                       : "\xe3\x81\x93\xe3\x81\xae\xe3\x83\xad\xe3\x82\xb0"), // このログ
+                  std::string::npos)
+            << run.err;
+        EXPECT_NE(run.err.find(english ? "August 2026" : "2026\xe5\xb9\xb4" "8\xe6\x9c\x88"), std::string::npos)
+            << run.err; // 2026年8月
+        EXPECT_NE(run.err.find("velkora-cli: use --year 2026\n"), std::string::npos) << run.err;
+        for (const auto& [name, bytes] : documents)
+            EXPECT_EQ(ReadFile(dir_ / name), bytes) << name << " was replaced";
+    }
 }
 
 // A log that is not there, or a folder, is told at once (opening a missing

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "contest/BandColumn.h"
 #include "contest/DocumentTestSupport.h"
-#include "support/RecordedMessages.h"
 
 #include "support/Portable.h"
 
@@ -93,15 +92,15 @@ TEST_F(AnalysisFileTest, TablesOfAMixedLogMatchTheFormats)
     for (const char* entity : {"W", "W", "VK", "W", "DL"})
         totals_.DxEntities.Add(entity);
 
-    RecordedMessages boxes;
-    EXPECT_EQ(WriteAnalysis(settings_, totals_, workLog_), 1);
+    told_.clear();
+    EXPECT_EQ(WriteAnalysis(settings_, totals_, workLog_, told_), 1);
     EXPECT_EQ(ReadFile(totals_.AnalysisPath), Golden("analysis-mixed/JA1ABC.ana"));
-    EXPECT_TRUE(boxes.Empty());
+    EXPECT_TRUE(told_.empty());
 }
 
 TEST_F(AnalysisFileTest, EmptyLogGivesEmptyTables)
 {
-    WriteAnalysis(settings_, totals_, workLog_);
+    WriteAnalysis(settings_, totals_, workLog_, told_);
     EXPECT_EQ(ReadFile(totals_.AnalysisPath), Golden("analysis-empty/JA1ABC.ana"));
 }
 
@@ -115,7 +114,7 @@ TEST_F(AnalysisFileTest, CallSignsBeyond200StartASecondBlock)
     }
     AddQso(805, 2, 0, "JA1A000", 4, "1", "JA1", "AS");
 
-    WriteAnalysis(settings_, totals_, workLog_);
+    WriteAnalysis(settings_, totals_, workLog_, told_);
     std::vector<std::string> lines = Lines();
     ASSERT_GT(lines.size(), 108u);
     EXPECT_EQ(lines[3], "[Number of QSOs according to a callsign (201/202)]");
@@ -139,7 +138,7 @@ TEST_F(AnalysisFileTest, UnknownMultiplierTextsAreNoNewMultipliers)
     AddQso(810, 6, 0, "W1AW", 4, "1", "W", "NA");
     totals_.DxEntities.Add("W");
 
-    WriteAnalysis(settings_, totals_, workLog_);
+    WriteAnalysis(settings_, totals_, workLog_, told_);
     const std::string one7 = "   -    1    -    -    -    -    -    -    -    -    -    -    1";
     const std::string two7 = "   -    2    -    -    -    -    -    -    -    -    -    -    2";
     EXPECT_EQ(TableLine("[Number of QSOs (JA) according to a day(UTC)]", "10"), "10    " + one7);
@@ -164,20 +163,21 @@ TEST_F(AnalysisFileTest, CallFillingItsSlotStaysInIt)
     std::snprintf(record.qsl, sizeof record.qsl, "1");
     ASSERT_EQ(workLog_.WriteRecord(0, record), 1);
 
-    WriteAnalysis(settings_, totals_, workLog_);
+    WriteAnalysis(settings_, totals_, workLog_, told_);
     EXPECT_EQ(Lines()[4], "1    ( 1) KKKKKKKKKKKKKKKK");
 }
 
 TEST_F(AnalysisFileTest, UncreatableFileIsReportedAndNothingIsWritten)
 {
     ASSERT_EQ(mkdir(totals_.AnalysisPath.c_str(), 0755), 0);
-    RecordedMessages boxes;
+    told_.clear();
 
-    EXPECT_EQ(WriteAnalysis(settings_, totals_, workLog_), 0);
+    EXPECT_EQ(WriteAnalysis(settings_, totals_, workLog_, told_), 0);
 
-    ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes[0].kind, MbError);
-    EXPECT_NE(boxes[0].text.find(totals_.AnalysisPath), std::string::npos) << boxes[0].text;
+    ASSERT_EQ(told_.size(), 1u);
+    EXPECT_EQ(told_[0].kind, MessageKind::Error);
+    const std::string text = Shown(told_[0], false).text;
+    EXPECT_NE(text.find(totals_.AnalysisPath), std::string::npos) << text;
 }
 
 } // namespace

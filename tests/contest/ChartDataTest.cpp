@@ -54,7 +54,7 @@ protected:
 TEST_F(ChartDataTest, FiguresAgreeWithTheAnalysisFile)
 {
     settings_.Dxcc->Clear();
-    settings_.Dxcc->Load(VELKORA_BIN_DIR "/ARRL.DX");
+    ASSERT_TRUE(settings_.Dxcc->Load(VELKORA_BIN_DIR "/ARRL.DX").empty());
     ASSERT_GT(settings_.Dxcc->Count(), 100);
     settings_.Entrant.Year = 2026;
     std::filesystem::copy_file(std::string(VELKORA_SOURCE_DIR) + "/data/SAMPLE.LGD", dir_ / "SAMPLE.LGD");

@@ -11,6 +11,7 @@
 #include "logstore/QSOREC.h"
 #include "contest/RunSettings.h"
 #include "support/Files.h"
+#include "support/ShownMessages.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -75,5 +76,7 @@ protected:
     TempDir dir_;
     RunSettings settings_;
     RunTotals totals_;
-    CLogFile workLog_;
+    // What the writers and the working log had to say, in the order met.
+    MessageList told_;
+    CLogFile workLog_{&told_};
 };

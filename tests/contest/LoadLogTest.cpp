@@ -228,9 +228,12 @@ TEST_F(TotalizerTest, LoadThatCannotOpenItsLogChangesNothing)
     const std::string good = MakeLog("good.lgd", {Qso(8, 10, 12, 0, "JA1ABC")});
     ASSERT_EQ(Load(good), 1);
     const std::string status = view_.Status;
-    boxes_.Clear();
+    shown_.Clear();
     EXPECT_EQ(Load(dir_ / "missing.lgd"), 0);
-    EXPECT_EQ(boxes_.Count(), 1u);
+    EXPECT_EQ(last_.outcome, RunResult::Outcome::Stopped);
+    ASSERT_EQ(shown_.Count(), 1u);
+    EXPECT_EQ(shown_[0].kind, MessageKind::Error);
+    EXPECT_EQ(shown_[0].text, "Cannot open '" + (dir_ / "missing.lgd") + "'.");
     EXPECT_EQ(view_.Status, status);
     EXPECT_EQ(run_.QsoCount(), 1);
 

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The load report's one line: each reason in words that say what happened,
-// in the singular for one record, and the encoding a foreign log was read in.
+// in the singular for one record, the encoding a foreign log was read in,
+// and why a load counted nothing.
 #include "contest/LoadReport.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <string>
 
 TEST(LoadReport, SaysWhatHappened)
 {
@@ -59,5 +62,49 @@ TEST(LoadReport, SaysWhatHappened)
         LoadReport report;
         c.fill(report);
         EXPECT_EQ(report.Text(2025), c.text);
+    }
+}
+
+// Why nothing counted, in both languages: the rule with the contest year,
+// the months that hold the log's SSTV QSOs when none is in the contest's
+// August, and that the documents of the last run stay.
+TEST(LoadReport, NothingCountedNamesTheYearAndTheMonths)
+{
+    const std::string ruleEn = "No QSO of this log counts for the 2009 contest: none is SSTV on 3.5 MHz and up in "
+                               "August 2009 (UTC) with a valid sent exchange.";
+    const std::string ruleJa = "このログには 2009 年のコンテストで集計できる QSO がありません (2009 年 8 月 (UTC) の "
+                               "3.5MHz 以上の SSTV で, 送信ナンバーが正しいもの).";
+    const std::string keptEn = "\r\nThe documents of the last run were left as they were.";
+    const std::string keptJa = "\r\n前回の集計結果のファイルはそのままです.";
+    struct Case {
+        const char* what;
+        std::map<int, long> sstvMonths;
+        bool ofOtherMonths;
+        std::string english;
+        std::string japanese;
+    };
+    const Case cases[] = {
+        {"no SSTV QSO", {}, false, ruleEn + keptEn, ruleJa + keptJa},
+        {"the log of another year",
+         {{200808, 3}, {200907, 1}, {201012, 2}},
+         true,
+         ruleEn + "\r\nThe log has SSTV QSOs in August 2008, July 2009, December 2010." + keptEn,
+         ruleJa + "\r\nこのログの SSTV の QSO は 2008年8月、2009年7月、2010年12月 のものです." + keptJa},
+        {"one month",
+         {{202508, 5}},
+         true,
+         ruleEn + "\r\nThe log has SSTV QSOs in August 2025." + keptEn,
+         ruleJa + "\r\nこのログの SSTV の QSO は 2025年8月 のものです." + keptJa},
+        // SSTV QSOs in the contest's August that fail another rule: the
+        // months say nothing new.
+        {"August of the contest year", {{200907, 1}, {200908, 2}}, false, ruleEn + keptEn, ruleJa + keptJa},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadReport report;
+        report.sstvMonths = c.sstvMonths;
+        EXPECT_EQ(report.OfOtherMonths(2009), c.ofOtherMonths);
+        EXPECT_EQ(report.NothingCountedText(2009, Language::English), c.english);
+        EXPECT_EQ(report.NothingCountedText(2009, Language::Japanese), c.japanese);
     }
 }

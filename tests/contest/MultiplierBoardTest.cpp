@@ -20,7 +20,7 @@ protected:
 TEST_F(MultiplierBoardTest, TheSample)
 {
     settings_.Dxcc->Clear();
-    settings_.Dxcc->Load(VELKORA_BIN_DIR "/ARRL.DX");
+    ASSERT_TRUE(settings_.Dxcc->Load(VELKORA_BIN_DIR "/ARRL.DX").empty());
     settings_.Entrant.Year = 2026;
     std::filesystem::copy_file(std::string(VELKORA_SOURCE_DIR) + "/data/SAMPLE.LGD", dir_ / "SAMPLE.LGD");
     ASSERT_EQ(Load(dir_ / "SAMPLE.LGD"), 1);

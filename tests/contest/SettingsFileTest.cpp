@@ -2,7 +2,7 @@
 #include "contest/SettingsFile.h"
 #include "util/PathUtil.h"
 
-#include "support/RecordedMessages.h"
+#include "support/ShownMessages.h"
 #include "support/TempDir.h"
 #include "support/Files.h"
 #include "support/Portable.h"
@@ -185,9 +185,9 @@ TEST_F(SettingsFileTest, WriteStoresEveryKeyAndReadsBack)
     settings.Entrant.First = 1;
     settings.Entrant.Year = 1999; // never stored
     settings.Web.Home = "https://kirpa.example/";
-    RecordedMessages boxes;
-    ASSERT_EQ(WriteSettings(settings), 1);
-    EXPECT_TRUE(boxes.Empty());
+    MessageList told;
+    ASSERT_EQ(WriteSettings(settings, told), 1);
+    EXPECT_TRUE(told.empty());
     EXPECT_EQ(ReadFile(IniPath()), "[Language]\r\nEnglish=1\r\n"
                                    "[Folder]\r\nLog=/home/ja1abc/logs/\r\nIndex=2\r\n"
                                    "[Define]\r\nCall=JA1ABC\r\nName=\x8e\x52\x93\x63\r\nZip=100-0001\r\nAdr=Tokyo\r\n"
@@ -234,14 +234,16 @@ TEST_F(SettingsFileTest, WriteKeepsForeignSectionsOfTheFile)
     WriteFile(IniPath(), "[Window]\r\nLeft=10\r\n[Define]\r\nCall=OLD\r\n");
     StartUp(0x09);
     settings.Entrant.Call = "JA1ABC";
-    ASSERT_EQ(WriteSettings(settings), 1);
+    MessageList told;
+    ASSERT_EQ(WriteSettings(settings, told), 1);
+    EXPECT_TRUE(told.empty());
     std::string text = ReadFile(IniPath());
     EXPECT_EQ(text.find("[Window]\r\nLeft=10\r\n"), 0u) << text;
     EXPECT_NE(text.find("Call=JA1ABC\r\n"), std::string::npos);
     EXPECT_EQ(text.find("OLD"), std::string::npos);
 }
 
-TEST_F(SettingsFileTest, ReadOnlyFileGivesOneErrorBox)
+TEST_F(SettingsFileTest, ReadOnlyFileGivesOneError)
 {
     struct Case {
         int32_t english;
@@ -257,11 +259,12 @@ TEST_F(SettingsFileTest, ReadOnlyFileGivesOneErrorBox)
         StartUp(0x09);
         settings.UseEnglish = c.english;
         settings.Entrant.Call = "NEW";
-        RecordedMessages boxes;
-        EXPECT_EQ(WriteSettings(settings), 0);
-        ASSERT_EQ(boxes.Count(), 1u);
-        EXPECT_EQ(boxes[0].kind, MbError);
-        EXPECT_EQ(boxes[0].text, c.text);
+        MessageList told;
+        EXPECT_EQ(WriteSettings(settings, told), 0);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].kind, MessageKind::Error);
+        // Worded in the interface language, as the front ends word it.
+        EXPECT_EQ(Shown(told[0], settings.English()).text, c.text);
         EXPECT_EQ(ReadFile(IniPath()), "[Define]\r\nCall=OLD\r\n");
         ASSERT_EQ(chmod(IniPath().c_str(), 0644), 0);
     }

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "contest/DocumentTestSupport.h"
-#include "support/RecordedMessages.h"
 
 #include "support/Portable.h"
 
@@ -55,10 +54,10 @@ TEST_F(SummarySheetTest, EnglishSheetMatchesTheFormatsAndReplacesAnOldFile)
         std::ofstream old(totals_.SummaryPath, std::ios::binary);
         old << std::string(5000, 'x');
     }
-    RecordedMessages boxes;
-    EXPECT_EQ(WriteSummary(settings_, totals_), 1);
+    told_.clear();
+    EXPECT_EQ(WriteSummary(settings_, totals_, told_), 1);
     EXPECT_EQ(ReadFile(totals_.SummaryPath), Golden("summary-en/JA1ABC.sum"));
-    EXPECT_TRUE(boxes.Empty());
+    EXPECT_TRUE(told_.empty());
 }
 
 // Japanese sheet in CP932: entered before, section J, YL, a size with no
@@ -90,7 +89,7 @@ TEST_F(SummarySheetTest, JapaneseSheetMatchesTheFormats)
     totals_.Score = 222252;
     totals_.SummaryPath = dir_ / "JR2XYZ.sum";
 
-    WriteSummary(settings_, totals_);
+    WriteSummary(settings_, totals_, told_);
     EXPECT_EQ(ReadFile(totals_.SummaryPath), Golden("summary-ja/JR2XYZ.sum"));
 }
 
@@ -103,7 +102,7 @@ TEST_F(SummarySheetTest, TShirtSizeOutsideTheTablePrintsQuestionMark)
     } cases[] = {{0, "S"}, {1, "M"}, {2, "L"}, {3, "LL"}, {4, "?"}, {5, "?"}, {6, "?"}, {-1, "?"}, {1000, "?"}};
     for (const auto& c : cases) {
         settings_.Entrant.TSize = c.size;
-        WriteSummary(settings_, totals_);
+        WriteSummary(settings_, totals_, told_);
         EXPECT_EQ(LineStarting("5. Size"),
                   std::string("5. Size of T-shirts  : ") + c.text + " (for an Activity Premium)")
             << "TSize " << c.size;
@@ -117,7 +116,7 @@ TEST_F(SummarySheetTest, OtherChoicesOfEntrySexAndFirstEntry)
     settings_.Entrant.First = 0;
     settings_.Entrant.Category = 0;
     settings_.Entrant.Sexual = 1;
-    WriteSummary(settings_, totals_);
+    WriteSummary(settings_, totals_, told_);
     EXPECT_EQ(LineStarting("2. "), "2. Entry Section     : J");
     EXPECT_EQ(LineStarting("3. "), "3. First time entry  : No");
     EXPECT_EQ(LineStarting("4. "), "4. OM or YL(XYL)     : YL/XYL");
@@ -126,7 +125,7 @@ TEST_F(SummarySheetTest, OtherChoicesOfEntrySexAndFirstEntry)
     settings_.Entrant.First = 1;
     settings_.Entrant.Category = 1;
     settings_.Entrant.Sexual = 0;
-    WriteSummary(settings_, totals_);
+    WriteSummary(settings_, totals_, told_);
     // "２．参加部門" etc. in CP932; a first entry reads "初参加".
     EXPECT_EQ(LineStarting("\x82\x51"), "\x82\x51\x81\x44\x8E\x51\x89\xC1\x95\x94\x96\xE5         : S");
     EXPECT_EQ(LineStarting("\x82\x52"),
@@ -140,14 +139,15 @@ TEST_F(SummarySheetTest, UncreatableSheetIsReportedAndTheRunGoesOn)
 {
     SetEnglishEntry();
     ASSERT_EQ(mkdir(totals_.SummaryPath.c_str(), 0755), 0); // a folder in the way
-    RecordedMessages boxes;
+    told_.clear();
 
-    EXPECT_EQ(WriteSummary(settings_, totals_), 0);
-    EXPECT_EQ(WriteAnalysis(settings_, totals_, workLog_), 1);
+    EXPECT_EQ(WriteSummary(settings_, totals_, told_), 0);
+    EXPECT_EQ(WriteAnalysis(settings_, totals_, workLog_, told_), 1);
 
-    ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes[0].kind, MbError);
-    EXPECT_NE(boxes[0].text.find(totals_.SummaryPath), std::string::npos) << boxes[0].text;
+    ASSERT_EQ(told_.size(), 1u);
+    EXPECT_EQ(told_[0].kind, MessageKind::Error);
+    const std::string text = Shown(told_[0], false).text;
+    EXPECT_NE(text.find(totals_.SummaryPath), std::string::npos) << text;
     EXPECT_FALSE(ReadFile(totals_.AnalysisPath).empty());
 }
 
@@ -159,12 +159,13 @@ TEST_F(SummarySheetTest, IncompleteSheetIsReported)
         GTEST_SKIP() << "no /dev/full";
     SetEnglishEntry();
     totals_.SummaryPath = "/dev/full";
-    RecordedMessages boxes;
+    told_.clear();
 
-    EXPECT_EQ(WriteSummary(settings_, totals_), 0);
+    EXPECT_EQ(WriteSummary(settings_, totals_, told_), 0);
 
-    ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_NE(boxes[0].text.find("/dev/full"), std::string::npos) << boxes[0].text;
+    ASSERT_EQ(told_.size(), 1u);
+    const std::string text = Shown(told_[0], false).text;
+    EXPECT_NE(text.find("/dev/full"), std::string::npos) << text;
 }
 
 } // namespace

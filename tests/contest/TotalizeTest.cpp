@@ -7,6 +7,8 @@
 #include "support/AsOrdinaryUser.h"
 #include "support/Portable.h"
 
+#include <map>
+
 namespace {
 
 // The status text names the scratch folder; the golden files say FOLDER/.
@@ -59,14 +61,83 @@ TEST_F(TotalizerTest, MixedLogSheetAndStatusText)
     EXPECT_EQ(view_.Selected[0], 5);
 }
 
-TEST_F(TotalizerTest, EmptyLogSheetAndStatusText)
+// The names of the files in `folder` with their bytes.
+std::map<std::string, std::string> FolderContents(const std::string& folder)
 {
-    // Only QSOs that do not count: the working log stays empty.
-    ASSERT_EQ(Load(MakeLog("empty.lgd", {Qso(8, 10, 12, 0, "JA1ABC").Mode(2)})), 1);
-    EXPECT_EQ(run_.QsoCount(), 0);
-    ExpectGolden("totalize-empty", "JA1ZZZ.txt", ReadFile(dir_ / "JA1ZZZ.txt"));
-    ExpectGolden("totalize-empty", "status.txt", Portable(view_.Status, dir_.Path()));
-    EXPECT_TRUE(view_.Selected.empty());
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[entry.path().filename().string()] = ReadFile(entry.path().string());
+    return files;
+}
+
+// A log of which no QSO counts (most often the log of another year) ends the
+// run without a document: an entrant's documents are never replaced by ones
+// that score nothing, and none are made where there were none. The result
+// names the contest year, and the year whose August holds the log's SSTV
+// QSOs when that is another.
+TEST_F(TotalizerTest, RunCountingNothingWritesNoDocumentAndKeepsThePreviousOnes)
+{
+    struct Case {
+        const char* what;
+        std::vector<QSOREC> log;
+        int32_t otherYear;
+    };
+    const Case cases[] = {
+        {"no SSTV QSO", {Qso(8, 10, 12, 0, "JA1ABC").Mode(2)}, 0},
+        {"the log of the 2008 contest",
+         {Qso(8, 10, 12, 0, "JA1ABC").Year(8), Qso(8, 11, 12, 0, "K1ABC").Year(8), Qso(7, 10, 12, 0, "JA2ABC")},
+         2008},
+        {"August 2009, but no valid sent exchange", {Qso(8, 10, 12, 0, "JA1ABC").His("595")}, 0},
+    };
+    const char* const kDocs[] = {"JA1ZZZ.txt", "JA1ZZZ.sum", "JA1ZZZ.ana"};
+    for (bool documentsBefore : {false, true}) {
+        SCOPED_TRACE(documentsBefore ? "after a run that counted" : "no documents before");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            const std::string log = MakeLog("nothing.lgd", c.log);
+            if (documentsBefore) {
+                ASSERT_EQ(Load(MakeLog("good.lgd", {Qso(8, 10, 12, 0, "JA1ABC"), Qso(8, 10, 13, 0, "K1ABC")})), 1);
+                ASSERT_EQ(last_.outcome, RunResult::Outcome::Totalized);
+            } else {
+                for (const char* name : kDocs)
+                    std::filesystem::remove(dir_ / name);
+            }
+            const std::map<std::string, std::string> before = FolderContents(dir_.Path());
+            const int statusSets = view_.StatusSets;
+            shown_.Clear();
+
+            ASSERT_EQ(Load(log), 1) << "a run that counts nothing still ran";
+            EXPECT_EQ(last_.outcome, RunResult::Outcome::NothingCounted);
+            EXPECT_TRUE(last_.documents.empty());
+            EXPECT_FALSE(last_.ShowsDocuments());
+            EXPECT_FALSE(last_.AsksForCorrection());
+            EXPECT_EQ(last_.writeFailures, 0);
+            EXPECT_EQ(last_.contestYear, 2009);
+            EXPECT_EQ(last_.otherYear, c.otherYear);
+            EXPECT_EQ(run_.Report().taken, 0);
+            EXPECT_TRUE(shown_.Empty()) << shown_[0].utf8;
+            // An empty working log, grid and status text.
+            EXPECT_EQ(run_.QsoCount(), 0);
+            EXPECT_EQ(view_.QsoCount, 0);
+            EXPECT_EQ(view_.Status, "");
+            EXPECT_GT(view_.StatusSets, statusSets) << "the status of the run before is left showing";
+            EXPECT_EQ(run_.StatusText(), "");
+            EXPECT_TRUE(view_.Selected.empty());
+
+            // Every file of the program folder as it was, byte for byte, and
+            // no document made: the working log aside, which the load fills.
+            std::map<std::string, std::string> after = FolderContents(dir_.Path());
+            after.erase("nothing.lgd");
+            std::map<std::string, std::string> expected = before;
+            expected.erase("nothing.lgd");
+            after.erase("KIRPA.$$$");
+            expected.erase("KIRPA.$$$");
+            EXPECT_TRUE(after == expected) << "the program folder changed";
+            for (const char* name : kDocs)
+                EXPECT_EQ(std::filesystem::exists(dir_ / name), documentsBefore) << name;
+        }
+    }
 }
 
 TEST_F(TotalizerTest, MoreThan99WarningsAreCountedButNotListed)
@@ -192,14 +263,14 @@ TEST_F(TotalizerTest, RunEndShowsDocumentsOrAsksForCorrection)
         "multi.",
     };
     for (int english : {0, 1}) {
-        boxes_.Clear();
+        shown_.Clear();
         settings_.UseEnglish = english;
         ASSERT_EQ(Load(unknownLog), 1);
         EXPECT_FALSE(last_.ShowsDocuments());
         EXPECT_TRUE(last_.AsksForCorrection());
         EXPECT_EQ(last_.unknownEntities, 2u);
         // The run itself raises no box: the front end shows the message.
-        EXPECT_EQ(boxes_.Count(), 0u);
+        EXPECT_EQ(shown_.Count(), 0u);
         EXPECT_STREQ(TextCp932(TextId::UnknownEntities, english != 0), messages[english]);
     }
 }
@@ -210,12 +281,17 @@ TEST_F(TotalizerTest, DocumentsThatCannotBeWrittenAreReportedAndTheRunGoesOn)
     // A directory where the log sheet and the analysis file should go.
     std::filesystem::create_directory(dir_ / "JA1ZZZ.txt");
     std::filesystem::create_directory(dir_ / "JA1ZZZ.ana");
-    boxes_.Clear();
+    shown_.Clear();
     ASSERT_EQ(Load(log), 1);
     EXPECT_EQ(run_.Totals().WriteFailures, 2);
-    ASSERT_EQ(boxes_.Count(), 2u);
-    EXPECT_NE(boxes_[0].text.find("JA1ZZZ.txt"), std::string::npos);
-    EXPECT_NE(boxes_[1].text.find("JA1ZZZ.ana"), std::string::npos);
+    EXPECT_EQ(last_.writeFailures, 2);
+    ASSERT_EQ(shown_.Count(), 2u);
+    EXPECT_EQ(shown_[0].kind, MessageKind::Error);
+    EXPECT_NE(shown_[0].text.find("JA1ZZZ.txt"), std::string::npos);
+    EXPECT_NE(shown_[1].text.find("JA1ZZZ.ana"), std::string::npos);
+    // The log sheet is refused as it is made, before the pass that sets the
+    // status text; the analysis file after it.
+    EXPECT_EQ(last_.messagesBeforeStatus, 1u);
     EXPECT_NE(view_.Status.find("Total\t1 x 2 = 2\r\n"), std::string::npos);
     EXPECT_FALSE(ReadFile(dir_ / "JA1ZZZ.sum").empty());
 }
@@ -225,17 +301,17 @@ TEST_F(TotalizerTest, ReadOnlyProgramFolderIsReportedWithoutCrash)
     SKIP_ON_WINDOWS(kNoFolderWriteBit);
     const std::string log = MakeLog("fine.lgd", {Qso(8, 10, 12, 0, "JA1ABC")});
     ASSERT_EQ(Load(log), 1);
-    boxes_.Clear();
+    shown_.Clear();
     // The working log stays writable (it is open); the documents are new.
     std::filesystem::remove(dir_ / "JA1ZZZ.txt");
     std::filesystem::remove(dir_ / "JA1ZZZ.sum");
     std::filesystem::remove(dir_ / "JA1ZZZ.ana");
     chmod(dir_.Path().c_str(), 0555);
     RunAsOrdinaryUser([&] {
-        run_.Totalize("JA1ZZZ");
-        const bool ok = run_.Totals().WriteFailures == 3 && boxes_.Count() == 3u && !view_.Status.empty();
+        Totalize("JA1ZZZ");
+        const bool ok = run_.Totals().WriteFailures == 3 && shown_.Count() == 3u && !view_.Status.empty();
         EXPECT_EQ(run_.Totals().WriteFailures, 3);
-        EXPECT_EQ(boxes_.Count(), 3u);
+        EXPECT_EQ(shown_.Count(), 3u);
         EXPECT_FALSE(view_.Status.empty());
         return ok;
     });

@@ -3,19 +3,19 @@
 
 // A totaliser in a scratch program folder with a small DXCC list, logs
 // built from a few fields (in Japan time, as logging programs keep them),
-// a view that records what the totaliser asks of the window, and golden
-// file comparison.
+// a view that records what the totaliser asks of the window, the messages
+// its operations return worded as velkora-cli words them (in English), and
+// golden file comparison.
 
 #include "contest/CTotalizer.h"
 #include "contest/TotalizerView.h"
 #include "logstore/CLogFile.h"
 #include "logstore/QSOREC.h"
 #include "ref/CCountry.h"
-#include "support/RecordedMessages.h"
+#include "support/ShownMessages.h"
 #include "support/TempDir.h"
 #include "contest/RunSettings.h"
 #include "support/Files.h"
-#include "support/MessageLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -182,12 +182,12 @@ protected:
         settings_.UseEnglish = 1;
         settings_.StartTime = LOCALTIME{2009, 9, 2, 1, 10, 0, 0, 0};
         WriteFile(dir_ / "ARRL.DX", kTestArrlDx);
-        settings_.Dxcc->Load((dir_ / "ARRL.DX").c_str());
+        EXPECT_TRUE(settings_.Dxcc->Load((dir_ / "ARRL.DX").c_str()).empty());
         // A working log left by an earlier run, as after any first load.
         std::filesystem::copy_file(TemplateLog(), dir_ / "KIRPA.$$$");
     }
 
-    void TearDown() override { run_.CloseWorkLog(); }
+    void TearDown() override { CloseWorkLog(); }
 
     // Writes the records into a log file in the scratch folder (no records:
     // the log store deletes the file).
@@ -202,7 +202,40 @@ protected:
     bool Load(const std::string& path)
     {
         last_ = run_.Load(path);
+        shown_.Add(last_.messages);
         return last_.Ran();
+    }
+
+    // The run of the working log again, into documents named `baseName`.
+    RunResult Totalize(const char* baseName)
+    {
+        RunResult result = run_.Totalize(baseName);
+        shown_.Add(result.messages);
+        return result;
+    }
+
+    // Re-totalise, as the front ends ask for it.
+    RunResult Retotalize()
+    {
+        RunResult result = run_.Retotalize();
+        shown_.Add(result.messages);
+        return result;
+    }
+
+    // A hand correction of the QSO `before` into `edited`.
+    CTotalizer::Correction WriteCorrection(const QSOREC& before, QSOREC& edited)
+    {
+        CTotalizer::CorrectionResult result = run_.WriteCorrection(before, edited);
+        shown_.Add(result.messages);
+        return result.outcome;
+    }
+
+    bool CloseWorkLog()
+    {
+        MessageList messages;
+        const bool closed = run_.CloseWorkLog(messages);
+        shown_.Add(messages);
+        return closed;
     }
 
     QSOREC Work(int n)
@@ -226,9 +259,9 @@ protected:
         return records;
     }
 
-    MessageLanguage language_{true};
     TempDir dir_;
-    RecordedMessages boxes_;
+    // The messages the operations above returned, in English.
+    ShownMessages shown_{true};
     RecordingView view_;
     RunSettings settings_;
     CTotalizer run_{view_, settings_};

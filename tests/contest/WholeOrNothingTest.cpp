@@ -35,8 +35,8 @@ std::vector<QSOREC> ManyQsos()
 class WholeOrNothingTest : public TotalizerTest {
 protected:
     // Loads the log (unless told not to) and corrects the multiplier of
-    // K1ABC: 1 when written, 2 when unchanged, 0 when not written, -1 when
-    // there was nothing to correct.
+    // K1ABC: 1 when written, 2 when unchanged, 3 when refused as decided by
+    // the run, 0 when not written, -1 when there was nothing to correct.
     int Correct(const std::string& log, const char* multi, bool load = true)
     {
         if (load && Load(log) != 1)
@@ -48,10 +48,11 @@ protected:
                 continue;
             QSOREC edited = before;
             CTotalizer::StoreEditTexts(edited, multi, "NA");
-            boxes_.Clear();
-            switch (run_.WriteCorrection(before, edited)) {
+            shown_.Clear();
+            switch (WriteCorrection(before, edited)) {
             case CTotalizer::Correction::Written: return 1;
             case CTotalizer::Correction::Unchanged: return 2;
+            case CTotalizer::Correction::RunDecided: return 3;
             case CTotalizer::Correction::Failed: return 0;
             }
             return 0;
@@ -100,7 +101,7 @@ TEST_F(WholeOrNothingTest, CorrectionGivesTheBytesOfTheInPlaceWriteAndKeepsModeA
     struct stat st {};
     ASSERT_EQ(stat(real.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
-    EXPECT_EQ(boxes_.Count(), 0u);
+    EXPECT_EQ(shown_.Count(), 0u);
     // No copy is left beside it.
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir_.Path()))
@@ -142,8 +143,8 @@ TEST_F(WholeOrNothingTest, CorrectionFailingAtAnyStepLeavesTheLogOldOrNew)
             ASSERT_TRUE(now == original || now == expected) << "half-corrected log";
             if (now == original) {
                 EXPECT_EQ(result, 0);
-                ASSERT_GE(boxes_.Count(), 1u);
-                EXPECT_EQ(boxes_[0].text.rfind("Could not update '" + log + "'\r\n", 0), 0u) << boxes_[0].text;
+                ASSERT_GE(shown_.Count(), 1u);
+                EXPECT_EQ(shown_[0].text.rfind("Could not update '" + log + "'\r\n", 0), 0u) << shown_[0].text;
                 EXPECT_FALSE(run_.CanRetotalize());
                 // Run again, the correction is made in full.
                 ASSERT_EQ(Correct(log, "KX"), 1);
@@ -166,7 +167,7 @@ TEST_F(WholeOrNothingTest, DocumentFailingAtAnyStepKeepsThePreviousDocument)
     // A run whose documents all differ from the ones on disk.
     settings_.Entrant.Call = "JA1ZZZ/1";
     ArmIoFault(0, false);
-    run_.Totalize("JA1ZZZ");
+    Totalize("JA1ZZZ");
     const long steps = IoStepsCounted();
     std::vector<std::string> changed;
     for (const char* name : kDocs)
@@ -177,10 +178,10 @@ TEST_F(WholeOrNothingTest, DocumentFailingAtAnyStepKeepsThePreviousDocument)
         SCOPED_TRACE(testing::Message() << "step " << step);
         for (size_t k = 0; k < 3; ++k)
             WriteFile(dir_ / kDocs[k], good[k]);
-        boxes_.Clear();
+        shown_.Clear();
         {
             FaultAt fault(step, false);
-            run_.Totalize("JA1ZZZ");
+            Totalize("JA1ZZZ");
         }
         int old = 0;
         for (size_t k = 0; k < 3; ++k) {
@@ -190,8 +191,8 @@ TEST_F(WholeOrNothingTest, DocumentFailingAtAnyStepKeepsThePreviousDocument)
         }
         EXPECT_LE(old, 1) << "only the document whose step failed stays old";
         EXPECT_EQ(run_.Totals().WriteFailures, 1);
-        ASSERT_GE(boxes_.Count(), 1u);
-        const std::string& text = boxes_[0].text;
+        ASSERT_GE(shown_.Count(), 1u);
+        const std::string& text = shown_[0].text;
         EXPECT_TRUE(text.find("\r\n" + std::string(std::strerror(ENOSPC))) != std::string::npos ||
                     text.find("\r\n" + std::string(std::strerror(EIO))) != std::string::npos)
             << "no reason given: " << text;
@@ -214,13 +215,13 @@ TEST_F(WholeOrNothingTest, DocumentHeldOpenElsewhereIsNamedAndItsNewCopyKept)
     std::FILE* held = OpenFile((dir_ / "JA1ZZZ.sum").c_str(), "rb");
     ASSERT_NE(held, nullptr);
     settings_.Entrant.Call = "JA1ZZZ/1"; // every document changes
-    boxes_.Clear();
-    run_.Totalize("JA1ZZZ");
+    shown_.Clear();
+    Totalize("JA1ZZZ");
     std::fclose(held);
 
     EXPECT_EQ(run_.Totals().WriteFailures, 1);
-    ASSERT_EQ(boxes_.Count(), 1u);
-    EXPECT_EQ(boxes_[0].text, "'" + (dir_ / "JA1ZZZ.sum") + "' is open in another program and could not be replaced. " +
+    ASSERT_EQ(shown_.Count(), 1u);
+    EXPECT_EQ(shown_[0].text, "'" + (dir_ / "JA1ZZZ.sum") + "' is open in another program and could not be replaced. " +
                                   "The new one is '" + (dir_ / "JA1ZZZ-new.sum") + "'.");
     EXPECT_EQ(ReadFile(dir_ / "JA1ZZZ.sum"), oldSheet);
     const std::string newSheet = ReadFile(dir_ / "JA1ZZZ-new.sum");
@@ -238,20 +239,20 @@ TEST_F(WholeOrNothingTest, FolderThatTakesNoNewFileIsNamedAndNothingIsHalfWritte
     const std::string before = ReadFile(log);
     chmod(dir_.Path().c_str(), 0555);
     RunAsOrdinaryUser([&] {
-        boxes_.Clear();
+        shown_.Clear();
         settings_.Entrant.Call = "JA1ZZZ/1";
-        run_.Totalize("JA1ZZZ");
+        Totalize("JA1ZZZ");
         const std::string folderLine =
             "No new file can be made in the folder '" + dir_.Path().substr(0, dir_.Path().size() - 1) + "'";
-        bool ok = run_.Totals().WriteFailures == 3 && boxes_.Count() == 3u && ReadFile(dir_ / "JA1ZZZ.txt") == sheet &&
-                  boxes_[0].text.find(folderLine) != std::string::npos &&
-                  boxes_[0].text.find(std::strerror(EACCES)) != std::string::npos;
+        bool ok = run_.Totals().WriteFailures == 3 && shown_.Count() == 3u && ReadFile(dir_ / "JA1ZZZ.txt") == sheet &&
+                  shown_[0].text.find(folderLine) != std::string::npos &&
+                  shown_[0].text.find(std::strerror(EACCES)) != std::string::npos;
         // A correction of the user's log in that folder: the same words.
         const int corrected = Correct(log, "KX", false);
-        ok = ok && corrected == 0 && ReadFile(log) == before && boxes_.Count() >= 1u &&
-             boxes_[0].text.rfind("Could not update '" + log + "'\r\n", 0) == 0 &&
-             boxes_[0].text.find(folderLine) != std::string::npos;
-        EXPECT_TRUE(ok) << (boxes_.Count() ? boxes_[0].text : std::string("no box"));
+        ok = ok && corrected == 0 && ReadFile(log) == before && shown_.Count() >= 1u &&
+             shown_[0].text.rfind("Could not update '" + log + "'\r\n", 0) == 0 &&
+             shown_[0].text.find(folderLine) != std::string::npos;
+        EXPECT_TRUE(ok) << (shown_.Count() ? shown_[0].text : std::string("no box"));
         return ok;
     });
     chmod(dir_.Path().c_str(), 0755);
@@ -264,13 +265,13 @@ TEST_F(WholeOrNothingTest, ProgramFolderThatTakesNoWorkingLogIsNamed)
     std::filesystem::remove(dir_ / "KIRPA.$$$");
     chmod(dir_.Path().c_str(), 0555);
     RunAsOrdinaryUser([&] {
-        boxes_.Clear();
+        shown_.Clear();
         const std::string expected = "No new file can be made in the folder '" + dir_.Path() +
                                      "'. Make it writable, or use another folder (velkora-cli --folder DIR, or the "
                                      "per-user folder " +
                                      kUserFolderShown + ").\r\n" + std::strerror(EACCES);
-        const bool ok = Load(log) == 0 && boxes_.Count() == 1u && boxes_[0].text == expected;
-        EXPECT_TRUE(ok) << (boxes_.Count() ? boxes_[0].text : std::string("no box"));
+        const bool ok = Load(log) == 0 && shown_.Count() == 1u && shown_[0].text == expected;
+        EXPECT_TRUE(ok) << (shown_.Count() ? shown_[0].text : std::string("no box"));
         return ok;
     });
     chmod(dir_.Path().c_str(), 0755);
@@ -286,11 +287,11 @@ TEST_F(WholeOrNothingTest, BrokenWorkingLogLeftByADeadRunIsMadeAnew)
     cut[28] = 5;
     for (const std::string& leftover : {std::string(), std::string(100, 'x'), std::string(300, '\0'), cut}) {
         WriteFile(work, leftover);
-        boxes_.Clear();
+        shown_.Clear();
         EXPECT_EQ(Load(log), 1) << leftover.size();
-        EXPECT_EQ(boxes_.Count(), 0u) << (boxes_.Count() ? boxes_[0].text : "");
+        EXPECT_EQ(shown_.Count(), 0u) << (shown_.Count() ? shown_[0].text : "");
         EXPECT_EQ(run_.QsoCount(), 1);
-        run_.CloseWorkLog();
+        CloseWorkLog();
     }
 }
 

@@ -15,7 +15,8 @@ namespace fuzz {
 
 inline void ConvertAndReadBack(ForeignFormat format, const std::string& path)
 {
-    CLogFile modeLog;
+    MessageList messages;
+    CLogFile modeLog(&messages);
     // An empty log to convert into: a missing one would cost the log
     // store's one-second wait on every input.
     static const std::string empty = [] {
@@ -24,11 +25,11 @@ inline void ConvertAndReadBack(ForeignFormat format, const std::string& path)
         return std::string(reinterpret_cast<const char*>(image), sizeof image);
     }();
     const std::string out = WriteInput("out.lgd", reinterpret_cast<const uint8_t*>(empty.data()), empty.size());
-    ConvertForeignFile(format, path.c_str(), out.c_str(), modeLog);
+    ConvertForeignFile(format, path.c_str(), out.c_str(), modeLog, messages);
     // A conversion that fails or takes no record leaves the empty log (a
     // failed write may leave none), and opening a missing log costs a
     // second's wait.
-    CLogFile back;
+    CLogFile back(&messages);
     if (FileExists(out.c_str()) && back.OpenLog(out.c_str(), false)) {
         QSOREC record;
         for (int n = 0; n < back.RecordCount(); ++n)
@@ -36,6 +37,7 @@ inline void ConvertAndReadBack(ForeignFormat format, const std::string& path)
         back.CloseLog();
     }
     std::remove(out.c_str());
+    Word(messages);
 }
 
 } // namespace fuzz

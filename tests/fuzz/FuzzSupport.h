@@ -2,10 +2,10 @@
 #pragma once
 
 // What every fuzz target shares: a scratch folder of its own per process,
-// the input written there as a file (the readers take paths), and message
-// boxes answered without a word.
+// the input written there as a file (the readers take paths), and the
+// messages an input draws, worded as a front end words them.
 
-#include "util/MessageBox.h"
+#include "util/Message.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -34,10 +34,7 @@ inline const std::string& Folder()
         scratch /= "velkora-fuzz-" + std::to_string(std::random_device{}());
         if (!std::filesystem::create_directory(scratch, ec))
             std::abort();
-        const std::string pattern = scratch.string();
-        // Boxes are how the program reports bad input: expected, not shown.
-        SetMessageBoxHandler([](MessageBoxKind, const char*, const char*) { return IdNo; });
-        return pattern + "/";
+        return scratch.string() + "/";
     }();
     return folder;
 }
@@ -52,6 +49,19 @@ inline std::string WriteInput(const char* name, const uint8_t* data, std::size_t
         std::abort();
     std::fclose(f);
     return path;
+}
+
+// Messages are how the program reports bad input: expected, and worded in
+// both languages as a front end would show them, so that a message whose
+// arguments do not fit its text shows here.
+inline void Word(const MessageList& messages)
+{
+    for (const Message& message : messages) {
+        for (Language language : {Language::English, Language::Japanese}) {
+            MessageTitleUtf8(message.kind, language);
+            MessageUtf8(message, language, "advice");
+        }
+    }
 }
 
 } // namespace fuzz

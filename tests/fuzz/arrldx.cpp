@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     static const char* const kCalls[] = {"K1ABC", "JA1ZZZ", "VP2EAA", "4U1ITU", "KH6XYZ", "S92AB", "3DA0", "A"};
     CCountry list;
-    list.Load(fuzz::WriteInput("ARRL.DX", data, size).c_str());
+    fuzz::Word(list.Load(fuzz::WriteInput("ARRL.DX", data, size).c_str()));
     for (const char* call : kCalls) {
         const int n = list.Find(call);
         list.GetEntity(n);

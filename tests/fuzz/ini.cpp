@@ -31,12 +31,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     RunSettings settings;
     Defaults(settings);
     ReadSettings(settings);
-    if (!WriteSettings(settings))
+    MessageList messages;
+    const bool written = WriteSettings(settings, messages);
+    fuzz::Word(messages);
+    if (!written)
         return 0;
     const std::string first = ReadBack(path);
     Defaults(settings);
     ReadSettings(settings);
-    if (!WriteSettings(settings))
+    if (!WriteSettings(settings, messages))
         std::abort();
     if (ReadBack(path) != first)
         std::abort();

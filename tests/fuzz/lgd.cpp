@@ -22,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
                 log.IndexCall(n);
             }
         }
+        log.CloseLog();
+        fuzz::Word(log.Messages());
     }
     std::vector<QSOREC> written;
     {

@@ -3,9 +3,8 @@
 // programs write it, long lines, data across line ends and bad input.
 #include "import/internal/CLogADIF.h"
 #include "import/ImportFixture.h"
-#include "support/RecordedMessages.h"
+#include "support/ShownMessages.h"
 #include "util/Globals.h"
-#include "support/MessageLanguage.h"
 
 #include <chrono>
 #include <functional>
@@ -15,7 +14,7 @@ namespace {
 
 struct AdifRun {
     std::vector<QSOREC> records;
-    std::vector<RecordedMessages::Box> boxes;
+    MessageList told; // by the reader and the log of user modes
     std::string userModes;
     TextEncoding encoding = TextEncoding::Auto;
 };
@@ -25,10 +24,10 @@ AdifRun ReadAdif(const std::string& content, TextEncoding asked = TextEncoding::
     TempDir dir;
     std::string path = dir / "log.adi";
     WriteFile(path, content);
-    RecordedMessages boxes;
-    CLogFile modeLog;
-    CLogADIF reader(modeLog);
     AdifRun run;
+    CLogFile modeLog(&run.told);
+    CLogADIF reader(modeLog);
+    reader.ReportTo(run.told);
     reader.AskEncoding(asked);
     EXPECT_EQ(reader.Open(path.c_str()), 1);
     run.encoding = reader.Encoding();
@@ -36,7 +35,6 @@ AdifRun ReadAdif(const std::string& content, TextEncoding asked = TextEncoding::
     QSOREC after = ZeroRecord();
     EXPECT_EQ(reader.Read(after), CLogConv::ReadStep::End) << "reads on after the end";
     EXPECT_EQ(reader.Close(), 1);
-    run.boxes = boxes.Boxes();
     run.userModes.assign(modeLog.UserModeTable(), 12);
     return run;
 }
@@ -65,7 +63,7 @@ TEST(AdifReader, LowerCaseRecordIsMovedToJapanTime)
     EXPECT_EQ(+r.time_off, 38700);
     EXPECT_STREQ(r.his, "599");
     EXPECT_STREQ(r.my, "599");
-    EXPECT_TRUE(run.boxes.empty());
+    EXPECT_TRUE(run.told.empty());
 }
 
 TEST(AdifReader, FieldMapping)
@@ -433,7 +431,7 @@ TEST(AdifReader, BadSpecifiers)
         ASSERT_EQ(run.records.size(), 1u);
         EXPECT_STREQ(run.records[0].call, c.call);
         EXPECT_STREQ(run.records[0].rem, c.rem);
-        EXPECT_TRUE(run.boxes.empty());
+        EXPECT_TRUE(run.told.empty());
     }
 }
 
@@ -492,21 +490,18 @@ TEST(AdifReader, JunkRunsDoNotLoseTheRecordsAround)
 
 TEST(AdifReader, OpenFailureMessageByLanguage)
 {
-    MessageLanguage language(false);
     TempDir dir;
     std::string path = dir / "missing.adi";
     struct Case {
-        int english;
+        bool english;
         const char* text;
     };
     const Case cases[] = {
-        {1, "Can't open '%s'"},
-        {0, "'%s'がオープンできません."},
+        {true, "Can't open '%s'"},
+        {false, "'%s'がオープンできません."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.english);
-        language.Set(c.english != 0);
-        RecordedMessages boxes;
         CLogFile modeLog;
         CLogADIF reader(modeLog);
         EXPECT_EQ(reader.Open(path.c_str()), 0);
@@ -514,11 +509,13 @@ TEST(AdifReader, OpenFailureMessageByLanguage)
         QSOREC r = ZeroRecord();
         EXPECT_EQ(reader.Read(r), CLogConv::ReadStep::End);
         EXPECT_EQ(reader.Close(), 1);
-        ASSERT_EQ(boxes.Count(), 1u);
-        EXPECT_EQ(boxes[0].kind, MbError);
+        EXPECT_TRUE(modeLog.Messages().empty());
+        const auto told = Shown(reader.Messages(), c.english);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].kind, MessageKind::Error);
         char expected[512];
         std::snprintf(expected, sizeof expected, c.text, path.c_str());
-        EXPECT_EQ(Utf8(boxes[0].text), expected);
+        EXPECT_EQ(told[0].utf8, expected);
     }
 }
 

@@ -5,8 +5,7 @@
 #include "import/internal/CLogADX.h"
 #include "import/ImportDriver.h"
 #include "import/ImportFixture.h"
-#include "support/RecordedMessages.h"
-#include "support/MessageLanguage.h"
+#include "support/ShownMessages.h"
 
 #include <chrono>
 #include <functional>
@@ -17,7 +16,7 @@ struct AdxRun {
     int opened = 0;
     std::vector<QSOREC> records;
     CLogConv::ReadStep lastRead = CLogConv::ReadStep::End; // what the Read after the last record gave
-    std::vector<RecordedMessages::Box> boxes;
+    MessageList told;                                      // by the reader and the log of user modes
 };
 
 AdxRun ReadAdx(const std::string& content)
@@ -25,16 +24,15 @@ AdxRun ReadAdx(const std::string& content)
     TempDir dir;
     std::string path = dir / "log.adx";
     WriteFile(path, content);
-    RecordedMessages boxes;
-    CLogFile modeLog;
-    CLogADX reader(modeLog);
     AdxRun run;
+    CLogFile modeLog(&run.told);
+    CLogADX reader(modeLog);
+    reader.ReportTo(run.told);
     run.opened = reader.Open(path.c_str());
     QSOREC r = ZeroRecord();
     while ((run.lastRead = reader.Read(r)) == CLogConv::ReadStep::Record)
         run.records.push_back(r);
     EXPECT_EQ(reader.Close(), 1);
-    run.boxes = boxes.Boxes();
     return run;
 }
 
@@ -56,17 +54,18 @@ constexpr int kJst1230 = 21 * 1800 + 30 * 30; // 12:30 UTC is 21:30 in Japan
 
 TEST(AdxReader, TheSameQsosAsAdiGiveTheSameConvertedLog)
 {
-    MessageLanguage language(true);
     TempDir dir;
     const std::string data = std::string(VELKORA_TEST_DATA) + "/adx-same-qsos/";
-    CLogFile modeLog;
+    MessageList told;
+    CLogFile modeLog(&told);
     ImportStats fromAdi, fromAdx;
-    RecordedMessages boxes;
-    ASSERT_EQ(ConvertForeignFile(ForeignAdif, (data + "log.adi").c_str(), (dir / "adi.lgd").c_str(), modeLog, &fromAdi),
-              1);
-    ASSERT_EQ(ConvertForeignFile(ForeignAdx, (data + "log.adx").c_str(), (dir / "adx.lgd").c_str(), modeLog, &fromAdx),
-              1);
-    EXPECT_TRUE(boxes.Empty());
+    ASSERT_EQ(
+        ConvertForeignFile(ForeignAdif, (data + "log.adi").c_str(), (dir / "adi.lgd").c_str(), modeLog, told, &fromAdi),
+        1);
+    ASSERT_EQ(
+        ConvertForeignFile(ForeignAdx, (data + "log.adx").c_str(), (dir / "adx.lgd").c_str(), modeLog, told, &fromAdx),
+        1);
+    EXPECT_TRUE(told.empty());
     EXPECT_EQ(fromAdx.read, fromAdi.read);
     EXPECT_EQ(fromAdx.taken, 4);
     EXPECT_EQ(fromAdx.taken, fromAdi.taken);
@@ -139,7 +138,7 @@ TEST(AdxReader, XmlAsItComes)
         SCOPED_TRACE(c.what);
         AdxRun run = ReadAdx(c.adx);
         EXPECT_EQ(run.opened, 1);
-        EXPECT_TRUE(run.boxes.empty());
+        EXPECT_TRUE(run.told.empty());
         EXPECT_EQ(run.lastRead, CLogConv::ReadStep::End);
         ASSERT_EQ(run.records.size(), 1u);
         EXPECT_EQ(+run.records[0].date, 815);
@@ -152,7 +151,7 @@ TEST(AdxReader, OnlyRecordsInsideRecordsCount)
     AdxRun run = ReadAdx("<ADX><RECORD><CALL>W1AW</CALL><TIME_ON>1200</TIME_ON></RECORD><OTHER><RECORD/></OTHER>"
                          "<RECORDS><RECORD><CALL>JA1AAA</CALL></RECORD><NOTE>x</NOTE><RECORD><CALL>JA1BBB</CALL>"
                          "</RECORD></RECORDS><RECORDS><RECORD><CALL>JA1CCC</CALL></RECORD></RECORDS></ADX>");
-    EXPECT_TRUE(run.boxes.empty());
+    EXPECT_TRUE(run.told.empty());
     ASSERT_EQ(run.records.size(), 3u);
     EXPECT_STREQ(run.records[0].call, "JA1AAA");
     EXPECT_STREQ(run.records[1].call, "JA1BBB");
@@ -173,7 +172,6 @@ TEST(AdxReader, RecordsCompletedAsTheAdifReaderCompletesThem)
 
 TEST(AdxReader, BrokenFilesAreRefusedWithTheirPlace)
 {
-    MessageLanguage language(true);
     struct Case {
         const char* what;
         std::string adx;
@@ -209,9 +207,9 @@ TEST(AdxReader, BrokenFilesAreRefusedWithTheirPlace)
         // A fault in the first block read refuses the file at once; one
         // further on fails a Read after the records before it.
         EXPECT_TRUE(run.opened == 0 || run.lastRead == CLogConv::ReadStep::Broken);
-        ASSERT_EQ(run.boxes.size(), 1u);
-        EXPECT_EQ(run.boxes[0].kind, MbError);
-        const std::string& text = run.boxes[0].text;
+        ASSERT_EQ(run.told.size(), 1u);
+        EXPECT_EQ(run.told[0].kind, MessageKind::Error);
+        const std::string text = Shown(run.told[0], true).text;
         const std::size_t quote = text.find("log.adx'");
         ASSERT_NE(quote, std::string::npos) << text;
         EXPECT_EQ(text.substr(quote + 8), c.message);
@@ -220,7 +218,6 @@ TEST(AdxReader, BrokenFilesAreRefusedWithTheirPlace)
 
 TEST(AdxReader, EntityDeclarationsAreRefusedBeforeAnyExpansion)
 {
-    MessageLanguage language(true);
     // A billion laughs: ten levels of ten references, 10^9 "lol"s (3 GB)
     // if expanded.
     std::string dtd = "<?xml version=\"1.0\"?>\n<!DOCTYPE ADX [\n <!ENTITY lol0 \"lol\">\n";
@@ -246,38 +243,37 @@ TEST(AdxReader, EntityDeclarationsAreRefusedBeforeAnyExpansion)
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
         EXPECT_EQ(run.opened, 0);
         EXPECT_TRUE(run.records.empty());
-        ASSERT_EQ(run.boxes.size(), 1u);
-        EXPECT_NE(run.boxes[0].text.find("it declares entities, which an ADIF file never needs"), std::string::npos)
-            << run.boxes[0].text;
+        ASSERT_EQ(run.told.size(), 1u);
+        const std::string text = Shown(run.told[0], true).text;
+        EXPECT_NE(text.find("it declares entities, which an ADIF file never needs"), std::string::npos) << text;
     }
 }
 
 TEST(AdxReader, ABrokenFileLeavesThePreviousConversion)
 {
     TempDir dir;
-    CLogFile modeLog;
-    RecordedMessages boxes;
+    MessageList told;
+    CLogFile modeLog(&told);
     const std::string out = dir / "out.lgd";
     const std::string good = Adx(Record("<BAND>20m</BAND>") + Record("<BAND>40m</BAND>"));
     WriteFile(dir / "good.adx", good);
     WriteFile(dir / "cut.adx", good.substr(0, good.size() - 30));
-    ASSERT_EQ(ConvertForeignFile(ForeignAdx, (dir / "good.adx").c_str(), out.c_str(), modeLog), 1);
+    ASSERT_EQ(ConvertForeignFile(ForeignAdx, (dir / "good.adx").c_str(), out.c_str(), modeLog, told), 1);
     const std::string before = ReadFile(out);
     EXPECT_EQ(LogRecords(out).size(), 2u);
-    EXPECT_EQ(ConvertForeignFile(ForeignAdx, (dir / "cut.adx").c_str(), out.c_str(), modeLog), 0);
-    EXPECT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(ConvertForeignFile(ForeignAdx, (dir / "cut.adx").c_str(), out.c_str(), modeLog, told), 0);
+    EXPECT_EQ(told.size(), 1u);
     EXPECT_TRUE(ReadFile(out) == before) << "a cut file replaced the converted log";
 }
 
 TEST(AdxReader, JapaneseMessages)
 {
-    MessageLanguage language(false);
     AdxRun cut = ReadAdx(Adx(Record("")).substr(0, 80));
-    ASSERT_EQ(cut.boxes.size(), 1u);
-    EXPECT_NE(Utf8(cut.boxes[0].text).find("2行 40桁: ファイルが途中で終わっています. 何も変換していません."),
-              std::string::npos)
-        << Utf8(cut.boxes[0].text);
+    ASSERT_EQ(cut.told.size(), 1u);
+    const std::string cutText = Shown(cut.told[0], false).utf8;
+    EXPECT_NE(cutText.find("2行 40桁: ファイルが途中で終わっています. 何も変換していません."), std::string::npos)
+        << cutText;
     AdxRun notXml = ReadAdx("<CALL:6>JA1ABC <EOR>");
-    ASSERT_EQ(notXml.boxes.size(), 1u);
-    EXPECT_NE(Utf8(notXml.boxes[0].text).find("はADIF XML (.adx) ファイルではありません."), std::string::npos);
+    ASSERT_EQ(notXml.told.size(), 1u);
+    EXPECT_NE(Shown(notXml.told[0], false).utf8.find("はADIF XML (.adx) ファイルではありません."), std::string::npos);
 }

@@ -5,8 +5,7 @@
 // would take for a good one.
 #include "import/ImportDriver.h"
 #include "import/ImportFixture.h"
-#include "support/RecordedMessages.h"
-#include "support/MessageLanguage.h"
+#include "support/ShownMessages.h"
 #include "util/IoFault.h"
 
 #include <cerrno>
@@ -40,14 +39,14 @@ TEST(ConversionFault, FailingAtAnyStepLeavesTheConvertedLogOldOrNew)
     const std::string out = dir / "OUT.LGD";
     WriteFile(foreign, Adif(300, "K1ABC"));
     WriteFile(dir / "old.adi", Adif(20, "JA1ZZZ"));
-    CLogFile modeLog;
-    RecordedMessages boxes;
+    MessageList told;
+    CLogFile modeLog(&told);
 
     // The good log a --force conversion would replace, and what it becomes.
-    ASSERT_EQ(ConvertForeignFile(ForeignAdif, (dir / "old.adi").c_str(), out.c_str(), modeLog), 1);
+    ASSERT_EQ(ConvertForeignFile(ForeignAdif, (dir / "old.adi").c_str(), out.c_str(), modeLog, told), 1);
     const std::string original = ReadFile(out);
     ArmIoFault(0, false);
-    ASSERT_EQ(ConvertForeignFile(ForeignAdif, foreign.c_str(), out.c_str(), modeLog), 1);
+    ASSERT_EQ(ConvertForeignFile(ForeignAdif, foreign.c_str(), out.c_str(), modeLog, told), 1);
     const long steps = IoStepsCounted();
     const std::string expected = ReadFile(out);
     ASSERT_NE(original, expected);
@@ -57,18 +56,19 @@ TEST(ConversionFault, FailingAtAnyStepLeavesTheConvertedLogOldOrNew)
         for (long step = 1; step <= steps; ++step) {
             SCOPED_TRACE(testing::Message() << (dies ? "dies" : "fails once") << " at step " << step);
             WriteFile(out, original);
-            boxes.Clear();
+            told.clear();
             int result = 0;
             {
                 FaultAt fault(step, dies);
-                result = ConvertForeignFile(ForeignAdif, foreign.c_str(), out.c_str(), modeLog);
+                result = ConvertForeignFile(ForeignAdif, foreign.c_str(), out.c_str(), modeLog, told);
             }
             const std::string now = ReadFile(out);
             ASSERT_TRUE(now == original || now == expected) << "a converted log neither old nor new";
             if (now == original) {
                 EXPECT_EQ(result, 0);
-                ASSERT_GE(boxes.Count(), 1u);
-                EXPECT_EQ(boxes[0].text.rfind("Could not update '" + out + "'\r\n", 0), 0u) << boxes[0].text;
+                ASSERT_GE(told.size(), 1u);
+                const std::string text = Shown(told[0], true).text;
+                EXPECT_EQ(text.rfind("Could not update '" + out + "'\r\n", 0), 0u) << text;
             }
             int files = 0;
             std::string names;
@@ -88,17 +88,17 @@ TEST(ConversionFault, FailedFirstConversionLeavesNoLog)
     const std::string foreign = dir / "new.adi";
     const std::string out = dir / "OUT.LGD";
     WriteFile(foreign, Adif(50, "K1ABC"));
-    CLogFile modeLog;
-    RecordedMessages boxes;
+    MessageList told;
+    CLogFile modeLog(&told);
     // The first and the last step: the first record write, the rename.
     ArmIoFault(0, false);
-    ASSERT_EQ(ConvertForeignFile(ForeignAdif, foreign.c_str(), out.c_str(), modeLog), 1);
+    ASSERT_EQ(ConvertForeignFile(ForeignAdif, foreign.c_str(), out.c_str(), modeLog, told), 1);
     const long steps = IoStepsCounted();
     for (long step : {1L, steps}) {
         std::filesystem::remove(out);
         {
             FaultAt fault(step, true);
-            EXPECT_EQ(ConvertForeignFile(ForeignAdif, foreign.c_str(), out.c_str(), modeLog), 0) << step;
+            EXPECT_EQ(ConvertForeignFile(ForeignAdif, foreign.c_str(), out.c_str(), modeLog, told), 0) << step;
         }
         EXPECT_FALSE(std::filesystem::exists(out)) << step;
     }
@@ -109,13 +109,12 @@ TEST(ConversionFault, FailedFirstConversionLeavesNoLog)
 // makes none where there was none.
 TEST(ConversionFault, EveryEndingWithoutANewLogKeepsTheOldOne)
 {
-    MessageLanguage language{true};
     TempDir dir;
     const std::string out = dir / "OUT.LGD";
     WriteFile(dir / "old.adi", Adif(20, "JA1ZZZ"));
-    CLogFile modeLog;
-    RecordedMessages boxes;
-    ASSERT_EQ(ConvertForeignFile(ForeignAdif, (dir / "old.adi").c_str(), out.c_str(), modeLog), 1);
+    MessageList told;
+    CLogFile modeLog(&told);
+    ASSERT_EQ(ConvertForeignFile(ForeignAdif, (dir / "old.adi").c_str(), out.c_str(), modeLog, told), 1);
     const std::string original = ReadFile(out);
 
     const std::string cw = "<CALL:4>W1AW<QSO_DATE:8>20250815<TIME_ON:4>1240<MODE:2>CW<BAND:3>20m<EOR>\n";
@@ -128,7 +127,7 @@ TEST(ConversionFault, EveryEndingWithoutANewLogKeepsTheOldOne)
         int result;
         long taken; // -1: any
         long undated;
-        const char* box; // the start of the one message box, if any
+        const char* message; // the start of the one message (English), if any
     };
     const Case cases[] = {
         {"no SSTV QSO", cw, false, 0, 1, 0, 0, nullptr},
@@ -155,12 +154,12 @@ TEST(ConversionFault, EveryEndingWithoutANewLogKeepsTheOldOne)
             std::filesystem::remove(out);
             if (existed)
                 WriteFile(out, original);
-            boxes.Clear();
+            told.clear();
             ImportStats stats;
             int result = 0;
             {
                 FaultAt fault(c.failAt, false);
-                result = ConvertForeignFile(ForeignAdif, foreign.c_str(), out.c_str(), modeLog, &stats);
+                result = ConvertForeignFile(ForeignAdif, foreign.c_str(), out.c_str(), modeLog, told, &stats);
             }
             EXPECT_EQ(result, c.result);
             if (c.taken >= 0) {
@@ -172,11 +171,13 @@ TEST(ConversionFault, EveryEndingWithoutANewLogKeepsTheOldOne)
             } else {
                 EXPECT_FALSE(std::filesystem::exists(out));
             }
-            if (c.box) {
-                ASSERT_EQ(boxes.Count(), 1u);
-                EXPECT_EQ(boxes[0].text.rfind(c.box, 0), 0u) << boxes[0].text;
+            if (c.message) {
+                ASSERT_EQ(told.size(), 1u);
+                EXPECT_EQ(told[0].kind, MessageKind::Error);
+                const std::string text = Shown(told[0], true).text;
+                EXPECT_EQ(text.rfind(c.message, 0), 0u) << text;
             } else {
-                EXPECT_TRUE(boxes.Empty());
+                EXPECT_TRUE(told.empty());
             }
             int files = 0;
             for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
@@ -195,10 +196,10 @@ TEST(ConversionFault, TheRecordDroppedAtTheCloseIsNotCountedAsWritten)
     const std::string dated = "<CALL:6>JA1ABC<QSO_DATE:8>20250815<TIME_ON:4>1230<MODE:4>SSTV<BAND:3>20m<EOR>\n";
     const std::string undated = "<CALL:6>JA2ABC<TIME_ON:4>1230<MODE:4>SSTV<BAND:3>20m<EOR>\n";
     WriteFile(dir / "log.adi", undated + dated + undated);
-    CLogFile modeLog;
-    RecordedMessages boxes;
+    MessageList told;
+    CLogFile modeLog(&told);
     ImportStats stats;
-    ASSERT_EQ(ConvertForeignFile(ForeignAdif, (dir / "log.adi").c_str(), out.c_str(), modeLog, &stats), 1);
+    ASSERT_EQ(ConvertForeignFile(ForeignAdif, (dir / "log.adi").c_str(), out.c_str(), modeLog, told, &stats), 1);
     EXPECT_EQ(stats.read, 3);
     EXPECT_EQ(stats.taken, 2);
     EXPECT_EQ(stats.undated, 1);

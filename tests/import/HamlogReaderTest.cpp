@@ -3,7 +3,7 @@
 // and what happens when either is damaged or missing.
 #include "import/internal/CHamLog.h"
 #include "import/ImportFixture.h"
-#include "support/RecordedMessages.h"
+#include "support/ShownMessages.h"
 
 #include <functional>
 
@@ -12,8 +12,16 @@ namespace {
 struct HamRun {
     int opened = 0;
     std::vector<QSOREC> records;
-    std::vector<RecordedMessages::Box> boxes;
+    MessageList told; // by the reader and the log of user modes
 };
+
+// The reader speaks Japanese whatever the user reads: the message's text.
+std::string Said(const Message& message)
+{
+    const std::string text = Shown(message, false).utf8;
+    EXPECT_EQ(Shown(message, true).utf8, text) << "a reader's message in English";
+    return text;
+}
 
 // Writes log.dbs (and log.DBR unless texts is null) and reads them.
 HamRun ReadHamlog(const std::string& table, const std::string* texts, const std::string& textName = "log.DBR")
@@ -23,14 +31,13 @@ HamRun ReadHamlog(const std::string& table, const std::string* texts, const std:
     WriteFile(path, table);
     if (texts)
         WriteFile(dir / textName, *texts);
-    RecordedMessages boxes;
-    CLogFile modeLog;
-    CHamLog reader(modeLog);
     HamRun run;
+    CLogFile modeLog(&run.told);
+    CHamLog reader(modeLog);
+    reader.ReportTo(run.told);
     run.opened = reader.Open(path.c_str());
     run.records = ReadAll(reader, false);
     EXPECT_EQ(reader.Close(), 1);
-    run.boxes = boxes.Boxes();
     return run;
 }
 
@@ -52,7 +59,7 @@ TEST(HamlogReader, RecordWithTexts)
     HamRun run = ReadOne(rec, &texts);
     ASSERT_EQ(run.opened, 1);
     ASSERT_EQ(run.records.size(), 1u);
-    EXPECT_TRUE(run.boxes.empty());
+    EXPECT_TRUE(run.told.empty());
     const QSOREC& r = run.records[0];
     EXPECT_STREQ(r.call, "JA1ABC");
     EXPECT_EQ(r.band, 6);
@@ -203,9 +210,9 @@ TEST(HamlogReader, WrongTableHeader)
         HamRun run = ReadHamlog(c.table, &texts.file);
         EXPECT_EQ(run.opened, 0);
         EXPECT_TRUE(run.records.empty());
-        ASSERT_EQ(run.boxes.size(), 1u);
-        EXPECT_EQ(run.boxes[0].kind, MbError);
-        EXPECT_EQ(Utf8(run.boxes[0].text), "予期しないファイル形式です.");
+        ASSERT_EQ(run.told.size(), 1u);
+        EXPECT_EQ(run.told[0].kind, MessageKind::Error);
+        EXPECT_EQ(Said(run.told[0]), "予期しないファイル形式です.");
     }
 }
 
@@ -231,7 +238,7 @@ TEST(HamlogReader, TableShapes)
         HamRun run = ReadHamlog(c.table, &texts.file);
         EXPECT_EQ(run.opened, 1);
         EXPECT_EQ(run.records.size(), c.records);
-        EXPECT_TRUE(run.boxes.empty());
+        EXPECT_TRUE(run.told.empty());
     }
 }
 
@@ -244,9 +251,9 @@ TEST(HamlogReader, MissingTextFileWarnsOnceAndGoesOn)
     ASSERT_EQ(run.records.size(), 3u);
     EXPECT_STREQ(run.records[2].rem, "");
     EXPECT_STREQ(run.records[2].his, "595");
-    ASSERT_EQ(run.boxes.size(), 1u);
-    EXPECT_EQ(run.boxes[0].kind, MbWarning);
-    std::string text = Utf8(run.boxes[0].text);
+    ASSERT_EQ(run.told.size(), 1u);
+    EXPECT_EQ(run.told[0].kind, MessageKind::Warning);
+    std::string text = Said(run.told[0]);
     EXPECT_EQ(text.substr(0, 1), "'");
     EXPECT_NE(text.find("log.DBR'がオープンできません."), std::string::npos) << text;
 }
@@ -259,7 +266,7 @@ TEST(HamlogReader, LowerCaseTextFileIsFound)
     HamRun run = ReadHamlog(HamTable({rec}), &texts.file, "log.dbr");
     ASSERT_EQ(run.records.size(), 1u);
     EXPECT_STREQ(run.records[0].qth, "Osaka");
-    EXPECT_TRUE(run.boxes.empty());
+    EXPECT_TRUE(run.told.empty());
 }
 
 TEST(HamlogReader, ShortTextFileHeaderAbortsTheImport)
@@ -268,9 +275,9 @@ TEST(HamlogReader, ShortTextFileHeaderAbortsTheImport)
     HamRun run = ReadHamlog(HamTable({HamRecord()}), &shortHeader);
     EXPECT_EQ(run.opened, 0);
     EXPECT_TRUE(run.records.empty());
-    ASSERT_EQ(run.boxes.size(), 1u);
-    EXPECT_EQ(run.boxes[0].kind, MbError);
-    std::string text = Utf8(run.boxes[0].text);
+    ASSERT_EQ(run.told.size(), 1u);
+    EXPECT_EQ(run.told[0].kind, MessageKind::Error);
+    std::string text = Said(run.told[0]);
     EXPECT_NE(text.find("log.DBR'が正常に読みこめません. 処理を中断します."), std::string::npos) << text;
 }
 
@@ -287,7 +294,7 @@ TEST(HamlogReader, DamagedTextBlocks)
     texts.file.resize(texts.file.size() - 2);
     HamRun run = ReadHamlog(HamTable({inside, beyond, huge, cut}), &texts.file);
     ASSERT_EQ(run.records.size(), 4u);
-    EXPECT_TRUE(run.boxes.empty());
+    EXPECT_TRUE(run.told.empty());
     EXPECT_STREQ(run.records[0].qth, "Kyoto");
     EXPECT_STREQ(run.records[0].rem, "12 first");
     EXPECT_STREQ(run.records[0].qsl, "34 second");
@@ -316,14 +323,14 @@ TEST(HamlogReader, OpenFailure)
 {
     TempDir dir;
     std::string path = dir / "missing.dbs";
-    RecordedMessages boxes;
     CLogFile modeLog;
     CHamLog reader(modeLog);
     EXPECT_EQ(reader.Open(path.c_str()), 0);
     EXPECT_FALSE(reader.IsOpen());
     QSOREC r = ZeroRecord();
     EXPECT_EQ(reader.Read(r), CLogConv::ReadStep::End);
-    ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes[0].kind, MbError);
-    EXPECT_EQ(Utf8(boxes[0].text), "'" + path + "'がオープンできません.");
+    const MessageList& told = reader.Messages();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].kind, MessageKind::Error);
+    EXPECT_EQ(Said(told[0]), "'" + path + "'がオープンできません.");
 }

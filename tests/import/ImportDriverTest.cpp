@@ -3,9 +3,8 @@
 // over, the Turbo HAMLOG exchange completion and the failure paths.
 #include "import/ImportDriver.h"
 #include "import/ImportFixture.h"
-#include "support/RecordedMessages.h"
+#include "support/ShownMessages.h"
 #include "util/Globals.h"
-#include "support/MessageLanguage.h"
 
 #include <filesystem>
 
@@ -13,7 +12,6 @@ namespace {
 
 class ImportDriverTest : public ::testing::Test {
 protected:
-    MessageLanguage language{false};
     void SetUp() override
     {
         ASSERT_TRUE(dir.Ok());
@@ -23,12 +21,14 @@ protected:
     const char* Load(const std::string& path, bool convert = true)
     {
         std::snprintf(logPath, sizeof logPath, "%s", path.c_str());
-        return ConvertForeignLog(logPath, convert, converted, logPath, sizeof logPath, workLog);
+        return ConvertForeignLog(logPath, convert, converted, logPath, sizeof logPath, workLog, told);
     }
 
     TempDir dir;
     std::string converted;
-    CLogFile workLog;
+    // What the conversions and the working log had to say, in the order met.
+    MessageList told;
+    CLogFile workLog{&told};
     char logPath[256] = {};
 };
 
@@ -63,26 +63,24 @@ TEST(ForeignFormat, ChosenByExtensionInAnyCase)
 
 TEST_F(ImportDriverTest, OwnLogsPassUnchanged)
 {
-    RecordedMessages boxes;
     for (const char* path : {"/logs/2025.lgd", "/logs/NOEXT", ".adi"}) {
         char before[256];
         std::snprintf(logPath, sizeof logPath, "%s", "previous");
         std::snprintf(before, sizeof before, "%s", path);
-        EXPECT_EQ(ConvertForeignLog(before, true, converted, logPath, sizeof logPath, workLog), before);
+        EXPECT_EQ(ConvertForeignLog(before, true, converted, logPath, sizeof logPath, workLog, told), before);
         EXPECT_STREQ(logPath, "previous");
     }
-    EXPECT_TRUE(boxes.Empty());
+    EXPECT_TRUE(told.empty());
 }
 
 TEST_F(ImportDriverTest, WithoutConvertTheConvertedLogIsNamedOnly)
 {
-    RecordedMessages boxes;
     const char* result = Load(dir / "missing.adi", false);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result, logPath);
     EXPECT_EQ(std::string(result), converted);
     EXPECT_FALSE(std::filesystem::exists(converted));
-    EXPECT_TRUE(boxes.Empty());
+    EXPECT_TRUE(told.empty());
 }
 
 TEST_F(ImportDriverTest, AdifTakesSstvFrom35MHzUp)
@@ -92,11 +90,10 @@ TEST_F(ImportDriverTest, AdifTakesSstvFrom35MHzUp)
                        Adif("JA1BBB", "SSTV", "1.910") + Adif("JA1CCC", "SSB", "14.230") +
                        Adif("JA1DDD", "SSTV", "0.475") + Adif("JA1EEE", "sstv", "3.525", "<STX:3>007 ") +
                        Adif("JA1FFF", "SSTV", "433.500"));
-    RecordedMessages boxes;
     const char* result = Load(adi);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(std::string(result), converted);
-    EXPECT_TRUE(boxes.Empty());
+    EXPECT_TRUE(told.empty());
     std::vector<QSOREC> records = LogRecords(converted);
     ASSERT_EQ(records.size(), 3u);
     EXPECT_STREQ(records[0].call, "JA1AAA");
@@ -119,14 +116,13 @@ TEST_F(ImportDriverTest, Log200Import)
     WriteFile(l2, Log200Record({"250815", "2130", "2135", "JA1ABC", "14.230", "SSTV", "595001", "595002", "", "", "",
                                 "", "OPT1[JA9] nice"}) +
                       Log200Record({"250815", "2140", "2145", "JA1XYZ", "1.910", "SSTV", "595003", "595004"}));
-    RecordedMessages boxes;
     ASSERT_NE(Load(l2), nullptr);
     std::vector<QSOREC> records = LogRecords(converted);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_STREQ(records[0].call, "JA1ABC");
     EXPECT_STREQ(records[0].opt1, "");
     EXPECT_STREQ(records[0].rem, "nice");
-    EXPECT_TRUE(boxes.Empty());
+    EXPECT_TRUE(told.empty());
 }
 
 TEST_F(ImportDriverTest, HamlogExchangesAreCompletedFromTheRemarks)
@@ -157,13 +153,13 @@ TEST_F(ImportDriverTest, HamlogExchangesAreCompletedFromTheRemarks)
         other.mode = "SSB";
         WriteFile(dir / "log.dbs", HamTable({rec, other}));
         WriteFile(dir / "log.DBR", texts.file);
-        RecordedMessages boxes;
+        told.clear();
         ASSERT_NE(Load(dir / "log.dbs"), nullptr);
         std::vector<QSOREC> records = LogRecords(converted);
         ASSERT_EQ(records.size(), 1u);
         EXPECT_STREQ(records[0].his, c.his);
         EXPECT_STREQ(records[0].my, c.my);
-        EXPECT_TRUE(boxes.Empty());
+        EXPECT_TRUE(told.empty());
     }
 }
 
@@ -190,23 +186,20 @@ TEST_F(ImportDriverTest, NoDatedContestQsoIsSaidAndKeepsTheConvertedLog)
     std::string adi = dir / "log.adi";
     WriteFile(adi, "<CALL:6>JA1AAA <TIME_ON:4>1230 <MODE:4>SSTV <FREQ:6>14.230 <EOR>\r\n");
     WriteFile(dir / "old.adi", Adif("JA2BBB", "SSTV", "14.230"));
-    {
-        RecordedMessages boxes;
-        ASSERT_NE(Load(dir / "old.adi"), nullptr);
-    }
+    ASSERT_NE(Load(dir / "old.adi"), nullptr);
     const std::string before = ReadFile(converted);
-    for (int english : {1, 0}) {
-        language.Set(english != 0);
-        RecordedMessages boxes;
+    for (bool english : {true, false}) {
+        told.clear();
         ImportStats stats;
         std::snprintf(logPath, sizeof logPath, "%s", adi.c_str());
-        EXPECT_EQ(ConvertForeignLog(logPath, true, converted, logPath, sizeof logPath, workLog, &stats), nullptr);
+        EXPECT_EQ(ConvertForeignLog(logPath, true, converted, logPath, sizeof logPath, workLog, told, &stats), nullptr);
         EXPECT_EQ(stats.taken, 0);
         EXPECT_EQ(stats.undated, 1);
         EXPECT_EQ(ReadFile(converted), before);
-        ASSERT_EQ(boxes.Count(), 1u);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].kind, MessageKind::Info);
         EXPECT_EQ(
-            Utf8(boxes[0].text),
+            Shown(told[0], english).utf8,
             english ? "'" + adi + "' holds no SSTV QSO on 3.5 MHz and up with a date and a time: nothing to totalise."
                     : "'" + adi + "'には日付と時刻のある3.5MHz以上のSSTVのQSOがありません. 集計するものがありません.");
     }
@@ -220,8 +213,7 @@ TEST_F(ImportDriverTest, BandTextsThatNameNoBandAreUnknown)
                        Adif("JA1CCC", "SSTV", "abc") + Adif("JA1DDD", "SSTV", "5.3585", "<BAND:3>60m ") +
                        Adif("JA1EEE", "SSTV", "x", "<BAND:5>2190M ") + Adif("JA1FFF", "SSTV", "x", "<BAND:2>XX "));
     ImportStats stats;
-    RecordedMessages boxes;
-    EXPECT_EQ(ConvertForeignFile(ForeignAdif, adi.c_str(), (dir / "out.lgd").c_str(), workLog, &stats), 1);
+    EXPECT_EQ(ConvertForeignFile(ForeignAdif, adi.c_str(), (dir / "out.lgd").c_str(), workLog, told, &stats), 1);
     EXPECT_EQ(stats.taken, 1);
     EXPECT_EQ(stats.unknownBand, 3);
     EXPECT_EQ(stats.unknownBandNames, "xx, abc");
@@ -235,18 +227,17 @@ TEST_F(ImportDriverTest, NoContestQsoIsSaidAndStopsTheLoad)
 {
     std::string adi = dir / "log.adi";
     WriteFile(adi, Adif("JA1AAA", "SSTV", "1.910") + Adif("JA1BBB", "CW", "14.030"));
-    for (int english : {1, 0}) {
-        language.Set(english != 0);
-        RecordedMessages boxes;
+    for (bool english : {true, false}) {
+        told.clear();
         EXPECT_EQ(Load(adi), nullptr);
         EXPECT_EQ(std::string(logPath), converted);
         EXPECT_FALSE(std::filesystem::exists(converted));
-        ASSERT_EQ(boxes.Count(), 1u);
-        EXPECT_EQ(Utf8(boxes[0].text),
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].kind, MessageKind::Info);
+        EXPECT_EQ(Shown(told[0], english).utf8,
                   english ? "'" + adi + "' holds no SSTV QSO on 3.5 MHz and up: nothing to totalise."
                           : "'" + adi + "'には3.5MHz以上のSSTVのQSOがありません. 集計するものがありません.");
     }
-    language.Set(1 != 0);
 }
 
 // A file that holds nothing to take - no SSTV QSO, or no ADIF at all (a
@@ -279,7 +270,7 @@ TEST_F(ImportDriverTest, ImportThatTakesNothingKeepsTheConvertedLog)
         SCOPED_TRACE(what);
         const std::string bad = dir / "bad.adi";
         WriteFile(bad, content);
-        RecordedMessages boxes;
+        told.clear();
         EXPECT_EQ(Load(bad), nullptr);
         EXPECT_EQ(ReadFile(converted), corrected);
     }
@@ -294,7 +285,6 @@ TEST_F(ImportDriverTest, CallsAreUpperCased)
     std::string adi = dir / "log.adi";
     WriteFile(adi,
               Adif("g5o", "SSTV", "14.230") + Adif("ja3eee/p", "SSTV", "14.230") + Adif(odd.c_str(), "SSTV", "14.230"));
-    RecordedMessages boxes;
     ASSERT_NE(Load(adi), nullptr);
     std::vector<QSOREC> records = LogRecords(converted);
     ASSERT_EQ(records.size(), 3u);
@@ -307,11 +297,11 @@ TEST_F(ImportDriverTest, FailuresReturnNothingButNameTheConvertedLog)
 {
     // The foreign file cannot be opened: the reader's message.
     {
-        RecordedMessages boxes;
+        told.clear();
         EXPECT_EQ(Load(dir / "missing.l2"), nullptr);
         EXPECT_EQ(std::string(logPath), converted);
-        ASSERT_EQ(boxes.Count(), 1u);
-        EXPECT_EQ(Utf8(boxes[0].text), "'" + (dir / "missing.l2") + "'がオープンできません.");
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(Shown(told[0], false).utf8, "'" + (dir / "missing.l2") + "'がオープンできません.");
     }
     // The converted log exists but is not a TARNO log: the log's message,
     // and the file is left as it was.
@@ -319,10 +309,11 @@ TEST_F(ImportDriverTest, FailuresReturnNothingButNameTheConvertedLog)
         std::string adi = dir / "log.adi";
         WriteFile(adi, Adif("JA1AAA", "SSTV", "14.230"));
         WriteFile(converted, "not a log");
-        RecordedMessages boxes;
+        told.clear();
         EXPECT_EQ(Load(adi), nullptr);
-        ASSERT_EQ(boxes.Count(), 1u);
-        EXPECT_EQ(boxes[0].text, "'" + converted + "' is not a correct format.");
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].kind, MessageKind::Error);
+        EXPECT_EQ(Shown(told[0], false).text, "'" + converted + "' is not a correct format.");
         EXPECT_EQ(ReadFile(converted), "not a log");
     }
 }
@@ -337,11 +328,11 @@ TEST_F(ImportDriverTest, ConvertedLogPathTooLongForLogPath)
         SCOPED_TRACE(convert);
         char small[16];
         std::snprintf(small, sizeof small, "%s", "previous");
-        RecordedMessages boxes;
-        EXPECT_EQ(ConvertForeignLog(adi.c_str(), convert, converted, small, sizeof small, workLog), nullptr);
+        told.clear();
+        EXPECT_EQ(ConvertForeignLog(adi.c_str(), convert, converted, small, sizeof small, workLog, told), nullptr);
         EXPECT_STREQ(small, "");
-        ASSERT_EQ(boxes.Count(), 1u);
-        EXPECT_EQ(boxes[0].text, "Cannot open '" + converted + "'.");
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(Shown(told[0], false).text, "Cannot open '" + converted + "'.");
         EXPECT_FALSE(std::filesystem::exists(converted));
     }
 }
@@ -351,11 +342,10 @@ TEST_F(ImportDriverTest, ForeignFileIsOnlyRead)
     std::string adi = dir / "log.adi";
     WriteFile(adi, Adif("JA1AAA", "SSTV", "14.230"));
     std::filesystem::permissions(adi, std::filesystem::perms::owner_read, std::filesystem::perm_options::replace);
-    RecordedMessages boxes;
     ASSERT_NE(Load(adi), nullptr);
     EXPECT_EQ(LogRecords(converted).size(), 1u);
     EXPECT_EQ(ReadFile(adi), Adif("JA1AAA", "SSTV", "14.230"));
-    EXPECT_TRUE(boxes.Empty());
+    EXPECT_TRUE(told.empty());
 }
 
 // Each record that is not taken is counted under its reason; bands the log
@@ -369,7 +359,7 @@ TEST_F(ImportDriverTest, ConvertIntoAnyLogWithFigures)
                        Adif("JA1FFF", "SSTV", "50.1", "<BAND:2>5m ") + Adif("JA1GGG", "SSTV", "3.5", "<BAND:3>80m ") +
                        Adif("JA1HHH", "SSTV", "5.3585") + Adif("JA1III", "RTTY", "5.3585"));
     ImportStats stats;
-    EXPECT_EQ(ConvertForeignFile(ForeignAdif, adi.c_str(), (dir / "out.lgd").c_str(), workLog, &stats), 1);
+    EXPECT_EQ(ConvertForeignFile(ForeignAdif, adi.c_str(), (dir / "out.lgd").c_str(), workLog, told, &stats), 1);
     EXPECT_EQ(stats.read, 9);
     EXPECT_EQ(stats.taken, 3); // 14.230, 50.1 (FREQ names 6 m), 3.5
     EXPECT_EQ(stats.notSstv, 2);

@@ -2,9 +2,8 @@
 // The LOG200 reader: 200-byte records of 0x1E-separated fields.
 #include "import/internal/CLog200.h"
 #include "import/ImportFixture.h"
-#include "support/RecordedMessages.h"
+#include "support/ShownMessages.h"
 #include "util/Globals.h"
-#include "support/MessageLanguage.h"
 
 #include <functional>
 
@@ -184,17 +183,16 @@ TEST(Log200Reader, ReadClearsTheRecordFirst)
 
 TEST(Log200Reader, OpenFailureIsInJapaneseWhateverTheLanguage)
 {
-    MessageLanguage language(false);
     TempDir dir;
     std::string path = dir / "missing.l2";
-    language.Set(true);
-    RecordedMessages boxes;
     CLogFile modeLog;
     CLog200 reader(modeLog);
     EXPECT_EQ(reader.Open(path.c_str()), 0);
     EXPECT_FALSE(reader.IsOpen());
     EXPECT_EQ(reader.Close(), 1);
-    ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes[0].kind, MbError);
-    EXPECT_EQ(Utf8(boxes[0].text), "'" + path + "'がオープンできません.");
+    const MessageList& told = reader.Messages();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].kind, MessageKind::Error);
+    for (bool english : {true, false})
+        EXPECT_EQ(Shown(told[0], english).utf8, "'" + path + "'がオープンできません.") << english;
 }

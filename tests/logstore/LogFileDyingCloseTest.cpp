@@ -4,7 +4,6 @@
 // block its header announces.
 #include "LogFixture.h"
 
-#include "support/RecordedMessages.h"
 #include "util/IoFault.h"
 
 namespace {
@@ -42,7 +41,6 @@ TEST_F(LogFileTest, DyingAtAnyStepOfTheCloseKeepsTheTrailingBlock)
 
     for (long step = 1; step <= steps; ++step) {
         WriteBytes(path, original);
-        RecordedMessages boxes;
         {
             CLogFile log;
             ASSERT_EQ(log.OpenLog(path.c_str(), true), 1);

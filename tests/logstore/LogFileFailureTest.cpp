@@ -2,7 +2,7 @@
 #include "LogFixture.h"
 
 #include "support/Portable.h"
-#include "support/RecordedMessages.h"
+#include "support/ShownMessages.h"
 #include "util/Globals.h"
 
 #ifndef _WIN32
@@ -50,15 +50,15 @@ TEST_F(LogFileTest, BadFilesAreRefusedAndLeftUntouched)
     for (const Case& c : cases) {
         for (bool writable : {false, true}) {
             WriteBytes(path, c.bytes);
-            RecordedMessages boxes;
             CLogFile log;
             EXPECT_EQ(log.OpenLog(path.c_str(), writable), 0) << c.what;
             EXPECT_FALSE(log.IsOpen());
             EXPECT_EQ(log.RecordCount(), 0);
             log.CloseLog();
-            ASSERT_EQ(boxes.Count(), 1u) << c.what;
-            EXPECT_EQ(boxes[0].kind, MbError);
-            EXPECT_EQ(boxes[0].text, Quoted(path, " is not a correct format.")) << c.what;
+            const auto told = Shown(log.Messages(), true);
+            ASSERT_EQ(told.size(), 1u) << c.what;
+            EXPECT_EQ(told[0].kind, MessageKind::Error);
+            EXPECT_EQ(told[0].text, Quoted(path, " is not a correct format.")) << c.what;
             EXPECT_EQ(ReadBytes(path), c.bytes) << c.what << (writable ? " (update)" : "");
         }
     }
@@ -92,7 +92,6 @@ TEST_F(LogFileTest, LogCutShortOpensReadOnlyWithItsWholeRecords)
         SCOPED_TRACE(c.what);
         WriteBytes(path, c.bytes);
         {
-            RecordedMessages boxes;
             CLogFile log;
             ASSERT_EQ(log.OpenLog(path.c_str(), false), 1);
             EXPECT_EQ(log.RecordCount(), c.whole);
@@ -104,20 +103,21 @@ TEST_F(LogFileTest, LogCutShortOpensReadOnlyWithItsWholeRecords)
             }
             EXPECT_EQ(log.WriteRecord(0, good.records[0]), 0);
             log.CloseLog();
-            ASSERT_EQ(boxes.Count(), 1u);
-            EXPECT_EQ(boxes[0].kind, MbWarning);
-            EXPECT_EQ(boxes[0].text, Quoted(path, (" is cut short: " + std::to_string(c.whole) + " of its " +
-                                                   std::to_string(c.announced) + " records were read.")
-                                                      .c_str()));
+            const auto told = Shown(log.Messages(), true);
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_EQ(told[0].kind, MessageKind::Warning);
+            EXPECT_EQ(told[0].text, Quoted(path, (" is cut short: " + std::to_string(c.whole) + " of its " +
+                                                  std::to_string(c.announced) + " records were read.")
+                                                     .c_str()));
         }
         {
-            RecordedMessages boxes;
             CLogFile log;
             EXPECT_EQ(log.OpenLog(path.c_str(), true), 0);
             EXPECT_FALSE(log.IsOpen());
-            ASSERT_EQ(boxes.Count(), 1u);
-            EXPECT_EQ(boxes[0].kind, MbError);
-            EXPECT_EQ(boxes[0].text,
+            const auto told = Shown(log.Messages(), true);
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_EQ(told[0].kind, MessageKind::Error);
+            EXPECT_EQ(told[0].text,
                       Quoted(path, (" is cut short: only " + std::to_string(c.whole) + " of its " +
                                     std::to_string(c.announced) + " records are there. It is not written to.")
                                        .c_str()));
@@ -135,41 +135,43 @@ TEST_F(LogFileTest, FileWithoutWriteBitsIsReadOnly)
     WriteBytes(path, valid);
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
-    RecordedMessages boxes;
-    CLogFile log;
+    MessageList told;
+    CLogFile log(&told);
     EXPECT_EQ(log.OpenLog(path.c_str(), true), 0);
-    ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes[0].text, Quoted(path, " is read-only."));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(Shown(told[0], true).text, Quoted(path, " is read-only."));
 
-    boxes.Clear();
+    told.clear();
     ASSERT_EQ(log.OpenLog(path.c_str(), false), 1);
     EXPECT_EQ(log.WriteRecord(1, MakeRecord("JA2BBB", 26, 801, 200)), 0);
     log.ClearLog();
     EXPECT_EQ(log.SortByDateTime(0, 0), 1);
     EXPECT_EQ(log.CloseLog(), 1);
-    EXPECT_TRUE(boxes.Empty()) << "a read-only log refuses writes quietly";
+    EXPECT_TRUE(told.empty()) << "a read-only log refuses writes quietly";
     EXPECT_EQ(ReadBytes(path), valid);
 }
 
 TEST_F(LogFileTest, MissingFileCannotBeOpenedReadOnly)
 {
     const std::string path = PathOf("NONE.LGD");
-    RecordedMessages boxes;
-    CLogFile log;
+    MessageList told;
+    CLogFile log(&told);
     EXPECT_EQ(log.OpenLog(path.c_str(), false), 0);
-    ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes[0].text, "Cannot open '" + path + "'.");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].kind, MessageKind::Error);
+    EXPECT_EQ(Shown(told[0], true).text, "Cannot open '" + path + "'.");
     EXPECT_FALSE(fs::exists(path));
 
     // A folder, or a path in a folder that does not exist, for update.
-    boxes.Clear();
+    told.clear();
     const std::string folder = dir_.Path().substr(0, dir_.Path().size() - 1);
     EXPECT_EQ(log.OpenLog(folder.c_str(), true), 0);
     const std::string nowhere = PathOf("NO-SUCH-DIR/X.LGD");
     EXPECT_EQ(log.OpenLog(nowhere.c_str(), true), 0);
-    ASSERT_EQ(boxes.Count(), 2u);
-    EXPECT_EQ(boxes[0].text, "Cannot open '" + folder + "'.");
-    EXPECT_EQ(boxes[1].text, "Cannot open '" + nowhere + "'.");
+    const auto shown = Shown(told, true);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, "Cannot open '" + folder + "'.");
+    EXPECT_EQ(shown[1].text, "Cannot open '" + nowhere + "'.");
 }
 
 TEST_F(LogFileTest, FileVanishingWhileOpenIsReported)
@@ -180,23 +182,24 @@ TEST_F(LogFileTest, FileVanishingWhileOpenIsReported)
     good.records = {MakeRecord("JA1AAA", 26, 801, 100)};
     WriteBytes(path, good.Build());
 
-    RecordedMessages boxes;
-    CLogFile log;
+    MessageList told;
+    CLogFile log(&told);
     ASSERT_EQ(log.OpenLog(path.c_str(), true), 1);
     ASSERT_EQ(log.WriteRecord(1, MakeRecord("JA2BBB", 26, 801, 200)), 1);
     fs::remove(path);
     QSOREC r;
     EXPECT_EQ(log.ReadRecord(0, r), 1) << "the open handle still reads";
     EXPECT_EQ(log.CloseLog(), 0);
-    ASSERT_EQ(boxes.Count(), 1u);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].kind, MessageKind::Error);
     // The system's reason follows on a line of its own.
-    EXPECT_EQ(boxes[0].text, "Could not update '" + path + "'\r\n" + std::strerror(ENOENT));
+    EXPECT_EQ(Shown(told[0], true).text, "Could not update '" + path + "'\r\n" + std::strerror(ENOENT));
     EXPECT_FALSE(fs::exists(path)) << "nothing is made up in its place";
 
-    boxes.Clear();
+    told.clear();
     EXPECT_EQ(log.OpenLog(path.c_str(), false), 0);
-    ASSERT_EQ(boxes.Count(), 1u);
-    EXPECT_EQ(boxes[0].text, "Cannot open '" + path + "'.");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(Shown(told[0], true).text, "Cannot open '" + path + "'.");
 }
 
 #ifndef _WIN32
@@ -206,7 +209,6 @@ TEST_F(LogFileTest, FileVanishingWhileOpenIsReported)
 TEST_F(LogFileTest, WriteFailingOnTheWayToTheDiskIsReported)
 {
     const std::string path = PathOf("LIMIT.LGD");
-    RecordedMessages boxes;
     CLogFile log;
     ASSERT_EQ(log.OpenLog(path.c_str(), true), 1);
 
@@ -227,8 +229,9 @@ TEST_F(LogFileTest, WriteFailingOnTheWayToTheDiskIsReported)
 
     EXPECT_LT(written, 10000) << "the writer learns of the failure";
     EXPECT_EQ(closed, 0);
-    ASSERT_GE(boxes.Count(), 1u);
-    EXPECT_EQ(boxes[0].text, "Could not update '" + path + "'\r\n" + std::strerror(EFBIG));
+    const auto told = Shown(log.Messages(), true);
+    ASSERT_GE(told.size(), 1u);
+    EXPECT_EQ(told[0].text, "Could not update '" + path + "'\r\n" + std::strerror(EFBIG));
 }
 #endif
 

@@ -3,7 +3,6 @@
 
 #include "logstore/BandMode.h"
 #include "logstore/DateTime.h"
-#include "support/RecordedMessages.h"
 
 #include <random>
 
@@ -14,11 +13,11 @@ namespace fs = std::filesystem;
 TEST_F(LogFileTest, NewLogHoldsHeaderRecordsAndCallIndex)
 {
     const std::string path = PathOf("NEW.LGD");
-    RecordedMessages boxes;
+    MessageList told;
     const QSOREC recs[] = {MakeRecord("JA1AAA", 26, 801, 100), MakeRecord("W1AW/KH6ABCDEFGHIJ", 26, 802, 200),
                            MakeRecord("JR2BBB", 26, 803, 300)};
     {
-        CLogFile log;
+        CLogFile log(&told);
         ASSERT_EQ(log.OpenLog(path.c_str(), true), 1);
         const Bytes fresh = ReadBytes(path);
         ASSERT_EQ(fresh.size(), 240u) << "a new log gets its header at once";
@@ -28,7 +27,7 @@ TEST_F(LogFileTest, NewLogHoldsHeaderRecordsAndCallIndex)
         EXPECT_STREQ(log.IndexCall(1), "W1AW/KH6ABCDEFGH") << "16 bytes of the call";
         ASSERT_EQ(log.CloseLog(), 1);
     }
-    EXPECT_TRUE(boxes.Empty());
+    EXPECT_TRUE(told.empty());
 
     const Bytes file = ReadBytes(path);
     ASSERT_EQ(file.size(), 1072u);
@@ -47,7 +46,7 @@ TEST_F(LogFileTest, NewLogHoldsHeaderRecordsAndCallIndex)
     }
 
     // Read back, and a read-only open and close leaves every byte as it was.
-    CLogFile log;
+    CLogFile log(&told);
     ASSERT_EQ(log.OpenLog(path.c_str(), false), 1);
     EXPECT_EQ(log.RecordCount(), 3);
     QSOREC r;
@@ -57,7 +56,7 @@ TEST_F(LogFileTest, NewLogHoldsHeaderRecordsAndCallIndex)
     EXPECT_EQ(log.WriteRecord(0, recs[1]), 0) << "read-only";
     log.CloseLog();
     EXPECT_EQ(ReadBytes(path), file);
-    EXPECT_TRUE(boxes.Empty());
+    EXPECT_TRUE(told.empty());
 }
 
 TEST_F(LogFileTest, UnfinishedLastRecordIsDroppedAtClose)

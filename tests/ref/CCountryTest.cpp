@@ -4,9 +4,8 @@
 #include <string>
 
 #include "ref/CountryFixture.h"
-#include "support/RecordedMessages.h"
+#include "support/ShownMessages.h"
 #include "util/Globals.h"
-#include "support/MessageLanguage.h"
 
 namespace {
 
@@ -136,20 +135,19 @@ TEST_F(CountryTest, EmptyListsAndCalls)
 
 TEST_F(CountryTest, MissingFileWarnsOnceInTheInterfaceLanguage)
 {
-    MessageLanguage language(false);
-    for (int english : {1, 0}) {
-        language.Set(english != 0);
-        RecordedMessages boxes;
-        list.Load((dir / "no-such-folder/ARRL.DX").c_str());
-        EXPECT_EQ(list.Count(), 0);
-        ASSERT_EQ(boxes.Count(), 1u);
-        EXPECT_EQ(boxes[0].kind, MbWarning);
+    Load("K;K;;NA\n");
+    ASSERT_EQ(list.Count(), 1);
+    const MessageList told = list.Load((dir / "no-such-folder/ARRL.DX").c_str());
+    EXPECT_EQ(list.Count(), 0) << "the list before is gone";
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].kind, MessageKind::Warning);
+    for (bool english : {true, false}) {
+        const ShownMessage shown = Shown(told[0], english);
         if (english)
-            EXPECT_EQ(boxes[0].text,
-                      "'ARRL.DX' was not found.\r\n\r\nYou cannot use a re-creating DX entity function.\r\n"
-                      "This is not a problem if you do not need it");
+            EXPECT_EQ(shown.text, "'ARRL.DX' was not found.\r\n\r\nYou cannot use a re-creating DX entity function.\r\n"
+                                  "This is not a problem if you do not need it");
         else // 'ARRL.DX'が見つかりません.\r\n\r\nDXエンティティの再構築機能は使用できません. in CP932
-            EXPECT_EQ(boxes[0].text,
+            EXPECT_EQ(shown.text,
                       "'ARRL.DX'\x82\xaa\x8c\xa9\x82\xc2\x82\xa9\x82\xe8\x82\xdc\x82\xb9\x82\xf1.\r\n\r\n"
                       "DX\x83\x47\x83\x93\x83\x65\x83\x42\x83\x65\x83\x42\x82\xcc\x8d\xc4\x8d\x5c\x92\x7a\x8b\x40"
                       "\x94\x5c\x82\xcd\x8e\x67\x97\x70\x82\xc5\x82\xab\x82\xdc\x82\xb9\x82\xf1.");

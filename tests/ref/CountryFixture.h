@@ -19,7 +19,8 @@ protected:
         WriteFile(path, bytes);
         return path;
     }
-    void Load(const std::string& bytes) { list.Load(Write(bytes).c_str()); }
+    // A file that can be read says nothing.
+    void Load(const std::string& bytes) { EXPECT_TRUE(list.Load(Write(bytes).c_str()).empty()); }
     // Entity code of the call's entry, "?" when none.
     std::string Entity(const char* call) { return list.GetEntity(list.Find(call)); }
 

@@ -4,7 +4,7 @@
 // Sets the language of the message boxes for as long as it lives, then puts
 // back the one before, so one test's language never leaks into the next.
 
-#include "util/MessageBox.h"
+#include "app/MessageBoxes.h"
 
 class MessageLanguage {
 public:

@@ -12,7 +12,8 @@
 //   EXPECT_EQ(boxes[0].kind, MbError);
 //   EXPECT_STREQ(boxes[0].text.c_str(), "Cannot update VELKORA.INI");
 
-#include "util/MessageBox.h"
+#include "app/MessageBoxes.h"
+#include "util/Cp932.h"
 
 #include <cstddef>
 #include <deque>
@@ -26,7 +27,8 @@ public:
     struct Box {
         MessageBoxKind kind;
         std::string title; // CP932
-        std::string text;  // CP932
+        std::string text;  // CP932 ('?' for what it cannot hold)
+        std::string utf8;  // the text as shown
     };
 
     RecordedMessages()
@@ -57,7 +59,7 @@ public:
 private:
     int Show(MessageBoxKind kind, const char* title, const char* text)
     {
-        boxes_.push_back(Box{kind, title ? title : "", text ? text : ""});
+        boxes_.push_back(Box{kind, Utf8ToCp932(title ? title : ""), Utf8ToCp932(text ? text : ""), text ? text : ""});
         if (onShow_) {
             auto action = std::move(onShow_);
             onShow_ = nullptr;

@@ -5,12 +5,12 @@
 // that the worker reads back as bytes.
 #include "contest/CTotalizer.h"
 #include "contest/ChartData.h"
+#include "contest/EntrantText.h"
 #include "contest/MultiplierBoard.h"
 #include "contest/RunSettings.h"
 #include "contest/SettingsFile.h"
 #include "logstore/BandMode.h"
 #include "util/Cp932.h"
-#include "util/MessageBox.h"
 #include "util/ProgramFolder.h"
 #include "util/TextEncoding.h"
 #include "util/TextUtil.h"
@@ -48,16 +48,10 @@ const char* Hand(std::string text)
     return answer.c_str();
 }
 
-struct TextSetting {
-    const char* key;
-    std::string SYSSET::*field;
-    size_t limit; // bytes the setup dialog lets the field hold
-};
-const TextSetting kTexts[] = {
-    {"call", &SYSSET::Call, 16},    {"name", &SYSSET::Name, 255}, {"zip", &SYSSET::Zip, 255},
-    {"address", &SYSSET::Adr, 255}, {"mail", &SYSSET::Mail, 255}, {"license", &SYSSET::License, 255},
-    {"power", &SYSSET::Power, 255},
-};
+Language PageLanguage()
+{
+    return LanguageOf(settings.English());
+}
 
 struct NumberSetting {
     const char* key;
@@ -67,33 +61,6 @@ const NumberSetting kNumbers[] = {
     {"year", &settings.Entrant.Year},   {"english", &settings.UseEnglish}, {"section", &settings.Entrant.Category},
     {"first", &settings.Entrant.First}, {"sex", &settings.Entrant.Sexual}, {"tshirt", &settings.Entrant.TSize},
 };
-
-// The characters of a UTF-8 text that CP932 cannot hold, as "U+XXXX, ..."
-// (the desktop's wording); empty when every one converts.
-std::string Unstorable(const char* utf8)
-{
-    std::string bad;
-    const auto* p = reinterpret_cast<const unsigned char*>(utf8);
-    while (*p != 0) {
-        const int length = *p < 0x80 ? 1 : *p < 0xE0 ? 2 : *p < 0xF0 ? 3 : 4;
-        std::string character(reinterpret_cast<const char*>(p), static_cast<size_t>(length));
-        p += length;
-        if (character == "?" || Utf8ToCp932(character.c_str()) != "?")
-            continue;
-        // Decode the one character for its code point.
-        const auto* c = reinterpret_cast<const unsigned char*>(character.c_str());
-        unsigned code = length == 1 ? c[0] : c[0] & (0xFF >> (length + 1));
-        for (int k = 1; k < length; ++k)
-            code = (code << 6) | (c[k] & 0x3F);
-        char name[16];
-        std::snprintf(name, sizeof name, "U+%04X", code);
-        if (bad.find(name) != std::string::npos)
-            continue;
-        bad += bad.empty() ? "" : ", ";
-        bad += name;
-    }
-    return bad;
-}
 
 } // namespace
 
@@ -115,10 +82,8 @@ EMSCRIPTEN_KEEPALIVE int vk_start(int year, int month, int day, int weekDay, int
     // The runtime starts with a umask of 0777, which would leave every file
     // the core writes unreadable to the worker.
     umask(022);
-    view.Install();
     ReadSettings(settings);
-    SetMessageLanguage(settings.English());
-    settings.Dxcc->Load(settings.ProgramFile(kArrlDxFile).c_str());
+    view.Tell(settings.Dxcc->Load(settings.ProgramFile(kArrlDxFile).c_str()), PageLanguage());
     totalizer = std::make_unique<CTotalizer>(view, settings);
     return 1;
 }
@@ -127,21 +92,23 @@ EMSCRIPTEN_KEEPALIVE int vk_start(int year, int month, int day, int weekDay, int
 EMSCRIPTEN_KEEPALIVE void vk_read_settings()
 {
     ReadSettings(settings);
-    SetMessageLanguage(settings.English());
 }
 
 // The settings into VELKORA.ini of the folder (export, and the page's
 // storage). 1 when written.
 EMSCRIPTEN_KEEPALIVE int vk_write_settings()
 {
-    return WriteSettings(settings) ? 1 : 0;
+    MessageList messages;
+    const bool written = WriteSettings(settings, messages);
+    view.Tell(messages, PageLanguage());
+    return written ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* vk_settings()
 {
     JsonText json;
     json.Open();
-    for (const TextSetting& s : kTexts)
+    for (const EntrantText& s : EntrantText::kFields)
         json.Field(s.key, Cp932ToUtf8((settings.Entrant.*s.field).c_str()));
     for (const NumberSetting& s : kNumbers)
         json.Field(s.key, *s.value);
@@ -149,36 +116,35 @@ EMSCRIPTEN_KEEPALIVE const char* vk_settings()
     return Hand(json.Text());
 }
 
+// Why the page's text (UTF-8) cannot be the setting `key`, in the page's
+// language; the empty text when it can (a number is always taken).
+EMSCRIPTEN_KEEPALIVE const char* vk_check_setting(const char* key, const char* value)
+{
+    const EntrantText* field = EntrantText::Named(key);
+    if (field == nullptr)
+        return Hand("");
+    const EntrantText::Answer taken = field->Take(value);
+    std::string why;
+    for (const Message& message : taken.messages)
+        why += MessageUtf8(message, PageLanguage(), std::string());
+    return Hand(why);
+}
+
 // Sets one setting from the page's text (UTF-8; numbers in decimal). The
-// empty text when taken; else the characters CP932 cannot hold, which
-// leave the setting as it was.
+// empty text when taken; "?" for no such setting, or a text that
+// vk_check_setting refuses, which leaves the setting as it was.
 EMSCRIPTEN_KEEPALIVE const char* vk_set_setting(const char* key, const char* value)
 {
-    for (const TextSetting& s : kTexts) {
-        if (std::strcmp(key, s.key) != 0)
-            continue;
-        std::string bad = Unstorable(value);
-        if (!bad.empty())
-            return Hand(bad);
-        std::string text = Utf8ToCp932(value);
-        // Cut as the dialog's field cuts, at a character boundary.
-        std::string cut;
-        for (size_t i = 0; i < text.size();) {
-            const size_t n = IsLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
-            if (cut.size() + n > s.limit)
-                break;
-            cut.append(text, i, n);
-            i += n;
-        }
-        if (s.field == &SYSSET::Call)
-            UpperCase(cut.data());
-        settings.Entrant.*s.field = cut;
+    if (const EntrantText* field = EntrantText::Named(key)) {
+        const EntrantText::Answer taken = field->Take(value);
+        if (taken.verdict != EntrantText::Verdict::Taken)
+            return Hand("?");
+        settings.Entrant.*field->field = taken.cp932;
         return Hand("");
     }
     for (const NumberSetting& s : kNumbers) {
         if (std::strcmp(key, s.key) == 0) {
             *s.value = ParseDecimal(value);
-            SetMessageLanguage(settings.English());
             return Hand("");
         }
     }
@@ -191,12 +157,14 @@ EMSCRIPTEN_KEEPALIVE int vk_load(const char* path, const char* encoding)
 {
     TextEncoding chosen = TextEncoding::Auto;
     ParseEncodingName(encoding, chosen);
-    return view.EndRun(totalizer->Load(path, chosen), settings.English()) ? 1 : 0;
+    const RunResult run = totalizer->Load(path, chosen);
+    return view.EndRun(run, totalizer->Report(), PageLanguage()) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int vk_retotalize()
 {
-    return view.EndRun(totalizer->Retotalize(), settings.English()) ? 1 : 0;
+    const RunResult run = totalizer->Retotalize();
+    return view.EndRun(run, totalizer->Report(), PageLanguage()) ? 1 : 0;
 }
 
 // The entrant's details changed with a log loaded: Re-totalize is worth
@@ -326,20 +294,24 @@ EMSCRIPTEN_KEEPALIVE const char* vk_edit(int record)
 }
 
 // OK of the "Edit multi" form: 1 written, 2 unchanged, 0 not written (the
-// user has been told), -1 when there is no such QSO; 3 when a text cannot
-// be stored (vk_unstorable tells which characters).
+// messages say why: a mark of the run, or the log could not be updated),
+// -1 when there is no such QSO; 3 when a text cannot be stored
+// (vk_unstorable tells which characters).
 EMSCRIPTEN_KEEPALIVE int vk_correct(int record, const char* multi, const char* cont)
 {
     QSOREC before;
     if (!totalizer->ReadForEdit(record, before))
         return -1;
-    if (!Unstorable(multi).empty() || !Unstorable(cont).empty())
+    if (!UnstorableCharacters(multi).empty() || !UnstorableCharacters(cont).empty())
         return 3;
     QSOREC edited = before;
     CTotalizer::StoreEditTexts(edited, Utf8ToCp932(multi).c_str(), Utf8ToCp932(cont).c_str());
-    switch (totalizer->WriteCorrection(before, edited)) {
+    const CTotalizer::CorrectionResult result = totalizer->WriteCorrection(before, edited);
+    view.Tell(result.messages, PageLanguage());
+    switch (result.outcome) {
     case CTotalizer::Correction::Written: return 1;
     case CTotalizer::Correction::Unchanged: return 2;
+    case CTotalizer::Correction::RunDecided:
     case CTotalizer::Correction::Failed: break;
     }
     return 0;
@@ -347,10 +319,10 @@ EMSCRIPTEN_KEEPALIVE int vk_correct(int record, const char* multi, const char* c
 
 EMSCRIPTEN_KEEPALIVE const char* vk_unstorable(const char* text)
 {
-    return Hand(Unstorable(text));
+    return Hand(UnstorableCharacters(text));
 }
 
-// The message boxes shown since the last call, oldest first.
+// The messages since the last call, oldest first.
 EMSCRIPTEN_KEEPALIVE const char* vk_messages()
 {
     return Hand(view.TakeMessages());

@@ -3,19 +3,15 @@
 
 #include "JsonText.h"
 #include "util/Texts.h"
-#include "util/Cp932.h"
-#include "util/MessageBox.h"
 
 namespace {
 
-const char* KindName(MessageBoxKind kind)
+const char* KindName(MessageKind kind)
 {
     switch (kind) {
-    case MbInfo: return "info";
-    case MbError: return "error";
-    case MbWarning: return "warning";
-    case MbYesNo: return "yesno";
-    case MbYesNoCancel: return "yesnocancel";
+    case MessageKind::Info: return "info";
+    case MessageKind::Error: return "error";
+    case MessageKind::Warning: return "warning";
     }
     return "info";
 }
@@ -31,38 +27,43 @@ std::string List(std::vector<std::string>& items)
 
 } // namespace
 
-void PageView::Install()
+void PageView::Keep(MessageKind kind, const std::string& text, Language language)
 {
-    SetMessageBoxHandler([this](MessageBoxKind kind, const char* title, const char* text) {
-        JsonText json;
-        json.Open();
-        json.Field("kind", KindName(kind));
-        json.Field("title", Cp932ToUtf8(title));
-        json.Field("text", Cp932ToUtf8(text));
-        json.Close();
-        messages.push_back(json.Text());
-        // The core asks no question on the way of a run; were it to, the
-        // safe answer is the one that changes nothing.
-        if (kind == MbYesNo)
-            return IdNo;
-        if (kind == MbYesNoCancel)
-            return IdCancel;
-        return IdOk;
-    });
+    JsonText json;
+    json.Open();
+    json.Field("kind", KindName(kind));
+    json.Field("title", MessageTitleUtf8(kind, language));
+    json.Field("text", text);
+    json.Close();
+    messages.push_back(json.Text());
 }
 
-bool PageView::EndRun(const RunResult& run, bool english)
+void PageView::Tell(const MessageList& list, Language language)
 {
-    if (run.AsksForCorrection())
-        WarningBox("%s", TextCp932(TextId::UnknownEntities, english));
-    else if (run.ShowsDocuments())
+    // The page's folder lives in the browser: a folder that takes no new
+    // file is the desktop's case of a folder the user cannot write.
+    const std::string advice = TextUtf8(TextId::DesktopFolderAdvice, IsEnglish(language));
+    for (const Message& message : list)
+        Keep(message.kind, MessageUtf8(message, language, advice), language);
+}
+
+bool PageView::EndRun(const RunResult& run, const LoadReport& report, Language language)
+{
+    Tell(run.messages, language);
+    if (run.outcome == RunResult::Outcome::NothingCounted) {
+        std::string text = report.NothingCountedText(run.contestYear, language);
+        Keep(MessageKind::Info, text, language);
+    } else if (run.AsksForCorrection()) {
+        Tell({Message::Warning(TextId::UnknownEntities)}, language);
+    } else if (run.ShowsDocuments()) {
         for (const std::string& path : run.documents) {
             JsonText json;
             json.Open();
-            json.Field("path", Cp932ToUtf8(path.c_str()));
+            json.Field("path", path);
             json.Close();
             opened.push_back(json.Text());
         }
+    }
     return run.Ran();
 }
 

@@ -17,9 +17,9 @@ export interface Settings {
   tshirt: number; // 0 S .. 3 LL, -1 none
 }
 
-// One message box of the core.
+// One message of the core.
 export interface CoreMessage {
-  kind: 'info' | 'error' | 'warning' | 'yesno' | 'yesnocancel';
+  kind: 'info' | 'error' | 'warning';
   title: string;
   text: string;
 }
@@ -64,7 +64,9 @@ export interface CoreAnswer {
   messages: CoreMessage[];
   settings: Settings;
   ini: Uint8Array; // VELKORA.ini as the core last wrote it
-  refused?: { key: string; bad: string }; // a setting CP932 cannot hold
+  // A setting the core refuses (`text`: why, in the page's language), or
+  // characters of a correction that CP932 cannot hold (`bad`).
+  refused?: { key: string; text: string; bad?: string };
   run?: RunState;
   rows?: string; // the grid: one line a row, tab between columns
   documents?: DocumentFile[]; // those the run opened, in order

@@ -72,10 +72,7 @@ function keep(answer: CoreAnswer): void {
 async function tell(answer: CoreAnswer): Promise<void> {
   if (answer.failure) console.error(answer.failure);
   if (answer.failure) await messages.show(t('boxTitleError'), t('coreFailure'));
-  for (const m of answer.messages) {
-    const buttons = m.kind === 'yesno' ? (['yes', 'no'] as const) : m.kind === 'yesnocancel' ? (['yes', 'no', 'cancel'] as const) : (['ok'] as const);
-    await messages.show(m.title, m.text, [...buttons]);
-  }
+  for (const m of answer.messages) await messages.show(m.title, m.text, ['ok']);
 }
 
 function errorTitle(): string {
@@ -263,7 +260,7 @@ async function setup(): Promise<boolean> {
     const answer = await core.request({ op: 'settings', values: readSetup(form), changed: loaded });
     keep(answer);
     if (answer.refused) {
-      await messages.show(errorTitle(), t('unstorable', answer.refused.bad));
+      await messages.show(errorTitle(), answer.refused.text);
       continue;
     }
     await applyLanguage();
@@ -334,7 +331,7 @@ async function editQso(record: number): Promise<void> {
     const cont = (f.elements.namedItem('cont') as HTMLInputElement).value;
     const answer = await core.request({ op: 'correct', record, multi, cont });
     if (answer.result === 3 && answer.refused) {
-      await messages.show(errorTitle(), t('unstorable', answer.refused.bad));
+      await messages.show(errorTitle(), t('unstorable', answer.refused.bad ?? ''));
       continue;
     }
     if (answer.rows !== undefined) {

@@ -69,13 +69,13 @@ async function start(request: Extract<CoreRequest, { op: 'start' }>): Promise<Co
 }
 
 function setSettings(values: Partial<Settings>, changed: boolean): CoreAnswer {
-  // All or nothing, as the setup dialog: a text CP932 cannot hold keeps
-  // every setting as it was.
+  // All or nothing, as the setup dialog: a text the core refuses (too
+  // long, or a character CP932 cannot hold) keeps every setting as it was.
   for (const [key, value] of Object.entries(values)) {
-    const bad: string = call('vk_unstorable', 'string', ['string'], [String(value)]);
-    if (bad !== '') {
+    const why: string = call('vk_check_setting', 'string', ['string', 'string'], [key, String(value)]);
+    if (why !== '') {
       const refused = answer(0);
-      refused.refused = { key, bad };
+      refused.refused = { key, text: why };
       return refused;
     }
   }
@@ -164,7 +164,7 @@ function correct(record: number, multi: string, cont: string): CoreAnswer {
   const reply = answer(result);
   if (result === 3) {
     const bad = call('vk_unstorable', 'string', ['string'], [multi + cont]);
-    reply.refused = { key: 'multi', bad };
+    reply.refused = { key: 'multi', text: '', bad };
   }
   if (result === 1) {
     const path = json<{ logPath: string }>('vk_run').logPath;
