@@ -329,7 +329,7 @@ void TMainWnd::UpdateScoreLine()
         line += Text(TextId::TextsReadAs, english).arg(QString::fromLatin1(EncodingName(report.TextsReadAs())));
     ScoreLine->setText(line);
     // What the load took and what it passed over, and why.
-    ScoreLine->setToolTip(Cp932Edge::ToQtMixed(report.Text(Settings.Entrant.Year).c_str()));
+    ScoreLine->setToolTip(QString::fromStdString(report.Text(Settings.Entrant.Year, Settings.Interface)));
 }
 
 bool TMainWnd::eventFilter(QObject* watched, QEvent* event)

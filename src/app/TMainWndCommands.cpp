@@ -66,7 +66,7 @@ bool TMainWnd::HaveCallSign()
 
 void TMainWnd::RunSetup(bool callRequired)
 {
-    const int32_t wasEnglish = Settings.UseEnglish;
+    const Language wasLanguage = Settings.Interface;
     bool confirmed = false;
     {
         TOptDlgBox dialog(this, Settings);
@@ -74,7 +74,7 @@ void TMainWnd::RunSetup(bool callRequired)
             dialog.RequireCall();
         confirmed = dialog.Execute();
     }
-    if (Settings.UseEnglish != wasEnglish)
+    if (Settings.Interface != wasLanguage)
         ApplyLanguage();
     // The entrant's details are kept at once, not only by a normal exit.
     if (confirmed)
@@ -83,7 +83,7 @@ void TMainWnd::RunSetup(bool callRequired)
         return;
     // Re-totalize stays usable when the user declines now.
     Totalizer.SettingsChanged();
-    const int answer = YesNoBox("%s", TextCp932(TextId::AgainQuestion, Settings.UseEnglish != 0));
+    const int answer = YesNoBox("%s", TextCp932(TextId::AgainQuestion, Settings.English()));
     if (answer != IdYes)
         return;
     RunRetotalize();
@@ -98,7 +98,7 @@ void TMainWnd::KFLClick()
     request.folder = Cp932Edge::PathToQt(Settings.LogFolder.c_str());
     request.filters = LogFilters::Dialog(Settings.English());
     request.filterIndex = Settings.FilterIndex;
-    const bool english = Settings.UseEnglish != 0;
+    const bool english = Settings.English();
     request.choiceLabel = Text(TextId::Encoding, english);
     request.choices = {Text(TextId::EncodingAuto, english), Text(TextId::EncodingCp932, english),
                        QStringLiteral("UTF-8")};
@@ -121,7 +121,7 @@ void TMainWnd::LoadChosenLog(const std::string& path, TextEncoding encoding)
     if (folder.size() <= kLogFolderMax)
         Settings.LogFolder = folder;
     if (path.size() > CTotalizer::kLogPathMax) {
-        Cp932Edge::ReportCannotOpen(path, Settings.UseEnglish != 0);
+        Cp932Edge::ReportCannotOpen(path, Settings.English());
         return;
     }
     if (RunLoad(path, encoding)) {
@@ -188,7 +188,7 @@ void TMainWnd::RunDone(const RunResult& run)
 void TMainWnd::TellNothingCounted(const RunResult& run)
 {
     const bool english = Settings.English();
-    QString text = QString::fromStdString(Totalizer.Report().NothingCountedText(run.contestYear, LanguageOf(Settings.English())));
+    QString text = QString::fromStdString(Totalizer.Report().NothingCountedText(run.contestYear, Settings.Interface));
     // The pane says it too, where the warnings and totals would be.
     SetStatusText(Cp932Edge::ToCp932(text).c_str());
     const int other = run.otherYear;

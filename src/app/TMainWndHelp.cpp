@@ -45,7 +45,7 @@ void TMainWnd::KHClick()
 
 void TMainWnd::KHTClick()
 {
-    ShowHelpText(this, Settings, Settings.UseEnglish != 0 ? kHelpTextEn : kHelpTextJa);
+    ShowHelpText(this, Settings, Settings.English() ? kHelpTextEn : kHelpTextJa);
 }
 
 void TMainWnd::KHMClick()

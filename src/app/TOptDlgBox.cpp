@@ -27,6 +27,8 @@ namespace {
 const QSize kDesignSize(429, 446);
 // The contest years offered: the latest ones up to this year's.
 constexpr int kYearsOffered = 6;
+// The year box reads a number; more text than a line of the file is noise.
+constexpr size_t kYearBytes = 255;
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* text = "")
 {
@@ -35,17 +37,13 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* text = "")
     return label;
 }
 
-// What the field of the entrant's text `key` holds, in CP932 bytes.
-size_t LimitOf(const char* key)
-{
-    return EntrantText::Named(key)->limit;
-}
-
-QLineEdit* MakeEdit(QWidget* parent, const char* name, size_t maxBytes)
+// The entrant's texts take any length here: OK takes them through the
+// core's check, which refuses a text too long for its field with the reason
+// (a cut text would be kept as one the user never gave).
+QLineEdit* MakeEdit(QWidget* parent, const char* name)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
-    edit->setValidator(new Cp932LimitValidator(maxBytes, edit));
     return edit;
 }
 
@@ -100,28 +98,28 @@ TOptDlgBox::TOptDlgBox(QWidget* owner, RunSettings& settings)
 
     languageGroup_ = MakeGroup(this, "RGL", 2);
     callLabel_ = MakeLabel(this, "L1");
-    callEdit_ = MakeEdit(this, "EditCall", LimitOf("call"));
+    callEdit_ = MakeEdit(this, "EditCall");
     callNote_ = MakeLabel(this, "CallNote");
     callNote_->setWordWrap(true);
     callNote_->hide();
     yearLabel_ = MakeLabel(this, "L2");
     yearBox_ = MakeList(this, "EditYear", years, true);
-    yearBox_->lineEdit()->setValidator(new Cp932LimitValidator(LimitOf("name"), yearBox_));
+    yearBox_->lineEdit()->setValidator(new Cp932LimitValidator(kYearBytes, yearBox_));
     sectionGroup_ = MakeGroup(this, "RGC", 1);
     firstTimeGroup_ = MakeGroup(this, "RGF", 1);
     zipLabel_ = MakeLabel(this, "L3");
-    zipEdit_ = MakeEdit(this, "EditZip", LimitOf("zip"));
+    zipEdit_ = MakeEdit(this, "EditZip");
     addressLabel_ = MakeLabel(this, "L4");
-    addressEdit_ = MakeEdit(this, "EditAdr", LimitOf("address"));
+    addressEdit_ = MakeEdit(this, "EditAdr");
     QLabel* mailLabel = MakeLabel(this, "L5", "E-Mail");
-    mailEdit_ = MakeEdit(this, "EditMail", LimitOf("mail"));
+    mailEdit_ = MakeEdit(this, "EditMail");
     nameLabel_ = MakeLabel(this, "L6");
-    nameEdit_ = MakeEdit(this, "EditName", LimitOf("name"));
+    nameEdit_ = MakeEdit(this, "EditName");
     sexBox_ = MakeList(this, "CBSex", {"OM", "YL/XYL"}, false);
     licenseLabel_ = MakeLabel(this, "L7");
-    licenseEdit_ = MakeEdit(this, "EditLicense", LimitOf("license"));
+    licenseEdit_ = MakeEdit(this, "EditLicense");
     QLabel* powerLabel = MakeLabel(this, "L8", "Power");
-    powerEdit_ = MakeEdit(this, "EditPow", LimitOf("power"));
+    powerEdit_ = MakeEdit(this, "EditPow");
     tshirtLabel_ = MakeLabel(this, "L9");
     tshirtLabel_->setWordWrap(true);
     tshirtBox_ = MakeList(this, "CBTSize", {"S", "M", "L", "LL"}, false);
@@ -223,11 +221,11 @@ void TOptDlgBox::ApplyLanguage()
 
 void TOptDlgBox::Fill()
 {
-    languageGroup_->SetItemIndex(Settings.UseEnglish != 0 ? 1 : 0);
+    languageGroup_->SetItemIndex(Settings.English() ? 1 : 0);
     ApplyLanguage();
-    // Settings are shown as they are; one too long for its box (a file
-    // edited by hand) is shown cut, and stored cut on OK.
-    callEdit_->setText(Cp932Edge::CutToCp932Size(Cp932Edge::ToQt(Settings.Entrant.Call), LimitOf("call")));
+    // Settings are shown as they are; one too long for its field (a file
+    // edited by hand) is refused on OK with the reason, never cut.
+    callEdit_->setText(Cp932Edge::ToQt(Settings.Entrant.Call));
     yearBox_->setEditText(QString::number(Settings.Entrant.Year));
     sectionGroup_->SetItemIndex(Settings.Entrant.Category);
     firstTimeGroup_->SetItemIndex(Settings.Entrant.First);
@@ -237,7 +235,7 @@ void TOptDlgBox::Fill()
         {licenseEdit_, &Settings.Entrant.License}, {powerEdit_, &Settings.Entrant.Power},
     };
     for (const auto& [edit, text] : texts)
-        edit->setText(Cp932Edge::CutToCp932Size(Cp932Edge::ToQt(*text), LimitOf("name")));
+        edit->setText(Cp932Edge::ToQt(*text));
     sexBox_->setCurrentIndex(
         Settings.Entrant.Sexual >= 0 && Settings.Entrant.Sexual < sexBox_->count() ? Settings.Entrant.Sexual : -1);
     tshirtBox_->setCurrentIndex(
@@ -287,7 +285,7 @@ void TOptDlgBox::Store()
     Settings.Entrant.Power = Texts[6];
     Settings.Entrant.Sexual = sexBox_->currentIndex();
     Settings.Entrant.TSize = tshirtBox_->currentIndex();
-    Settings.UseEnglish = languageGroup_->ItemIndex();
+    Settings.Interface = LanguageOf(languageGroup_->ItemIndex() == 1);
 }
 
 bool TOptDlgBox::Execute()

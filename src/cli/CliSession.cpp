@@ -43,7 +43,7 @@ bool LoadDxccList(RunSettings& settings)
     CCountry& dxcc = *settings.Dxcc;
     const std::string own = settings.ProgramFile(kArrlDxFile);
     if (FileExists(own.c_str())) {
-        PrintMessages(dxcc.Load(own.c_str()), LanguageOf(settings.English()));
+        PrintMessages(dxcc.Load(own.c_str()), settings.Interface);
         return true;
     }
     // A --folder of the user's own seldom has a DXCC list; without one every
@@ -54,10 +54,10 @@ bool LoadDxccList(RunSettings& settings)
     const std::string beside = Utf8Path(FsPath(exe).parent_path() / kArrlDxFile);
     if (exe[0] != '\0' && FileExists(beside.c_str())) {
         Print(stderr, "velkora-cli: no ARRL.DX in %s: using %s\n", settings.ProgramFolder.c_str(), beside.c_str());
-        PrintMessages(dxcc.Load(beside.c_str()), LanguageOf(settings.English()));
+        PrintMessages(dxcc.Load(beside.c_str()), settings.Interface);
         return true;
     }
-    PrintMessages(dxcc.Load(own.c_str()), LanguageOf(settings.English())); // the warning that the list is missing
+    PrintMessages(dxcc.Load(own.c_str()), settings.Interface); // the warning that the list is missing
     return false;
 }
 
@@ -164,7 +164,7 @@ RunStart StartRun(RunSettings& settings, const RunOptions& options, const char* 
     if (options.year != nullptr)
         settings.Entrant.Year = year;
     if (options.lang != nullptr) {
-        settings.UseEnglish = std::strcmp(options.lang, "en") == 0 ? 1 : 0;
+        settings.Interface = LanguageOf(std::strcmp(options.lang, "en") == 0);
     }
     if (options.call != nullptr) {
         char call[64];
@@ -261,7 +261,7 @@ void PrintStatusText(const std::string& text)
 
 void PrintRunMessages(const RunResult& run, const RunSettings& settings, const std::function<void()>& atStatus)
 {
-    const Language language = LanguageOf(settings.English());
+    const Language language = settings.Interface;
     PrintMessages(run.messages, language, 0, run.messagesBeforeStatus);
     if (atStatus)
         atStatus();
@@ -271,7 +271,7 @@ void PrintRunMessages(const RunResult& run, const RunSettings& settings, const s
 void PrintRunEnd(const RunResult& run, const RunSettings& settings)
 {
     if (run.AsksForCorrection()) {
-        PrintMessages({Message::Warning(TextId::UnknownEntities)}, LanguageOf(settings.English()));
+        PrintMessages({Message::Warning(TextId::UnknownEntities)}, settings.Interface);
         return;
     }
     if (!run.ShowsDocuments())
@@ -282,10 +282,12 @@ void PrintRunEnd(const RunResult& run, const RunSettings& settings)
     std::fflush(stdout);
 }
 
-void PrintLoadReport(const CTotalizer& totalizer, const char* log, int32_t year)
+void PrintLoadReport(const CTotalizer& totalizer, const char* log, const RunSettings& settings)
 {
+    const int32_t year = settings.Entrant.Year;
+    const Language language = settings.Interface;
     const LoadReport& report = totalizer.Report();
     if (!report.foreign && report.records == 0 && report.taken == 0)
         return; // nothing was read
-    Print(stderr, "velkora-cli: %s: %s\n", log, report.Text(static_cast<int>(year)).c_str());
+    Print(stderr, "velkora-cli: %s: %s\n", log, report.Text(static_cast<int>(year), language).c_str());
 }

@@ -111,6 +111,6 @@ void PrintRunMessages(const RunResult& run, const RunSettings& settings, const s
 void PrintRunEnd(const RunResult& run, const RunSettings& settings);
 
 // The load's figures on stderr: how many records, why the others were
-// passed over, how many taken. `log` is the path the user gave; `year` the
-// contest year of the run.
-void PrintLoadReport(const CTotalizer& totalizer, const char* log, int32_t year);
+// passed over, how many taken, in the settings' language. `log` is the path
+// the user gave.
+void PrintLoadReport(const CTotalizer& totalizer, const char* log, const RunSettings& settings);

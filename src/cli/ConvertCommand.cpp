@@ -78,13 +78,15 @@ int RunConvert(int argc, char** argv)
     ImportStats stats;
     MessageList messages;
     const bool converted = ConvertForeignFile(format, foreign, out, modeLog, messages, &stats, encoding);
-    PrintMessages(messages, LanguageOf(ThreadLocaleLanguage() != kLangJapanese));
+    // No settings file is read: the terminal's own language.
+    const Language language = LanguageOf(ThreadLocaleLanguage() != kLangJapanese);
+    PrintMessages(messages, language);
     if (stats.read != 0 || converted) {
         LoadReport report;
         report.foreign = true;
         report.imported = stats;
         report.taken = stats.taken;
-        Print(stderr, "velkora-cli: %s: %s\n", foreign, report.Text(0).c_str());
+        Print(stderr, "velkora-cli: %s: %s\n", foreign, report.Text(0, language).c_str());
     }
     if (!converted)
         return kExitFailed;

@@ -75,7 +75,7 @@ int RunCorrect(int argc, char** argv)
     if (started != RunStart::Ready)
         return started == RunStart::Usage ? Usage() : kExitFailed;
     CTotalizer totalizer(view, settings);
-    const Language language = LanguageOf(settings.English());
+    const Language language = settings.Interface;
     WorkLogShutDown shutDown{totalizer, language};
     if (!CheckLogPath(log))
         return kExitFailed;
@@ -85,7 +85,7 @@ int RunCorrect(int argc, char** argv)
     const RunResult loaded = totalizer.Load(log, RunEncoding(options));
     if (!loaded.Ran()) {
         PrintRunMessages(loaded, settings);
-        PrintLoadReport(totalizer, log, settings.Entrant.Year);
+        PrintLoadReport(totalizer, log, settings);
         return kExitFailed;
     }
 

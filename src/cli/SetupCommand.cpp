@@ -74,17 +74,24 @@ bool SameIgnoringCase(const char* a, const char* b)
     return *a == *b;
 }
 
-int32_t& ChoiceValue(RunSettings& settings, const Choice& c)
+// The stored number of a choice (the language: 1 English, 0 Japanese).
+int32_t ChoiceValue(const RunSettings& settings, const Choice& c)
 {
-    return c.field != nullptr ? settings.Entrant.*c.field : settings.UseEnglish;
+    return c.field != nullptr ? settings.Entrant.*c.field : (settings.English() ? 1 : 0);
+}
+
+void SetChoice(RunSettings& settings, const Choice& c, int32_t value)
+{
+    if (c.field != nullptr)
+        settings.Entrant.*c.field = value;
+    else
+        settings.Interface = LanguageOf(value != 0);
 }
 
 // The stored number's name; "-" for nothing chosen (a number out of range).
-const char* ChoiceName(RunSettings& settings, const Choice& c)
+const char* ChoiceName(const RunSettings& settings, const Choice& c)
 {
-    int32_t value = ChoiceValue(settings, c);
-    if (c.field == nullptr)
-        value = value != 0 ? 1 : 0; // any non-zero language is English
+    const int32_t value = ChoiceValue(settings, c);
     return value >= 0 && value < c.count ? c.names[value] : "-";
 }
 
@@ -156,7 +163,7 @@ int RunSetup(int argc, char** argv)
         if (taken.verdict != EntrantText::Verdict::Taken) {
             Print(stderr, "velkora-cli: %s refused; %s left as it was\n", kTexts[t].option,
                   settings.ProgramFile(kSettingsFile).c_str());
-            PrintMessages(taken.messages, LanguageOf(settings.English()));
+            PrintMessages(taken.messages, settings.Interface);
             return kExitUsage;
         }
         settings.Entrant.*kTexts[t].text.field = taken.cp932;
@@ -165,12 +172,12 @@ int RunSetup(int argc, char** argv)
     for (std::size_t n = 0; n < std::size(kChoices); ++n) {
         if (choices[n] < 0)
             continue;
-        ChoiceValue(settings, kChoices[n]) = choices[n];
+        SetChoice(settings, kChoices[n], choices[n]);
         changed = true;
     }
     MessageList messages;
     if (changed && !WriteSettings(settings, messages)) {
-        PrintMessages(messages, LanguageOf(settings.English()));
+        PrintMessages(messages, settings.Interface);
         return kExitFailed;
     }
     Show(settings);

@@ -99,7 +99,7 @@ int TotalizeOnce(CTotalizer& totalizer, const RunSettings& settings, const RunOp
     // What was taken comes before what the load said of it, and before the
     // totals that follow from it.
     const RunResult run = totalizer.Load(log, RunEncoding(options));
-    PrintLoadReport(totalizer, log, settings.Entrant.Year);
+    PrintLoadReport(totalizer, log, settings);
     if (run.outcome != RunResult::Outcome::Totalized || shown == RunShown::Report)
         PrintRunMessages(run, settings);
     else
@@ -109,7 +109,7 @@ int TotalizeOnce(CTotalizer& totalizer, const RunSettings& settings, const RunOp
     if (run.outcome == RunResult::Outcome::NothingCounted) {
         // Most often the wrong contest year: no document is written, those
         // of an earlier run stay.
-        std::string text = totalizer.Report().NothingCountedText(run.contestYear, LanguageOf(settings.English()));
+        std::string text = totalizer.Report().NothingCountedText(run.contestYear, settings.Interface);
         for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
             text.erase(at, 1);
         PrintText(stderr, text + "\n");
@@ -197,7 +197,7 @@ int TotalizeOrBoard(int argc, char** argv, bool boardOnly)
     if (started != RunStart::Ready)
         return started == RunStart::Usage ? usage() : kExitFailed;
     CTotalizer totalizer(view, settings);
-    WorkLogShutDown shutDown{totalizer, LanguageOf(settings.English())};
+    WorkLogShutDown shutDown{totalizer, settings.Interface};
     const int code = TotalizeOnce(totalizer, settings, options, log, boardOnly ? RunShown::Report : RunShown::Whole);
     if (board && code == kExitOk)
         PrintBoard(totalizer, settings, options);

@@ -22,40 +22,47 @@ std::string MonthText(int key)
     return std::string(name) + " " + std::to_string(key / 100);
 }
 
-void AddReason(std::string& text, long count, const std::string& reason)
+// One reason of the report, when any record met it, and its separator.
+void AddReason(std::string& text, long count, TextId reason, bool english, const std::string& more = std::string())
 {
     if (count == 0)
         return;
-    text += std::to_string(count) + " " + reason + ", ";
+    text += FillNumbered(TextUtf8(reason, english), {std::to_string(count), more});
+    text += TextUtf8(TextId::ListSeparator, english);
+}
+
+// " (60m, 5m)" for the names a report lists with its count; empty for none.
+std::string InParentheses(const std::string& names)
+{
+    return names.empty() ? std::string() : " (" + names + ")";
 }
 
 } // namespace
 
-std::string LoadReport::Text(int year) const
+std::string LoadReport::Text(int year, Language language) const
 {
+    const bool english = IsEnglish(language);
     // A foreign log counts the records of its file when it was read now;
     // loaded again without a conversion, those of the converted log.
     const bool converted = TextsReadAs() != TextEncoding::Auto;
     const long total = converted ? imported.read : records;
-    std::string text = std::to_string(total) + (total == 1 ? " record: " : " records: ");
-    AddReason(text, imported.notSstv + notSstv, "not SSTV");
-    AddReason(text, imported.belowContestBands + belowContestBands, "below 3.5 MHz");
-    std::string unstored = "on bands a TARNO log cannot store";
-    if (!imported.unstoredBandNames.empty())
-        unstored += " (" + imported.unstoredBandNames + ")";
-    AddReason(text, imported.unstoredBand + noBand, unstored);
-    std::string unknown = "with a band text that names no band";
-    if (!imported.unknownBandNames.empty())
-        unknown += " (" + imported.unknownBandNames + ")";
-    AddReason(text, imported.unknownBand, unknown);
-    AddReason(text, imported.undated, "without a date");
-    AddReason(text, imported.untimed, "without a time");
-    AddReason(text, otherMonth, "outside August " + std::to_string(year) + " (UTC)");
-    AddReason(text, noSentExchange, "without a valid sent exchange (report and serial number)");
-    text += std::to_string(taken) + " taken";
-    if (converted)
-        text += std::string("; texts read as ") + EncodingName(TextsReadAs()) +
-                (imported.encodingAsked ? " (as asked)" : "");
+    std::string text =
+        FillNumbered(TextUtf8(total == 1 ? TextId::ReportRecord : TextId::ReportRecords, english), {std::to_string(total)});
+    AddReason(text, imported.notSstv + notSstv, TextId::ReportNotSstv, english);
+    AddReason(text, imported.belowContestBands + belowContestBands, TextId::ReportBelowBands, english);
+    AddReason(text, imported.unstoredBand + noBand, TextId::ReportUnstoredBand, english,
+              InParentheses(imported.unstoredBandNames));
+    AddReason(text, imported.unknownBand, TextId::ReportUnknownBand, english, InParentheses(imported.unknownBandNames));
+    AddReason(text, imported.undated, TextId::ReportUndated, english);
+    AddReason(text, imported.untimed, TextId::ReportUntimed, english);
+    AddReason(text, otherMonth, TextId::ReportOtherMonth, english, std::to_string(year));
+    AddReason(text, noSentExchange, TextId::ReportNoSentExchange, english);
+    text += FillNumbered(TextUtf8(TextId::ReportTaken, english), {std::to_string(taken)});
+    if (converted) {
+        text += FillNumbered(TextUtf8(TextId::ReportTextsReadAs, english), {EncodingName(TextsReadAs())});
+        if (imported.encodingAsked)
+            text += TextUtf8(TextId::ReportAsAsked, english);
+    }
     return text;
 }
 

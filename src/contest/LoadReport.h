@@ -25,11 +25,12 @@ struct LoadReport {
     // that a user can be told in which contest year the log has QSOs.
     std::map<int, long> sstvMonths;
 
-    // One line, e.g. "6191 records: 6080 not SSTV, 13 below 3.5 MHz,
-    // 27 on bands a TARNO log cannot store (60m, 5m), 71 taken; texts read
-    // as UTF-8"; reasons that no record met are left out, and the encoding
-    // is said for a foreign log that was read. `year` is the contest year.
-    std::string Text(int year) const;
+    // One line (UTF-8) in `language`, e.g. "6191 records: 6080 not SSTV,
+    // 13 below 3.5 MHz, 27 on bands a TARNO log cannot store (60m, 5m),
+    // 71 taken; texts read as UTF-8"; reasons that no record met are left
+    // out, and the encoding is said for a foreign log that was read. `year`
+    // is the contest year.
+    std::string Text(int year, Language language = Language::English) const;
     // The encoding the texts of a foreign log were read in by this load;
     // Auto when no foreign file was read (an own log, or a converted log
     // loaded again).

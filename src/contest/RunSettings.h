@@ -3,6 +3,7 @@
 
 #include "ref/CCountry.h"
 #include "util/Globals.h"
+#include "util/Language.h"
 #include "util/SYSSET.h"
 #include "util/WEBSET.h"
 
@@ -17,8 +18,8 @@
 // settings from anywhere else.
 struct RunSettings {
     SYSSET Entrant;
-    // Interface language: non-zero English, 0 Japanese. Test only for zero.
-    int32_t UseEnglish = 0;
+    // The language of the windows, the messages and the summary sheet.
+    Language Interface = Language::Japanese;
     // Low 8 bits of the locale at start-up; kLangJapanese is Japanese.
     int32_t LocaleLanguage = 0;
     // Folder of the program's files, ending in the path separator (empty:
@@ -36,7 +37,7 @@ struct RunSettings {
     // share it.
     std::shared_ptr<CCountry> Dxcc = std::make_shared<CCountry>();
 
-    bool English() const { return UseEnglish != 0; }
+    bool English() const { return Interface == Language::English; }
     // The path of the file `name` in ProgramFolder.
     std::string ProgramFile(const std::string& name) const { return ProgramFolder + name; }
 };

@@ -64,7 +64,7 @@ void ApplyStartupDefaults(RunSettings& settings, int32_t localeLanguage, const L
 {
     settings.LocaleLanguage = localeLanguage & 0xFF;
     bool japanese = settings.LocaleLanguage == kLangJapanese;
-    settings.UseEnglish = japanese ? 0 : 1;
+    settings.Interface = japanese ? Language::Japanese : Language::English;
     settings.Entrant.Category = japanese ? 0 : 1;
     settings.LogFolder = DefaultLogFolder();
     settings.StartTime = now;
@@ -80,7 +80,8 @@ void ReadSettings(RunSettings& settings)
     CIniFile ini(settings.ProgramFile(kSettingsFile).c_str());
     SYSSET& entrant = settings.Entrant;
 
-    settings.UseEnglish = ini.ReadInteger("Language", "English", settings.UseEnglish);
+    // Any number but 0 is English, as the file has always been read.
+    settings.Interface = LanguageOf(ini.ReadInteger("Language", "English", settings.English() ? 1 : 0) != 0);
     // The folder keeps at most 255 characters of the value, as the file
     // has always been read.
     settings.LogFolder = ini.ReadString("Folder", "Log", settings.LogFolder.c_str()).substr(0, kLogFolderMax);
@@ -101,7 +102,7 @@ bool WriteSettings(const RunSettings& settings, MessageList& messages)
     CIniFile ini(settings.ProgramFile(kSettingsFile).c_str());
     const SYSSET& entrant = settings.Entrant;
 
-    ini.WriteInteger("Language", "English", settings.UseEnglish);
+    ini.WriteInteger("Language", "English", settings.English() ? 1 : 0);
     ini.WriteString("Folder", "Log", settings.LogFolder.c_str());
     ini.WriteInteger("Folder", "Index", settings.FilterIndex);
     for (const TextKey& k : kDefineTexts)

@@ -22,7 +22,7 @@ std::string DefaultLogFolder();
 int32_t DefaultContestYear(const LOCALTIME& now);
 
 // Start-up defaults, before the settings file is read: LocaleLanguage =
-// localeLanguage & 0xFF, UseEnglish and Entrant.Category from it (Japanese:
+// localeLanguage & 0xFF, Interface and Entrant.Category from it (Japanese:
 // 0 and 0, else 1 and 1), LogFolder DefaultLogFolder(), StartTime = now,
 // Entrant.Year = DefaultContestYear(now), Entrant.Call empty,
 // Entrant.ContestName the contest's name, Entrant.TSize 2, FilterIndex 1.

@@ -103,7 +103,7 @@ void ChartWndTest::drawsTheRunsFigures()
     QVERIFY(charts.qsos > 0);
     RunSettings settings;
     settings.ProgramFolder = dir.Path();
-    settings.UseEnglish = english;
+    settings.Interface = LanguageOf(english);
 
     TChartWnd window(nullptr, settings);
     window.SetData(charts);
@@ -152,7 +152,7 @@ void ChartWndTest::drawsTheRunsFigures()
 void ChartWndTest::emptyRunAndRedraw()
 {
     RunSettings settings;
-    settings.UseEnglish = 1;
+    settings.Interface = Language::English;
     TChartWnd window(nullptr, settings);
     QCOMPARE(window.HourView->chart()->title(), QString("QSOs per UTC hour: 0"));
     QVERIFY(BarSets(window.DayView).isEmpty());
@@ -176,7 +176,7 @@ void ChartWndTest::emptyRunAndRedraw()
 void ChartWndTest::followsTheProgramsLanguage()
 {
     RunSettings settings;
-    settings.UseEnglish = 1;
+    settings.Interface = Language::English;
     TChartWnd window(nullptr, settings);
     ChartData run;
     run.perHour[5][2] = 3;
@@ -185,7 +185,7 @@ void ChartWndTest::followsTheProgramsLanguage()
     QCOMPARE(window.Tabs->tabText(1), QStringLiteral("QSOs per day"));
     // The setup dialog switched the program to Japanese: everything follows,
     // tabs and buttons as well as the charts.
-    settings.UseEnglish = 0;
+    settings.Interface = Language::Japanese;
     window.ApplyLanguage();
     QCOMPARE(window.windowTitle(), QString::fromUtf8("グラフ"));
     QCOMPARE(window.Tabs->tabText(0), QString::fromUtf8("時間別 QSO 数"));
@@ -196,7 +196,7 @@ void ChartWndTest::followsTheProgramsLanguage()
     QCOMPARE(window.HourView->chart()->title(), QString::fromUtf8("UTC 時間別の QSO 数: 3"));
     // The run's figures are kept.
     QCOMPARE(BarSets(window.HourView).value("14").at(5), qreal(3));
-    settings.UseEnglish = 1;
+    settings.Interface = Language::English;
     window.ApplyLanguage();
     QCOMPARE(window.Tabs->tabText(2), QStringLiteral("Multipliers"));
 }
@@ -204,7 +204,7 @@ void ChartWndTest::followsTheProgramsLanguage()
 void ChartWndTest::dayLabelsLegendAndPngSuffix()
 {
     RunSettings settings;
-    settings.UseEnglish = 1;
+    settings.Interface = Language::English;
     settings.ProgramFolder = "/tmp/";
     TChartWnd window(nullptr, settings);
     ChartData run;

@@ -392,7 +392,7 @@ void MainWndEntrantTest::qtsOwnDialogsSpeakTheWindowsLanguage()
     // The file dialog's own label, as Qt's Japanese translation has it.
     const QString lookIn = QCoreApplication::translate("QFileDialog", "Look in:");
     QVERIFY2(lookIn != QStringLiteral("Look in:") && !lookIn.isEmpty(), qPrintable(lookIn));
-    f.window->Settings.UseEnglish = 1;
+    f.window->Settings.Interface = Language::English;
     f.window->ApplyLanguage();
     QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
 }

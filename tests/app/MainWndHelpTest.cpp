@@ -134,7 +134,7 @@ void MainWndHelpTest::webPagesFollowTheWebSection()
     QVERIFY(again.KHW->isEnabled());
     // The reflector has an address only in Japanese.
     QVERIFY(!again.KHR->isEnabled());
-    again.Settings.UseEnglish = 0;
+    again.Settings.Interface = Language::Japanese;
     again.KHClick();
     QVERIFY(again.KHR->isEnabled());
     QVERIFY(!again.KHM->isEnabled());

@@ -465,7 +465,7 @@ void MainWndTest::setupRoundTripThroughTheSettingsFile()
         dialog->reject();
     });
     w->KFSClick();
-    QCOMPARE(w->Settings.UseEnglish, 1);
+    QCOMPARE(w->Settings.English(), true);
     QCOMPARE(w->KF->title(), QStringLiteral("&File"));
 
     WhenModal([](QWidget* modal) {
@@ -478,7 +478,7 @@ void MainWndTest::setupRoundTripThroughTheSettingsFile()
     });
     w->KFSClick();
     // The menus follow at once; no question without a loaded log.
-    QCOMPARE(w->Settings.UseEnglish, 0);
+    QCOMPARE(w->Settings.English(), false);
     QCOMPARE(w->KF->title(), QString::fromUtf8("ファイル(&F)"));
     QCOMPARE(w->KFR->text(), QString::fromUtf8("再集計(&R)"));
     QVERIFY(f.boxes.Empty());
@@ -493,7 +493,7 @@ void MainWndTest::setupRoundTripThroughTheSettingsFile()
 
     // A new window starts from the settings file alone.
     f.Start();
-    QCOMPARE(f.window->Settings.UseEnglish, 0);
+    QCOMPARE(f.window->Settings.English(), false);
     QCOMPARE(f.window->Settings.Entrant.TSize, 0);
     QCOMPARE(f.window->KV->title(), QString::fromUtf8("表示(&V)"));
     QCOMPARE(QByteArray::fromStdString(f.window->Settings.Entrant.Name),

@@ -19,7 +19,7 @@ namespace {
 
 void SetKnownSettings(RunSettings& settings)
 {
-    settings.UseEnglish = 0;
+    settings.Interface = Language::Japanese;
     settings.Entrant.Call = "JA1ZZZ";
     settings.Entrant.Year = 2010;
     settings.Entrant.Category = 0;
@@ -91,7 +91,7 @@ void OptDlgTest::okStoresWhatWasTyped()
     QCOMPARE(settings.Entrant.Adr, std::string("  trailing blanks stay  "));
     QCOMPARE(settings.Entrant.Sexual, 1);
     QCOMPARE(settings.Entrant.TSize, 3);
-    QCOMPARE(settings.UseEnglish, 1);
+    QCOMPARE(settings.English(), true);
 }
 
 void OptDlgTest::cancelChangesNothingNotEvenTheLanguage()
@@ -107,7 +107,7 @@ void OptDlgTest::cancelChangesNothingNotEvenTheLanguage()
         QTest::keyClick(Child<QLineEdit>(&dialog, "EditCall"), Qt::Key_Escape);
     });
     QVERIFY(!dialog.Execute());
-    QCOMPARE(settings.UseEnglish, 0);
+    QCOMPARE(settings.English(), false);
     QCOMPARE(settings.Entrant.Call, std::string("JA1ZZZ"));
 }
 

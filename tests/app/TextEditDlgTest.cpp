@@ -120,7 +120,7 @@ void TextEditDlgTest::helpTextIsShownUnderItsName()
     TempDir dir;
     RunSettings settings;
     settings.ProgramFolder = dir.Path();
-    settings.UseEnglish = english;
+    settings.Interface = LanguageOf(english);
     MessageLanguage language(english != 0);
     // "日本語" in CP932, and a line longer than a piece.
     WriteBytes(dir / file.toStdString(), "first\r\n\x93\xfa\x96\x7b\x8c\xea\r\n" + std::string(2100, 'x') + "\r\n");
@@ -172,7 +172,7 @@ void TextEditDlgTest::missingHelpTextNamesItsFullPath()
     TempDir dir;
     RunSettings settings;
     settings.ProgramFolder = dir.Path();
-    settings.UseEnglish = english;
+    settings.Interface = LanguageOf(english);
     MessageLanguage language(english != 0);
 
     RecordedMessages boxes;
@@ -311,7 +311,7 @@ void TextEditDlgTest::shippedHelpTextsReadCleanly()
     QFETCH(QString, heading);
     RunSettings settings;
     settings.ProgramFolder = VELKORA_BIN_DIR "/";
-    settings.UseEnglish = english;
+    settings.Interface = LanguageOf(english);
     MessageLanguage language(english != 0);
     QMainWindow owner;
     bool seen = false;

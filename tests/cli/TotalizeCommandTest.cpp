@@ -76,8 +76,12 @@ TEST_F(CliTest, TotalizePrintsStatusAndDocuments)
         run = Cli("totalize --folder '" + dir_.Path() + "' --year 2025 --call JA1ZZZ --lang " + lang + " '" + log_ + "'");
         EXPECT_EQ(run.exitCode, 1) << run.err;
         EXPECT_EQ(run.out, "");
-        EXPECT_NE(run.err.find("29 outside August 2025 (UTC), 0 taken\n"), std::string::npos) << run.err;
         const bool english = std::string(lang) == "en";
+        // The load's figures speak the run's language too.
+        EXPECT_NE(run.err.find(english ? "29 outside August 2025 (UTC), 0 taken\n"
+                                       : "2025 \xe5\xb9\xb4 8 \xe6\x9c\x88 (UTC) \xe4\xbb\xa5\xe5\xa4\x96 29\xe3\x80\x81"), // 2025 年 8 月 (UTC) 以外 29、
+                  std::string::npos)
+            << run.err;
         EXPECT_NE(run.err.find(english ? "No QSO of this log counts for the 2025 contest"
                                        : "\xe3\x81\x93\xe3\x81\xae\xe3\x83\xad\xe3\x82\xb0"), // このログ
                   std::string::npos)

@@ -65,6 +65,29 @@ TEST(LoadReport, SaysWhatHappened)
     }
 }
 
+// Where the program speaks Japanese, so does the report: every reason in
+// its words, the year where Japanese puts it, the list separated as
+// Japanese separates it.
+TEST(LoadReport, SpeaksJapanese)
+{
+    LoadReport report;
+    report.foreign = true;
+    report.imported.read = 9;
+    report.imported.notSstv = 2;
+    report.imported.unstoredBand = 1;
+    report.imported.unstoredBandNames = "60m";
+    report.imported.encoding = TextEncoding::Utf8;
+    report.imported.encodingAsked = true;
+    report.otherMonth = 4;
+    report.taken = 2;
+    EXPECT_EQ(report.Text(2025, Language::Japanese),
+              "9 レコード: SSTV 以外 2、TARNO ログに記録できないバンド 1 (60m)、2025 年 8 月 (UTC) 以外 4、集計対象 2; "
+              "文字コード UTF-8 で読み込み (指定どおり)");
+    EXPECT_EQ(report.Text(2025, Language::English),
+              "9 records: 2 not SSTV, 1 on bands a TARNO log cannot store (60m), 4 outside August 2025 (UTC), 2 taken; "
+              "texts read as UTF-8 (as asked)");
+}
+
 // Why nothing counted, in both languages: the rule with the contest year,
 // the months that hold the log's SSTV QSOs when none is in the contest's
 // August, and that the documents of the last run stay.

@@ -91,7 +91,7 @@ TEST_F(SettingsFileTest, FirstRunDefaultsByLocale)
         settings.Entrant = SYSSET{};
         StartUp(c.locale);
         EXPECT_EQ(settings.LocaleLanguage, c.locale & 0xFF);
-        EXPECT_EQ(settings.UseEnglish, c.english) << c.locale;
+        EXPECT_EQ(settings.English(), c.english != 0) << c.locale;
         EXPECT_EQ(settings.Entrant.Category, c.category) << c.locale;
         EXPECT_EQ(settings.Entrant.TSize, 2);
         EXPECT_EQ(settings.Entrant.First, 0);
@@ -122,10 +122,10 @@ TEST_F(SettingsFileTest, StoredLanguageOverridesTheLocale)
 {
     WriteFile(IniPath(), "[Language]\r\nEnglish=0\r\n");
     StartUp(0x09);
-    EXPECT_EQ(settings.UseEnglish, 0);
+    EXPECT_FALSE(settings.English());
     WriteFile(IniPath(), "[Language]\r\nEnglish=5\r\n");
     StartUp(0x11);
-    EXPECT_NE(settings.UseEnglish, 0);
+    EXPECT_TRUE(settings.English());
 }
 
 TEST_F(SettingsFileTest, MissingOrBrokenKeysKeepTheirDefaults)
@@ -148,7 +148,7 @@ TEST_F(SettingsFileTest, ReadsAFileWrittenOnWindows)
               "[language]\r\nenglish=0\r\n[FOLDER]\r\nLOG=D:\\\x83\x8d\x83\x4f\\\r\nindex=3\r\n"
               "[Define]\r\ncall=JA1ABC\r\nName=\x8e\x52\x93\x63 \x91\xbe\x98\x59\r\nTSize=-1\r\nfirst=1\r\n");
     StartUp(0x09);
-    EXPECT_EQ(settings.UseEnglish, 0);
+    EXPECT_FALSE(settings.English());
     EXPECT_EQ(settings.LogFolder, "D:\\\x83\x8d\x83\x4f\\");
     EXPECT_EQ(settings.FilterIndex, 3);
     EXPECT_EQ(settings.Entrant.Call, "JA1ABC");
@@ -169,7 +169,7 @@ TEST_F(SettingsFileTest, LogFolderKeepsAtMost255Characters)
 TEST_F(SettingsFileTest, WriteStoresEveryKeyAndReadsBack)
 {
     StartUp(0x11);
-    settings.UseEnglish = 1;
+    settings.Interface = Language::English;
     settings.LogFolder = "/home/ja1abc/logs/";
     settings.FilterIndex = 2;
     settings.Entrant.Call = "JA1ABC";
@@ -199,7 +199,7 @@ TEST_F(SettingsFileTest, WriteStoresEveryKeyAndReadsBack)
     settings.Entrant = SYSSET{};
     settings.Web = WEBSET{};
     StartUp(0x11);
-    EXPECT_EQ(settings.UseEnglish, 1);
+    EXPECT_TRUE(settings.English());
     EXPECT_EQ(settings.LogFolder, "/home/ja1abc/logs/");
     EXPECT_EQ(settings.FilterIndex, 2);
     EXPECT_EQ(settings.Entrant.Name, "\x8e\x52\x93\x63");
@@ -257,7 +257,7 @@ TEST_F(SettingsFileTest, ReadOnlyFileGivesOneError)
         WriteFile(IniPath(), "[Define]\r\nCall=OLD\r\n");
         ASSERT_EQ(chmod(IniPath().c_str(), 0444), 0);
         StartUp(0x09);
-        settings.UseEnglish = c.english;
+        settings.Interface = LanguageOf(c.english != 0);
         settings.Entrant.Call = "NEW";
         MessageList told;
         EXPECT_EQ(WriteSettings(settings, told), 0);

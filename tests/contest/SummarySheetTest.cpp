@@ -10,7 +10,7 @@ protected:
     // 10 QSOs at 1 point, 4 at 2, 1 at 3; 3 JA areas, 2 entities, 11 days.
     void SetEnglishEntry()
     {
-        settings_.UseEnglish = 1;
+        settings_.Interface = Language::English;
         settings_.Entrant.Call = "JA1ABC";
         settings_.Entrant.First = 1;
         settings_.Entrant.Category = 1;
@@ -64,7 +64,7 @@ TEST_F(SummarySheetTest, EnglishSheetMatchesTheFormatsAndReplacesAnOldFile)
 // name, Japanese settings texts, a five-digit count and the start date.
 TEST_F(SummarySheetTest, JapaneseSheetMatchesTheFormats)
 {
-    settings_.UseEnglish = 0;
+    settings_.Interface = Language::Japanese;
     settings_.Entrant.Call = "JR2XYZ";
     settings_.Entrant.First = 0;
     settings_.Entrant.Category = 0;
@@ -121,7 +121,7 @@ TEST_F(SummarySheetTest, OtherChoicesOfEntrySexAndFirstEntry)
     EXPECT_EQ(LineStarting("3. "), "3. First time entry  : No");
     EXPECT_EQ(LineStarting("4. "), "4. OM or YL(XYL)     : YL/XYL");
 
-    settings_.UseEnglish = 0;
+    settings_.Interface = Language::Japanese;
     settings_.Entrant.First = 1;
     settings_.Entrant.Category = 1;
     settings_.Entrant.Sexual = 0;

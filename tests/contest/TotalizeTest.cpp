@@ -264,7 +264,7 @@ TEST_F(TotalizerTest, RunEndShowsDocumentsOrAsksForCorrection)
     };
     for (int english : {0, 1}) {
         shown_.Clear();
-        settings_.UseEnglish = english;
+        settings_.Interface = LanguageOf(english);
         ASSERT_EQ(Load(unknownLog), 1);
         EXPECT_FALSE(last_.ShowsDocuments());
         EXPECT_TRUE(last_.AsksForCorrection());

@@ -179,7 +179,7 @@ protected:
         settings_.Entrant.ContestName = "KIRPA SSTV activity contest";
         settings_.Entrant.Call = "JA1ZZZ";
         settings_.Entrant.TSize = 2;
-        settings_.UseEnglish = 1;
+        settings_.Interface = Language::English;
         settings_.StartTime = LOCALTIME{2009, 9, 2, 1, 10, 0, 0, 0};
         WriteFile(dir_ / "ARRL.DX", kTestArrlDx);
         EXPECT_TRUE(settings_.Dxcc->Load((dir_ / "ARRL.DX").c_str()).empty());

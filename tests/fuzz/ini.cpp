@@ -20,7 +20,7 @@ void Defaults(RunSettings& settings)
 {
     settings = RunSettings{};
     settings.ProgramFolder = fuzz::Folder();
-    settings.UseEnglish = 1;
+    settings.Interface = Language::English;
 }
 
 } // namespace

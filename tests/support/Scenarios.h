@@ -5,11 +5,13 @@
 // (tests/data/scenarios/scenarios.txt, which says what the columns mean),
 // read once for the C++ runners.
 
-#include "support/Files.h"
+#include "util/FileSystem.h"
 #include "util/Texts.h"
 
 #include <cstddef>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -42,6 +44,15 @@ inline std::string Trim(const std::string& text)
     return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
 }
 
+// The table's text. Read here rather than with support/Files.h, which the
+// window's runner cannot take: its GoogleTest checks clash with the Qt Test
+// suites' own file helpers.
+inline std::string ReadTable()
+{
+    std::ifstream in(FsPath(Scenario::Folder() + "scenarios.txt"), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 // "A{3}" stands for "AAA".
 inline std::string Expanded(const std::string& text)
 {
@@ -64,7 +75,7 @@ inline std::string Expanded(const std::string& text)
 inline std::vector<Scenario> ReadScenarios()
 {
     std::vector<Scenario> table;
-    std::istringstream lines(ReadFile(Scenario::Folder() + "scenarios.txt"));
+    std::istringstream lines(scenarios::ReadTable());
     for (std::string line; std::getline(lines, line);) {
         if (line.empty() || line[0] == '#')
             continue;

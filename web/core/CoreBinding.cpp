@@ -50,16 +50,17 @@ const char* Hand(std::string text)
 
 Language PageLanguage()
 {
-    return LanguageOf(settings.English());
+    return settings.Interface;
 }
 
 struct NumberSetting {
     const char* key;
     int32_t* value;
 };
+// The page's "english" (1 English, 0 Japanese) is the interface language.
 const NumberSetting kNumbers[] = {
-    {"year", &settings.Entrant.Year},   {"english", &settings.UseEnglish}, {"section", &settings.Entrant.Category},
-    {"first", &settings.Entrant.First}, {"sex", &settings.Entrant.Sexual}, {"tshirt", &settings.Entrant.TSize},
+    {"year", &settings.Entrant.Year}, {"section", &settings.Entrant.Category}, {"first", &settings.Entrant.First},
+    {"sex", &settings.Entrant.Sexual}, {"tshirt", &settings.Entrant.TSize},
 };
 
 } // namespace
@@ -110,6 +111,7 @@ EMSCRIPTEN_KEEPALIVE const char* vk_settings()
     json.Open();
     for (const EntrantText& s : EntrantText::kFields)
         json.Field(s.key, Cp932ToUtf8((settings.Entrant.*s.field).c_str()));
+    json.Field("english", settings.English() ? 1 : 0);
     for (const NumberSetting& s : kNumbers)
         json.Field(s.key, *s.value);
     json.Close();
@@ -140,6 +142,10 @@ EMSCRIPTEN_KEEPALIVE const char* vk_set_setting(const char* key, const char* val
         if (taken.verdict != EntrantText::Verdict::Taken)
             return Hand("?");
         settings.Entrant.*field->field = taken.cp932;
+        return Hand("");
+    }
+    if (std::strcmp(key, "english") == 0) {
+        settings.Interface = LanguageOf(ParseDecimal(value) != 0);
         return Hand("");
     }
     for (const NumberSetting& s : kNumbers) {
@@ -195,7 +201,7 @@ EMSCRIPTEN_KEEPALIVE const char* vk_run()
     json.Field("lineRecords", lines);
     const LoadReport& r = totalizer->Report();
     json.Field("report",
-               r.foreign || r.records > 0 || r.taken > 0 ? r.Text(static_cast<int>(settings.Entrant.Year)) : "");
+               r.foreign || r.records > 0 || r.taken > 0 ? r.Text(static_cast<int>(settings.Entrant.Year), PageLanguage()) : "");
     json.Field("logSheet", t.LogSheetPath);
     json.Field("summary", t.SummaryPath);
     json.Field("analysis", t.AnalysisPath);

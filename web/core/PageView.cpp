@@ -27,13 +27,16 @@ std::string List(std::vector<std::string>& items)
 
 } // namespace
 
-void PageView::Keep(MessageKind kind, const std::string& text, Language language)
+void PageView::Keep(MessageKind kind, const std::string& text, Language language, int32_t year)
 {
     JsonText json;
     json.Open();
-    json.Field("kind", KindName(kind));
+    // A question offers the contest year `year`, as the window does.
+    json.Field("kind", year != 0 ? "question" : KindName(kind));
     json.Field("title", MessageTitleUtf8(kind, language));
     json.Field("text", text);
+    if (year != 0)
+        json.Field("year", static_cast<int>(year));
     json.Close();
     messages.push_back(json.Text());
 }
@@ -52,7 +55,9 @@ bool PageView::EndRun(const RunResult& run, const LoadReport& report, Language l
     Tell(run.messages, language);
     if (run.outcome == RunResult::Outcome::NothingCounted) {
         std::string text = report.NothingCountedText(run.contestYear, language);
-        Keep(MessageKind::Info, text, language);
+        if (run.otherYear != 0)
+            text += FillNumbered(TextUtf8(TextId::SwitchYear, IsEnglish(language)), {std::to_string(run.otherYear)});
+        Keep(MessageKind::Info, text, language, run.otherYear);
     } else if (run.AsksForCorrection()) {
         Tell({Message::Warning(TextId::UnknownEntities)}, language);
     } else if (run.ShowsDocuments()) {

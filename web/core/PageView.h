@@ -25,7 +25,9 @@ public:
     void Tell(const MessageList& messages, Language language);
     // The end of a run as the page shows it: what it met, then its
     // documents, the request to correct unknown entities first, or why
-    // nothing counted (`report`: the load's). Whether it ran.
+    // nothing counted (`report`: the load's), with the question whether to
+    // totalise for the year whose August holds the log's QSOs. Whether it
+    // ran.
     bool EndRun(const RunResult& run, const LoadReport& report, Language language);
 
     // The messages since the last call as a JSON list of {"kind", "title",
@@ -35,7 +37,7 @@ public:
     std::string TakeOpened();
 
 private:
-    void Keep(MessageKind kind, const std::string& text, Language language);
+    void Keep(MessageKind kind, const std::string& text, Language language, int32_t year = 0);
 
     std::vector<std::string> messages; // JSON objects
     std::vector<std::string> opened;

@@ -19,7 +19,9 @@ export interface Settings {
 
 // One message of the core.
 export interface CoreMessage {
-  kind: 'info' | 'error' | 'warning';
+  // A question asks whether to totalise for the contest year `year`.
+  kind: 'info' | 'error' | 'warning' | 'question';
+  year?: number;
   title: string;
   text: string;
 }

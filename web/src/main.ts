@@ -72,7 +72,20 @@ function keep(answer: CoreAnswer): void {
 async function tell(answer: CoreAnswer): Promise<void> {
   if (answer.failure) console.error(answer.failure);
   if (answer.failure) await messages.show(t('boxTitleError'), t('coreFailure'));
-  for (const m of answer.messages) await messages.show(m.title, m.text, ['ok']);
+  for (const m of answer.messages) {
+    if (m.kind !== 'question') {
+      await messages.show(m.title, m.text, ['ok']);
+    } else if ((await messages.show(m.title, m.text, ['yes', 'no'])) === 'yes' && m.year) {
+      await switchYear(m.year);
+    }
+  }
+}
+
+// The run counted nothing and the log's QSOs are of the contest `year`:
+// that year for this visit, and the log totalised for it, as the window does.
+async function switchYear(year: number): Promise<void> {
+  keep(await core.request({ op: 'settings', values: { year }, changed: true }));
+  await retotalize();
 }
 
 function errorTitle(): string {

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page in real browsers (the system's Chromium and Firefox through
 // puppeteer-core): every document it writes must be the bytes velkora-cli
-// writes for the same log, settings and date; nothing may leave the page.
+// writes for the same log, settings and date; every row of the table of
+// scenarios (tests/data/scenarios) ends as velkora-cli's run of it does;
+// nothing may leave the page.
 //   node test/browser-test.mjs --page HTML --cli VELKORA_CLI --out DIR [--browsers chromium,firefox]
 import { execFileSync } from 'node:child_process';
 import { copyFileSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join, resolve, dirname } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
+import { definitions, readTexts } from '../texts.mjs';
 import { makeAdifLog } from './AdifLog.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
@@ -36,6 +39,7 @@ function check(condition, message) {
 
 // --- The page's side ---
 
+// `browser`: the browser, or one of its contexts (a storage of its own).
 async function open(browser, requests, errors) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1280, height: 860 });
@@ -132,6 +136,50 @@ async function pageDocuments(page) {
   return docs;
 }
 
+// The message boxes the page shows until it has nothing more to say, each
+// read and closed; a question is answered No (the row asks for no more
+// than its own action).
+async function messagesUntilSettled(page) {
+  const texts = [];
+  for (;;) {
+    const shown = await page.waitForSelector('#messageDialog[open]', { timeout: 1500 }).then(() => true, () => false);
+    if (!shown) return texts;
+    const buttons = await page.$$eval('#messageButtons button', (bs) => bs.map((b) => b.value));
+    texts.push(await message(page, buttons.includes('no') ? 'no' : 'ok'));
+  }
+}
+
+// A text typed into a field as the user types it, over what it held: a
+// field that takes fewer characters keeps fewer.
+async function typeInto(page, selector, text) {
+  await page.$eval(selector, (el) => el.select());
+  await page.keyboard.press('Backspace');
+  await page.type(selector, text);
+}
+
+// The first row of the grid whose call is `call`, left drawn; -1
+// when the grid has none. The grid draws only the rows near the sight.
+async function gridRow(page, call) {
+  const height = await page.$eval('#grid', (g) => ((g.scrollTop = 0), g.clientHeight));
+  for (let top = 0; ; top += height) {
+    await page.$eval('#grid', (g, y) => (g.scrollTop = y), top);
+    await page.evaluate(() => new Promise(requestAnimationFrame));
+    const rows = await page.$$eval('#grid .body .r', (rs) => rs.map((r) => [Number(r.dataset.row), r.children[4]?.textContent.trim()]));
+    const found = rows.filter(([, c]) => c === call).map(([n]) => n);
+    if (found.length > 0) return Math.min(...found);
+    if (top + height >= (await page.$eval('#grid', (g) => g.scrollHeight))) return -1;
+  }
+}
+
+// A form left open after OK was refused: its notes (where a form may say
+// why), and the form closed. Null when it is closed.
+async function refusedForm(page, selector) {
+  if (!(await page.$eval(selector, (d) => d.open))) return null;
+  const notes = await page.$$eval(`${selector} .note, ${selector} [role=alert]`, (ps) => ps.map((p) => p.textContent).join(' '));
+  await page.$eval(selector, (d) => d.close('cancel'));
+  return notes;
+}
+
 // --- velkora-cli's side ---
 
 // A program folder with the page's own VELKORA.ini (its export) and the
@@ -163,6 +211,155 @@ function compareDocuments(docs, folder, call) {
   }
 }
 
+// --- The table of scenarios (tests/data/scenarios/scenarios.txt) ---
+
+const scenarioFolder = join(root, 'tests/data/scenarios');
+
+// Its rows as velkora-cli's runner reads them; X{n} in a setup text is n
+// times X.
+function readScenarios() {
+  const rows = [];
+  for (const line of readFileSync(join(scenarioFolder, 'scenarios.txt'), 'utf8').split('\n')) {
+    if (line === '' || line.startsWith('#')) continue;
+    const columns = line.split(' | ').map((c) => c.trim());
+    if (columns.length !== 6) continue;
+    const [name, log, action, documents, said, exit] = columns;
+    const space = action.indexOf(' ');
+    const verb = space < 0 ? action : action.slice(0, space);
+    const rest = space < 0 ? '' : action.slice(space + 1);
+    rows.push({
+      name,
+      log: log === '-' ? '' : log,
+      action: verb,
+      args: verb === 'setup' ? [rest.replace(/(.)\{(\d+)\}/gu, (_, c, n) => c.repeat(Number(n)))] : rest.split(/\s+/).filter(Boolean),
+      written: documents === 'written',
+      message: said === '-' ? '' : said,
+      exit: Number(exit),
+    });
+  }
+  return rows;
+}
+
+const englishTexts = new Map(readTexts(readFileSync(definitions, 'utf8')).map(([id, english, japanese]) => [id, english || japanese]));
+
+// The words of text `id` (English) that any rendering of it shows: its
+// longest stretch without a placeholder (%s, %02u, %lu, %1 ...) or a line
+// end, as velkora-cli's runner takes them.
+function scenarioWords(id) {
+  const text = englishTexts.get(id);
+  if (text === undefined) return `(no text ${id})`;
+  const pieces = text.split(/\r|\n|%[1-9]|%[-+ #0-9.lhz]*[^]/);
+  return pieces.reduce((best, piece) => (Buffer.byteLength(piece) > Buffer.byteLength(best) ? piece : best), '');
+}
+
+function scenarioLog(row) {
+  return row.log === 'SAMPLE.LGD' ? join(root, 'data/SAMPLE.LGD') : join(scenarioFolder, row.log);
+}
+
+// The contest year of the sample's QSOs, for which every row's page
+// totalises it first.
+const sampleYear = 2026;
+
+// Loads `path` for the contest year `contestYear`, as the user does: the
+// year in the setup, then the log. Whether the run was shown.
+async function totalizeFor(page, contestYear, path) {
+  await setup(page, { year: contestYear }, 'no');
+  const before = await runs(page);
+  await upload(page, 'input[type=file][accept*=".lgd"]', [path]);
+  await page.waitForFunction((n) => Number(document.body.dataset.runs ?? '0') > n || document.querySelector('#messageDialog').open,
+    { timeout: 60000 }, before);
+  return (await runs(page)) > before;
+}
+
+// One row in a page of its own (a fresh storage), from the sample totalised
+// for 2026 by JA1ZZZ in English. What the page showed and whether it took
+// the action.
+async function runScenario(ctx, row) {
+  const context = await ctx.browser.createBrowserContext();
+  try {
+    const page = await open(context, ctx.requests, ctx.errors);
+    await setup(page, { call: 'JA1ZZZ', english: 1, year: sampleYear });
+    await loadLog(page, [join(root, 'data/SAMPLE.LGD')]);
+    const before = await pageDocuments(page);
+    check(Object.keys(before).length === 3, `the sample offers ${Object.keys(before).join(', ') || 'no document'}`);
+    const ini = await linkBytes(page, '#iniExport');
+
+    let took;
+    const shown = [];
+    if (row.action === 'totalize') {
+      const ran = await totalizeFor(page, row.args[0], scenarioLog(row));
+      shown.push(...(await messagesUntilSettled(page)));
+      // A run is carried out when it offers documents or asks for the
+      // unknown entities to be corrected first.
+      const offered = (await page.$$eval('#docLinks a[download]', (a) => a.length)) > 0;
+      took = ran && (offered || shown.some((m) => m.includes(scenarioWords('UnknownEntities'))));
+    } else if (row.action === 'correct') {
+      const [call, multi] = row.args;
+      await totalizeFor(page, sampleYear, scenarioLog(row));
+      shown.push(...(await messagesUntilSettled(page)));
+      const n = await gridRow(page, call);
+      check(n >= 0, `no grid row of ${call}`);
+      await page.click(`#grid .body .r[data-row="${n}"]`, { count: 2 });
+      await page.waitForSelector('#editDialog[open]');
+      await typeInto(page, '#editDialog [name=multi]', multi);
+      await page.click('#editOk');
+      await page.waitForFunction(() => !document.querySelector('#editDialog').open || document.querySelector('#messageDialog').open,
+        { timeout: 30000 });
+      shown.push(...(await messagesUntilSettled(page)));
+      const note = await refusedForm(page, '#editDialog');
+      if (note !== null) shown.push(note);
+      took = note === null && !(await page.$eval('#corrected', (c) => c.hidden));
+      // velkora-cli totalises the corrected log at once; the page at
+      // Re-totalize.
+      if (took) {
+        const runsBefore = await runs(page);
+        await page.click('#retotalize');
+        await waitRun(page, runsBefore);
+        shown.push(...(await messagesUntilSettled(page)));
+      }
+    } else {
+      const equals = row.args[0].indexOf('=');
+      await page.click('#setup');
+      await page.waitForSelector('#setupDialog[open]');
+      await typeInto(page, `#setupForm [name=${row.args[0].slice(0, equals)}]`, row.args[0].slice(equals + 1));
+      await page.click('#setupOk');
+      shown.push(...(await messagesUntilSettled(page)));
+      // Refused, the dialog comes back for the correction.
+      const note = await refusedForm(page, '#setupDialog');
+      if (note !== null) shown.push(note);
+      took = note === null;
+    }
+
+    const after = await pageDocuments(page);
+    const documentsChanged = Object.entries(after).some(([name, bytes]) => !before[name] || Buffer.compare(bytes, before[name]) !== 0);
+    const iniChanged = Buffer.compare(await linkBytes(page, '#iniExport'), ini) !== 0;
+    return { took, shown, offered: Object.keys(after), documentsChanged, iniChanged };
+  } finally {
+    await context.close();
+  }
+}
+
+// The table's decision for `row`, asserted on what the page did.
+function checkScenario(row, result) {
+  const shown = result.shown.join(' | ') || 'nothing';
+  if (row.message !== '') {
+    const words = scenarioWords(row.message);
+    check(result.shown.some((m) => m.includes(words)), `'${words}' not shown; shown: ${shown}`);
+  }
+  check(result.took === (row.exit === 0), `${result.took ? 'carried out' : 'refused'}, velkora-cli exits ${row.exit}; shown: ${shown}`);
+  // The sample totalised for another year: the user is told which to use.
+  if (row.message === 'NothingCounted' && row.log === 'SAMPLE.LGD' && row.args[0] !== String(sampleYear)) {
+    check(result.shown.some((m) => m.includes(scenarioWords('NothingCounted')) && m.includes(String(sampleYear))),
+      `the year ${sampleYear} not named; shown: ${shown}`);
+  }
+  if (row.written) {
+    check(result.documentsChanged, `no new documents offered (${result.offered.join(', ') || 'none'})`);
+  } else {
+    check(!result.documentsChanged, `documents other than the sample's offered: ${result.offered.join(', ')}`);
+    check(!result.iniChanged, 'the settings (VELKORA.ini) changed');
+  }
+}
+
 // --- The tests, in order: each one starts from the state the last left ---
 
 function tests(name) {
@@ -183,7 +380,7 @@ function tests(name) {
       await ctx.page.$eval('#setupForm [name=name]', (el) => (el.value = 'Taro 😀'));
       await ctx.page.click('#setupOk');
       const text = await message(ctx.page);
-      check(text.includes('cannot be stored in Shift-JIS (CP932): U+1F600'), `message: ${text}`);
+      check(text.includes('cannot be stored in Shift-JIS (CP932): 😀 (U+1F600)'), `message: ${text}`);
       // The dialog comes back for the correction.
       await ctx.page.waitForSelector('#setupDialog[open]');
       await ctx.page.$eval('#setupDialog', (d) => d.close('cancel'));
@@ -434,6 +631,9 @@ function tests(name) {
       await waitRun(ctx.page, before);
       check((await ctx.page.$$eval('#docLinks a[download]', (a) => a.length)) === 3, 'no documents after the drop');
     }],
+    ...readScenarios().map((row) => [`the scenario ${row.name} ends as the table says`, async (ctx) => {
+      checkScenario(row, await runScenario(ctx, row));
+    }]),
     ['no request leaves the page', async (ctx) => {
       check(ctx.requests.length === 0, `requests: ${ctx.requests.join(', ')}`);
     }],
@@ -456,6 +656,7 @@ for (const name of browsers) {
   const ctx = { requests: [], errors: [] };
   try {
     browser = await launch(name);
+    ctx.browser = browser;
     ctx.page = await open(browser, ctx.requests, ctx.errors);
   } catch (e) {
     console.log(`FAIL ${name}: cannot start: ${e.message}`);
