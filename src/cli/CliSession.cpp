@@ -241,18 +241,13 @@ bool CheckLogFile(const char* path)
     return true;
 }
 
-void PrintStatusText(const std::string& text)
+void PrintStatusText(const std::string& body)
 {
     std::string lines;
-    lines.reserve(text.size() + 1);
-    for (char c : Cp932ToUtf8(text.c_str()))
+    lines.reserve(body.size() + 1);
+    for (char c : Cp932ToUtf8(body.c_str()))
         if (c != '\r')
             lines += c;
-    const std::size_t output = lines.rfind("\nOutput\t");
-    if (output != std::string::npos)
-        lines.erase(output + 1);
-    else if (lines.compare(0, 7, "Output\t") == 0)
-        lines.clear();
     if (!lines.empty() && lines.back() != '\n')
         lines += '\n';
     PrintText(stdout, lines);

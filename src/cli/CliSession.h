@@ -98,10 +98,10 @@ void HintUnknownEntities(const RunSettings& settings, const CTotalizer& totalize
 // first).
 bool CheckLogFile(const char* path);
 
-// A run's status text on stdout, in the terminal's line ends, without the
-// pane's last line (two of the documents side by side): the run's end
-// prints all three, one a line.
-void PrintStatusText(const std::string& text);
+// A run's status text without the pane's last line (CTotalizer::StatusBody:
+// the run's end prints the documents, one a line) on stdout, in the
+// terminal's line ends.
+void PrintStatusText(const std::string& body);
 // What the run met, on stderr, calling `atStatus` (the status text's
 // printing, when it is shown) where the run set its status text.
 void PrintRunMessages(const RunResult& run, const RunSettings& settings, const std::function<void()>& atStatus = {});

@@ -121,7 +121,7 @@ int RunCorrect(int argc, char** argv)
     }
     if (written.outcome == CTotalizer::Correction::Unchanged) {
         // Nothing changed: the load's run is the result.
-        PrintRunMessages(loaded, settings, [&totalizer] { PrintStatusText(totalizer.StatusText()); });
+        PrintRunMessages(loaded, settings, [&totalizer] { PrintStatusText(totalizer.StatusBody()); });
         PrintRunEnd(loaded, settings);
         Print(stderr, "velkora-cli: %s already has %s %s: nothing written\n", Cp932ToUtf8(call).c_str(),
               Cp932ToUtf8(before.opt1).c_str(), Cp932ToUtf8(before.opt2).c_str());
@@ -133,7 +133,7 @@ int RunCorrect(int argc, char** argv)
         PrintRunMessages(run, settings); // the new load stopped early
         return kExitFailed;
     }
-    PrintRunMessages(run, settings, [&totalizer] { PrintStatusText(totalizer.StatusText()); });
+    PrintRunMessages(run, settings, [&totalizer] { PrintStatusText(totalizer.StatusBody()); });
     PrintRunEnd(run, settings);
     if (ForeignFormatOf(log) != ForeignNone) {
         // Converting the foreign log again would start from its own records.

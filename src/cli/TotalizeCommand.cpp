@@ -103,7 +103,7 @@ int TotalizeOnce(CTotalizer& totalizer, const RunSettings& settings, const RunOp
     if (run.outcome != RunResult::Outcome::Totalized || shown == RunShown::Report)
         PrintRunMessages(run, settings);
     else
-        PrintRunMessages(run, settings, [&totalizer] { PrintStatusText(totalizer.StatusText()); });
+        PrintRunMessages(run, settings, [&totalizer] { PrintStatusText(totalizer.StatusBody()); });
     if (!run.Ran())
         return kExitFailed;
     if (run.outcome == RunResult::Outcome::NothingCounted) {

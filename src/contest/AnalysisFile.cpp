@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -85,12 +86,6 @@ void WriteBandTable(CDocWriter& out, CMULT& rows, const CMULT* columns)
         WriteBandRow(out, rows.Name(i), columns);
     WriteBandRow(out, "all", columns);
     out.Printf("\n");
-}
-
-void ResetColumns(CMULT* columns)
-{
-    for (int k = 0; k < kBandColumns; ++k)
-        columns[k].Reset();
 }
 
 // A day or hour table: `cells` rows of the array, the last one being the
@@ -163,32 +158,31 @@ int BandColumn(int band)
 
 namespace {
 
-void WriteTables(CDocWriter& out, const RunSettings& settings, const RunTotals& totals, CLogFile& workLog)
+// The QSOs the tables count, in working-log order. A record that cannot be
+// read comes back empty and is not counted; no text of a record may run
+// past its slot, whatever the file holds.
+std::vector<QSOREC> CountedQsos(CLogFile& workLog)
 {
+    std::vector<QSOREC> counted;
     const int32_t records = workLog.RecordCount();
     QSOREC record;
-    // A record that cannot be read comes back empty and is not counted; no
-    // text of a record may run past its slot, whatever the file holds.
-    auto ReadQso = [&workLog](int32_t i, QSOREC& qso) {
-        workLog.ReadRecord(i, qso);
-        TerminateSlots(qso);
-    };
-    // The tables sort their rows: the run's own sets stay as they are.
-    CMULT jaAreas = totals.JaAreas;
-    CMULT dxEntities = totals.DxEntities;
-    CMULT calls; // call signs, later continents
-    CMULT columns[kBandColumns];
-    DayArray days;
-    HourArray hours;
-
-    out.Printf("\nAnalysis of %04u KIRPA SSTV CONTEST\n\n", static_cast<unsigned>(settings.Entrant.Year));
-
-    // Call signs, most QSOs first; blocks of 200 read down 4 columns of 50.
     for (int32_t i = 0; i < records; ++i) {
-        ReadQso(i, record);
-        if (!IsCountedQso(record))
-            continue;
-        calls.Add(TrimRight(record.call));
+        workLog.ReadRecord(i, record);
+        TerminateSlots(record);
+        if (IsCountedQso(record))
+            counted.push_back(record);
+    }
+    return counted;
+}
+
+// Call signs, most QSOs first; blocks of 200 read down 4 columns of 50.
+void WriteCallTable(CDocWriter& out, const std::vector<QSOREC>& qsos)
+{
+    CMULT calls;
+    for (const QSOREC& qso : qsos) {
+        char call[sizeof qso.call];
+        std::memcpy(call, qso.call, sizeof call);
+        calls.Add(TrimRight(call));
     }
     calls.SortByCount();
     out.Printf("[Number of QSOs according to a callsign (%u/%u)]\n", static_cast<unsigned>(calls.Count()),
@@ -207,53 +201,59 @@ void WriteTables(CDocWriter& out, const RunSettings& settings, const RunTotals& 
         if (b + kCallsPerBlock >= calls.Count())
             break;
     }
+}
 
-    // JA areas, then DXCC entities, by band.
+// JA areas, then DXCC entities, by band. The tables sort their rows: the
+// run's own sets stay as they are.
+void WriteMultiTables(CDocWriter& out, const std::vector<QSOREC>& qsos, const RunTotals& totals)
+{
     struct MultiTable {
-        CMULT& set;
+        CMULT set;
         const char* heading;
         const char* firstColumn;
     };
     MultiTable multiTables[] = {
-        {jaAreas, "[Number of QSOs according to a JA's area (%u/%u)]\n", "Area"},
-        {dxEntities, "[Number of QSOs according to a DX entity (%u/%u)]\n", "Entity"},
+        {totals.JaAreas, "[Number of QSOs according to a JA's area (%u/%u)]\n", "Area"},
+        {totals.DxEntities, "[Number of QSOs according to a DX entity (%u/%u)]\n", "Entity"},
     };
     for (MultiTable& table : multiTables) {
-        for (int32_t i = 0; i < records; ++i) {
-            ReadQso(i, record);
-            if (!IsCountedQso(record) || table.set.GetCount(record.opt1) == 0)
-                continue;
-            columns[BandColumn(record.band)].Add(record.opt1);
+        CMULT columns[kBandColumns];
+        for (const QSOREC& qso : qsos) {
+            if (table.set.GetCount(qso.opt1) != 0)
+                columns[BandColumn(qso.band)].Add(qso.opt1);
         }
         SetColumnTotals(columns);
         out.Printf(table.heading, static_cast<unsigned>(table.set.Count()),
                    static_cast<unsigned>(table.set.GetTotal()));
         out.Printf("%-8s%s", table.firstColumn, kBandHeads);
         WriteBandTable(out, table.set, columns);
-        ResetColumns(columns);
     }
-    calls.Reset();
+}
 
-    // Continents by band; an unknown continent is the empty text.
-    CMULT& continents = calls;
-    for (int32_t i = 0; i < records; ++i) {
-        ReadQso(i, record);
-        if (!IsCountedQso(record))
-            continue;
-        continents.Add(record.opt2);
-        columns[BandColumn(record.band)].Add(record.opt2);
+// Continents by band; an unknown continent is the empty text.
+void WriteContinentTable(CDocWriter& out, const std::vector<QSOREC>& qsos)
+{
+    CMULT continents;
+    CMULT columns[kBandColumns];
+    for (const QSOREC& qso : qsos) {
+        continents.Add(qso.opt2);
+        columns[BandColumn(qso.band)].Add(qso.opt2);
     }
     SetColumnTotals(columns);
     out.Printf("[Number of QSOs according to a continent]\n");
     out.Printf("%-8s%s", "Conti.", kBandHeads);
     WriteBandTable(out, continents, columns);
+}
 
-    // QSOs per UTC day and hour: all, DX only, JA only.
-    struct TimeTables {
-        Side side;
-        const char* dayHeading;
-        const char* hourHeading;
-    };
+struct TimeTables {
+    Side side;
+    const char* dayHeading;
+    const char* hourHeading;
+};
+
+// QSOs per UTC day and hour: all, DX only, JA only.
+void WriteQsoTimeTables(CDocWriter& out, const std::vector<QSOREC>& qsos)
+{
     const TimeTables qsoTables[] = {
         {Side::All, "[Number of QSOs according to a day(UTC)]\n", "[Number of QSOs according to an hour(UTC)]\n"},
         {Side::Dx, "[Number of QSOs (DX) according to a day(UTC)]\n",
@@ -262,50 +262,57 @@ void WriteTables(CDocWriter& out, const RunSettings& settings, const RunTotals& 
          "[Number of QSOs (JA) according to an hour(UTC)]\n"},
     };
     for (const TimeTables& table : qsoTables) {
-        std::memset(days, 0, sizeof days);
-        std::memset(hours, 0, sizeof hours);
-        for (int32_t i = 0; i < records; ++i) {
-            ReadQso(i, record);
-            if (!IsCountedQso(record) || !OnSide(record, table.side))
-                continue;
-            CountTime(record, days, hours);
+        DayArray days{};
+        HourArray hours{};
+        for (const QSOREC& qso : qsos) {
+            if (OnSide(qso, table.side))
+                CountTime(qso, days, hours);
         }
         WriteDayTable(out, table.dayHeading, days);
         WriteHourTable(out, table.hourHeading, hours);
     }
+}
 
-    // New multipliers per UTC day and hour: the first QSO of each multiplier
-    // text counts in its day table and, separately, in its hour table.
+// New multipliers per UTC day and hour: the first QSO of each multiplier
+// text counts in its day table and, separately, in its hour table.
+void WriteNewMultiTables(CDocWriter& out, const std::vector<QSOREC>& qsos, const RunTotals& totals)
+{
     const TimeTables newTables[] = {
         {Side::Dx, "[Number of NEW MULTIs (DX) according to a day(UTC)]\n",
          "[Number of NEW MULTIs (DX) according to an hour(UTC)]\n"},
         {Side::Ja, "[Number of NEW MULTIs (JA) according to a day(UTC)]\n",
          "[Number of NEW MULTIs (JA) according to an hour(UTC)]\n"},
     };
-    CMULT daySeen;
-    CMULT hourSeen;
     for (const TimeTables& table : newTables) {
-        std::memset(days, 0, sizeof days);
-        std::memset(hours, 0, sizeof hours);
-        daySeen.Reset();
-        hourSeen.Reset();
-        for (int32_t i = 0; i < records; ++i) {
-            ReadQso(i, record);
-            if (!IsCountedQso(record) || !OnSide(record, table.side))
+        DayArray days{};
+        HourArray hours{};
+        CMULT daySeen;
+        CMULT hourSeen;
+        for (const QSOREC& qso : qsos) {
+            if (!OnSide(qso, table.side) || !IsKnownMulti(qso.opt1, totals.JaAreas, totals.DxEntities))
                 continue;
-            if (!IsKnownMulti(record.opt1, jaAreas, dxEntities))
-                continue;
-            const int k = BandColumn(record.band);
-            const int d = QsoDayCell(record);
-            const int h = QsoHourCell(record);
-            if (d >= 0 && daySeen.Add(record.opt1))
+            const int k = BandColumn(qso.band);
+            const int d = QsoDayCell(qso);
+            const int h = QsoHourCell(qso);
+            if (d >= 0 && daySeen.Add(qso.opt1))
                 ++days[k][d];
-            if (h >= 0 && hourSeen.Add(record.opt1))
+            if (h >= 0 && hourSeen.Add(qso.opt1))
                 ++hours[k][h];
         }
         WriteDayTable(out, table.dayHeading, days);
         WriteHourTable(out, table.hourHeading, hours);
     }
+}
+
+void WriteTables(CDocWriter& out, const RunSettings& settings, const RunTotals& totals, CLogFile& workLog)
+{
+    const std::vector<QSOREC> qsos = CountedQsos(workLog);
+    out.Printf("\nAnalysis of %04u KIRPA SSTV CONTEST\n\n", static_cast<unsigned>(settings.Entrant.Year));
+    WriteCallTable(out, qsos);
+    WriteMultiTables(out, qsos, totals);
+    WriteContinentTable(out, qsos);
+    WriteQsoTimeTables(out, qsos);
+    WriteNewMultiTables(out, qsos, totals);
 }
 
 } // namespace

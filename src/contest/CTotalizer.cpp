@@ -4,6 +4,7 @@
 #include "util/FileSystem.h"
 
 #include "contest/ClassifyCall.h"
+#include "contest/internal/CountedQso.h"
 #include "logstore/QSOREC.h"
 #include "import/ImportDriver.h"
 #include "logstore/BandMode.h"
@@ -23,17 +24,6 @@
 namespace {
 
 constexpr int kContestMonth = 8;
-constexpr int kFirstVuBand = 11;  // 50 MHz: 2 points
-constexpr int kFirstShfBand = 14; // 1200 MHz: 3 points
-
-const char* PointsText(int band)
-{
-    if (band >= kFirstShfBand)
-        return "3";
-    if (band >= kFirstVuBand)
-        return "2";
-    return "1";
-}
 
 } // namespace
 
@@ -200,7 +190,9 @@ RunResult CTotalizer::LoadLog(const char* path, bool convert, TextEncoding encod
     if (taken == 0) {
         // Nothing counts (most often the wrong contest year): the documents
         // of the run before stay as they are.
+        scored_ = ScoredRun{};
         status_.clear();
+        statusBody_.clear();
         View.SetStatusText("");
         RunResult nothing;
         nothing.outcome = RunResult::Outcome::NothingCounted;
@@ -233,7 +225,7 @@ bool CTotalizer::CheckExchange(char* text)
 
 void CTotalizer::ClassifyQSO(QSOREC& record)
 {
-    SetSlotText(record.qsl, sizeof record.qsl, PointsText(record.band));
+    SetSlotText(record.qsl, sizeof record.qsl, std::to_string(BandPoints(record.band)).c_str());
 
     char multi[kMultiFieldSize];
     char cont[kMultiFieldSize];

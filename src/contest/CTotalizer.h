@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "contest/ChartData.h"
 #include "contest/LoadReport.h"
@@ -12,13 +13,11 @@
 #include "contest/RunResult.h"
 #include "contest/RunSettings.h"
 #include "contest/RunTotals.h"
+#include "contest/ScoredRun.h"
 #include "contest/TotalizerView.h"
 #include "logstore/CLogFile.h"
 #include "logstore/QSOREC.h"
 #include "util/Texts.h"
-
-class CDocWriter;
-class StrText;
 
 // The contest totaliser: loads a log into the working log, classifies and
 // scores its contest QSOs, writes the three documents and applies the
@@ -106,11 +105,17 @@ public:
     const LoadReport& Report() const { return report_; }
     // The figures of the charts for the last run (the analysis file's).
     ChartData Charts() const;
-    // The status text last given to the view (CP932, CR LF line ends).
+    // The status text last given to the view (CP932, CR LF line ends): the
+    // body, then the line naming the log sheet and the summary sheet.
     const std::string& StatusText() const { return status_; }
-    // The working-log record named by line `line` (0-based) of the status
-    // text; -1 when that line is not a warning line or its QSO number is
-    // outside the working log. A line past the last one means the last one.
+    // The status text without its last line, the one naming the documents
+    // (which the front ends other than the window show in their own way);
+    // no line end after its last line.
+    const std::string& StatusBody() const { return statusBody_; }
+    // The working-log record of which line `line` (0-based) of the status
+    // text (or of its body) warns; -1 when that line is not a warning line
+    // or its QSO is outside the working log. A line past the last one means
+    // the last one.
     int32_t StatusLineRecord(int32_t line) const;
     // The CP932 texts of the grid columns Date to Point (QsoColumn) of
     // working-log record `record`, Number left empty; false when no log is
@@ -156,13 +161,12 @@ private:
     // Points, multiplier and continent texts of one taken QSO; counts the
     // "*INV*" and "*NOF*" marks.
     void ClassifyQSO(QSOREC& record);
-    // The scoring pass: the log sheet's heading, QSO lines and totals, the
-    // warning lines and totals of the status text, and the run's totals.
-    void ScoreWorkLog(CDocWriter& sheet, StrText& status);
-    // Appends one warning line for working-log record `i` (the 99-line
-    // limit is kept here).
-    void AddWarning(StrText& status, int32_t i, const char* message, const QSOREC& record);
-    void SelectQSORow(int32_t record);
+    // Scores the working log into scored_, writes the duplicates' marks
+    // back and moves the grid to the first QSO a correction could settle.
+    // The QSOs as the run left them.
+    std::vector<QSOREC> ScoreWorkLog();
+    // Makes the status text of scored_ and gives it to the view.
+    void ShowStatus(const std::vector<QSOREC>& records);
 
     TotalizerView& View;
     const RunSettings& settings_;
@@ -177,5 +181,7 @@ private:
     bool Modified = false;              // re-totalising is worthwhile
     LoadReport report_;
     RunTotals totals_;
+    ScoredRun scored_; // of the last run; its warnings are the status text's
     std::string status_;
+    std::string statusBody_;
 };

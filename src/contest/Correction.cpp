@@ -4,6 +4,7 @@
 // multiplier correction with its re-totalising.
 #include "contest/CTotalizer.h"
 
+#include "contest/internal/ScoredRunText.h"
 #include "logstore/QSOREC.h"
 #include "logstore/BandMode.h"
 #include "logstore/DateTime.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr size_t kStatusLineMax = 255;
 constexpr size_t kEditTextMax = 8;
 
 // Replaces the whole multiplier and continent fields of `target` with those
@@ -70,27 +70,14 @@ int32_t CTotalizer::StatusLineRecord(int32_t line) const
 {
     if (line < 0 || status_.empty())
         return -1;
-    // Start of that line, or of the last line when there are fewer.
-    size_t start = 0;
-    for (int32_t n = 0; n < line; ++n) {
-        const size_t next = status_.find('\n', start);
-        if (next == std::string::npos)
-            break;
-        start = next + 1;
-    }
-    const size_t end = std::min(status_.find('\n', start), status_.size());
-    const std::string content = status_.substr(start, std::min(end - start, kStatusLineMax));
-
-    // Only warning lines begin with a digit: their QSO number.
-    if (content.empty() || !IsDigitChar(static_cast<unsigned char>(content[0])))
+    // The warning lines come first, one for each warning up to the limit.
+    const auto lastLine = static_cast<size_t>(std::count(status_.begin(), status_.end(), '\n'));
+    const size_t shown = std::min(static_cast<size_t>(line), lastLine);
+    const size_t listed = std::min(scored_.warnings.size(), kListedWarnings);
+    if (shown >= listed)
         return -1;
-    const size_t digits = std::min(content.find(' '), content.size());
-    if (digits > 9)
-        return -1; // larger than any working log
-    const int32_t qso = ParseDecimal(content.c_str(), static_cast<int>(digits));
-    if (qso < 1 || qso > WorkLog.RecordCount())
-        return -1;
-    return qso - 1;
+    const int32_t record = scored_.warnings[shown].record;
+    return record < WorkLog.RecordCount() ? record : -1;
 }
 
 bool CTotalizer::QsoRowTexts(int32_t record, QsoRowText& texts) const

@@ -7,6 +7,22 @@
 
 #include <cstring>
 
+namespace {
+
+constexpr int kFirstVuBand = 11;  // 50 MHz
+constexpr int kFirstShfBand = 14; // 1200 MHz
+
+} // namespace
+
+uint32_t BandPoints(int band)
+{
+    if (band >= kFirstShfBand)
+        return 3;
+    if (band >= kFirstVuBand)
+        return 2;
+    return 1;
+}
+
 bool IsCountedQso(const QSOREC& record)
 {
     return ParseDecimal(record.qsl, -1) != 0;

@@ -130,12 +130,14 @@ private:
     ArrlDxStats& stats_;
 };
 
-} // namespace
-
-namespace {
-
 // Patterns of one block of lines: by depth (shallow first), then entity.
 using Blocks = std::map<int, std::map<Group, std::vector<std::string>>>;
+// The block of each pattern (its depth and group).
+using BlockOf = std::map<std::string, std::pair<int, Group>>;
+// An exact call that the list without exact calls would place elsewhere.
+using NeededCall = std::pair<std::string, const Target*>;
+
+constexpr int kExactBlock = -1; // written before depth 0
 
 std::string Header()
 {
@@ -158,26 +160,27 @@ bool Loads(const std::string& text, CCountry& list)
     return written;
 }
 
-} // namespace
-
-bool BuildArrlDx(const CtyDat& cty, std::string& out, ArrlDxStats& stats, std::string& error)
+// The prefixes of cty.dat, longest first.
+std::vector<std::string> LongestFirst(const CtyDat& cty)
 {
-    stats = ArrlDxStats{};
-    out.clear();
-
-    // Prefix order: depth(p) is the number of changes of outcome along the
-    // longest chain of longer prefixes that extend p. Writing shallow
-    // prefixes first puts every prefix before the shorter prefixes of other
-    // entities that it extends, so the first match is the longest.
-    std::map<std::string, int> depth;
     std::vector<std::string> byLength;
-    for (const auto& [prefix, target] : cty.prefixes) {
-        depth[prefix] = 0;
+    for (const auto& [prefix, target] : cty.prefixes)
         byLength.push_back(prefix);
-    }
     std::stable_sort(byLength.begin(), byLength.end(),
                      [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
-    for (const std::string& q : byLength) {
+    return byLength;
+}
+
+// Prefix order: depth(p) is the number of changes of outcome along the
+// longest chain of longer prefixes that extend p. Writing shallow prefixes
+// first puts every prefix before the shorter prefixes of other entities
+// that it extends, so the first match is the longest.
+std::map<std::string, int> OutcomeDepths(const CtyDat& cty, const std::vector<std::string>& longestFirst)
+{
+    std::map<std::string, int> depth;
+    for (const std::string& prefix : longestFirst)
+        depth[prefix] = 0;
+    for (const std::string& q : longestFirst) {
         const Target& tq = cty.prefixes.at(q);
         for (size_t n = 1; n < q.size(); ++n) {
             auto it = cty.prefixes.find(q.substr(0, n));
@@ -187,14 +190,20 @@ bool BuildArrlDx(const CtyDat& cty, std::string& out, ArrlDxStats& stats, std::s
             depth[it->first] = std::max(depth[it->first], depth[q] + (change ? 1 : 0));
         }
     }
-    // That is the earliest block a prefix may take; it may also take any
-    // later one that still comes before the shorter prefixes of other
-    // entities that it extends. Shorter prefixes first, each joins a block
-    // its entity already has where it can, so entities spread over fewer
-    // lines. (A longer prefix always still finds room: its depth lies below
-    // every block its shorter prefixes took.)
+    return depth;
+}
+
+// The depth is the earliest block a prefix may take; it may also take any
+// later one that still comes before the shorter prefixes of other entities
+// that it extends. Shorter prefixes first, each joins a block its entity
+// already has where it can, so entities spread over fewer lines. (A longer
+// prefix always still finds room: its depth lies below every block its
+// shorter prefixes took.)
+void JoinEntityBlocks(const CtyDat& cty, const std::vector<std::string>& longestFirst,
+                      std::map<std::string, int>& depth)
+{
     std::map<Group, std::set<int>> used;
-    for (auto it = byLength.rbegin(); it != byLength.rend(); ++it) {
+    for (auto it = longestFirst.rbegin(); it != longestFirst.rend(); ++it) {
         const std::string& p = *it;
         const Target& tp = cty.prefixes.at(p);
         int cap = std::numeric_limits<int>::max();
@@ -210,13 +219,16 @@ bool BuildArrlDx(const CtyDat& cty, std::string& out, ArrlDxStats& stats, std::s
             depth[p] = *std::prev(fit);
         levels.insert(depth[p]);
     }
+}
 
-    // Compound calls (KH6/JA1ABC, KG5EVS/DV5, RA3ABC/9) need no patterns of
-    // their own: the station lookup takes them apart and looks up the part
-    // that locates the station like any call.
+// The prefixes in their blocks. Compound calls (KH6/JA1ABC, KG5EVS/DV5,
+// RA3ABC/9) need no patterns of their own: the station lookup takes them
+// apart and looks up the part that locates the station like any call.
+Blocks PrefixBlocks(const CtyDat& cty, const std::map<std::string, int>& depth, ArrlDxStats& stats)
+{
     Blocks blocks;
     for (const auto& [prefix, target] : cty.prefixes) {
-        blocks[depth[prefix]][Group{target.entity, target.continent}].push_back(prefix);
+        blocks[depth.at(prefix)][Group{target.entity, target.continent}].push_back(prefix);
         stats.prefixes++;
     }
     // A primary prefix that is no prefix of the list (CE0Y, R1FJ) is known
@@ -233,41 +245,35 @@ bool BuildArrlDx(const CtyDat& cty, std::string& out, ArrlDxStats& stats, std::s
             auto it = cty.prefixes.find(primary.substr(0, n));
             if (it == cty.prefixes.end())
                 continue;
-            std::vector<std::string>& list = blocks[depth[it->first]][Group{it->second.entity, it->second.continent}];
+            std::vector<std::string>& list =
+                blocks[depth.at(it->first)][Group{it->second.entity, it->second.continent}];
             if (std::find(list.begin(), list.end(), primary + "\\") == list.end())
                 list.push_back(primary + "\\");
             break;
         }
     }
-    // The block of each pattern, before runs become ranges: an exact call
-    // must stand in a block before a pattern that equals it.
-    std::map<std::string, std::pair<int, Group>> blockOf;
+    return blocks;
+}
+
+BlockOf BlockOfPatterns(const Blocks& blocks)
+{
+    BlockOf blockOf;
     for (const auto& [d, groups] : blocks)
         for (const auto& [g, list] : groups)
             for (const std::string& p : list)
                 blockOf.emplace(p, std::make_pair(d, g));
-    for (auto& [d, groups] : blocks)
-        for (auto& [g, list] : groups)
-            Compress(list);
+    return blockOf;
+}
 
-    std::string unused;
-    ArrlDxStats scratch;
-    Packer counter(cty, unused, scratch);
-    int fixedLines = 0;
-    for (const auto& [d, groups] : blocks)
-        for (const auto& [g, list] : groups)
-            fixedLines += counter.Count(g, list);
-    if (fixedLines > CCountry::kMaxEntries) {
-        error = "the prefixes alone need " + std::to_string(fixedLines) + " entries";
-        return false;
-    }
-
-    // Exact calls that the list without them, through the station lookup,
-    // places elsewhere (R8FF/8 needs none: its area digit places it). When they
-    // cannot all be written, calls without "/" go first (a station's home
-    // call is worked more often than one portable operation), then the
-    // shorter ones.
+// Exact calls that the list without them, through the station lookup,
+// places elsewhere (R8FF/8 needs none: its area digit places it). When they
+// cannot all be written, calls without "/" go first (a station's home call
+// is worked more often than one portable operation), then the shorter ones.
+bool NeededExactCalls(const CtyDat& cty, const Blocks& blocks, ArrlDxStats& stats, std::vector<NeededCall>& needed,
+                      std::string& error)
+{
     std::string withoutExact = Header();
+    ArrlDxStats scratch;
     Packer draft(cty, withoutExact, scratch);
     for (const auto& [d, groups] : blocks)
         for (const auto& [g, list] : groups)
@@ -277,7 +283,6 @@ bool BuildArrlDx(const CtyDat& cty, std::string& out, ArrlDxStats& stats, std::s
         error = "no temporary file to check the list with";
         return false;
     }
-    std::vector<std::pair<std::string, const Target*>> needed;
     stats.exactTotal = static_cast<int>(cty.exactCalls.size());
     for (const auto& [call, target] : cty.exactCalls) {
         const int n = FindStation(draftList, call.c_str());
@@ -294,12 +299,19 @@ bool BuildArrlDx(const CtyDat& cty, std::string& out, ArrlDxStats& stats, std::s
             return !sa;
         return a.first.size() < b.first.size();
     });
+    return true;
+}
 
-    // Place them in that order, into any line of the entity that comes
-    // before a prefix equal to the call, or into the block in front of
-    // everything. A call that fits into a line already written
-    // costs nothing; new lines are taken while the limit allows.
-    constexpr int kExactBlock = -1; // written before depth 0
+// Places the needed calls in their order, into any line of the entity that
+// comes before a prefix equal to the call, or into the block in front of
+// everything. A call that fits into a line already written costs nothing;
+// new lines are taken while the limit allows. The lines of all blocks.
+int PlaceExactCalls(const CtyDat& cty, Blocks& blocks, const BlockOf& blockOf, const std::vector<NeededCall>& needed,
+                    ArrlDxStats& stats)
+{
+    std::string unused;
+    ArrlDxStats scratch;
+    const Packer counter(cty, unused, scratch);
     struct Fill {
         int lines = 0;
         size_t room = 0;
@@ -367,6 +379,43 @@ bool BuildArrlDx(const CtyDat& cty, std::string& out, ArrlDxStats& stats, std::s
         blocks[chosen][g].push_back(pattern);
         ++stats.exactWritten;
     }
+    return total;
+}
+
+} // namespace
+
+bool BuildArrlDx(const CtyDat& cty, std::string& out, ArrlDxStats& stats, std::string& error)
+{
+    stats = ArrlDxStats{};
+    out.clear();
+
+    const std::vector<std::string> longestFirst = LongestFirst(cty);
+    std::map<std::string, int> depth = OutcomeDepths(cty, longestFirst);
+    JoinEntityBlocks(cty, longestFirst, depth);
+    Blocks blocks = PrefixBlocks(cty, depth, stats);
+    // The block of each pattern, before runs become ranges: an exact call
+    // must stand in a block before a pattern that equals it.
+    const BlockOf blockOf = BlockOfPatterns(blocks);
+    for (auto& [d, groups] : blocks)
+        for (auto& [g, list] : groups)
+            Compress(list);
+
+    std::string unused;
+    ArrlDxStats scratch;
+    const Packer counter(cty, unused, scratch);
+    int fixedLines = 0;
+    for (const auto& [d, groups] : blocks)
+        for (const auto& [g, list] : groups)
+            fixedLines += counter.Count(g, list);
+    if (fixedLines > CCountry::kMaxEntries) {
+        error = "the prefixes alone need " + std::to_string(fixedLines) + " entries";
+        return false;
+    }
+
+    std::vector<NeededCall> needed;
+    if (!NeededExactCalls(cty, blocks, stats, needed, error))
+        return false;
+    [[maybe_unused]] const int total = PlaceExactCalls(cty, blocks, blockOf, needed, stats);
 
     out = Header();
     Packer writer(cty, out, stats);

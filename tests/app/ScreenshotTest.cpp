@@ -142,7 +142,7 @@ void ScreenshotTest::everyWindow()
     f.boxes.Clear();
     w.KHAClick();
     QCOMPARE(f.boxes.Count(), 1u);
-    auto about = QtMessageBoxes::Make(MbInfo, "VELKORA", f.boxes[0].text.c_str(), &w);
+    auto about = QtMessageBoxes::Make(MbInfo, "VELKORA", f.boxes[0].utf8.c_str(), &w);
     about->show();
     SaveScreenshot(about.get(), QStringLiteral("message-about-") + lang);
     w.SummaryEdit->FindDialog->EditFind->setText(QStringLiteral("NOT THERE"));
@@ -156,30 +156,30 @@ void ScreenshotTest::everyWindow()
     f.Load(kSample);
     w.Settings.Entrant.Year = 2026;
     QCOMPARE(f.boxes.Count(), 1u);
-    auto nothing = QtMessageBoxes::Make(MbYesNo, "VELKORA", f.boxes[0].text.c_str(), &w);
+    auto nothing = QtMessageBoxes::Make(MbYesNo, "VELKORA", f.boxes[0].utf8.c_str(), &w);
     nothing->show();
     SaveScreenshot(nothing.get(), QStringLiteral("message-nothing-counted-") + lang);
     SaveScreenshot(&w, QStringLiteral("main-nothing-counted-") + lang);
 
-    const std::string question = Cp932Edge::ToCp932(
+    // The boxes show UTF-8, as the box helpers hand it over.
+    const std::string question = (
         english
             ? QStringLiteral("Overwrite to the file (%1) ?").arg(QString::fromStdString(f.dir / "JA1ZZZ.sum"))
-            : QString::fromUtf8("ファイル (%1) に上書きしますか?").arg(QString::fromStdString(f.dir / "JA1ZZZ.sum")));
+            : QString::fromUtf8("ファイル (%1) に上書きしますか?").arg(QString::fromStdString(f.dir / "JA1ZZZ.sum"))).toStdString();
     auto box = QtMessageBoxes::Make(MbYesNoCancel, "VELKORA", question.c_str(), &w);
     box->show();
     SaveScreenshot(box.get(), QStringLiteral("message-question-") + lang);
-    auto warning = QtMessageBoxes::Make(MbWarning, english ? "Warning" : "\x8c\x78\x8d\x90",
-                                        english ? "There are unknown DXCC entities.\r\nDouble click on [DXCC Unknown] "
-                                                  "in the status window, and then edit the multi."
-                                                : "\x96\xa2\x8am\x92\xe8\x82\xcc"
-                                                  "DXCC\x83G\x83\x93\x83"
-                                                  "e\x83"
-                                                  "B\x83"
-                                                  "e\x83"
-                                                  "B\x82\xaa\x91\xb6\x8d\xdd\x82\xb5\x82\xdc\x82\xb7.",
-                                        &w);
+    auto warning = QtMessageBoxes::Make(MbWarning, TextUtf8(TextId::BoxTitleWarning, english),
+                                        TextUtf8(TextId::UnknownEntities, english), &w);
     warning->show();
     SaveScreenshot(warning.get(), QStringLiteral("message-warning-") + lang);
+    // What the setup dialog's OK says of a name longer than its field.
+    const Language language = english ? Language::English : Language::Japanese;
+    auto tooLong = QtMessageBoxes::Make(MbError, MessageTitleUtf8(MessageKind::Error, language),
+                                        MessageUtf8(Message::Error(TextId::TextTooLong, 300, 255), language, "").c_str(),
+                                        &w);
+    tooLong->show();
+    SaveScreenshot(tooLong.get(), QStringLiteral("message-text-too-long-") + lang);
 }
 
 QTEST_MAIN(ScreenshotTest)

@@ -7,6 +7,7 @@
 #include "support/AsOrdinaryUser.h"
 #include "support/Portable.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -188,6 +189,49 @@ TEST_F(TotalizerTest, MoreThan99WarningsAreCountedButNotListed)
     for (int32_t line = 0; line < 99; ++line)
         EXPECT_EQ(run_.StatusLineRecord(line), numbers[static_cast<size_t>(line)] - 1) << "line " << line;
     EXPECT_EQ(run_.StatusLineRecord(99), -1);
+}
+
+// Line k of the status text leads to the k-th warning up to the limit;
+// the line after them (the limit's or the summary's) and the lines past
+// the text lead nowhere. The body is the text without its documents line.
+TEST_F(TotalizerTest, StatusLinesLeadToTheListedWarnings)
+{
+    struct Case {
+        int warnings;
+        const char* lineAfter; // the line after the listed warnings
+    };
+    const Case cases[] = {{99, "Warning\tDXCC Unknown(99)\t"}, {100, "Too many Warnings"}, {101, "Too many Warnings"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.warnings << " warnings");
+        std::vector<QSOREC> records;
+        for (int k = 0; k < c.warnings; ++k) {
+            char call[16];
+            std::snprintf(call, sizeof call, "ZZ%dAA", k); // no entity of the list
+            records.push_back(Qso(8, 10, 12 + k / 60, k % 60, call));
+        }
+        ASSERT_EQ(Load(MakeLog("unknown.lgd", records)), 1);
+        const int32_t listed = std::min(c.warnings, 99);
+        for (int32_t line = 0; line < listed; ++line)
+            EXPECT_EQ(run_.StatusLineRecord(line), line) << "line " << line;
+        for (int32_t line : {listed, listed + 1, listed + 6, 100000})
+            EXPECT_EQ(run_.StatusLineRecord(line), -1) << "line " << line;
+
+        const std::string& body = run_.StatusBody();
+        EXPECT_EQ(run_.StatusText(),
+                  body + "\r\nOutput\t" + run_.Totals().LogSheetPath + "   " + run_.Totals().SummaryPath);
+        EXPECT_EQ(view_.Status, run_.StatusText());
+        std::vector<std::string> lines;
+        for (size_t start = 0;;) {
+            const size_t end = body.find("\r\n", start);
+            lines.push_back(body.substr(start, end == std::string::npos ? std::string::npos : end - start));
+            if (end == std::string::npos)
+                break;
+            start = end + 2;
+        }
+        ASSERT_GT(lines.size(), static_cast<size_t>(listed));
+        EXPECT_EQ(lines[static_cast<size_t>(listed)], c.lineAfter);
+        EXPECT_EQ(lines.back().rfind("Total\t", 0), 0u) << "the body ends with the total";
+    }
 }
 
 TEST_F(TotalizerTest, DuplicatesAreMarkedPerUtcDayAndWrittenBack)

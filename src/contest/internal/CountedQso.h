@@ -12,6 +12,10 @@ struct QSOREC;
 // At most this many operating days count as multipliers.
 constexpr uint32_t kMaxCountedDays = 10;
 
+// The points of a QSO on band code `band`: 1 below code 11 (50 MHz), 2
+// from it, 3 from code 14 (1200 MHz) on, the later codes included.
+uint32_t BandPoints(int band);
+
 // A QSO that scores: its points text reads as a number other than 0, so
 // duplicates and QSOs marked "*INV*" or "*NOF*" are left out.
 bool IsCountedQso(const QSOREC& record);
