@@ -69,7 +69,7 @@ extern "C" {
 
 // Start-up as the program does it, with the page's date of today, the
 // browser's language (1 Japanese) and the folder of the worker's files.
-EMSCRIPTEN_KEEPALIVE int vk_start(int year, int month, int day, int weekDay, int japanese)
+EMSCRIPTEN_KEEPALIVE void vk_start(int year, int month, int day, int weekDay, int japanese)
 {
     LOCALTIME now{};
     now.wYear = static_cast<uint16_t>(year);
@@ -86,7 +86,6 @@ EMSCRIPTEN_KEEPALIVE int vk_start(int year, int month, int day, int weekDay, int
     ReadSettings(settings);
     view.Tell(settings.Dxcc->Load(settings.ProgramFile(kArrlDxFile).c_str()), PageLanguage());
     totalizer = std::make_unique<CTotalizer>(view, settings);
-    return 1;
 }
 
 // VELKORA.ini of the folder into the settings (import).
@@ -96,13 +95,13 @@ EMSCRIPTEN_KEEPALIVE void vk_read_settings()
 }
 
 // The settings into VELKORA.ini of the folder (export, and the page's
-// storage). 1 when written.
-EMSCRIPTEN_KEEPALIVE int vk_write_settings()
+// storage): "written", or "failed" (the messages say why).
+EMSCRIPTEN_KEEPALIVE const char* vk_write_settings()
 {
     MessageList messages;
     const bool written = WriteSettings(settings, messages);
     view.Tell(messages, PageLanguage());
-    return written ? 1 : 0;
+    return written ? "written" : "failed";
 }
 
 EMSCRIPTEN_KEEPALIVE const char* vk_settings()
@@ -132,69 +131,81 @@ EMSCRIPTEN_KEEPALIVE const char* vk_check_setting(const char* key, const char* v
     return Hand(why);
 }
 
-// Sets one setting from the page's text (UTF-8; numbers in decimal). The
-// empty text when taken; "?" for no such setting, or a text that
+// Sets one setting from the page's text (UTF-8; numbers in decimal):
+// "taken", or "refused" for no such setting or a text that
 // vk_check_setting refuses, which leaves the setting as it was.
 EMSCRIPTEN_KEEPALIVE const char* vk_set_setting(const char* key, const char* value)
 {
     if (const EntrantText* field = EntrantText::Named(key)) {
         const EntrantText::Answer taken = field->Take(value);
         if (taken.verdict != EntrantText::Verdict::Taken)
-            return Hand("?");
+            return "refused";
         settings.Entrant.*field->field = taken.cp932;
-        return Hand("");
+        return "taken";
     }
     if (std::strcmp(key, "english") == 0) {
         settings.Interface = LanguageOf(ParseDecimal(value) != 0);
-        return Hand("");
+        return "taken";
     }
     for (const NumberSetting& s : kNumbers) {
         if (std::strcmp(key, s.key) == 0) {
             *s.value = ParseDecimal(value);
-            return Hand("");
+            return "taken";
         }
     }
-    return Hand("?");
+    return "refused";
 }
 
-// Loads a log of the folder, as the load-log command does. 1 when it ran.
+// Loads a log of the folder, as the load-log command does: "ran", or
+// "stopped" before any run (the messages say why).
 // `encoding`: that of an ADIF log's texts, "auto", "cp932" or "utf-8".
-EMSCRIPTEN_KEEPALIVE int vk_load(const char* path, const char* encoding)
+EMSCRIPTEN_KEEPALIVE const char* vk_load(const char* path, const char* encoding)
 {
     TextEncoding chosen = TextEncoding::Auto;
     ParseEncodingName(encoding, chosen);
     const RunResult run = totalizer->Load(path, chosen);
-    return view.EndRun(run, totalizer->Report(), PageLanguage()) ? 1 : 0;
+    return view.EndRun(run, totalizer->Report(), PageLanguage()) ? "ran" : "stopped";
 }
 
-EMSCRIPTEN_KEEPALIVE int vk_retotalize()
+// As vk_load; "stopped" too when there was nothing to re-totalise.
+EMSCRIPTEN_KEEPALIVE const char* vk_retotalize()
 {
     const RunResult run = totalizer->Retotalize();
-    return view.EndRun(run, totalizer->Report(), PageLanguage()) ? 1 : 0;
+    return view.EndRun(run, totalizer->Report(), PageLanguage()) ? "ran" : "stopped";
 }
 
-// The entrant's details changed with a log loaded: Re-totalize is worth
-// while, as after the setup dialog.
-EMSCRIPTEN_KEEPALIVE int vk_settings_changed()
+// The entrant's details changed: with a log loaded, Re-totalize is worth
+// while, as after the setup dialog (vk_state tells).
+EMSCRIPTEN_KEEPALIVE void vk_settings_changed()
 {
     totalizer->SettingsChanged();
-    return totalizer->CanRetotalize() ? 1 : 0;
+}
+
+// What the page's commands depend on, asked after every request: the
+// loaded log, and whether re-totalising is worth while (a correction or a
+// settings change since the last run).
+EMSCRIPTEN_KEEPALIVE const char* vk_state()
+{
+    JsonText json;
+    json.Open();
+    json.Field("logPath", std::string(totalizer->LoadedLog()));
+    json.Flag("canRetotalize", totalizer->CanRetotalize());
+    json.Close();
+    return Hand(json.Text());
 }
 
 // What the last run shows: totals, status text with the record of each of
-// its lines, the load report, the documents and the loaded log.
+// its lines, the load report and the documents.
 EMSCRIPTEN_KEEPALIVE const char* vk_run()
 {
     const RunTotals& t = totalizer->Totals();
     JsonText json;
     json.Open();
-    json.Field("logPath", std::string(totalizer->LoadedLog()));
-    json.Field("modified", totalizer->CanRetotalize() ? 1 : 0);
     json.Field("qsos", static_cast<int>(totalizer->QsoCount()));
-    json.Field("status", Cp932ToUtf8(totalizer->StatusText().c_str()));
+    json.Field("status", Cp932ToUtf8(totalizer->StatusBody().c_str()));
     std::vector<int> lines;
     int32_t count = 1;
-    for (char c : totalizer->StatusText())
+    for (char c : totalizer->StatusBody())
         count += c == '\n';
     for (int32_t line = 0; line < count; ++line)
         lines.push_back(totalizer->StatusLineRecord(line));
@@ -299,28 +310,28 @@ EMSCRIPTEN_KEEPALIVE const char* vk_edit(int record)
     return Hand(json.Text());
 }
 
-// OK of the "Edit multi" form: 1 written, 2 unchanged, 0 not written (the
-// messages say why: a mark of the run, or the log could not be updated),
-// -1 when there is no such QSO; 3 when a text cannot be stored
+// OK of the "Edit multi" form: "written", "unchanged", "runDecided" (a
+// mark of the run) or "failed" (the log could not be updated; the messages
+// say why), "noSuchQso", or "unstorable" when a text cannot be stored
 // (vk_unstorable tells which characters).
-EMSCRIPTEN_KEEPALIVE int vk_correct(int record, const char* multi, const char* cont)
+EMSCRIPTEN_KEEPALIVE const char* vk_correct(int record, const char* multi, const char* cont)
 {
     QSOREC before;
     if (!totalizer->ReadForEdit(record, before))
-        return -1;
+        return "noSuchQso";
     if (!UnstorableCharacters(multi).empty() || !UnstorableCharacters(cont).empty())
-        return 3;
+        return "unstorable";
     QSOREC edited = before;
     CTotalizer::StoreEditTexts(edited, Utf8ToCp932(multi).c_str(), Utf8ToCp932(cont).c_str());
     const CTotalizer::CorrectionResult result = totalizer->WriteCorrection(before, edited);
     view.Tell(result.messages, PageLanguage());
     switch (result.outcome) {
-    case CTotalizer::Correction::Written: return 1;
-    case CTotalizer::Correction::Unchanged: return 2;
-    case CTotalizer::Correction::RunDecided:
+    case CTotalizer::Correction::Written: return "written";
+    case CTotalizer::Correction::Unchanged: return "unchanged";
+    case CTotalizer::Correction::RunDecided: return "runDecided";
     case CTotalizer::Correction::Failed: break;
     }
-    return 0;
+    return "failed";
 }
 
 EMSCRIPTEN_KEEPALIVE const char* vk_unstorable(const char* text)

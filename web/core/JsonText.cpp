@@ -52,6 +52,12 @@ void JsonText::Field(const char* name, int value)
     text += std::to_string(value);
 }
 
+void JsonText::Flag(const char* name, bool value)
+{
+    Name(name);
+    text += value ? "true" : "false";
+}
+
 void JsonText::Field(const char* name, const std::vector<int>& values)
 {
     Name(name);

@@ -13,6 +13,8 @@ public:
     void Field(const char* name, const std::string& value);
     void Field(const char* name, const char* value) { Field(name, std::string(value)); }
     void Field(const char* name, int value);
+    // A JSON true or false (named apart, so no integer turns into one).
+    void Flag(const char* name, bool value);
     void Field(const char* name, const std::vector<int>& values);
     void Field(const char* name, const std::vector<double>& values);
     void Field(const char* name, const std::vector<std::string>& values);

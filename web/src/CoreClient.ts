@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of the core's worker: one request at a time, each
 // answered in turn; progress reports go to the page while it waits.
-import type { CoreAnswer, CoreRequest, Envelope, Progress } from './Protocol';
+import type { AnswerTo, CoreAnswer, CoreRequest, Envelope, Progress } from './Protocol';
 
 declare const WORKER_SOURCE: string;
 
@@ -33,11 +33,12 @@ export class CoreClient {
     return this.queue.catch(() => undefined);
   }
 
-  request(body: CoreRequest, transfer: Transferable[] = []): Promise<CoreAnswer> {
+  // The answer's outcome is one of those of the request's operation.
+  request<R extends CoreRequest>(body: R, transfer: Transferable[] = []): Promise<AnswerTo<R>> {
     const run = () =>
-      new Promise<CoreAnswer>((resolve) => {
+      new Promise<AnswerTo<R>>((resolve) => {
         const id = this.next++;
-        this.waiting.set(id, resolve);
+        this.waiting.set(id, resolve as (answer: CoreAnswer) => void);
         this.worker.postMessage({ id, body }, transfer);
       });
     const answer = this.queue.then(run, run);

@@ -42,9 +42,8 @@ export interface ChartFigures {
   stepMulti: number[];
 }
 
+// What a run shows (the core's vk_run).
 export interface RunState {
-  logPath: string;
-  modified: number;
   qsos: number;
   status: string;
   lineRecords: number[];
@@ -59,10 +58,51 @@ export interface RunState {
   writeFailures: number;
 }
 
-// The answer to every request that runs the core.
-export interface CoreAnswer {
-  ok: boolean; // the core's own result: 1 (or 2 for an unchanged correction)
-  result: number;
+// What the page's commands depend on, as the core has it after each request
+// (the page keeps no copy of its own).
+export interface CoreState {
+  logPath: string; // the loaded log; empty before the first load
+  canRetotalize: boolean; // corrected, or the settings changed, since the last run
+}
+
+// The core's answers by name. Each list is checked against what the core
+// returns, so a name the core adds or renames stops the worker at once.
+export const RUN_OUTCOMES = ['ran', 'stopped'] as const;
+export type RunOutcome = (typeof RUN_OUTCOMES)[number];
+export const CORRECTION_OUTCOMES = ['written', 'unchanged', 'runDecided', 'failed', 'noSuchQso', 'unstorable'] as const;
+export type CorrectionOutcome = (typeof CORRECTION_OUTCOMES)[number];
+export const SETTINGS_FILE_OUTCOMES = ['written', 'failed'] as const;
+export type SettingsFileOutcome = (typeof SETTINGS_FILE_OUTCOMES)[number];
+export const SETTING_OUTCOMES = ['taken', 'refused'] as const;
+export type SettingOutcome = (typeof SETTING_OUTCOMES)[number];
+
+export const ENCODINGS = ['auto', 'cp932', 'utf-8'] as const;
+export type Encoding = (typeof ENCODINGS)[number];
+
+// What each request comes to. A settings change is 'refused' before
+// anything is written; a load is 'noLogChosen' when no file given is a log.
+export interface Outcomes {
+  start: 'started';
+  settings: SettingsFileOutcome | 'refused';
+  importIni: 'read';
+  load: RunOutcome | 'noLogChosen';
+  retotalize: RunOutcome;
+  edit: 'form' | 'noSuchQso';
+  correct: CorrectionOutcome;
+}
+export type Outcome = Outcomes[keyof Outcomes];
+
+export interface EditForm {
+  line: string;
+  multi: string;
+  cont: string;
+}
+
+// The answer to every request that runs the core. `coreFailed`: the core
+// stopped (`failure` says how) and was started afresh.
+export interface CoreAnswer<O extends Outcome = Outcome> {
+  outcome: O | 'coreFailed';
+  state: CoreState;
   messages: CoreMessage[];
   settings: Settings;
   ini: Uint8Array; // VELKORA.ini as the core last wrote it
@@ -74,7 +114,7 @@ export interface CoreAnswer {
   documents?: DocumentFile[]; // those the run opened, in order
   charts?: ChartFigures;
   board?: { en: string; ja: string }; // the multiplier board in both languages
-  edit?: { line: string; multi: string; cont: string };
+  edit?: EditForm;
   correctedLog?: DocumentFile; // after a correction was written
   failure?: string; // the core stopped (it is started afresh)
 }
@@ -88,10 +128,12 @@ export type CoreRequest =
   | { op: 'start'; date: number[]; japanese: boolean; ini: Uint8Array | null; year: number | null }
   | { op: 'settings'; values: Partial<Settings>; changed: boolean }
   | { op: 'importIni'; bytes: Uint8Array }
-  | { op: 'load'; files: LogFileIn[]; encoding: string } // encoding: 'auto', 'cp932' or 'utf-8'
+  | { op: 'load'; files: LogFileIn[]; encoding: Encoding }
   | { op: 'retotalize' }
   | { op: 'edit'; record: number }
   | { op: 'correct'; record: number; multi: string; cont: string };
+
+export type AnswerTo<R extends CoreRequest> = CoreAnswer<Outcomes[R['op']]>;
 
 export interface Envelope<T> {
   id: number;

@@ -5,7 +5,19 @@
 import { drawCharts } from './Charts';
 import { CoreClient } from './CoreClient';
 import { MessageDialog } from './MessageDialog';
-import type { ChartFigures, CoreAnswer, DocumentFile, LogFileIn, RunState, Settings } from './Protocol';
+import {
+  ENCODINGS,
+  type AnswerTo,
+  type ChartFigures,
+  type CoreAnswer,
+  type CoreRequest,
+  type CoreState,
+  type DocumentFile,
+  type LogFileIn,
+  type Outcomes,
+  type RunState,
+  type Settings,
+} from './Protocol';
 import { applyTexts, columns, isEnglish, setEnglish, t, TextKey } from './Texts';
 import { VirtualGrid } from './VirtualGrid';
 
@@ -18,7 +30,9 @@ const YEAR_KEY = 'velkora.year';
 const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
 
 let settings: Settings;
-let run: RunState | null = null;
+let run: RunState | null = null; // what the last run shows
+// The core's state as its last answer gave it.
+let coreState: CoreState = { logPath: '', canRetotalize: false };
 let documents: DocumentFile[] = [];
 let shownDocument = 0;
 let charts: ChartFigures | null = null;
@@ -31,6 +45,15 @@ const grid = new VirtualGrid($('grid'), (record) => void editQso(record));
 let progressShown: number | null = null;
 let progressStart = 0;
 const core = new CoreClient((key) => showProgress(key));
+
+// Every request goes through here: each answer brings the core's state,
+// which the commands follow.
+async function ask<R extends CoreRequest>(body: R, transfer: Transferable[] = []): Promise<AnswerTo<R>> {
+  const answer = await core.request(body, transfer);
+  coreState = answer.state;
+  updateCommands();
+  return answer;
+}
 
 // --- Storage: VELKORA.ini as the core writes it, and the contest year ---
 
@@ -84,7 +107,7 @@ async function tell(answer: CoreAnswer): Promise<void> {
 // The run counted nothing and the log's QSOs are of the contest `year`:
 // that year for this visit, and the log totalised for it, as the window does.
 async function switchYear(year: number): Promise<void> {
-  keep(await core.request({ op: 'settings', values: { year }, changed: true }));
+  keep(await ask({ op: 'settings', values: { year }, changed: true }));
   await retotalize();
 }
 
@@ -179,12 +202,12 @@ function showCorrected(file: DocumentFile | null): void {
 }
 
 function updateCommands(): void {
-  $<HTMLButtonElement>('retotalize').disabled = !run || run.modified === 0 || run.logPath === '';
+  $<HTMLButtonElement>('retotalize').disabled = !coreState.canRetotalize;
 }
 
 // `started`: when the user gave the log, for the time the page shows.
-async function showRun(answer: CoreAnswer, started = performance.now()): Promise<void> {
-  if (answer.run && (answer.ok || !run)) {
+async function showRun(answer: CoreAnswer<Outcomes['load']>, started = performance.now()): Promise<void> {
+  if (answer.run && (answer.outcome === 'ran' || !run)) {
     run = answer.run;
     statusLine = -1;
     grid.setRows(answer.rows ?? '');
@@ -204,7 +227,6 @@ async function showRun(answer: CoreAnswer, started = performance.now()): Promise
     document.body.dataset.runMs = String(Math.round(performance.now() - started));
     document.body.dataset.runs = String(Number(document.body.dataset.runs ?? 0) + 1);
   }
-  updateCommands();
   await tell(answer);
 }
 
@@ -231,11 +253,10 @@ function showBoard(): void {
 }
 
 async function setLanguage(english: boolean): Promise<void> {
-  const answer = await core.request({ op: 'settings', values: { english: english ? 1 : 0 }, changed: true });
+  // The documents follow the language at the next run, as after the setup:
+  // the core says whether there is a log to re-totalise.
+  const answer = await ask({ op: 'settings', values: { english: english ? 1 : 0 }, changed: true });
   keep(answer);
-  // The documents follow the language at the next run, as after the setup.
-  if (run && run.logPath !== '') run.modified = 1;
-  updateCommands();
   await applyLanguage();
   await tell(answer);
 }
@@ -269,21 +290,17 @@ async function setup(): Promise<boolean> {
       await applyLanguage();
       return false;
     }
-    const loaded = run !== null && run.logPath !== '';
-    const answer = await core.request({ op: 'settings', values: readSetup(form), changed: loaded });
+    // With a log loaded, the core makes re-totalising worth while.
+    const answer = await ask({ op: 'settings', values: readSetup(form), changed: true });
     keep(answer);
-    if (answer.refused) {
+    if (answer.outcome === 'refused' && answer.refused) {
       await messages.show(errorTitle(), answer.refused.text);
       continue;
     }
     await applyLanguage();
     await tell(answer);
-    if (loaded) {
-      run!.modified = 1;
-      updateCommands();
-      if ((await messages.show('VELKORA', t('againQuestion'), ['yes', 'no'])) === 'yes') {
-        await showRun(await core.request({ op: 'retotalize' }));
-      }
+    if (answer.state.canRetotalize && (await messages.show('VELKORA', t('againQuestion'), ['yes', 'no'])) === 'yes') {
+      await showRun(await ask({ op: 'retotalize' }));
     }
     return true;
   }
@@ -291,10 +308,10 @@ async function setup(): Promise<boolean> {
 
 async function importIni(file: File): Promise<void> {
   const bytes = new Uint8Array(await file.arrayBuffer());
-  const answer = await core.request({ op: 'importIni', bytes }, [bytes.buffer]);
+  const answer = await ask({ op: 'importIni', bytes }, [bytes.buffer]);
   keep(answer);
   // Stored at once, as the core writes the file.
-  keep(await core.request({ op: 'settings', values: {}, changed: false }));
+  keep(await ask({ op: 'settings', values: {}, changed: false }));
   fillSetup($<HTMLFormElement>('setupForm'));
   await applyLanguage();
   await tell(answer);
@@ -313,9 +330,10 @@ async function loadFiles(list: FileList | File[]): Promise<void> {
   }
   const inputs: LogFileIn[] = await Promise.all(files.map(async (f) => ({ name: f.name, bytes: new Uint8Array(await f.arrayBuffer()) })));
   showProgress('progressLoad');
-  const encoding = $<HTMLSelectElement>('encoding').value;
-  const answer = await core.request({ op: 'load', files: inputs, encoding }, inputs.map((f) => f.bytes.buffer));
-  if (answer.result === -2) {
+  const chosen = $<HTMLSelectElement>('encoding').value;
+  const encoding = ENCODINGS.find((e) => e === chosen) ?? 'auto';
+  const answer = await ask({ op: 'load', files: inputs, encoding }, inputs.map((f) => f.bytes.buffer));
+  if (answer.outcome === 'noLogChosen') {
     await messages.show('VELKORA', t('chooseLog'));
     return;
   }
@@ -324,12 +342,12 @@ async function loadFiles(list: FileList | File[]): Promise<void> {
 
 async function retotalize(): Promise<void> {
   showProgress('progressLoad');
-  await showRun(await core.request({ op: 'retotalize' }));
+  await showRun(await ask({ op: 'retotalize' }));
 }
 
 async function editQso(record: number): Promise<void> {
-  const form = await core.request({ op: 'edit', record });
-  if (!form.edit) return;
+  const form = await ask({ op: 'edit', record });
+  if (form.outcome !== 'form' || !form.edit) return;
   const dialog = $<HTMLDialogElement>('editDialog');
   const f = dialog.querySelector('form')!;
   $('editLine').textContent = form.edit.line;
@@ -342,20 +360,16 @@ async function editQso(record: number): Promise<void> {
     if (dialog.returnValue !== 'ok') return;
     const multi = (f.elements.namedItem('multi') as HTMLInputElement).value;
     const cont = (f.elements.namedItem('cont') as HTMLInputElement).value;
-    const answer = await core.request({ op: 'correct', record, multi, cont });
-    if (answer.result === 3 && answer.refused) {
-      await messages.show(errorTitle(), t('unstorable', answer.refused.bad ?? ''));
+    const answer = await ask({ op: 'correct', record, multi, cont });
+    if (answer.outcome === 'unstorable') {
+      await messages.show(errorTitle(), t('unstorable', answer.refused?.bad ?? ''));
       continue;
     }
     if (answer.rows !== undefined) {
       grid.setRows(answer.rows);
       grid.select(record, false);
     }
-    if (answer.result === 1 && run) {
-      run.modified = 1;
-      showCorrected(answer.correctedLog ?? null);
-    }
-    updateCommands();
+    if (answer.outcome === 'written') showCorrected(answer.correctedLog ?? null);
     await tell(answer);
     return;
   }
@@ -423,7 +437,7 @@ async function start(): Promise<void> {
   wire();
   const now = new Date();
   const storedYear = Number(localStorage.getItem(YEAR_KEY) ?? '');
-  const answer = await core.request({
+  const answer = await ask({
     op: 'start',
     date: [now.getFullYear(), now.getMonth() + 1, now.getDate(), now.getDay()],
     japanese: (navigator.language || '').toLowerCase().startsWith('ja'),

@@ -16,7 +16,7 @@ declare module 'velkora-core' {
   }
   export interface CoreModule {
     FS: CoreFs;
-    ccall(name: string, ret: 'number' | 'string' | null, types: string[], args: unknown[]): any;
+    ccall(name: string, ret: 'number' | 'string' | null, types: string[], args: unknown[]): unknown;
   }
   const createVelkoraCore: (options?: object) => Promise<CoreModule>;
   export default createVelkoraCore;

@@ -2,7 +2,20 @@
 // The core's worker: the page's requests become calls of the core, which
 // works on files of an in-memory folder; the documents go back as bytes.
 import createVelkoraCore, { CoreModule, MemFile } from 'velkora-core';
-import type { CoreAnswer, CoreRequest, DocumentFile, Envelope, LogFileIn, RunState, Settings } from './Protocol';
+import { bindCore, type CoreCalls } from './CoreCalls';
+import type {
+  CoreAnswer,
+  CoreRequest,
+  DocumentFile,
+  Encoding,
+  Envelope,
+  LogFileIn,
+  Outcome,
+  Outcomes,
+  RunOutcome,
+  RunState,
+  Settings,
+} from './Protocol';
 
 // The core's folder (its current folder): settings, logs, documents.
 const FOLDER = '/velkora/';
@@ -12,15 +25,8 @@ const INI = FOLDER + 'VELKORA.ini';
 const LOG_TYPES = /\.(lgd|adi|adif|l2|dbs)$/i;
 
 let core: CoreModule | null = null;
+let vk: CoreCalls;
 let started: Extract<CoreRequest, { op: 'start' }> | null = null;
-
-function call(name: string, ret: 'number' | 'string', types: string[] = [], args: unknown[] = []): any {
-  return core!.ccall(name, ret, types, args);
-}
-
-function json<T>(name: string, types: string[] = [], args: unknown[] = []): T {
-  return JSON.parse(call(name, 'string', types, args)) as T;
-}
 
 function progress(key: string): void {
   (self as unknown as Worker).postMessage({ progress: key });
@@ -31,12 +37,13 @@ function readIni(): Uint8Array {
   return fs.analyzePath(INI).exists ? fs.readFile(INI) : new Uint8Array(0);
 }
 
-function answer(result: number): CoreAnswer {
+// The core's state goes with every answer: any request may have changed it.
+function answer<O extends Outcome>(outcome: O): CoreAnswer<O> {
   return {
-    ok: result === 1,
-    result,
-    messages: json('vk_messages'),
-    settings: json<Settings>('vk_settings'),
+    outcome,
+    state: vk.state(),
+    messages: vk.messages(),
+    settings: vk.settings(),
     ini: readIni(),
   };
 }
@@ -56,69 +63,68 @@ function growByDoubling(file: MemFile, wanted: number): void {
   if (old && file.usedBytes > 0) file.contents.set(old.subarray(0, file.usedBytes), 0);
 }
 
-async function start(request: Extract<CoreRequest, { op: 'start' }>): Promise<CoreAnswer> {
+async function start(request: Extract<CoreRequest, { op: 'start' }>): Promise<CoreAnswer<Outcomes['start']>> {
   core = await createVelkoraCore({ print: () => {}, printErr: () => {} });
+  vk = bindCore(core);
   core.FS.filesystems.MEMFS.expandFileStorage = growByDoubling;
   core.FS.mkdir(LOGS);
   if (request.ini && request.ini.length > 0) core.FS.writeFile(INI, request.ini);
   const [y, m, d, w] = request.date;
-  call('vk_start', 'number', ['number', 'number', 'number', 'number', 'number'], [y, m, d, w, request.japanese ? 1 : 0]);
-  if (request.year !== null) call('vk_set_setting', 'string', ['string', 'string'], ['year', String(request.year)]);
+  vk.start(y, m, d, w, request.japanese);
+  if (request.year !== null) vk.setSetting('year', String(request.year));
   started = request;
-  return answer(1);
+  return answer('started');
 }
 
-function setSettings(values: Partial<Settings>, changed: boolean): CoreAnswer {
+function setSettings(values: Partial<Settings>, changed: boolean): CoreAnswer<Outcomes['settings']> {
   // All or nothing, as the setup dialog: a text the core refuses (too
   // long, or a character CP932 cannot hold) keeps every setting as it was.
   for (const [key, value] of Object.entries(values)) {
-    const why: string = call('vk_check_setting', 'string', ['string', 'string'], [key, String(value)]);
+    const why = vk.checkSetting(key, String(value));
     if (why !== '') {
-      const refused = answer(0);
+      const refused = answer('refused');
       refused.refused = { key, text: why };
       return refused;
     }
   }
-  for (const [key, value] of Object.entries(values)) call('vk_set_setting', 'string', ['string', 'string'], [key, String(value)]);
-  const written = call('vk_write_settings', 'number');
-  if (changed) call('vk_settings_changed', 'number');
+  for (const [key, value] of Object.entries(values)) vk.setSetting(key, String(value));
+  const written = vk.writeSettings();
+  if (changed) vk.settingsChanged();
   return answer(written);
 }
 
-function importIni(bytes: Uint8Array): CoreAnswer {
+function importIni(bytes: Uint8Array): CoreAnswer<Outcomes['importIni']> {
   core!.FS.writeFile(INI, bytes);
-  call('vk_read_settings', 'number');
-  return answer(1);
+  vk.readSettings();
+  return answer('read');
 }
 
 // The documents the run wrote (log sheet, summary sheet, analysis).
 function documents(run: RunState): DocumentFile[] {
-  json('vk_opened'); // the page shows them all, whichever the run opened
+  vk.opened(); // the page shows them all, whichever the run opened
   const fs = core!.FS;
   return [run.logSheet, run.summary, run.analysis]
     .filter((path) => path !== '' && fs.analyzePath(path).exists)
     .map((path) => ({ name: baseName(path), bytes: fs.readFile(path) }));
 }
 
-function runAnswer(result: number): CoreAnswer {
-  const reply = answer(result);
-  const run = json<RunState>('vk_run');
+function runAnswer(outcome: RunOutcome): CoreAnswer<RunOutcome> {
+  const reply = answer(outcome);
+  const run = vk.run();
   reply.run = run;
   reply.documents = documents(run);
   if (run.qsos > 0) {
     progress('progressGrid');
-    reply.rows = call('vk_rows', 'string', ['number', 'number'], [0, run.qsos]);
+    reply.rows = vk.rows(0, run.qsos);
   } else {
     reply.rows = '';
   }
   if (run.analysis !== '') {
-    reply.charts = json('vk_charts');
+    reply.charts = vk.charts();
     // The board stands on today's UTC date, as velkora-cli's does.
     const now = new Date();
-    const day = [now.getUTCFullYear(), now.getUTCMonth() + 1, now.getUTCDate()];
-    const board = (english: number): string =>
-      call('vk_board', 'string', ['number', 'number', 'number', 'number'], [english, ...day]);
-    reply.board = { en: board(1), ja: board(0) };
+    const board = (english: boolean): string => vk.board(english, now.getUTCFullYear(), now.getUTCMonth() + 1, now.getUTCDate());
+    reply.board = { en: board(true), ja: board(false) };
   }
   return reply;
 }
@@ -134,42 +140,38 @@ function userPath(name: string): string {
   return OWN_NAMES.test(safe) || safe.startsWith('.') ? LOGS + safe : safe;
 }
 
-function load(files: LogFileIn[], encoding: string): CoreAnswer {
+function load(files: LogFileIn[], encoding: Encoding): CoreAnswer<Outcomes['load']> {
   const main = files.find((f) => LOG_TYPES.test(f.name));
-  if (!main) return answer(-2); // the page says what to choose
+  if (!main) return answer('noLogChosen'); // the page says what to choose
   const fs = core!.FS;
   for (const path of userFiles) if (fs.analyzePath(path).exists) fs.unlink(path);
   userFiles = files.map((f) => userPath(f.name));
   files.forEach((f, i) => fs.writeFile(userFiles[i], f.bytes));
   progress('progressLoad');
-  return runAnswer(call('vk_load', 'number', ['string', 'string'], [userPath(main.name), encoding]));
+  return runAnswer(vk.load(userPath(main.name), encoding));
 }
 
 // Re-totalize, and the setup's "Does totalize once again?" answered Yes
 // (the settings change has made re-totalising worthwhile).
-function retotalize(): CoreAnswer {
+function retotalize(): CoreAnswer<Outcomes['retotalize']> {
   progress('progressLoad');
-  return runAnswer(call('vk_retotalize', 'number'));
+  return runAnswer(vk.retotalize());
 }
 
-function edit(record: number): CoreAnswer {
-  const form: string = call('vk_edit', 'string', ['number'], [record]);
-  const reply = answer(form === '' ? 0 : 1);
-  if (form !== '') reply.edit = JSON.parse(form);
+function edit(record: number): CoreAnswer<Outcomes['edit']> {
+  const form = vk.edit(record);
+  const reply = answer(form ? 'form' : 'noSuchQso');
+  if (form) reply.edit = form;
   return reply;
 }
 
-function correct(record: number, multi: string, cont: string): CoreAnswer {
-  const result = call('vk_correct', 'number', ['number', 'string', 'string'], [record, multi, cont]);
-  const reply = answer(result);
-  if (result === 3) {
-    const bad = call('vk_unstorable', 'string', ['string'], [multi + cont]);
-    reply.refused = { key: 'multi', text: '', bad };
-  }
-  if (result === 1) {
-    const path = json<{ logPath: string }>('vk_run').logPath;
+function correct(record: number, multi: string, cont: string): CoreAnswer<Outcomes['correct']> {
+  const reply = answer(vk.correct(record, multi, cont));
+  if (reply.outcome === 'unstorable') reply.refused = { key: 'multi', text: '', bad: vk.unstorable(multi + cont) };
+  if (reply.outcome === 'written') {
+    const path = reply.state.logPath;
     reply.correctedLog = { name: baseName(path), bytes: core!.FS.readFile(path) };
-    reply.rows = call('vk_rows', 'string', ['number', 'number'], [0, json<{ qsos: number }>('vk_run').qsos]);
+    reply.rows = vk.rows(0, vk.run().qsos);
   }
   return reply;
 }
@@ -203,14 +205,16 @@ self.onmessage = async (event: MessageEvent<Envelope<CoreRequest>>) => {
     const failure = error instanceof Error ? `${error.name}: ${error.message}\n${error.stack ?? ""}` : String(error);
     let ini: Uint8Array | null = null;
     let settings = {} as Settings;
+    // The fresh core has no log loaded.
+    let state = { logPath: '', canRetotalize: false };
     try {
       ini = core ? readIni() : null;
       core = null;
-      if (started) settings = (await start({ ...started, ini })).settings;
+      if (started) ({ settings, state } = await start({ ...started, ini }));
     } catch {
       core = null;
     }
-    reply = { ok: false, result: -1, messages: [], settings, ini: ini ?? new Uint8Array(0), failure };
+    reply = { outcome: 'coreFailed', state, messages: [], settings, ini: ini ?? new Uint8Array(0), failure };
   }
   (self as unknown as Worker).postMessage({ id, body: reply });
 };

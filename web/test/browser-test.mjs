@@ -74,6 +74,11 @@ async function upload(page, selector, paths) {
   await input.uploadFile(...paths);
 }
 
+// Whether the page offers Re-totalize: the core's answer, not the page's guess.
+async function canRetotalize(page) {
+  return page.$eval('#retotalize', (b) => !b.disabled);
+}
+
 async function loadLog(page, paths) {
   const before = await runs(page);
   await upload(page, 'input[type=file][accept*=".lgd"]', paths);
@@ -484,6 +489,7 @@ function tests(name) {
       const note = await ctx.page.$eval('#corrected p', (p) => p.textContent);
       check(note.includes('cannot write into your own log file'), `note: ${note}`);
       const corrected = await linkBytes(ctx.page, '#correctedLink');
+      check(await canRetotalize(ctx.page), 'Re-totalize not offered after a written correction');
       const before = await runs(ctx.page);
       await ctx.page.click('#retotalize');
       await waitRun(ctx.page, before);
@@ -550,13 +556,16 @@ function tests(name) {
     }],
     ['the language switches at run time, and the documents follow it', async (ctx) => {
       await loadLog(ctx.page, [join(out, `${name}-test.adi`)]);
+      check(!(await canRetotalize(ctx.page)), 'Re-totalize offered right after a run');
       await ctx.page.click('#langJa');
       await ctx.page.waitForFunction(() => document.documentElement.lang === 'ja');
       const label = await ctx.page.$eval('#setup', (b) => b.textContent);
       check(label === 'セットアップ...', `setup button reads ${label}`);
+      check(await canRetotalize(ctx.page), 'Re-totalize not offered after the language changed with a log loaded');
       const before = await runs(ctx.page);
       await ctx.page.click('#retotalize');
       await waitRun(ctx.page, before);
+      check(!(await canRetotalize(ctx.page)), 'Re-totalize still offered after re-totalising');
       const docs = await pageDocuments(ctx.page);
       const ini = await linkBytes(ctx.page, '#iniExport');
       check(ini.includes(Buffer.from('English=0')), 'the exported settings do not say Japanese');
