@@ -86,12 +86,12 @@ std::string FillPlaceholders(const char* format, const std::vector<std::string>&
         const std::string arg = next < args.size() ? args[next] : std::string();
         ++next;
         if (std::strchr("diuxX", *p)) {
-            const std::string spec = std::string(start, length) + "ll" + (*p == 'i' ? 'd' : *p);
+            const std::string conversion = std::string(start, length) + "ll" + (*p == 'i' ? 'd' : *p);
             char number[64];
             if (*p == 'd' || *p == 'i')
-                std::snprintf(number, sizeof number, spec.c_str(), std::strtoll(arg.c_str(), nullptr, 10));
+                std::snprintf(number, sizeof number, conversion.c_str(), std::strtoll(arg.c_str(), nullptr, 10));
             else
-                std::snprintf(number, sizeof number, spec.c_str(), std::strtoull(arg.c_str(), nullptr, 10));
+                std::snprintf(number, sizeof number, conversion.c_str(), std::strtoull(arg.c_str(), nullptr, 10));
             out += number;
         } else {
             out += arg;
