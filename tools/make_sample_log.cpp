@@ -108,18 +108,21 @@ int main(int argc, char** argv)
     std::filesystem::remove(argv[1], ec);
 
     CLogFile log;
-    if (!log.OpenLog(argv[1], true)) {
+    // What the log had to say, when it failed.
+    auto failed = [&log] {
         for (const Message& message : log.Messages())
             std::fprintf(stderr, "%s\n", MessageUtf8(message, Language::English, std::string()).c_str());
         return 1;
-    }
+    };
+    if (!log.OpenLog(argv[1], true))
+        return failed();
     int n = 0;
     for (const SampleQso& q : kQsos) {
         if (!log.WriteRecord(n++, MakeRecord(log, q)))
-            return 1;
+            return failed();
     }
     if (!log.CloseLog())
-        return 1;
+        return failed();
     std::printf("%s: %d QSOs\n", argv[1], n);
     return 0;
 }

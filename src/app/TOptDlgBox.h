@@ -35,12 +35,10 @@ public:
     // Re-labels the dialog by the selected language.
     void ApplyLanguage();
 
-    // Longest texts in CP932 bytes: a call fits the call slot of a QSO;
-    // every other text one line of the summary sheet.
-
 public slots:
-    // OK: the texts must all fit CP932 (and the call sign be there when it
-    // is required) before the dialog may close.
+    // OK: each text is taken through the core's check (it must fit CP932
+    // and its field) and the call sign must be there when it is required
+    // before the dialog may close.
     void accept() override;
 
 private:

@@ -7,6 +7,7 @@
 
 #include "util/Cp932.h"
 #include "contest/CTotalizer.h"
+#include "contest/EntrantText.h"
 #include "contest/SettingsFile.h"
 #include "ref/CCountry.h"
 #include "util/PathUtil.h"
@@ -167,9 +168,14 @@ RunStart StartRun(RunSettings& settings, const RunOptions& options, const char* 
         settings.Interface = LanguageOf(std::strcmp(options.lang, "en") == 0);
     }
     if (options.call != nullptr) {
-        char call[64];
-        ArgToCp932(call, sizeof call, options.call);
-        settings.Entrant.Call = UpperCase(call);
+        // Taken as setup takes it: whole, or refused with the reason.
+        const EntrantText::Answer taken = EntrantText::Named("call")->Take(options.call);
+        if (taken.verdict != EntrantText::Verdict::Taken) {
+            Print(stderr, "velkora-cli: --call %s refused\n", options.call);
+            PrintMessages(taken.messages, settings.Interface);
+            return RunStart::Usage;
+        }
+        settings.Entrant.Call = taken.cp932;
     }
     // The program loads no log before a call sign is set: the documents
     // are named after it.

@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -32,9 +33,9 @@ int Usage()
 }
 
 // The first working-log QSO of `call` that a correction can change; -1
-// when there is none. The QSOs of the call that the run marked are said on
-// stderr: the correction leaves them as they are.
-int32_t FindCall(CTotalizer& totalizer, const char* call, Language language)
+// when there is none. `left` says which QSOs of the call the run marked:
+// the correction leaves them as they are.
+int32_t FindCall(CTotalizer& totalizer, const char* call, Language language, std::string& left)
 {
     const int count = totalizer.QsoCount();
     int32_t found = -1;
@@ -47,9 +48,10 @@ int32_t FindCall(CTotalizer& totalizer, const char* call, Language language)
             continue;
         TrimRight(record.opt1);
         if (const std::optional<TextId> reason = CTotalizer::RunDecidedReason(record.opt1)) {
-            Print(stderr, "velkora-cli: QSO %d (%u/%02u %02u%02uZ %s) left as it is: %s\n", static_cast<int>(n + 1),
-                  MonthOf(record.date), DayOf(record.date), HourOf(record.time_on), MinuteOf(record.time_on),
-                  Cp932ToUtf8(call).c_str(), TextUtf8(*reason, IsEnglish(language)));
+            char line[80];
+            std::snprintf(line, sizeof line, "velkora-cli: QSO %d (%u/%02u %02u%02uZ ", static_cast<int>(n + 1),
+                          MonthOf(record.date), DayOf(record.date), HourOf(record.time_on), MinuteOf(record.time_on));
+            left += line + Cp932ToUtf8(call) + ") left as it is: " + TextUtf8(*reason, IsEnglish(language)) + "\n";
             continue;
         }
         if (found < 0)
@@ -92,9 +94,11 @@ int RunCorrect(int argc, char** argv)
     char call[sizeof(QSOREC::call)];
     ArgToCp932(call, sizeof call, positional[1]);
     TrimRight(UpperCase(call));
-    const int32_t n = FindCall(totalizer, call, language);
+    std::string left;
+    const int32_t n = FindCall(totalizer, call, language, left);
     if (n < 0) {
         PrintRunMessages(loaded, settings);
+        PrintText(stderr, left);
         Print(stderr, "velkora-cli: no contest QSO of %s in %s that a correction can change\n", positional[1], log);
         return kExitFailed;
     }
@@ -116,18 +120,24 @@ int RunCorrect(int argc, char** argv)
         // Not written (the messages say why): the load's run is no answer
         // to the command.
         PrintRunMessages(loaded, settings);
+        PrintText(stderr, left);
         PrintMessages(written.messages, language);
         return kExitFailed;
     }
     if (written.outcome == CTotalizer::Correction::Unchanged) {
         // Nothing changed: the load's run is the result.
         PrintRunMessages(loaded, settings, [&totalizer] { PrintStatusText(totalizer.StatusBody()); });
+        PrintText(stderr, left);
+        PrintMessages(written.messages, language);
         PrintRunEnd(loaded, settings);
         Print(stderr, "velkora-cli: %s already has %s %s: nothing written\n", Cp932ToUtf8(call).c_str(),
               Cp932ToUtf8(before.opt1).c_str(), Cp932ToUtf8(before.opt2).c_str());
         HintUnknownEntities(settings, totalizer);
         return shutDown.ExitCode(loaded.writeFailures == 0 ? kExitOk : kExitFailed);
     }
+    // The load's messages are said again by the run after the correction.
+    PrintText(stderr, left);
+    PrintMessages(written.messages, language);
     const RunResult run = totalizer.Retotalize();
     if (run.outcome != RunResult::Outcome::Totalized) {
         PrintRunMessages(run, settings); // the new load stopped early

@@ -59,10 +59,12 @@ int RunDump(int argc, char** argv)
     if (!CheckLogFile(argv[1]))
         return kExitFailed;
     CLogFile log;
-    if (!log.OpenLog(argv[1], false)) {
-        PrintMessages(log.Messages(), Language::English);
+    const bool opened = log.OpenLog(argv[1], false);
+    // A log cut short opens with a warning.
+    PrintMessages(log.Messages(), Language::English);
+    log.Messages().clear();
+    if (!opened)
         return kExitFailed;
-    }
 
     PrintText(stdout, kColumns);
     const int count = log.RecordCount();

@@ -63,8 +63,10 @@ bool CTotalizer::CloseWorkLog(MessageList& messages)
 RunResult CTotalizer::Load(const std::string& path, TextEncoding encoding)
 {
     assert(path.size() <= kLogPathMax && "the front end refuses a longer path");
-    if (path.size() > kLogPathMax)
+    if (path.size() > kLogPathMax) {
+        messages_.push_back(Message::Error(TextId::LogCannotOpen, path));
         return Finish({});
+    }
     // A load that fails leaves the grid on the log it showed; corrections
     // must still go to that log, so the loaded log stays with it.
     const std::string previous = LogPath;
@@ -174,7 +176,7 @@ RunResult CTotalizer::LoadLog(const char* path, bool convert, TextEncoding encod
             inOrder = false;
         previous = record;
         if (!WorkLog.WriteRecord(taken, record)) {
-            // The log store has told the user; a working log that cannot
+            // The log store's message says why; a working log that cannot
             // be written would only give wrong totals.
             log.CloseLog();
             return {};

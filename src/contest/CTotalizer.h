@@ -73,10 +73,10 @@ public:
     // The settings the documents print have changed: re-totalising is
     // worthwhile when a log is loaded.
     void SettingsChanged();
-    // One pass over the working log as it is (what every load ends with):
-    // writes the log sheet, the status text and then the summary sheet, the
-    // analysis file. `baseName` names the three documents in the program
-    // folder.
+    // One pass over the working log as it is (what a load that took QSOs
+    // ends with): writes the log sheet, the status text and then the summary
+    // sheet, the analysis file, whatever the working log holds. `baseName`
+    // names the three documents in the program folder.
     RunResult Totalize(const char* baseName);
     // True when `text` (a his/my slot of QSOREC, at least 7 bytes) is a report
     // and serial number; a serial below 1000 is rewritten with three digits.

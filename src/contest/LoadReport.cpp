@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "contest/LoadReport.h"
 
+#include "util/Cp932.h"
 #include "util/Message.h"
 #include "util/Texts.h"
 
@@ -50,9 +51,12 @@ std::string LoadReport::Text(int year, Language language) const
         FillNumbered(TextUtf8(total == 1 ? TextId::ReportRecord : TextId::ReportRecords, english), {std::to_string(total)});
     AddReason(text, imported.notSstv + notSstv, TextId::ReportNotSstv, english);
     AddReason(text, imported.belowContestBands + belowContestBands, TextId::ReportBelowBands, english);
-    AddReason(text, imported.unstoredBand + noBand, TextId::ReportUnstoredBand, english,
-              InParentheses(imported.unstoredBandNames));
-    AddReason(text, imported.unknownBand, TextId::ReportUnknownBand, english, InParentheses(imported.unknownBandNames));
+    // The band names are the foreign file's own text, in its encoding.
+    auto names = [this](const std::string& bands) {
+        return InParentheses(imported.encoding == TextEncoding::Utf8 ? bands : Cp932ToUtf8(bands.c_str()));
+    };
+    AddReason(text, imported.unstoredBand + noBand, TextId::ReportUnstoredBand, english, names(imported.unstoredBandNames));
+    AddReason(text, imported.unknownBand, TextId::ReportUnknownBand, english, names(imported.unknownBandNames));
     AddReason(text, imported.undated, TextId::ReportUndated, english);
     AddReason(text, imported.untimed, TextId::ReportUntimed, english);
     AddReason(text, otherMonth, TextId::ReportOtherMonth, english, std::to_string(year));

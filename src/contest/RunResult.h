@@ -13,7 +13,7 @@
 // prints paths, the page lists downloads, a watched run shows nothing).
 struct RunResult {
     enum class Outcome {
-        Stopped,        // stopped before any run: the user has been told why
+        Stopped,        // stopped before any run: its messages say why
         NothingCounted, // no QSO counts: no document was written, those of the run before stay
         Totalized,      // the documents were written (or reported unwritable)
     };

@@ -213,7 +213,7 @@ bool ConvertForeignFile(ForeignFormat format, const char* path, const char* outP
                     CompleteExchange(record.my, record.qsl);
                 }
                 if (!out.WriteRecord(out.RecordCount(), record)) {
-                    // The log has told the user; a partial log must not
+                    // The log's message says why; a partial log must not
                     // pass for a converted one.
                     result = false;
                     break;
@@ -226,7 +226,7 @@ bool ConvertForeignFile(ForeignFormat format, const char* path, const char* outP
                 std::memset(&record, 0, sizeof record);
         }
         if (got == CLogConv::ReadStep::Broken) {
-            result = false; // the reader has told the user; the previous log stays
+            result = false; // the reader's message says why; the previous log stays
         } else if (result && reader->ReadFailed()) {
             // Part of the file was never seen: a log of the rest would pass
             // for the whole.

@@ -144,9 +144,9 @@ void Setup(MainWndFixture& f, const Scenario& s, Outcome& outcome)
     WhenModal([&](QWidget* modal) {
         auto* field = Child<QLineEdit>(modal, edit->second);
         QVERIFY(field);
-        // setText meets the edit's byte limit as a paste does (its validator
-        // keeps what fits); OK then takes what the edit holds through the
-        // core's check, and the row judges what the dialog did with it.
+        // The text as a paste puts it (the edits take any length); OK takes
+        // what the edit holds through the core's check, and the row judges
+        // what the dialog did with it.
         field->setText(text);
         QTest::mouseClick(Child<QPushButton>(modal, "OKBtn"), Qt::LeftButton);
         outcome.carriedOut = !modal->isVisible();

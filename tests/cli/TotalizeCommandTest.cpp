@@ -183,6 +183,9 @@ TEST_F(CliTest, BadOptionValuesAreNamed)
         {"setup --sex f", "velkora-cli: --sex f: expected om or yl\n"},
         {"setup --first maybe", "velkora-cli: --first maybe: expected yes or no\n"},
         {"setup --lang fr", "velkora-cli: --lang fr: expected en or ja\n"},
+        // A call taken as setup takes it: whole, or not at all.
+        {"totalize --call AAAAAAAAAAAAAAAAA LOG", "velkora-cli: --call AAAAAAAAAAAAAAAAA refused\n"},
+        {"correct --call Stra\xc3\x9f" "e LOG CALL MULTI", "velkora-cli: --call Stra\xc3\x9f" "e refused\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
