@@ -28,16 +28,20 @@ HANDLE ConsoleOf(std::FILE* stream)
 
 } // namespace
 
+std::string TerminalLines(std::string text)
+{
+    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
+        text.erase(at, 1);
+    return text;
+}
+
 void PrintMessages(const MessageList& messages, Language language, std::size_t first, std::size_t last)
 {
     // The terminal's user has --folder, or the per-user folder.
     const std::string advice =
         FillPlaceholders(TextUtf8(TextId::CliFolderAdvice, IsEnglish(language)), {kUserFolderShown});
     for (std::size_t i = first; i < messages.size() && i < last; ++i) {
-        // A message's lines end in CR LF; the terminal's in LF.
-        std::string lines = MessageUtf8(messages[i], language, advice);
-        for (size_t at = lines.find("\r\n"); at != std::string::npos; at = lines.find("\r\n", at))
-            lines.erase(at, 1);
+        const std::string lines = TerminalLines(MessageUtf8(messages[i], language, advice));
         std::fflush(stdout); // what came before the message stays before it
         PrintText(stderr, std::string(MessageTitleUtf8(messages[i].kind, language)) + ": " + lines + "\n");
     }

@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+// `text` with the program's CR LF line ends as the terminal's LF.
+std::string TerminalLines(std::string text);
+
 // The messages `first` to before `last` of `messages` on stderr, each as
 // "Title: text" in `language`, one line of the terminal for each of its
 // lines; what came before on stdout stays before them.

@@ -109,10 +109,7 @@ int TotalizeOnce(CTotalizer& totalizer, const RunSettings& settings, const RunOp
     if (run.outcome == RunResult::Outcome::NothingCounted) {
         // Most often the wrong contest year: no document is written, those
         // of an earlier run stay.
-        std::string text = totalizer.Report().NothingCountedText(run.contestYear, settings.Interface);
-        for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at))
-            text.erase(at, 1);
-        PrintText(stderr, text + "\n");
+        PrintText(stderr, TerminalLines(totalizer.Report().NothingCountedText(run.contestYear, settings.Interface)) + "\n");
         if (run.otherYear != 0)
             Print(stderr, "velkora-cli: use --year %d\n", static_cast<int>(run.otherYear));
         return kExitFailed;
