@@ -109,7 +109,8 @@ int TotalizeOnce(CTotalizer& totalizer, const RunSettings& settings, const RunOp
     if (run.outcome == RunResult::Outcome::NothingCounted) {
         // Most often the wrong contest year: no document is written, those
         // of an earlier run stay.
-        PrintText(stderr, TerminalLines(totalizer.Report().NothingCountedText(run.contestYear, settings.Interface)) + "\n");
+        const std::string why = totalizer.Report().NothingCountedText(run.contestYear, settings.Interface);
+        PrintText(stderr, TerminalLines(why) + "\n");
         if (run.otherYear != 0)
             Print(stderr, "velkora-cli: use --year %d\n", static_cast<int>(run.otherYear));
         return kExitFailed;
