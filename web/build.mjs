@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Bundles the page into one self-contained file: the core's module (with
 // its WebAssembly inside) and the worker's script inside the page's
-// script, the style and the help texts inside the page. The page's text
+// script, the style and the page's help texts inside the page. The page's text
 // table (texts.mjs) is made before, as scripts/build-web.sh does, since the
 // type check needs it too.
 //   node build.mjs CORE_JS OUT_HTML
@@ -31,8 +31,8 @@ const worker = await esbuild.build({
   logLevel: 'warning',
 });
 
-const cp932 = new TextDecoder('shift_jis');
-const help = (name) => cp932.decode(readFileSync(join(here, '../data', name))).replace(/\r\n/g, '\n');
+// The page's own help: its controls, not the desktop program's menus.
+const help = (name) => readFileSync(join(here, 'help', name), 'utf8');
 
 const page = await esbuild.build({
   entryPoints: [join(here, 'src/main.ts')],
@@ -44,8 +44,8 @@ const page = await esbuild.build({
   minify: !process.env.VELKORA_WEB_DEBUG,
   define: {
     WORKER_SOURCE: JSON.stringify(worker.outputFiles[0].text),
-    HELP_EN: JSON.stringify(help('EVELKORA.TXT')),
-    HELP_JA: JSON.stringify(help('VELKORA.TXT')),
+    HELP_EN: JSON.stringify(help('page-help.en.txt')),
+    HELP_JA: JSON.stringify(help('page-help.ja.txt')),
   },
   logLevel: 'warning',
 });

@@ -37,7 +37,8 @@ export function bindCore(module: CoreModule) {
     // The page's date of today and the browser's language.
     start: (year: number, month: number, day: number, weekDay: number, japanese: boolean): void =>
       none('vk_start', year, month, day, weekDay, japanese ? 1 : 0),
-    readSettings: (): void => none('vk_read_settings'),
+    // A settings file the user chose (`name`, as the user knows it).
+    importSettings: (path: string, name: string) => named(SETTING_OUTCOMES, 'vk_import_settings', path, name),
     writeSettings: () => named(SETTINGS_FILE_OUTCOMES, 'vk_write_settings'),
     settings: () => json<Settings>('vk_settings'),
     // Why the core cannot take `value` for `key`; empty when it can.

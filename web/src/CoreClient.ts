@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's side of the core's worker: one request at a time, each
-// answered in turn; progress reports go to the page while it waits.
-import type { AnswerTo, CoreAnswer, CoreRequest, Envelope, Progress } from './Protocol';
+// The page's side of one core worker: one request at a time, each answered
+// in turn; progress reports go to the page while it waits. A worker ended
+// with `end` answers nothing more: its pending requests never settle.
+import type { AnswerTo, CoreAnswer, CoreRequest, Envelope, Progress, ProgressReport } from './Protocol';
 
 declare const WORKER_SOURCE: string;
+
+let workerUrl = '';
 
 export class CoreClient {
   private worker: Worker;
@@ -11,11 +14,11 @@ export class CoreClient {
   private waiting = new Map<number, (answer: CoreAnswer) => void>();
   private queue: Promise<unknown> = Promise.resolve();
 
-  constructor(private onProgress: (key: string | null) => void) {
+  constructor(private onProgress: (report: ProgressReport | null) => void) {
     // The worker's script travels inside the page, so the page stays one
     // file that works from disk.
-    const url = URL.createObjectURL(new Blob([WORKER_SOURCE], { type: 'text/javascript' }));
-    this.worker = new Worker(url);
+    if (workerUrl === '') workerUrl = URL.createObjectURL(new Blob([WORKER_SOURCE], { type: 'text/javascript' }));
+    this.worker = new Worker(workerUrl);
     this.worker.onmessage = (event: MessageEvent<Envelope<CoreAnswer> | Progress>) => {
       const data = event.data;
       if ('progress' in data) {
@@ -44,5 +47,11 @@ export class CoreClient {
     const answer = this.queue.then(run, run);
     this.queue = answer.finally(() => this.onProgress(null));
     return answer;
+  }
+
+  // Stops the worker at once, whatever it is doing.
+  end(): void {
+    this.worker.terminate();
+    this.waiting.clear();
   }
 }

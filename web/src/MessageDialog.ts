@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's message box: one at a time, in order, each as the desktop
 // program shows it (title, text, buttons).
+import { showDialog } from './Dialogs';
 import { t } from './Texts';
 
 export type Answer = 'ok' | 'yes' | 'no' | 'cancel';
@@ -17,7 +18,7 @@ export class MessageDialog {
     return answer;
   }
 
-  private open(title: string, text: string, buttons: Answer[]): Promise<Answer> {
+  private async open(title: string, text: string, buttons: Answer[]): Promise<Answer> {
     const d = this.dialog;
     d.querySelector('#messageTitle')!.textContent = title;
     // The core's CR LF line ends become the page's.
@@ -27,19 +28,12 @@ export class MessageDialog {
       ...buttons.map((b) => {
         const button = document.createElement('button');
         button.value = b;
-        button.textContent = t(b === 'cancel' ? 'cancel' : b);
+        button.textContent = t(b);
         return button;
       }),
     );
-    return new Promise<Answer>((resolve) => {
-      d.addEventListener(
-        'close',
-        () => resolve((d.returnValue || (buttons.includes('cancel') ? 'cancel' : buttons.includes('no') ? 'no' : 'ok')) as Answer),
-        { once: true },
-      );
-      d.returnValue = '';
-      d.showModal();
-      (menu.firstElementChild as HTMLButtonElement | null)?.focus();
-    });
+    const value = await showDialog(d, menu.firstElementChild as HTMLButtonElement | null);
+    // Escape answers as the box's last button: Cancel, No, or OK.
+    return (value || (buttons.includes('cancel') ? 'cancel' : buttons.includes('no') ? 'no' : 'ok')) as Answer;
   }
 }

@@ -45,6 +45,7 @@ export interface ChartFigures {
 // What a run shows (the core's vk_run).
 export interface RunState {
   qsos: number;
+  scoreLine: string; // QSOs, points x multipliers = score, warnings, as the desktop's status bar
   status: string;
   lineRecords: number[];
   report: string;
@@ -84,7 +85,7 @@ export type Encoding = (typeof ENCODINGS)[number];
 export interface Outcomes {
   start: 'started';
   settings: SettingsFileOutcome | 'refused';
-  importIni: 'read';
+  importIni: SettingOutcome;
   load: RunOutcome | 'noLogChosen';
   retotalize: RunOutcome;
   edit: 'form' | 'noSuchQso';
@@ -127,7 +128,7 @@ export interface LogFileIn {
 export type CoreRequest =
   | { op: 'start'; date: number[]; japanese: boolean; ini: Uint8Array | null; year: number | null }
   | { op: 'settings'; values: Partial<Settings>; changed: boolean }
-  | { op: 'importIni'; bytes: Uint8Array }
+  | { op: 'importIni'; name: string; bytes: Uint8Array }
   | { op: 'load'; files: LogFileIn[]; encoding: Encoding }
   | { op: 'retotalize' }
   | { op: 'edit'; record: number }
@@ -140,7 +141,18 @@ export interface Envelope<T> {
   body: T;
 }
 
+// How far a load or run has come: `key` names the page's text for it;
+// reading counts the log's records and the QSOs taken, totalising the QSOs
+// done of `total`.
+export interface ProgressReport {
+  key: 'progressLoad' | 'progressGrid' | 'progressReading' | 'progressTotalizing';
+  records?: number;
+  taken?: number;
+  done?: number;
+  total?: number;
+}
+
 // Sent by the worker while it works.
 export interface Progress {
-  progress: string; // a key of the page's texts
+  progress: ProgressReport;
 }

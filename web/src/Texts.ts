@@ -30,10 +30,14 @@ export function columns(): string[] {
   return kColumns;
 }
 
-// Every element with data-t="key" shows that text.
+// Every element with data-t="key" shows that text; one with
+// data-t-label="key" is named by it for assistive technology.
 export function applyTexts(root: ParentNode): void {
   root.querySelectorAll<HTMLElement>('[data-t]').forEach((el) => {
     el.textContent = t(el.dataset.t as TextKey);
+  });
+  root.querySelectorAll<HTMLElement>('[data-t-label]').forEach((el) => {
+    el.setAttribute('aria-label', t(el.dataset.tLabel as TextKey));
   });
   document.title = t('pageTitle');
   document.documentElement.lang = english ? 'en' : 'ja';

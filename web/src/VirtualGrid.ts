@@ -16,10 +16,17 @@ export class VirtualGrid {
     private box: HTMLElement,
     private onOpen: (record: number) => void,
   ) {
+    // A grid of rows for assistive technology: the heading row always, the
+    // rows in sight each with its place in the whole log.
     this.head = document.createElement('div');
     this.head.className = 'head';
+    this.head.setAttribute('role', 'row');
+    this.head.setAttribute('aria-rowindex', '1');
     this.body = document.createElement('div');
     this.body.className = 'body';
+    this.body.setAttribute('role', 'rowgroup');
+    box.setAttribute('aria-colcount', String(WIDTHS.length));
+    box.setAttribute('aria-rowcount', '1');
     box.append(this.head, this.body);
     box.addEventListener('scroll', () => this.schedule());
     new ResizeObserver(() => this.schedule()).observe(box);
@@ -38,7 +45,7 @@ export class VirtualGrid {
   }
 
   setHeadings(names: string[]): void {
-    this.head.replaceChildren(...names.map((n, i) => this.cell(n, i)));
+    this.head.replaceChildren(...names.map((n, i) => this.cell(n, i, 'columnheader')));
   }
 
   // The working log's rows: one line a row, the texts split by tabs.
@@ -47,6 +54,7 @@ export class VirtualGrid {
     if (lines.length > 0 && lines[lines.length - 1] === '') lines.pop();
     this.rows = lines.map((line) => line.split('\t'));
     this.body.style.height = `${this.rows.length * ROW}px`;
+    this.box.setAttribute('aria-rowcount', String(this.rows.length + 1));
     if (this.selected >= this.rows.length) this.selected = -1;
     this.drawn = '';
     this.draw();
@@ -72,10 +80,24 @@ export class VirtualGrid {
     this.markSelected();
   }
 
+  // Focus on the grid with `row` selected and in sight.
+  focusRow(row: number): void {
+    this.select(row, true);
+    this.box.focus();
+  }
+
   // The rows in the document stay: a double click needs both its clicks
   // on the same element.
   private markSelected(): void {
-    for (const r of Array.from(this.body.children) as HTMLElement[]) r.classList.toggle('sel', Number(r.dataset.row) === this.selected);
+    let active = '';
+    for (const r of Array.from(this.body.children) as HTMLElement[]) {
+      const on = Number(r.dataset.row) === this.selected;
+      r.classList.toggle('sel', on);
+      r.setAttribute('aria-selected', String(on));
+      if (on) active = r.id;
+    }
+    if (active) this.box.setAttribute('aria-activedescendant', active);
+    else this.box.removeAttribute('aria-activedescendant');
   }
 
   private rowOf(e: MouseEvent): number {
@@ -86,8 +108,9 @@ export class VirtualGrid {
   private key(e: KeyboardEvent): void {
     if (this.rows.length === 0) return;
     const page = Math.max(1, Math.floor(this.box.clientHeight / ROW) - 2);
-    const moves: Record<string, number> = { ArrowDown: 1, ArrowUp: -1, PageDown: page, PageUp: -page };
-    if (e.key === 'Enter' && this.selected >= 0) {
+    const moves: Record<string, number> = { ArrowDown: 1, ArrowUp: -1, PageDown: page, PageUp: -page, Home: -this.rows.length, End: this.rows.length };
+    // Enter and F2 open the row's correction, as a double click does.
+    if ((e.key === 'Enter' || e.key === 'F2') && this.selected >= 0) {
       this.onOpen(this.selected);
       e.preventDefault();
       return;
@@ -95,7 +118,7 @@ export class VirtualGrid {
     const move = moves[e.key];
     if (move === undefined) return;
     e.preventDefault();
-    const row = Math.min(this.rows.length - 1, Math.max(0, this.selected + move));
+    const row = Math.min(this.rows.length - 1, Math.max(0, (this.selected < 0 && move > 0 ? -1 : this.selected) + move));
     this.selected = row;
     const top = Math.floor(this.box.scrollTop / ROW);
     const inSight = Math.floor((this.box.clientHeight - ROW) / ROW);
@@ -114,9 +137,10 @@ export class VirtualGrid {
     });
   }
 
-  private cell(text: string, column: number): HTMLDivElement {
+  private cell(text: string, column: number, role = 'gridcell'): HTMLDivElement {
     const c = document.createElement('div');
     c.className = 'c';
+    c.setAttribute('role', role);
     c.style.width = `${WIDTHS[column]}px`;
     c.textContent = text; // log texts are never markup
     return c;
@@ -132,11 +156,16 @@ export class VirtualGrid {
     for (let n = first; n < last; n++) {
       const r = document.createElement('div');
       r.className = n === this.selected ? 'r sel' : 'r';
+      r.id = `qso-${n}`;
+      r.setAttribute('role', 'row');
+      r.setAttribute('aria-rowindex', String(n + 2));
+      r.setAttribute('aria-selected', String(n === this.selected));
       r.dataset.row = String(n);
       r.style.top = `${n * ROW}px`;
       r.append(this.cell(String(n + 1), 0), ...this.rows[n].map((text, i) => this.cell(text, i + 1)));
       rows.push(r);
     }
     this.body.replaceChildren(...rows);
+    this.markSelected();
   }
 }

@@ -4,7 +4,11 @@
 // as markup.
 import { drawCharts } from './Charts';
 import { CoreClient } from './CoreClient';
+import { showDialog } from './Dialogs';
+import { DocumentPane } from './DocumentPane';
+import { chooseLog } from './LogChoice';
 import { MessageDialog } from './MessageDialog';
+import { ProgressBar } from './ProgressBar';
 import {
   ENCODINGS,
   type AnswerTo,
@@ -18,44 +22,60 @@ import {
   type RunState,
   type Settings,
 } from './Protocol';
-import { applyTexts, columns, isEnglish, setEnglish, t, TextKey } from './Texts';
+import { StatusPane } from './StatusPane';
+import { applyTexts, columns, isEnglish, setEnglish, t } from './Texts';
+import { Toolbar } from './Toolbar';
 import { VirtualGrid } from './VirtualGrid';
+import { WatchLog, type WatchedFile } from './WatchLog';
 
 declare const HELP_EN: string;
 declare const HELP_JA: string;
 
 const INI_KEY = 'velkora.ini';
-const YEAR_KEY = 'velkora.year';
 
 const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
 
 let settings: Settings;
+let ini = new Uint8Array(0); // VELKORA.ini as the core last wrote it
 let run: RunState | null = null; // what the last run shows
 // The core's state as its last answer gave it.
 let coreState: CoreState = { logPath: '', canRetotalize: false };
-let documents: DocumentFile[] = [];
-let shownDocument = 0;
 let charts: ChartFigures | null = null;
 let board: { en: string; ja: string } | null = null;
-let statusLine = -1; // the status line last clicked, when it names a QSO
-const links: string[] = []; // object URLs of the current downloads
+let loading = false; // a load is on its way (in a worker of its own)
+let cancelLoad: (() => void) | null = null;
+let correctedSaved = true; // the corrected log offered has been downloaded
 
 const messages = new MessageDialog($<HTMLDialogElement>('messageDialog'));
 const grid = new VirtualGrid($('grid'), (record) => void editQso(record));
-let progressShown: number | null = null;
-let progressStart = 0;
-const core = new CoreClient((key) => showProgress(key));
+const status = new StatusPane($('status'), {
+  select: (record) => grid.select(record, true),
+  go: (record) => grid.focusRow(record),
+  open: (record) => void editQso(record),
+});
+const docs = new DocumentPane($('docTabs'), $('docLinks'), $('docText'));
+const progress = new ProgressBar($('progress'), $<HTMLProgressElement>('progressBar'), $('progressText'), $('progressTime'), $<HTMLButtonElement>('cancelLoad'));
+const watch = new WatchLog(
+  (files, first) => loadFiles(files, first ? 'watchStart' : 'watch'),
+  (name) => {
+    updateCommands();
+    void messages.show(t('boxTitleError'), t('watchStopped', name));
+  },
+);
+let core = new CoreClient((report) => progress.report(report));
 
 // Every request goes through here: each answer brings the core's state,
 // which the commands follow.
-async function ask<R extends CoreRequest>(body: R, transfer: Transferable[] = []): Promise<AnswerTo<R>> {
-  const answer = await core.request(body, transfer);
-  coreState = answer.state;
-  updateCommands();
+async function ask<R extends CoreRequest>(body: R, transfer: Transferable[] = [], client = core): Promise<AnswerTo<R>> {
+  const answer = await client.request(body, transfer);
+  if (client === core) {
+    coreState = answer.state;
+    updateCommands();
+  }
   return answer;
 }
 
-// --- Storage: VELKORA.ini as the core writes it, and the contest year ---
+// --- Storage: VELKORA.ini as the core writes it ---
 
 function toBase64(bytes: Uint8Array): string {
   let s = '';
@@ -79,9 +99,9 @@ function storedIni(): Uint8Array | null {
 
 function keep(answer: CoreAnswer): void {
   settings = answer.settings;
+  if (answer.ini.length > 0) ini = answer.ini;
   try {
     if (answer.ini.length > 0) localStorage.setItem(INI_KEY, toBase64(answer.ini));
-    localStorage.setItem(YEAR_KEY, String(settings.year));
   } catch {
     // Storage off (a private window): the details last for this visit.
   }
@@ -90,7 +110,20 @@ function keep(answer: CoreAnswer): void {
   link.href = URL.createObjectURL(new Blob([answer.ini], { type: 'application/octet-stream' }));
 }
 
-// --- Messages and progress ---
+// A core's start: today's date, the browser's language, the settings; the
+// contest year is the visit's (it is not stored).
+function startRequest(year: number | null): Extract<CoreRequest, { op: 'start' }> {
+  const now = new Date();
+  return {
+    op: 'start',
+    date: [now.getFullYear(), now.getMonth() + 1, now.getDate(), now.getDay()],
+    japanese: settings ? settings.english === 0 : (navigator.language || '').toLowerCase().startsWith('ja'),
+    ini: settings ? ini : storedIni(),
+    year,
+  };
+}
+
+// --- Messages ---
 
 async function tell(answer: CoreAnswer): Promise<void> {
   if (answer.failure) console.error(answer.failure);
@@ -111,83 +144,11 @@ async function switchYear(year: number): Promise<void> {
   await retotalize();
 }
 
-function errorTitle(): string {
-  return t('boxTitleError');
-}
-
-function showProgress(key: string | null): void {
-  const box = $('progress');
-  if (key === null) {
-    if (progressShown !== null) clearInterval(progressShown);
-    progressShown = null;
-    box.hidden = true;
-    document.body.removeAttribute('aria-busy');
-    return;
-  }
-  $('progressText').textContent = t(key as TextKey);
-  if (progressShown === null) {
-    progressStart = performance.now();
-    progressShown = window.setInterval(() => {
-      box.hidden = false;
-      $('progressTime').textContent = `${((performance.now() - progressStart) / 1000).toFixed(1)} ${t('seconds')}`;
-    }, 100);
-    document.body.setAttribute('aria-busy', 'true');
-  }
-}
-
 // --- Showing a run ---
 
-function showStatus(): void {
-  const box = $('status');
-  box.replaceChildren();
-  if (!run) return;
-  const lines = run.status.split('\r\n');
-  lines.forEach((line, i) => {
-    const div = document.createElement('div');
-    div.textContent = line;
-    if (run!.lineRecords[i] >= 0) div.className = 'warn';
-    if (i === statusLine) div.classList.add('sel');
-    div.dataset.line = String(i);
-    box.append(div);
-  });
-  $('report').textContent = run.report;
-}
-
-function decode(bytes: Uint8Array): string {
-  return new TextDecoder('shift_jis').decode(bytes);
-}
-
-function showDocuments(): void {
-  for (const url of links.splice(0)) URL.revokeObjectURL(url);
-  const tabs = $('docTabs');
-  const linkBox = $('docLinks');
-  tabs.replaceChildren();
-  linkBox.replaceChildren();
-  if (documents.length === 0) {
-    $('docText').textContent = t('noDocuments');
-    return;
-  }
-  const names: Record<string, TextKey> = { txt: 'logSheet', sum: 'summary', ana: 'analysis' };
-  documents.forEach((doc, i) => {
-    const kind = names[doc.name.slice(doc.name.lastIndexOf('.') + 1)] ?? 'documents';
-    const tab = document.createElement('button');
-    tab.textContent = t(kind);
-    tab.setAttribute('role', 'tab');
-    tab.setAttribute('aria-selected', String(i === shownDocument));
-    tab.addEventListener('click', () => {
-      shownDocument = i;
-      showDocuments();
-    });
-    tabs.append(tab);
-    const url = URL.createObjectURL(new Blob([doc.bytes], { type: 'application/octet-stream' }));
-    links.push(url);
-    const a = document.createElement('a');
-    a.href = url;
-    a.download = doc.name;
-    a.textContent = `${t('download')} ${doc.name}`;
-    linkBox.append(a);
-  });
-  $('docText').textContent = decode(documents[Math.min(shownDocument, documents.length - 1)].bytes);
+function showScore(): void {
+  $('scoreLine').textContent = run ? run.scoreLine : t('noRun');
+  $('report').textContent = run ? run.report : '';
 }
 
 function showCorrected(file: DocumentFile | null): void {
@@ -195,32 +156,42 @@ function showCorrected(file: DocumentFile | null): void {
   const a = $<HTMLAnchorElement>('correctedLink');
   if (a.href.startsWith('blob:')) URL.revokeObjectURL(a.href);
   box.hidden = file === null;
-  if (!file) return;
+  correctedSaved = file === null;
+  if (!file) {
+    a.removeAttribute('href');
+    a.removeAttribute('download');
+    return;
+  }
   a.href = URL.createObjectURL(new Blob([file.bytes], { type: 'application/octet-stream' }));
   a.download = file.name;
   a.textContent = `${t('download')} ${file.name}`;
 }
 
 function updateCommands(): void {
-  $<HTMLButtonElement>('retotalize').disabled = !coreState.canRetotalize;
+  $<HTMLButtonElement>('retotalize').disabled = loading || !coreState.canRetotalize;
+  $<HTMLButtonElement>('loadLog').disabled = loading;
+  $<HTMLButtonElement>('setup').disabled = loading;
+  const watchButton = $('watch');
+  watchButton.setAttribute('aria-pressed', String(watch.watching()));
+  if (!WatchLog.supported()) {
+    watchButton.setAttribute('aria-disabled', 'true');
+    watchButton.title = t('watchUnsupported');
+  }
 }
 
 // `started`: when the user gave the log, for the time the page shows.
 async function showRun(answer: CoreAnswer<Outcomes['load']>, started = performance.now()): Promise<void> {
   if (answer.run && (answer.outcome === 'ran' || !run)) {
     run = answer.run;
-    statusLine = -1;
     grid.setRows(answer.rows ?? '');
-    showStatus();
-    documents = answer.documents ?? [];
+    status.show(run.status, run.lineRecords);
+    showScore();
     // The summary sheet first, as the desktop program opens it last (on
     // top); it is also the short one, so a long log shows its totals at once.
-    shownDocument = Math.max(0, documents.findIndex((d) => d.name.toLowerCase().endsWith('.sum')));
-    showDocuments();
+    docs.set(answer.documents ?? [], '.sum');
     charts = answer.charts ?? null;
     board = answer.board ?? null;
     showBoard();
-    showCorrected(null);
     // Once the totals are on the screen: how long the run took, and a count
     // that scripts can wait for.
     await new Promise(requestAnimationFrame);
@@ -238,13 +209,14 @@ async function applyLanguage(): Promise<void> {
   $('langEn').setAttribute('aria-pressed', String(isEnglish()));
   $('langJa').setAttribute('aria-pressed', String(!isEnglish()));
   grid.setHeadings(columns());
-  showDocuments();
-  if (run) $('report').textContent = run.report;
+  docs.render();
+  showScore();
   const corrected = $<HTMLAnchorElement>('correctedLink');
   if (corrected.download) corrected.textContent = `${t('download')} ${corrected.download}`;
   $('helpText').textContent = isEnglish() ? HELP_EN : HELP_JA;
   if ($<HTMLDialogElement>('chartDialog').open) drawCharts($('chartArea'), charts);
   showBoard();
+  updateCommands();
 }
 
 // The multiplier board of the last run, in the page's language.
@@ -253,12 +225,16 @@ function showBoard(): void {
 }
 
 async function setLanguage(english: boolean): Promise<void> {
-  // The documents follow the language at the next run, as after the setup:
-  // the core says whether there is a log to re-totalise.
+  if (settings.english === (english ? 1 : 0)) return;
   const answer = await ask({ op: 'settings', values: { english: english ? 1 : 0 }, changed: true });
   keep(answer);
   await applyLanguage();
   await tell(answer);
+  // The documents are written in the language of their run: offered again
+  // in the new one rather than left in the old without a word.
+  if (docs.count() > 0 && answer.state.canRetotalize && (await messages.show('VELKORA', t('languageAgain'), ['yes', 'no'])) === 'yes') {
+    await retotalize();
+  }
 }
 
 function fillSetup(form: HTMLFormElement): void {
@@ -283,10 +259,7 @@ async function setup(): Promise<boolean> {
   const form = $<HTMLFormElement>('setupForm');
   fillSetup(form);
   for (;;) {
-    dialog.returnValue = '';
-    dialog.showModal();
-    await new Promise((resolve) => dialog.addEventListener('close', resolve, { once: true }));
-    if (dialog.returnValue !== 'ok') {
+    if ((await showDialog(dialog)) !== 'ok') {
       await applyLanguage();
       return false;
     }
@@ -294,13 +267,13 @@ async function setup(): Promise<boolean> {
     const answer = await ask({ op: 'settings', values: readSetup(form), changed: true });
     keep(answer);
     if (answer.outcome === 'refused' && answer.refused) {
-      await messages.show(errorTitle(), answer.refused.text);
+      await messages.show(t('boxTitleError'), answer.refused.text);
       continue;
     }
     await applyLanguage();
     await tell(answer);
     if (answer.state.canRetotalize && (await messages.show('VELKORA', t('againQuestion'), ['yes', 'no'])) === 'yes') {
-      await showRun(await ask({ op: 'retotalize' }));
+      await retotalize();
     }
     return true;
   }
@@ -308,61 +281,105 @@ async function setup(): Promise<boolean> {
 
 async function importIni(file: File): Promise<void> {
   const bytes = new Uint8Array(await file.arrayBuffer());
-  const answer = await ask({ op: 'importIni', bytes }, [bytes.buffer]);
+  const answer = await ask({ op: 'importIni', name: file.name, bytes }, [bytes.buffer]);
   keep(answer);
-  // Stored at once, as the core writes the file.
-  keep(await ask({ op: 'settings', values: {}, changed: false }));
   fillSetup($<HTMLFormElement>('setupForm'));
   await applyLanguage();
   await tell(answer);
 }
 
-async function loadFiles(list: FileList | File[]): Promise<void> {
+// Loads the log of `list` in a core worker of its own, so that Cancel can
+// stop it and leave the page and its loaded log as they were. `how`: a load
+// the user asked for, Watch log's first, or its reading again of the log it
+// watches. Whether the files were taken (a load already on its way takes
+// none).
+async function loadFiles(list: FileList | File[], how: 'user' | 'watchStart' | 'watch' = 'user'): Promise<boolean> {
   const started = performance.now();
   const files = Array.from(list);
-  if (files.length === 0) return;
+  if (files.length === 0 || loading) return false;
+  const choice = chooseLog(files);
+  if (choice.kind === 'noLog') {
+    await messages.show('VELKORA', t('chooseLog'));
+    return true;
+  }
+  if (choice.kind === 'tooMany') {
+    await messages.show(t('boxTitleError'), t('oneLogAtATime', choice.names.join(', ')));
+    return true;
+  }
+  if (how === 'user') watch.stop();
   // As the desktop program: no log before a call sign, which names the
   // documents (the one a setup still on its way sets counts).
   await core.idle();
   if (settings.call === '') {
     await setup();
-    if (settings.call === '') return;
+    if (settings.call === '') return true;
   }
-  const inputs: LogFileIn[] = await Promise.all(files.map(async (f) => ({ name: f.name, bytes: new Uint8Array(await f.arrayBuffer()) })));
-  showProgress('progressLoad');
+  const corrected = $<HTMLAnchorElement>('correctedLink').download;
+  if (how !== 'watch' && !correctedSaved && (await messages.show('VELKORA', t('correctionNotSaved', corrected), ['yes', 'no'])) !== 'yes') {
+    return true;
+  }
+  const inputs: LogFileIn[] = await Promise.all(choice.files.map(async (f) => ({ name: f.name, bytes: new Uint8Array(await f.arrayBuffer()) })));
   const chosen = $<HTMLSelectElement>('encoding').value;
   const encoding = ENCODINGS.find((e) => e === chosen) ?? 'auto';
-  const answer = await ask({ op: 'load', files: inputs, encoding }, inputs.map((f) => f.bytes.buffer));
-  if (answer.outcome === 'noLogChosen') {
-    await messages.show('VELKORA', t('chooseLog'));
-    return;
+
+  loading = true;
+  updateCommands();
+  progress.begin(true);
+  const fresh = new CoreClient((report) => progress.report(report));
+  const cancelled = new Promise<null>((resolve) => (cancelLoad = () => resolve(null)));
+  const load = (async () => {
+    await fresh.request(startRequest(settings.year));
+    return fresh.request({ op: 'load', files: inputs, encoding }, inputs.map((f) => f.bytes.buffer));
+  })();
+  const answer = await Promise.race([load, cancelled]);
+  cancelLoad = null;
+  progress.end();
+  loading = false;
+  if (answer === null) {
+    fresh.end();
+    updateCommands();
+    return true;
   }
+  // The new core holds the log unless it refused it outright; a load that
+  // fails changes nothing.
+  if (answer.state.logPath !== '') {
+    core.end();
+    core = fresh;
+    coreState = answer.state;
+    if (how !== 'watch') showCorrected(null);
+  } else {
+    fresh.end();
+  }
+  updateCommands();
   await showRun(answer, started);
+  return true;
 }
 
 async function retotalize(): Promise<void> {
-  showProgress('progressLoad');
-  await showRun(await ask({ op: 'retotalize' }));
+  progress.begin(false);
+  try {
+    await showRun(await ask({ op: 'retotalize' }));
+  } finally {
+    progress.end();
+  }
 }
 
 async function editQso(record: number): Promise<void> {
+  if (loading) return;
   const form = await ask({ op: 'edit', record });
   if (form.outcome !== 'form' || !form.edit) return;
   const dialog = $<HTMLDialogElement>('editDialog');
   const f = dialog.querySelector('form')!;
   $('editLine').textContent = form.edit.line;
-  (f.elements.namedItem('multi') as HTMLInputElement).value = form.edit.multi;
-  (f.elements.namedItem('cont') as HTMLInputElement).value = form.edit.cont;
+  const multi = f.elements.namedItem('multi') as HTMLInputElement;
+  const cont = f.elements.namedItem('cont') as HTMLInputElement;
+  multi.value = form.edit.multi;
+  cont.value = form.edit.cont;
   for (;;) {
-    dialog.returnValue = '';
-    dialog.showModal();
-    await new Promise((resolve) => dialog.addEventListener('close', resolve, { once: true }));
-    if (dialog.returnValue !== 'ok') return;
-    const multi = (f.elements.namedItem('multi') as HTMLInputElement).value;
-    const cont = (f.elements.namedItem('cont') as HTMLInputElement).value;
-    const answer = await ask({ op: 'correct', record, multi, cont });
+    if ((await showDialog(dialog, multi)) !== 'ok') return;
+    const answer = await ask({ op: 'correct', record, multi: multi.value, cont: cont.value });
     if (answer.outcome === 'unstorable') {
-      await messages.show(errorTitle(), t('unstorable', answer.refused?.bad ?? ''));
+      await messages.show(t('boxTitleError'), t('unstorable', answer.refused?.bad ?? ''));
       continue;
     }
     if (answer.rows !== undefined) {
@@ -375,49 +392,75 @@ async function editQso(record: number): Promise<void> {
   }
 }
 
-function statusClick(e: MouseEvent, open: boolean): void {
-  const el = (e.target as HTMLElement).closest<HTMLElement>('#status div');
-  if (!el || !run) return;
-  const line = Number(el.dataset.line);
-  const record = run.lineRecords[line] ?? -1;
-  if (!open) {
-    statusLine = record >= 0 ? line : -1;
-    $('status').querySelectorAll('.sel').forEach((s) => s.classList.remove('sel'));
-    if (record < 0) return;
-    el.classList.add('sel');
-    grid.select(record, true);
+async function toggleWatch(): Promise<void> {
+  if (!WatchLog.supported()) {
+    await messages.show('VELKORA', t('watchUnsupported'));
     return;
   }
-  if (statusLine === line && record >= 0) void editQso(record);
+  if (watch.watching()) {
+    watch.stop();
+    updateCommands();
+    return;
+  }
+  let handles: WatchedFile[];
+  try {
+    handles = await WatchLog.pick();
+  } catch {
+    return; // the picker was closed
+  }
+  await startWatch(handles);
+}
+
+async function startWatch(handles: WatchedFile[]): Promise<void> {
+  await watch.start(handles);
+  updateCommands();
+}
+
+async function openDialog(id: string): Promise<void> {
+  await showDialog($<HTMLDialogElement>(id));
 }
 
 // --- Start-up ---
 
 function wire(): void {
+  new Toolbar(document.querySelector('header')!, $<HTMLButtonElement>('menuButton'), $('commands'));
   $('setup').addEventListener('click', () => void setup());
+  $('loadLog').addEventListener('click', () => $('logInput').click());
   $<HTMLInputElement>('logInput').addEventListener('change', (e) => {
     const input = e.target as HTMLInputElement;
     void loadFiles(input.files ?? []).finally(() => (input.value = ''));
   });
+  $('iniImport').addEventListener('click', () => $('iniInput').click());
   $<HTMLInputElement>('iniInput').addEventListener('change', (e) => {
     const input = e.target as HTMLInputElement;
     const file = input.files?.[0];
     if (file) void importIni(file).finally(() => (input.value = ''));
   });
   $('retotalize').addEventListener('click', () => void retotalize());
+  $('watch').addEventListener('click', () => void toggleWatch());
+  $('cancelLoad').addEventListener('click', () => cancelLoad?.());
   $('charts').addEventListener('click', () => {
+    // Drawn once open, at the width the dialog has on this screen.
+    void openDialog('chartDialog');
     drawCharts($('chartArea'), charts);
-    $<HTMLDialogElement>('chartDialog').showModal();
   });
   $('board').addEventListener('click', () => {
     showBoard();
-    $<HTMLDialogElement>('boardDialog').showModal();
+    void openDialog('boardDialog');
   });
-  $('help').addEventListener('click', () => $<HTMLDialogElement>('helpDialog').showModal());
+  $('help').addEventListener('click', () => void openDialog('helpDialog'));
   $('langEn').addEventListener('click', () => void setLanguage(true));
   $('langJa').addEventListener('click', () => void setLanguage(false));
-  $('status').addEventListener('click', (e) => statusClick(e, false));
-  $('status').addEventListener('dblclick', (e) => statusClick(e, true));
+  $('correctedLink').addEventListener('click', () => (correctedSaved = true));
+  // A correction not yet downloaded would go with the page.
+  window.addEventListener('beforeunload', (e) => {
+    if (correctedSaved) return;
+    e.preventDefault();
+    e.returnValue = '';
+  });
+  // Automation hands Watch log a file handle here, as the browser's picker
+  // would (no picker can be driven from a script).
+  window.addEventListener('velkora:watch', (e) => void startWatch((e as CustomEvent<WatchedFile[]>).detail));
   // A log dropped anywhere on the page is loaded.
   document.addEventListener('dragover', (e) => {
     e.preventDefault();
@@ -435,18 +478,9 @@ function wire(): void {
 
 async function start(): Promise<void> {
   wire();
-  const now = new Date();
-  const storedYear = Number(localStorage.getItem(YEAR_KEY) ?? '');
-  const answer = await ask({
-    op: 'start',
-    date: [now.getFullYear(), now.getMonth() + 1, now.getDate(), now.getDay()],
-    japanese: (navigator.language || '').toLowerCase().startsWith('ja'),
-    ini: storedIni(),
-    year: storedYear > 0 ? storedYear : null,
-  });
+  const answer = await ask(startRequest(null));
   keep(answer);
   await applyLanguage();
-  showDocuments();
   document.body.dataset.readyMs = String(Math.round(performance.now()));
   document.body.dataset.ready = 'true';
   await tell(answer);

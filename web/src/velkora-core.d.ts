@@ -16,6 +16,8 @@ declare module 'velkora-core' {
   }
   export interface CoreModule {
     FS: CoreFs;
+    // Set by the worker: the core's figures while it reads and totalises.
+    onProgress?: (phase: string, records: number, taken: number, done: number, total: number) => void;
     ccall(name: string, ret: 'number' | 'string' | null, types: string[], args: unknown[]): unknown;
   }
   const createVelkoraCore: (options?: object) => Promise<CoreModule>;

@@ -3,6 +3,7 @@
 // works on files of an in-memory folder; the documents go back as bytes.
 import createVelkoraCore, { CoreModule, MemFile } from 'velkora-core';
 import { bindCore, type CoreCalls } from './CoreCalls';
+import { LOG_TYPES } from './LogChoice';
 import type {
   CoreAnswer,
   CoreRequest,
@@ -12,6 +13,7 @@ import type {
   LogFileIn,
   Outcome,
   Outcomes,
+  ProgressReport,
   RunOutcome,
   RunState,
   Settings,
@@ -21,15 +23,24 @@ import type {
 const FOLDER = '/velkora/';
 const LOGS = '/velkora/log/';
 const INI = FOLDER + 'VELKORA.ini';
-// The log types the core reads; a .DBR only comes with its .dbs.
-const LOG_TYPES = /\.(lgd|adi|adif|l2|dbs)$/i;
 
 let core: CoreModule | null = null;
 let vk: CoreCalls;
 let started: Extract<CoreRequest, { op: 'start' }> | null = null;
 
-function progress(key: string): void {
-  (self as unknown as Worker).postMessage({ progress: key });
+function progress(report: ProgressReport): void {
+  (self as unknown as Worker).postMessage({ progress: report });
+}
+
+// The core's figures while it reads and totalises, at most ten a second
+// (the page redraws no faster), and each phase's last.
+let reported = 0;
+function coreProgress(phase: string, records: number, taken: number, done: number, total: number): void {
+  const now = performance.now();
+  const last = phase === 'totalizing' ? done === total : false;
+  if (now - reported < 100 && !last) return;
+  reported = now;
+  progress(phase === 'reading' ? { key: 'progressReading', records, taken } : { key: 'progressTotalizing', done, total });
 }
 
 function readIni(): Uint8Array {
@@ -66,6 +77,7 @@ function growByDoubling(file: MemFile, wanted: number): void {
 async function start(request: Extract<CoreRequest, { op: 'start' }>): Promise<CoreAnswer<Outcomes['start']>> {
   core = await createVelkoraCore({ print: () => {}, printErr: () => {} });
   vk = bindCore(core);
+  core.onProgress = coreProgress;
   core.FS.filesystems.MEMFS.expandFileStorage = growByDoubling;
   core.FS.mkdir(LOGS);
   if (request.ini && request.ini.length > 0) core.FS.writeFile(INI, request.ini);
@@ -93,10 +105,15 @@ function setSettings(values: Partial<Settings>, changed: boolean): CoreAnswer<Ou
   return answer(written);
 }
 
-function importIni(bytes: Uint8Array): CoreAnswer<Outcomes['importIni']> {
-  core!.FS.writeFile(INI, bytes);
-  vk.readSettings();
-  return answer('read');
+// A settings file the user chose: the core takes it only when it is one of
+// VELKORA's, and says what it took; VELKORA.ini is written only then.
+function importIni(name: string, bytes: Uint8Array): CoreAnswer<Outcomes['importIni']> {
+  const path = LOGS + 'import.ini';
+  core!.FS.writeFile(path, bytes);
+  const taken = vk.importSettings(path, name);
+  core!.FS.unlink(path);
+  if (taken === 'taken') vk.writeSettings();
+  return answer(taken);
 }
 
 // The documents the run wrote (log sheet, summary sheet, analysis).
@@ -114,7 +131,7 @@ function runAnswer(outcome: RunOutcome): CoreAnswer<RunOutcome> {
   reply.run = run;
   reply.documents = documents(run);
   if (run.qsos > 0) {
-    progress('progressGrid');
+    progress({ key: 'progressGrid' });
     reply.rows = vk.rows(0, run.qsos);
   } else {
     reply.rows = '';
@@ -147,14 +164,14 @@ function load(files: LogFileIn[], encoding: Encoding): CoreAnswer<Outcomes['load
   for (const path of userFiles) if (fs.analyzePath(path).exists) fs.unlink(path);
   userFiles = files.map((f) => userPath(f.name));
   files.forEach((f, i) => fs.writeFile(userFiles[i], f.bytes));
-  progress('progressLoad');
+  progress({ key: 'progressLoad' });
   return runAnswer(vk.load(userPath(main.name), encoding));
 }
 
 // Re-totalize, and the setup's "Does totalize once again?" answered Yes
 // (the settings change has made re-totalising worthwhile).
 function retotalize(): CoreAnswer<Outcomes['retotalize']> {
-  progress('progressLoad');
+  progress({ key: 'progressLoad' });
   return runAnswer(vk.retotalize());
 }
 
@@ -182,7 +199,7 @@ async function handle(request: CoreRequest): Promise<CoreAnswer> {
     case 'settings':
       return setSettings(request.values, request.changed);
     case 'importIni':
-      return importIni(request.bytes);
+      return importIni(request.name, request.bytes);
     case 'load':
       return load(request.files, request.encoding);
     case 'retotalize':

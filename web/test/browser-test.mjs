@@ -12,6 +12,27 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 import { definitions, readTexts } from '../texts.mjs';
 import { makeAdifLog } from './AdifLog.mjs';
+import { pageUseTests } from './PageUseTests.mjs';
+import {
+  open as openPage,
+  check,
+  runs,
+  waitRun,
+  upload,
+  canRetotalize,
+  loadLog,
+  setup,
+  readSetup,
+  message,
+  linkBytes,
+  pageDocuments,
+  messagesUntilSettled,
+  typeInto,
+  gridRow,
+  refusedForm,
+  sleep,
+  switchLanguage,
+} from './PageDriver.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, a, i, all) => (a.startsWith('--') ? [...pairs, [a.slice(2), all[i + 1]]] : pairs), []));
@@ -28,162 +49,12 @@ const two = (n) => String(n).padStart(2, '0');
 const dateText = `${today.getFullYear()}-${two(today.getMonth() + 1)}-${two(today.getDate())}`;
 const utcDateText = today.toISOString().slice(0, 10); // the board's day, as the page takes it
 const year = today.getMonth() + 1 >= 8 ? today.getFullYear() : today.getFullYear() - 1; // the page's default
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 let passed = 0;
 let failed = 0;
 
-function check(condition, message) {
-  if (!condition) throw new Error(message);
-}
-
-// --- The page's side ---
-
-// `browser`: the browser, or one of its contexts (a storage of its own).
-async function open(browser, requests, errors) {
-  const page = await browser.newPage();
-  await page.setViewport({ width: 1280, height: 860 });
-  await page.setRequestInterception(true);
-  page.on('request', (request) => {
-    const url = request.url();
-    // The page itself, and the browser's own object and data URLs, which
-    // never leave the machine; anything else is a fault, and is stopped.
-    if (url === pageUrl || url.startsWith('blob:') || url.startsWith('data:')) {
-      void request.continue();
-    } else {
-      requests.push(url);
-      void request.abort();
-    }
-  });
-  page.on('pageerror', (e) => errors.push(e.message));
-  await page.goto(pageUrl);
-  await page.waitForSelector('body[data-ready]', { timeout: 60000 });
-  return page;
-}
-
-async function runs(page) {
-  return Number(await page.$eval('body', (b) => b.dataset.runs ?? '0'));
-}
-
-async function waitRun(page, before) {
-  await page.waitForFunction((n) => Number(document.body.dataset.runs ?? '0') > n, { timeout: 60000 }, before);
-}
-
-async function upload(page, selector, paths) {
-  const input = await page.$(selector);
-  await input.uploadFile(...paths);
-}
-
-// Whether the page offers Re-totalize: the core's answer, not the page's guess.
-async function canRetotalize(page) {
-  return page.$eval('#retotalize', (b) => !b.disabled);
-}
-
-async function loadLog(page, paths) {
-  const before = await runs(page);
-  await upload(page, 'input[type=file][accept*=".lgd"]', paths);
-  await waitRun(page, before);
-}
-
-// The setup dialog, confirmed with `values`. With a log loaded the page
-// then asks "Does totalize once again?": `again` answers it.
-async function setup(page, values, again = null) {
-  await page.click('#setup');
-  await page.waitForSelector('#setupDialog[open]');
-  for (const [name, value] of Object.entries(values)) {
-    await page.$eval(`#setupForm [name=${name}]`, (el, v) => {
-      if (el.type === 'radio') document.querySelector(`#setupForm [name=${el.name}][value="${v}"]`).checked = true;
-      else el.value = v;
-    }, String(value));
-  }
-  await page.click('#setupOk');
-  await page.waitForFunction(() => !document.querySelector('#setupDialog').open);
-  if (again !== null) {
-    const question = await message(page, again);
-    check(question.includes('Does totalize once again?') || question.includes('集計しなおしますか'), `asked: ${question}`);
-  }
-}
-
-async function readSetup(page) {
-  await page.click('#setup');
-  await page.waitForSelector('#setupDialog[open]');
-  const values = await page.$$eval('#setupForm input:not([type=radio]):not([type=file]), #setupForm select', (els) =>
-    Object.fromEntries(els.map((e) => [e.name, e.value])),
-  );
-  await page.$eval('#setupDialog', (d) => d.close('cancel'));
-  return values;
-}
-
-// The text of the message box in front, closed with `button`.
-async function message(page, button = 'ok') {
-  await page.waitForSelector('#messageDialog[open]', { timeout: 30000 });
-  const text = await page.$eval('#messageDialog', (d) => `${d.querySelector('#messageTitle').textContent}: ${d.querySelector('#messageText').textContent}`);
-  await page.click(`#messageButtons button[value=${button}]`);
-  await page.waitForFunction(() => !document.querySelector('#messageDialog').open);
-  return text;
-}
-
-// The bytes behind a download link of the page.
-async function linkBytes(page, selector) {
-  const base64 = await page.$eval(selector, async (a) => {
-    const bytes = new Uint8Array(await (await fetch(a.href)).arrayBuffer());
-    let s = '';
-    for (const b of bytes) s += String.fromCharCode(b);
-    return btoa(s);
-  });
-  return Buffer.from(base64, 'base64');
-}
-
-async function pageDocuments(page) {
-  const names = await page.$$eval('#docLinks a[download]', (as) => as.map((a) => a.download));
-  const docs = {};
-  for (const name of names) docs[name] = await linkBytes(page, `#docLinks a[download="${name}"]`);
-  return docs;
-}
-
-// The message boxes the page shows until it has nothing more to say, each
-// read and closed; a question is answered No (the row asks for no more
-// than its own action).
-async function messagesUntilSettled(page) {
-  const texts = [];
-  for (;;) {
-    const shown = await page.waitForSelector('#messageDialog[open]', { timeout: 1500 }).then(() => true, () => false);
-    if (!shown) return texts;
-    const buttons = await page.$$eval('#messageButtons button', (bs) => bs.map((b) => b.value));
-    texts.push(await message(page, buttons.includes('no') ? 'no' : 'ok'));
-  }
-}
-
-// A text typed into a field as the user types it, over what it held: a
-// field that takes fewer characters keeps fewer.
-async function typeInto(page, selector, text) {
-  await page.$eval(selector, (el) => el.select());
-  await page.keyboard.press('Backspace');
-  await page.type(selector, text);
-}
-
-// The first row of the grid whose call is `call`, left drawn; -1
-// when the grid has none. The grid draws only the rows near the sight.
-async function gridRow(page, call) {
-  const height = await page.$eval('#grid', (g) => ((g.scrollTop = 0), g.clientHeight));
-  for (let top = 0; ; top += height) {
-    await page.$eval('#grid', (g, y) => (g.scrollTop = y), top);
-    await page.evaluate(() => new Promise(requestAnimationFrame));
-    const rows = await page.$$eval('#grid .body .r', (rs) => rs.map((r) => [Number(r.dataset.row), r.children[4]?.textContent.trim()]));
-    const found = rows.filter(([, c]) => c === call).map(([n]) => n);
-    if (found.length > 0) return Math.min(...found);
-    if (top + height >= (await page.$eval('#grid', (g) => g.scrollHeight))) return -1;
-  }
-}
-
-// A form left open after OK was refused: its notes (where a form may say
-// why), and the form closed. Null when it is closed.
-async function refusedForm(page, selector) {
-  if (!(await page.$eval(selector, (d) => d.open))) return null;
-  const notes = await page.$$eval(`${selector} .note, ${selector} [role=alert]`, (ps) => ps.map((p) => p.textContent).join(' '));
-  await page.$eval(selector, (d) => d.close('cancel'));
-  return notes;
-}
+// The page from disk, its requests and errors kept.
+const open = (browser, requests, errors) => openPage(browser, pageUrl, requests, errors);
 
 // --- velkora-cli's side ---
 
@@ -414,6 +285,8 @@ function tests(name) {
       await ctx.page.waitForSelector('#setupDialog[open]');
       try {
         await upload(ctx.page, 'input[type=file][accept=".ini"]', [join(folder, 'VELKORA.ini')]);
+        const said = await message(ctx.page);
+        check(said.includes('VELKORA.ini') && said.includes('JA2YYY'), `the import says: ${said}`);
         await ctx.page.waitForFunction(() => document.querySelector('#setupForm [name=call]').value === 'JA2YYY');
         const shown = await ctx.page.$eval('#setupForm', (f) => ['name', 'tshirt', 'section', 'english'].map((n) => f.elements.namedItem(n).value).join('|'));
         check(shown === '鈴木 花子|1|1|0', `setup shows ${shown}`);
@@ -423,6 +296,7 @@ function tests(name) {
         // Back to the entrant the other tests expect.
         writeFileSync(join(folder, 'before.ini'), ctx.ini);
         await upload(ctx.page, 'input[type=file][accept=".ini"]', [join(folder, 'before.ini')]);
+        await message(ctx.page);
         await ctx.page.waitForFunction(() => document.querySelector('#setupForm [name=call]').value === 'JA1ZZZ');
         await ctx.page.$eval('#setupDialog', (d) => d.close('cancel'));
         await ctx.page.waitForFunction(() => document.documentElement.lang === 'en');
@@ -451,6 +325,7 @@ function tests(name) {
         await ctx.page.click('#setup');
         await ctx.page.waitForSelector('#setupDialog[open]');
         await upload(ctx.page, 'input[type=file][accept=".ini"]', [join(folder, 'raw.ini')]);
+        await message(ctx.page);
         await ctx.page.waitForFunction(() => document.querySelector('#setupForm [name=name]').value.startsWith('あ'));
         const shown = await ctx.page.$eval('#setupForm [name=name]', (e) => e.value);
         check(shown === shownByCli, `page shows ${JSON.stringify(shown)}, velkora-cli ${JSON.stringify(shownByCli)}`);
@@ -458,6 +333,7 @@ function tests(name) {
         writeFileSync(join(folder, 'before.ini'), ctx.ini);
         if (!(await ctx.page.$('#setupDialog[open]'))) await ctx.page.click('#setup');
         await upload(ctx.page, 'input[type=file][accept=".ini"]', [join(folder, 'before.ini')]);
+        await message(ctx.page);
         await ctx.page.waitForFunction(() => document.querySelector('#setupForm [name=name]').value === '山田 太郎');
         await ctx.page.$eval('#setupDialog', (d) => d.close('cancel'));
       }
@@ -562,8 +438,10 @@ function tests(name) {
       const label = await ctx.page.$eval('#setup', (b) => b.textContent);
       check(label === 'セットアップ...', `setup button reads ${label}`);
       check(await canRetotalize(ctx.page), 'Re-totalize not offered after the language changed with a log loaded');
+      // The documents are offered again in the new language.
       const before = await runs(ctx.page);
-      await ctx.page.click('#retotalize');
+      const asked = await message(ctx.page, 'yes');
+      check(asked.includes('書類を日本語にするため'), `asked: ${asked}`);
       await waitRun(ctx.page, before);
       check(!(await canRetotalize(ctx.page)), 'Re-totalize still offered after re-totalising');
       const docs = await pageDocuments(ctx.page);
@@ -582,8 +460,7 @@ function tests(name) {
       const help = await ctx.page.$eval('#helpText', (e) => e.textContent);
       check(/[\u3040-\u30ff]/.test(help), 'the help text is not Japanese');
       await ctx.page.$eval('#helpDialog', (d) => d.close());
-      await ctx.page.click('#langEn');
-      await ctx.page.waitForFunction(() => document.documentElement.lang === 'en');
+      await switchLanguage(ctx.page, 'en');
       await ctx.page.click('#help');
       await ctx.page.waitForSelector('#helpDialog[open]');
       check(!/[\u3040-\u30ff]/.test(await ctx.page.$eval('#helpText', (e) => e.textContent.slice(0, 2000))), 'the English help text holds Japanese');
@@ -617,10 +494,7 @@ function tests(name) {
       }
     }],
     ['a broken log gets the desktop message and the page goes on', async (ctx) => {
-      if ((await ctx.page.$eval('html', (h) => h.lang)) !== 'en') {
-        await ctx.page.click('#langEn');
-        await ctx.page.waitForFunction(() => document.documentElement.lang === 'en');
-      }
+      await switchLanguage(ctx.page, 'en');
       const bad = join(out, `${name}-BAD.LGD`);
       const noise = Buffer.alloc(3000);
       for (let i = 0; i < noise.length; i++) noise[i] = (i * 7919 + 13) & 0xff;
@@ -643,6 +517,7 @@ function tests(name) {
     ...readScenarios().map((row) => [`the scenario ${row.name} ends as the table says`, async (ctx) => {
       checkScenario(row, await runScenario(ctx, row));
     }]),
+    ...pageUseTests(name, { root, out, open, year }),
     ['no request leaves the page', async (ctx) => {
       check(ctx.requests.length === 0, `requests: ${ctx.requests.join(', ')}`);
     }],

@@ -1,0 +1,364 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page as a program of its own on any screen: layout at phone, tablet
+// and desktop sizes in both languages, the keyboard alone, axe-core in
+// every state, nothing of the entrant's lost, clear answers to wrong files,
+// the score in sight, progress with Cancel, and Watch log.
+import { readFileSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { join } from 'node:path';
+import { makeAdifLog } from './AdifLog.mjs';
+import { check, linkBytes, loadLog, message, pageDocuments, readSetup, runs, setup, sleep, switchLanguage, upload, waitRun } from './PageDriver.mjs';
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+export const SIZES = [
+  [390, 844],
+  [768, 1024],
+  [1280, 860],
+];
+
+// The rules named by a review of the page; any serious or critical
+// violation fails too.
+const NAMED_RULES = ['aria-required-children', 'scrollable-region-focusable', 'region'];
+
+async function axeViolations(page, state) {
+  if (!(await page.evaluate(() => typeof window.axe === 'object'))) await page.evaluate(axeSource);
+  const found = await page.evaluate(async () => {
+    const result = await window.axe.run(document, { resultTypes: ['violations'] });
+    return result.violations.map((v) => ({ id: v.id, impact: v.impact, nodes: v.nodes.map((n) => n.target.join(' ')).slice(0, 4) }));
+  });
+  return found
+    .filter((v) => v.impact === 'serious' || v.impact === 'critical' || NAMED_RULES.includes(v.id))
+    .map((v) => `${state}: ${v.id} (${v.impact}) at ${v.nodes.join(', ')}`);
+}
+
+// Where the page is wider than the screen, or a command lies off it.
+async function overflow(page) {
+  return page.evaluate(() => {
+    const faults = [];
+    const width = window.innerWidth;
+    if (document.documentElement.scrollWidth > width) faults.push(`page ${document.documentElement.scrollWidth} px wide`);
+    const shown = (el) => el.offsetParent !== null || getComputedStyle(el).position === 'fixed';
+    for (const el of document.querySelectorAll('header button, header select, dialog[open] button, dialog[open] input, dialog[open] svg')) {
+      if (!shown(el)) continue;
+      const r = el.getBoundingClientRect();
+      if (r.right > width + 0.5 || r.left < -0.5) faults.push(`${el.id || el.name || el.tagName} at ${Math.round(r.left)}..${Math.round(r.right)}`);
+      // A label broken one character a line (再/集/計).
+      if (el.tagName === 'BUTTON' && r.height > 44) faults.push(`${el.id || el.textContent} ${Math.round(r.height)} px high`);
+    }
+    return faults;
+  });
+}
+
+async function focusedId(page) {
+  return page.evaluate(() => document.activeElement?.id || document.activeElement?.tagName);
+}
+
+async function press(page, key, times = 1) {
+  for (let i = 0; i < times; i++) await page.keyboard.press(key);
+}
+
+async function closeDialogs(page) {
+  await page.evaluate(() => document.querySelectorAll('dialog[open]').forEach((d) => d.close('cancel')));
+}
+
+// A log file made in the page, as a file handle would give it.
+async function setWatchedLog(page, text) {
+  await page.evaluate((t) => {
+    window.watchedLog = new File([t], 'WATCHED.adi', { lastModified: Date.now() });
+  }, text);
+}
+
+export function pageUseTests(name, env) {
+  const shots = join(env.out, 'screenshots');
+  const sample = join(env.root, 'data/SAMPLE.LGD');
+  return [
+    ['no sideways scrolling at phone, tablet and desktop size in both languages', async (ctx) => {
+      const page = ctx.page;
+      const faults = [];
+      try {
+        for (const lang of ['en', 'ja']) {
+          await switchLanguage(page, lang);
+          for (const [width, height] of SIZES) {
+            await page.setViewport({ width, height });
+            await sleep(150);
+            faults.push(...(await overflow(page)).map((f) => `${width}x${height} ${lang}: ${f}`));
+            if (await page.$eval('#menuButton', (b) => b.offsetParent !== null)) {
+              await page.click('#menuButton');
+              faults.push(...(await overflow(page)).map((f) => `${width}x${height} ${lang} menu: ${f}`));
+              const hidden = await page.$$eval('#commands button', (bs) => bs.filter((b) => b.offsetParent === null).map((b) => b.id));
+              if (hidden.length) faults.push(`${width}x${height} ${lang}: not in the menu: ${hidden.join(', ')}`);
+              await page.screenshot({ path: join(shots, `${name}-${width}-${lang}-menu.png`) });
+              await page.keyboard.press('Escape');
+              check((await focusedId(page)) === 'menuButton', 'Escape does not close the menu back to its button');
+            }
+            await page.screenshot({ path: join(shots, `${name}-${width}-${lang}.png`) });
+            for (const id of ['setup', 'charts', 'board', 'help']) {
+              if (await page.$eval('#menuButton', (b) => b.offsetParent !== null)) await page.click('#menuButton');
+              await page.click(`#${id}`);
+              await page.waitForSelector('dialog[open]');
+              await sleep(50);
+              faults.push(...(await overflow(page)).map((f) => `${width}x${height} ${lang} ${id}: ${f}`));
+              if (id === 'charts') {
+                // Drawn at the width shown: 11 px labels stay 11 px.
+                const scale = await page.$$eval('#chartArea svg', (s) => Math.min(...s.map((e) => e.getBoundingClientRect().width / e.viewBox.baseVal.width)));
+                if (scale < 0.99) faults.push(`${width}x${height} ${lang}: charts drawn at ${scale.toFixed(2)} of their size`);
+              }
+              if (width === 390) await page.screenshot({ path: join(shots, `${name}-${width}-${lang}-${id}.png`) });
+              await page.keyboard.press('Escape');
+              await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+            }
+          }
+        }
+      } finally {
+        await closeDialogs(page);
+        await page.setViewport({ width: 1280, height: 860 });
+        await switchLanguage(page, 'en');
+      }
+      check(faults.length === 0, faults.join('; '));
+    }],
+    ['axe-core finds no serious or critical violation in any state', async (ctx) => {
+      const context = await ctx.browser.createBrowserContext();
+      const faults = [];
+      try {
+        const page = await env.open(context, ctx.requests, ctx.errors);
+        faults.push(...(await axeViolations(page, 'first open')));
+        await setup(page, { call: 'JA1ZZZ', english: 1, year: 2026 });
+        await loadLog(page, [sample]);
+        faults.push(...(await axeViolations(page, 'loaded')));
+        for (const id of ['setup', 'charts', 'board', 'help']) {
+          await page.click(`#${id}`);
+          await page.waitForSelector('dialog[open]');
+          faults.push(...(await axeViolations(page, `${id} dialog`)));
+          await page.keyboard.press('Escape');
+          await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+        }
+        await page.click('#grid .body .r[data-row="0"]', { count: 2 });
+        await page.waitForSelector('#editDialog[open]');
+        faults.push(...(await axeViolations(page, 'Edit multi')));
+        await page.keyboard.press('Escape');
+        await upload(page, 'input[type=file][accept*=".lgd"]', [join(env.root, 'README.md')]);
+        await page.waitForSelector('#messageDialog[open]');
+        faults.push(...(await axeViolations(page, 'message box')));
+        await message(page);
+        await page.setViewport({ width: 390, height: 844 });
+        await page.click('#menuButton');
+        faults.push(...(await axeViolations(page, 'phone, menu open')));
+        await page.setViewport({ width: 1280, height: 860 });
+        await switchLanguage(page, 'ja');
+        faults.push(...(await axeViolations(page, 'Japanese')));
+      } finally {
+        await context.close();
+      }
+      check(faults.length === 0, faults.join('; '));
+    }],
+    ['the keyboard alone reaches every command, the panes and Edit multi, and focus comes back', async (ctx) => {
+      const page = ctx.page;
+      await loadLog(page, [sample]);
+      await page.evaluate(() => document.activeElement?.blur());
+      let reached = false;
+      for (let i = 0; i < 8 && !reached; i++) {
+        await press(page, 'Tab');
+        reached = (await focusedId(page)) === 'loadLog';
+      }
+      check(reached, `Tab never reaches Load log (at ${await focusedId(page)})`);
+      const ring = await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
+      check(ring !== 'none', 'Load log shows no focus ring');
+      // The setup opens and closes from the keyboard, focus back on its button.
+      await page.focus('#setup');
+      await press(page, 'Enter');
+      await page.waitForSelector('#setupDialog[open]');
+      await press(page, 'Escape');
+      await sleep(50);
+      check((await focusedId(page)) === 'setup', `after the setup focus is on ${await focusedId(page)}`);
+      // The status pane: arrows reach a warning line, whose QSO the grid selects.
+      await page.focus('#status');
+      const lines = await page.$$eval('#status > div', (d) => d.length);
+      let selected = [];
+      for (let i = 0; i < lines && selected.length === 0; i++) {
+        await press(page, 'ArrowDown');
+        selected = await page.$$eval('#grid .r.sel', (r) => r.map((e) => e.dataset.row));
+      }
+      check(selected.length === 1, 'the arrows on the status pane select no QSO');
+      check((await page.$eval('#status', (s) => getComputedStyle(s).outlineStyle)) !== 'none', 'the status pane shows no focus ring');
+      // Enter goes to the QSO in the grid; F2 there opens Edit multi, Escape comes back.
+      await press(page, 'Enter');
+      check((await focusedId(page)) === 'grid', `Enter on a warning line leaves focus on ${await focusedId(page)}`);
+      check((await page.$eval('#grid', (g) => g.getAttribute('aria-activedescendant'))) === `qso-${selected[0]}`, 'the grid does not name its selected row');
+      await press(page, 'F2');
+      await page.waitForSelector('#editDialog[open]');
+      await press(page, 'Escape');
+      await sleep(50);
+      check((await focusedId(page)) === 'grid', `after Edit multi focus is on ${await focusedId(page)}`);
+      await press(page, 'ArrowDown');
+      await press(page, 'Enter');
+      await page.waitForSelector('#editDialog[open]');
+      await press(page, 'Escape');
+      // The document tabs: Enter and the arrows keep focus on a tab.
+      await page.focus('#docTabs [role=tab][aria-selected=true]');
+      await press(page, 'Enter');
+      check((await page.evaluate(() => document.activeElement.getAttribute('role'))) === 'tab', `after Enter on a tab focus is on ${await focusedId(page)}`);
+      const before = await page.$eval('#docText', (d) => d.textContent.slice(0, 200));
+      await press(page, 'ArrowRight');
+      check((await page.evaluate(() => document.activeElement.getAttribute('role'))) === 'tab', 'the arrow key loses the tab');
+      check((await page.$eval('#docText', (d) => d.textContent.slice(0, 200))) !== before, 'the arrow key shows no other document');
+      // Every scrollable pane takes focus.
+      const unfocusable = await page.$$eval('#grid, #status, #docText, #helpText, #boardText, #chartArea', (els) => els.filter((e) => e.tabIndex < 0).map((e) => e.id));
+      check(unfocusable.length === 0, `not focusable: ${unfocusable.join(', ')}`);
+    }],
+    ['a correction stays downloadable after Re-totalize, and neither leaving nor another log drops it unasked', async (ctx) => {
+      const page = ctx.page;
+      await loadLog(page, [sample]);
+      check(await page.$eval('#corrected', (c) => c.hidden), 'a fresh load offers a corrected log');
+      await page.click('#grid .body .r[data-row="1"]', { count: 2 });
+      await page.waitForSelector('#editDialog[open]');
+      await page.$eval('#editDialog [name=multi]', (e) => (e.value = 'JA7'));
+      await page.click('#editOk');
+      await page.waitForSelector('#corrected:not([hidden])');
+      const unload = () => page.evaluate(() => {
+        const e = new Event('beforeunload', { cancelable: true });
+        window.dispatchEvent(e);
+        return e.defaultPrevented;
+      });
+      check(await unload(), 'leaving the page with a correction not downloaded warns of nothing');
+      const before = await runs(page);
+      await page.click('#retotalize');
+      await waitRun(page, before);
+      check(!(await page.$eval('#corrected', (c) => c.hidden)), 'Re-totalize hid the corrected log');
+      // Another log asks first; No keeps everything.
+      await upload(page, 'input[type=file][accept*=".lgd"]', [sample]);
+      const asked = await message(page, 'no');
+      check(asked.includes('SAMPLE.LGD'), `asked: ${asked}`);
+      check(!(await page.$eval('#corrected', (c) => c.hidden)), 'No to the question dropped the corrected log');
+      // Downloaded (the click marks it), it may go.
+      await page.evaluate(() => {
+        const a = document.querySelector('#correctedLink');
+        a.addEventListener('click', (e) => e.preventDefault(), { once: true });
+        a.click();
+      });
+      check(!(await unload()), 'leaving warns after the download');
+      await loadLog(page, [sample]);
+      check(await page.$eval('#corrected', (c) => c.hidden), 'another log keeps the old corrected log');
+    }],
+    ['the help describes the page, in both languages', async (ctx) => {
+      const page = ctx.page;
+      for (const [lang, words] of [['en', ['Load log', 'Watch log', 'velkora-cli']], ['ja', ['ログ読込', 'ログを監視']]]) {
+        await switchLanguage(page, lang);
+        const help = await page.$eval('#helpText', (e) => e.textContent);
+        for (const w of words) check(help.includes(w), `the ${lang} help does not name ${w}`);
+        check(!/File *> *Setup|ファイル *> *セットアップ|saved as PNG/.test(help), `the ${lang} help speaks of the desktop's menus`);
+      }
+      await switchLanguage(page, 'en');
+    }],
+    ['wrong files get clear answers and change nothing', async (ctx) => {
+      const page = ctx.page;
+      await loadLog(page, [sample]);
+      const docs = await pageDocuments(page);
+      const png = join(env.out, `${name}-picture.adi`);
+      const pngBytes = Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), Buffer.alloc(600, 7)]);
+      writeFileSync(png, pngBytes);
+      const adif = join(env.out, `${name}-second.adi`);
+      writeFileSync(adif, makeAdifLog(5, env.year));
+      const cases = [
+        [[sample, adif], 'Choose one log at a time'],
+        [[png], `'${name}-picture.adi' is not an ADIF file`],
+      ];
+      for (const [files, said] of cases) {
+        await upload(page, 'input[type=file][accept*=".lgd"]', files);
+        const text = await message(page);
+        check(text.includes(said), `${files.length} file(s): ${text}`);
+      }
+      const after = await pageDocuments(page);
+      check(Object.keys(after).every((n) => Buffer.compare(after[n], docs[n]) === 0), 'a refused file changed the documents');
+      // Settings: a picture, an empty file and a log named .ini are refused.
+      const ini = await linkBytes(page, '#iniExport');
+      for (const [file, bytes] of [['picture.ini', pngBytes], ['empty.ini', Buffer.alloc(0)], ['log.ini', readFileSync(adif)]]) {
+        const path = join(env.out, `${name}-${file}`);
+        writeFileSync(path, bytes);
+        await page.click('#setup');
+        await page.waitForSelector('#setupDialog[open]');
+        await upload(page, 'input[type=file][accept=".ini"]', [path]);
+        const text = await message(page);
+        check(text.includes('is not a VELKORA settings file'), `${file}: ${text}`);
+        await page.$eval('#setupDialog', (d) => d.close('cancel'));
+        check(Buffer.compare(await linkBytes(page, '#iniExport'), ini) === 0, `${file} changed the settings`);
+      }
+      // The contest year lasts for the visit, as the README says.
+      const year = (await readSetup(page)).year;
+      await setup(page, { year: 2001 }, 'no');
+      await page.reload();
+      await page.waitForSelector('body[data-ready]', { timeout: 60000 });
+      check((await readSetup(page)).year === year, 'the contest year survived a reload');
+    }],
+    ['the score line is in sight and no desktop path is shown', async (ctx) => {
+      const page = ctx.page;
+      await page.setViewport({ width: 390, height: 844 });
+      try {
+        await loadLog(page, [sample]);
+        const line = await page.$eval('#scoreLine', (e) => ({ text: e.textContent, bottom: e.getBoundingClientRect().bottom }));
+        check(/\d+ QSOs +Points \d+ x Multipliers \d+ = Score \d+ +Warnings \d+/.test(line.text), `score line: ${line.text}`);
+        check(line.bottom < 844, 'the score line is below the screen');
+        const shown = await page.$eval('body', (b) => b.innerText);
+        check(!/Output|\.\/JA1ZZZ/.test(shown), 'the page shows the desktop\'s Output line');
+      } finally {
+        await page.setViewport({ width: 1280, height: 860 });
+      }
+    }],
+    ['a long load shows its progress, and Cancel leaves the page as it was', async (ctx) => {
+      const page = ctx.page;
+      await loadLog(page, [sample]);
+      const docs = await pageDocuments(page);
+      const rows = await page.$eval('#grid', (g) => g.getAttribute('aria-rowcount'));
+      const big = join(env.out, `${name}-big.adi`);
+      writeFileSync(big, makeAdifLog(150000, env.year));
+      const before = await runs(page);
+      await upload(page, 'input[type=file][accept*=".lgd"]', [big]);
+      await page.waitForSelector('#progress:not([hidden])', { timeout: 30000 });
+      await page.waitForFunction(() => /records read/.test(document.querySelector('#progressText').textContent), { timeout: 30000 });
+      await page.click('#cancelLoad');
+      await page.waitForSelector('#progress[hidden]', { timeout: 5000 });
+      await sleep(300);
+      check((await runs(page)) === before, 'the cancelled load ran');
+      check((await page.$eval('#grid', (g) => g.getAttribute('aria-rowcount'))) === rows, 'the grid changed');
+      const after = await pageDocuments(page);
+      check(Object.keys(after).length === 3 && Object.keys(after).every((n) => Buffer.compare(after[n], docs[n]) === 0), 'the documents changed');
+      // The log loaded before is still the core's: totalised again, it
+      // gives the same documents.
+      const year = (await readSetup(page)).year;
+      const again = await runs(page);
+      await setup(page, { year }, 'yes');
+      await waitRun(page, again);
+      const rerun = await pageDocuments(page);
+      check(Object.keys(rerun).every((n) => Buffer.compare(rerun[n], docs[n]) === 0), 'the core lost the log loaded before');
+    }],
+    ['Watch log totalises again within 3 s of a change, or says why it cannot', async (ctx) => {
+      const page = ctx.page;
+      const supported = await page.evaluate(() => typeof window.showOpenFilePicker === 'function');
+      if (!supported) {
+        const why = await page.$eval('#watch', (b) => [b.getAttribute('aria-disabled'), b.title]);
+        check(why[0] === 'true' && why[1].includes('Chromium'), `the Watch log control says ${JSON.stringify(why)}`);
+        await page.click('#watch');
+        const text = await message(page);
+        check(text.includes('cannot watch a log here'), `message: ${text}`);
+        return;
+      }
+      await setWatchedLog(page, makeAdifLog(30, env.year).toString('latin1'));
+      let before = await runs(page);
+      // The picker needs a person: the page takes a handle as the picker gives it.
+      await page.evaluate(() => window.dispatchEvent(new CustomEvent('velkora:watch', { detail: [{ name: 'WATCHED.adi', getFile: async () => window.watchedLog }] })));
+      await waitRun(page, before);
+      check((await page.$eval('#watch', (b) => b.getAttribute('aria-pressed'))) === 'true', 'Watch log is not shown on');
+      const first = await page.$eval('#grid', (g) => g.getAttribute('aria-rowcount'));
+      before = await runs(page);
+      await setWatchedLog(page, makeAdifLog(45, env.year).toString('latin1'));
+      const changed = Date.now();
+      await waitRun(page, before);
+      const took = Date.now() - changed;
+      check(took < 3000, `totalised again ${took} ms after the change`);
+      const second = await page.$eval('#grid', (g) => g.getAttribute('aria-rowcount'));
+      check(second !== first, `the grid still shows ${second} rows`);
+      await page.click('#watch');
+      check((await page.$eval('#watch', (b) => b.getAttribute('aria-pressed'))) === 'false', 'Watch log does not turn off');
+    }],
+  ];
+}
