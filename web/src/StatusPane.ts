@@ -46,6 +46,8 @@ export class StatusPane {
         div.setAttribute('aria-selected', 'false');
         div.textContent = line; // log texts are never markup
         if ((records[i] ?? -1) >= 0) div.className = 'warn';
+        // A blank line only spaces the text: not an option to stop on.
+        if (line.trim() === '') div.setAttribute('aria-hidden', 'true');
         return div;
       }),
     );
@@ -97,6 +99,10 @@ export class StatusPane {
     else if (moves[e.key] !== undefined) to = Math.min(count - 1, Math.max(0, this.current + moves[e.key]));
     else return;
     e.preventDefault();
+    // Past blank lines, in the direction of the move.
+    const step = e.key === 'Home' || (moves[e.key] ?? 0) > 0 ? 1 : -1;
+    while (this.line(to)?.getAttribute('aria-hidden') === 'true' && to + step >= 0 && to + step < count) to += step;
+    if (this.line(to)?.getAttribute('aria-hidden') === 'true') return;
     this.moveTo(to);
   }
 }

@@ -63,6 +63,9 @@ const watch = new WatchLog(
   },
 );
 let core = new CoreClient((report) => progress.report(report));
+// A worker made ready for the next load, its core compiled (a load needs a
+// fresh one; see loadFiles).
+let spare: CoreClient | null = null;
 
 // Every request goes through here: each answer brings the core's state,
 // which the commands follow.
@@ -325,7 +328,8 @@ async function loadFiles(list: FileList | File[], how: 'user' | 'watchStart' | '
   loading = true;
   updateCommands();
   progress.begin(true);
-  const fresh = new CoreClient((report) => progress.report(report));
+  const fresh = spare ?? new CoreClient((report) => progress.report(report));
+  spare = null;
   const cancelled = new Promise<null>((resolve) => (cancelLoad = () => resolve(null)));
   const load = (async () => {
     await fresh.request(startRequest(settings.year));
@@ -351,6 +355,7 @@ async function loadFiles(list: FileList | File[], how: 'user' | 'watchStart' | '
     fresh.end();
   }
   updateCommands();
+  spare = new CoreClient((report) => progress.report(report));
   await showRun(answer, started);
   return true;
 }
@@ -480,6 +485,7 @@ async function start(): Promise<void> {
   wire();
   const answer = await ask(startRequest(null));
   keep(answer);
+  spare = new CoreClient((report) => progress.report(report));
   await applyLanguage();
   document.body.dataset.readyMs = String(Math.round(performance.now()));
   document.body.dataset.ready = 'true';

@@ -74,8 +74,14 @@ function growByDoubling(file: MemFile, wanted: number): void {
   if (old && file.usedBytes > 0) file.contents.set(old.subarray(0, file.usedBytes), 0);
 }
 
+// The module is compiled as soon as the worker runs, so that a worker kept
+// ready for the next load starts at once when it comes.
+const makeCore = () => createVelkoraCore({ print: () => {}, printErr: () => {} });
+let ready: Promise<CoreModule> | null = makeCore();
+
 async function start(request: Extract<CoreRequest, { op: 'start' }>): Promise<CoreAnswer<Outcomes['start']>> {
-  core = await createVelkoraCore({ print: () => {}, printErr: () => {} });
+  core = await (ready ?? makeCore());
+  ready = null;
   vk = bindCore(core);
   core.onProgress = coreProgress;
   core.FS.filesystems.MEMFS.expandFileStorage = growByDoubling;

@@ -64,8 +64,12 @@ export async function setup(page, values, again = null) {
       else el.value = v;
     }, String(value));
   }
+  // The settings are stored once the core has answered, which gives the
+  // export link a new address.
+  const stored = await page.$eval('#iniExport', (a) => a.href);
   await page.click('#setupOk');
   await page.waitForFunction(() => !document.querySelector('#setupDialog').open);
+  await page.waitForFunction((href) => document.querySelector('#iniExport').href !== href, { timeout: 30000 }, stored);
   if (again !== null) {
     const question = await message(page, again);
     check(question.includes('Does totalize once again?') || question.includes('集計しなおしますか'), `asked: ${question}`);

@@ -11,6 +11,8 @@ import { check, linkBytes, loadLog, message, pageDocuments, readSetup, runs, set
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
+let shots = '';
+
 export const SIZES = [
   [390, 844],
   [768, 1024],
@@ -69,51 +71,63 @@ async function setWatchedLog(page, text) {
   }, text);
 }
 
+// The page at `width` x `height`: what lies off the screen, with the menu
+// and each dialog open; screenshots into `shots` named `shot`.
+async function checkLayout(page, shot, width, height, dialogs) {
+  const faults = [];
+  const say = (what) => (f) => `${shot.slice(shot.indexOf('-') + 1)}${what}: ${f}`;
+  await page.setViewport({ width, height });
+  await sleep(150);
+  faults.push(...(await overflow(page)).map(say('')));
+  await page.screenshot({ path: join(shots, `${shot}.png`) });
+  const folded = await page.$eval('#menuButton', (b) => b.offsetParent !== null);
+  if (folded) {
+    await page.click('#menuButton');
+    faults.push(...(await overflow(page)).map(say(' menu')));
+    const hidden = await page.$$eval('#commands button', (bs) => bs.filter((b) => b.offsetParent === null).map((b) => b.id));
+    if (hidden.length) faults.push(say(' menu')(`not shown: ${hidden.join(', ')}`));
+    await page.screenshot({ path: join(shots, `${shot}-menu.png`) });
+    await page.keyboard.press('Escape');
+    if ((await focusedId(page)) !== 'menuButton') faults.push(say(' menu')('Escape does not close it back to its button'));
+  }
+  for (const id of dialogs ? ['setup', 'charts', 'board', 'help'] : []) {
+    if (folded) await page.click('#menuButton');
+    await page.click(`#${id}`);
+    await page.waitForSelector('dialog[open]');
+    await sleep(50);
+    faults.push(...(await overflow(page)).map(say(` ${id}`)));
+    if (id === 'charts') {
+      // Drawn at the width shown: 11 px labels stay 11 px.
+      const scale = await page.$$eval('#chartArea svg', (s) => Math.min(...s.map((e) => e.getBoundingClientRect().width / e.viewBox.baseVal.width)));
+      if (scale < 0.99) faults.push(say(' charts')(`drawn at ${scale.toFixed(2)} of their size`));
+    }
+    if (width === SIZES[0][0]) await page.screenshot({ path: join(shots, `${shot}-${id}.png`) });
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+  }
+  await page.setViewport({ width: 1280, height: 860 });
+  return faults;
+}
+
 export function pageUseTests(name, env) {
-  const shots = join(env.out, 'screenshots');
+  shots = join(env.out, 'screenshots');
   const sample = join(env.root, 'data/SAMPLE.LGD');
   return [
-    ['no sideways scrolling at phone, tablet and desktop size in both languages', async (ctx) => {
-      const page = ctx.page;
+    ['no sideways scrolling at phone, tablet and desktop size in both languages, before and after a load', async (ctx) => {
+      const context = await ctx.browser.createBrowserContext();
       const faults = [];
       try {
-        for (const lang of ['en', 'ja']) {
-          await switchLanguage(page, lang);
-          for (const [width, height] of SIZES) {
-            await page.setViewport({ width, height });
-            await sleep(150);
-            faults.push(...(await overflow(page)).map((f) => `${width}x${height} ${lang}: ${f}`));
-            if (await page.$eval('#menuButton', (b) => b.offsetParent !== null)) {
-              await page.click('#menuButton');
-              faults.push(...(await overflow(page)).map((f) => `${width}x${height} ${lang} menu: ${f}`));
-              const hidden = await page.$$eval('#commands button', (bs) => bs.filter((b) => b.offsetParent === null).map((b) => b.id));
-              if (hidden.length) faults.push(`${width}x${height} ${lang}: not in the menu: ${hidden.join(', ')}`);
-              await page.screenshot({ path: join(shots, `${name}-${width}-${lang}-menu.png`) });
-              await page.keyboard.press('Escape');
-              check((await focusedId(page)) === 'menuButton', 'Escape does not close the menu back to its button');
-            }
-            await page.screenshot({ path: join(shots, `${name}-${width}-${lang}.png`) });
-            for (const id of ['setup', 'charts', 'board', 'help']) {
-              if (await page.$eval('#menuButton', (b) => b.offsetParent !== null)) await page.click('#menuButton');
-              await page.click(`#${id}`);
-              await page.waitForSelector('dialog[open]');
-              await sleep(50);
-              faults.push(...(await overflow(page)).map((f) => `${width}x${height} ${lang} ${id}: ${f}`));
-              if (id === 'charts') {
-                // Drawn at the width shown: 11 px labels stay 11 px.
-                const scale = await page.$$eval('#chartArea svg', (s) => Math.min(...s.map((e) => e.getBoundingClientRect().width / e.viewBox.baseVal.width)));
-                if (scale < 0.99) faults.push(`${width}x${height} ${lang}: charts drawn at ${scale.toFixed(2)} of their size`);
-              }
-              if (width === 390) await page.screenshot({ path: join(shots, `${name}-${width}-${lang}-${id}.png`) });
-              await page.keyboard.press('Escape');
-              await page.waitForFunction(() => !document.querySelector('dialog[open]'));
-            }
+        const page = await env.open(context, ctx.requests, ctx.errors);
+        await setup(page, { call: 'JA1ZZZ', english: 1, year: 2026 });
+        for (const state of ['first', 'loaded']) {
+          if (state === 'loaded') await loadLog(page, [sample]);
+          for (const lang of ['en', 'ja']) {
+            await switchLanguage(page, lang);
+            for (const [width, height] of SIZES) faults.push(...(await checkLayout(page, `${name}-${state}-${width}-${lang}`, width, height, state === 'loaded')));
           }
         }
       } finally {
-        await closeDialogs(page);
-        await page.setViewport({ width: 1280, height: 860 });
-        await switchLanguage(page, 'en');
+        await context.close();
       }
       check(faults.length === 0, faults.join('; '));
     }],
@@ -354,7 +368,8 @@ export function pageUseTests(name, env) {
       const changed = Date.now();
       await waitRun(page, before);
       const took = Date.now() - changed;
-      check(took < 3000, `totalised again ${took} ms after the change`);
+      const runMs = await page.$eval('body', (b) => b.dataset.runMs);
+      check(took < 3000, `totalised again ${took} ms after the change (the run itself ${runMs} ms)`);
       const second = await page.$eval('#grid', (g) => g.getAttribute('aria-rowcount'));
       check(second !== first, `the grid still shows ${second} rows`);
       await page.click('#watch');

@@ -4,7 +4,7 @@
 // writes for the same log, settings and date; every row of the table of
 // scenarios (tests/data/scenarios) ends as velkora-cli's run of it does;
 // nothing may leave the page.
-//   node test/browser-test.mjs --page HTML --cli VELKORA_CLI --out DIR [--browsers chromium,firefox]
+//   node test/browser-test.mjs --page HTML --cli VELKORA_CLI --out DIR [--browsers chromium,firefox] [--only TEXT]
 import { execFileSync } from 'node:child_process';
 import { copyFileSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join, resolve, dirname } from 'node:path';
@@ -548,7 +548,10 @@ for (const name of browsers) {
     await browser?.close();
     continue;
   }
-  for (const [title, test] of tests(name)) {
+  // --only TEXT: the tests whose title holds TEXT, after the first (which
+  // sets up the entrant the others expect).
+  const chosen = tests(name).filter(([title], i) => !args.only || i === 0 || title.includes(args.only));
+  for (const [title, test] of chosen) {
     try {
       await test(ctx);
       console.log(`ok   ${name}: ${title}`);
