@@ -13,11 +13,11 @@
 #include "app/TChartWnd.h"
 #include "app/TFileEdit.h"
 #include "app/WindowText.h"
+#include "contest/ScoreLine.h"
 #include "contest/SettingsFile.h"
 #include "util/Globals.h"
 #include "app/MessageBoxes.h"
 #include "util/ProgramFolder.h"
-#include "util/TextEncoding.h"
 
 #include "VelkoraVersion.h"
 
@@ -309,27 +309,11 @@ void TMainWnd::SetStatusText(const char* text)
 
 void TMainWnd::UpdateScoreLine()
 {
-    const bool english = Settings.English();
-    if (Memo->document()->isEmpty()) {
-        ScoreLine->setText(Text(TextId::NoRun, english));
-        ScoreLine->setToolTip(QString());
-        return;
-    }
-    const RunTotals& t = Totalizer.Totals();
-    QString line = Text(TextId::ScoreLine, english)
-                       .arg(Totalizer.HasLoadedLog() ? Totalizer.QsoCount() : 0)
-                       .arg(t.TotalPoints)
-                       .arg(t.Multiplier)
-                       .arg(t.Score)
-                       .arg(t.WarningLines);
-    if (t.UnknownCount != 0)
-        line += Text(TextId::UnknownCount, english).arg(t.UnknownCount);
-    const LoadReport& report = Totalizer.Report();
-    if (report.TextsReadAs() != TextEncoding::Auto)
-        line += Text(TextId::TextsReadAs, english).arg(QString::fromLatin1(EncodingName(report.TextsReadAs())));
-    ScoreLine->setText(line);
+    ScoreLine->setText(QString::fromStdString(ScoreLineUtf8(Totalizer, Settings.Interface)));
     // What the load took and what it passed over, and why.
-    ScoreLine->setToolTip(QString::fromStdString(report.Text(Settings.Entrant.Year, Settings.Interface)));
+    const std::string report =
+        Totalizer.HasLoadedLog() ? Totalizer.Report().Text(Settings.Entrant.Year, Settings.Interface) : "";
+    ScoreLine->setToolTip(QString::fromStdString(report));
 }
 
 bool TMainWnd::eventFilter(QObject* watched, QEvent* event)

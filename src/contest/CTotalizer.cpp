@@ -110,8 +110,16 @@ RunResult CTotalizer::LoadLog(const char* path, bool convert, TextEncoding encod
 
     report_ = LoadReport();
     report_.foreign = ForeignFormatOf(path) != ForeignNone;
-    const char* loadPath = ConvertForeignLog(path, convert, settings_.ProgramFile(kConvertedLogFile), LogPath,
-                                             sizeof LogPath, WorkLog, messages_, &report_.imported, encoding);
+    const ImportProgress converting = [this](const ImportStats& so) {
+        View.Progress({.phase = LoadProgress::Phase::Converting,
+                       .records = so.read,
+                       .taken = so.taken,
+                       .done = so.read,
+                       .total = 0});
+    };
+    const char* loadPath =
+        ConvertForeignLog(path, convert, settings_.ProgramFile(kConvertedLogFile), LogPath, sizeof LogPath, WorkLog,
+                          messages_, &report_.imported, encoding, converting);
     if (loadPath == nullptr)
         return {};
 
@@ -151,6 +159,8 @@ RunResult CTotalizer::LoadLog(const char* path, bool convert, TextEncoding encod
     QSOREC previous{};
     bool inOrder = true;
     for (int j = 0; j < count; ++j) {
+        if (j != 0 && j % kProgressStep == 0)
+            TellReading(taken, count);
         // A record that cannot be read comes back all zero and is not taken.
         log.ReadRecord(j, record);
         TerminateSlots(record);
@@ -185,9 +195,13 @@ RunResult CTotalizer::LoadLog(const char* path, bool convert, TextEncoding encod
     }
     log.CloseLog();
     report_.taken = taken;
+    TellReading(taken, count);
 
-    if (!inOrder)
+    if (!inOrder) {
+        // The first step of the totalising, and on a large log a long one.
+        TellTotalizing(0, taken);
         WorkLog.SortByDateTime(0, taken - 1);
+    }
     View.SetQsoCount(taken);
     if (taken == 0) {
         // Nothing counts (most often the wrong contest year): the documents
@@ -206,6 +220,24 @@ RunResult CTotalizer::LoadLog(const char* path, bool convert, TextEncoding encod
     char baseName[32];
     CopyN(baseName, HomeCall(settings_.Entrant.Call.c_str()), sizeof baseName - 1);
     return TotalizeWorkLog(baseName);
+}
+
+void CTotalizer::TellReading(long taken, long count)
+{
+    View.Progress({.phase = LoadProgress::Phase::Reading,
+                   .records = report_.records,
+                   .taken = taken,
+                   .done = report_.records,
+                   .total = count});
+}
+
+void CTotalizer::TellTotalizing(long done, long total)
+{
+    View.Progress({.phase = LoadProgress::Phase::Totalizing,
+                   .records = report_.records,
+                   .taken = report_.taken,
+                   .done = done,
+                   .total = total});
 }
 
 bool CTotalizer::CheckExchange(char* text)

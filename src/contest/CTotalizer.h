@@ -167,6 +167,12 @@ private:
     std::vector<QSOREC> ScoreWorkLog();
     // Makes the status text of scored_ and gives it to the view.
     void ShowStatus(const std::vector<QSOREC>& records);
+    // The view's progress of reading the own-format log (its `count`
+    // records, `taken` of them so far) and of totalising: 0 from its start
+    // (the sort, the scoring), then `done` of `total` QSOs on the log sheet,
+    // all of them once the documents are written.
+    void TellReading(long taken, long count);
+    void TellTotalizing(long done, long total);
 
     TotalizerView& View;
     const RunSettings& settings_;

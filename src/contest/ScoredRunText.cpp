@@ -3,6 +3,7 @@
 
 #include "contest/CDocWriter.h"
 #include "contest/internal/StrText.h"
+#include "import/ImportDriver.h"
 #include "logstore/BandMode.h"
 #include "logstore/DateTime.h"
 #include "logstore/QSOREC.h"
@@ -87,7 +88,8 @@ void WriteSheetTotals(CDocWriter& sheet, const ScoreTotals& t)
 
 } // namespace
 
-void WriteLogSheet(CDocWriter& sheet, const SYSSET& entrant, const std::vector<QSOREC>& records, const ScoredRun& run)
+void WriteLogSheet(CDocWriter& sheet, const SYSSET& entrant, const std::vector<QSOREC>& records, const ScoredRun& run,
+                   const std::function<void(std::size_t)>& written)
 {
     assert(records.size() == run.qsos.size() && "a verdict for each QSO");
     sheet.Printf("KIRPA Contest Log. Year:%04u  Contest Name:%s\n", static_cast<unsigned>(entrant.Year),
@@ -99,6 +101,8 @@ void WriteLogSheet(CDocWriter& sheet, const SYSSET& entrant, const std::vector<Q
         sheet.Printf("%u/%02u %02u:%02uU%11s   %-13s%-10s%-9s%-8s%s\n", MonthOf(r.date), DayOf(r.date),
                      HourOf(r.time_on), MinuteOf(r.time_on), BandText(r.band), r.call, r.his, r.my,
                      SheetMulti(r, run.qsos[i]), r.qsl);
+        if (written && (i + 1) % kProgressStep == 0)
+            written(i + 1);
     }
     WriteSheetTotals(sheet, run.totals);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "contest/SettingsFile.h"
 #include "util/CIniFile.h"
+#include "util/FileSystem.h"
 #include "util/CWaitCursor.h"
 #include "util/Message.h"
 #include "util/Texts.h"
@@ -10,9 +11,11 @@
 #include "util/TextUtil.h"
 #include "util/WEBSET.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 const char* const kContestName = "KIRPA SSTV activity contest";
 
@@ -41,6 +44,73 @@ const WebKey kWebPages[] = {
     {"ReflectorJapanese", &WEBSET::ReflectorJapanese},
     {"Home", &WEBSET::Home},
 };
+
+// What ReadEntries found: the entries the file holds of those asked for.
+struct EntriesRead {
+    int held = 0;
+    int asked = 0;
+};
+
+// Reads every entry WriteSettings writes from `ini` into `settings`; an
+// entry the file lacks (or whose number is no number) keeps the setting.
+EntriesRead ReadEntries(const CIniFile& ini, RunSettings& settings)
+{
+    EntriesRead entries;
+    const auto text = [&](const char* section, const char* key, std::string& value) {
+        ++entries.asked;
+        if (!ini.HasKey(section, key))
+            return;
+        ++entries.held;
+        value = ini.ReadString(section, key, "");
+    };
+    const auto number = [&](const char* section, const char* key, int32_t& value) {
+        ++entries.asked;
+        entries.held += ini.HasKey(section, key) ? 1 : 0;
+        value = ini.ReadInteger(section, key, value);
+    };
+    SYSSET& entrant = settings.Entrant;
+
+    // Any number but 0 is English, as the file has always been read.
+    int32_t english = settings.English() ? 1 : 0;
+    number("Language", "English", english);
+    settings.Interface = LanguageOf(english != 0);
+    // The folder keeps at most 255 characters of the value, as the file
+    // has always been read.
+    text("Folder", "Log", settings.LogFolder);
+    settings.LogFolder = settings.LogFolder.substr(0, kLogFolderMax);
+    number("Folder", "Index", settings.FilterIndex);
+    for (const TextKey& k : kDefineTexts)
+        text("Define", k.key, entrant.*k.field);
+    number("Define", "Sexual", entrant.Sexual);
+    number("Define", "TSize", entrant.TSize);
+    number("Define", "Category", entrant.Category);
+    number("Define", "First", entrant.First);
+    for (const WebKey& k : kWebPages)
+        text("Web", k.key, settings.Web.*k.field);
+    return entries;
+}
+
+// What a file chosen as settings holds, judged by its bytes before it is
+// read as settings.
+enum class Content { Unreadable, Empty, Binary, Text };
+
+Content ContentOf(const std::string& path)
+{
+    std::FILE* file = OpenFile(path.c_str(), "rb");
+    if (file == nullptr)
+        return Content::Unreadable;
+    Content content = Content::Empty;
+    unsigned char buffer[4096];
+    std::size_t got = 0;
+    while (content != Content::Binary && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        content = Content::Text;
+        if (std::any_of(buffer, buffer + got, IsBinaryByte))
+            content = Content::Binary;
+    }
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    return failed ? Content::Unreadable : content;
+}
 
 } // namespace
 
@@ -77,23 +147,33 @@ void ApplyStartupDefaults(RunSettings& settings, int32_t localeLanguage, const L
 
 void ReadSettings(RunSettings& settings)
 {
-    CIniFile ini(settings.ProgramFile(kSettingsFile).c_str());
-    SYSSET& entrant = settings.Entrant;
+    ReadEntries(CIniFile(settings.ProgramFile(kSettingsFile).c_str()), settings);
+}
 
-    // Any number but 0 is English, as the file has always been read.
-    settings.Interface = LanguageOf(ini.ReadInteger("Language", "English", settings.English() ? 1 : 0) != 0);
-    // The folder keeps at most 255 characters of the value, as the file
-    // has always been read.
-    settings.LogFolder = ini.ReadString("Folder", "Log", settings.LogFolder.c_str()).substr(0, kLogFolderMax);
-    settings.FilterIndex = ini.ReadInteger("Folder", "Index", settings.FilterIndex);
-    for (const TextKey& k : kDefineTexts)
-        entrant.*k.field = ini.ReadString("Define", k.key, (entrant.*k.field).c_str());
-    entrant.Sexual = ini.ReadInteger("Define", "Sexual", entrant.Sexual);
-    entrant.TSize = ini.ReadInteger("Define", "TSize", entrant.TSize);
-    entrant.Category = ini.ReadInteger("Define", "Category", entrant.Category);
-    entrant.First = ini.ReadInteger("Define", "First", entrant.First);
-    for (const WebKey& k : kWebPages)
-        settings.Web.*k.field = ini.ReadString("Web", k.key, (settings.Web.*k.field).c_str());
+SettingsImport ImportSettings(RunSettings& settings, const std::string& path, const std::string& shownName)
+{
+    SettingsImport result;
+    const Content content = ContentOf(path);
+    if (content == Content::Unreadable) {
+        result.messages.push_back(Message::Error(TextId::CannotOpen, shownName));
+        return result;
+    }
+    // Read into a copy: a file of another program that only looks like an
+    // INI text leaves nothing behind when it holds none of our entries.
+    RunSettings read = settings;
+    const EntriesRead entries = content == Content::Text ? ReadEntries(CIniFile(path.c_str()), read) : EntriesRead{};
+    if (entries.held == 0) {
+        result.messages.push_back(Message::Error(TextId::NotSettingsFile, shownName));
+        return result;
+    }
+    settings = std::move(read);
+    const std::string& call = settings.Entrant.Call;
+    Message taken = Message::Info(TextId::SettingsTaken, shownName, Cp932Arg(call), entries.held, entries.asked);
+    if (call.empty())
+        taken.args[1] = Message::Arg(TextId::SettingsNoCall);
+    result.messages.push_back(std::move(taken));
+    result.outcome = SettingsImport::Outcome::Taken;
+    return result;
 }
 
 bool WriteSettings(const RunSettings& settings, MessageList& messages)

@@ -39,6 +39,25 @@ void ReadSettings(RunSettings& settings);
 // `messages` once and gives false.
 bool WriteSettings(const RunSettings& settings, MessageList& messages);
 
+// What ImportSettings did with a file the user chose as settings.
+struct SettingsImport {
+    enum class Outcome {
+        Taken,   // the settings are those of the file (`messages`: what it held)
+        Refused, // the settings are as they were (`messages`: why)
+    };
+    Outcome outcome = Outcome::Refused;
+    MessageList messages;
+};
+// Takes the settings from the file at `path`, named `shownName` in the
+// messages (a file chosen in the page has a name, not a path): refused
+// unless it is a text (not empty, no binary byte) holding at least one of
+// the entries WriteSettings writes, in its section. Taken, each entry the
+// file holds replaces the setting and the others stay; the message names
+// the call sign and how many of the entries the file held. The program
+// folder's VELKORA.ini is not written: the caller keeps the settings as it
+// keeps any change (WriteSettings).
+SettingsImport ImportSettings(RunSettings& settings, const std::string& path, const std::string& shownName);
+
 // The start-up of both programs: ApplyStartupDefaults with the process's
 // locale and `now` (the local time when null); the program folder, which
 // is `folder` when given (a separator is added when it has none), else the

@@ -29,6 +29,7 @@ std::vector<QSOREC> CTotalizer::ScoreWorkLog()
 {
     const int count = WorkLog.RecordCount();
     std::vector<QSOREC> records(static_cast<size_t>(count));
+    TellTotalizing(0, count);
     for (int i = 0; i < count; ++i) {
         QSOREC& record = records[static_cast<size_t>(i)];
         WorkLog.ReadRecord(i, record);
@@ -82,7 +83,10 @@ RunResult CTotalizer::TotalizeWorkLog(const char* baseName)
     const bool sheetWritten = CDocWriter::Write(
         t.LogSheetPath.c_str(),
         [this, &records](CDocWriter& sheet) {
-            WriteLogSheet(sheet, settings_.Entrant, records, scored_);
+            // The sheet's lines are the pass's long step, as many as its QSOs.
+            WriteLogSheet(sheet, settings_.Entrant, records, scored_, [this, &records](std::size_t written) {
+                TellTotalizing(static_cast<long>(written), static_cast<long>(records.size()));
+            });
             ShowStatus(records);
         },
         messages_);
@@ -93,6 +97,8 @@ RunResult CTotalizer::TotalizeWorkLog(const char* baseName)
         ++t.WriteFailures;
     if (!WriteAnalysis(settings_, t, WorkLog, messages_))
         ++t.WriteFailures;
+
+    TellTotalizing(static_cast<long>(records.size()), static_cast<long>(records.size()));
 
     RunResult result;
     result.outcome = RunResult::Outcome::Totalized;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "contest/LoadProgress.h"
+
 #include <cstdint>
 
 // What the totaliser needs of the windows. The main window, velkora-cli and
@@ -22,4 +24,7 @@ public:
     virtual void SelectQso(int32_t record) = 0;
     // Redraw the grid from the working log.
     virtual void RedrawGrid() = 0;
+    // How far the load under way has come. A view that shows nothing of it
+    // (a load over in a moment) leaves it as it is.
+    virtual void Progress(const LoadProgress&) {}
 };

@@ -109,7 +109,7 @@ bool CHamLog::Open(const char* path)
         (TableHeader[10] | TableHeader[11] << 8) != kRecordLength) {
         std::fclose(File);
         File = nullptr;
-        Tell(Message::Error(TextId::HamlogUnexpectedFormat).InJapanese());
+        Tell(Message::Error(TextId::NotHamlog, path));
         return false;
     }
 

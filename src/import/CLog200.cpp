@@ -27,6 +27,27 @@ int Pair(const char* text, int i)
     return ParseDecimal(text + (at < len ? at : len), 2);
 }
 
+// Whether `record` (kRecordSize bytes) reads as a LOG200 record: a text up
+// to its first NUL without a control character but the field separator and
+// TAB (a record is no line of text), which begins with its date (six
+// digits) or holds a separator. A picture, random bytes or a text file
+// under a LOG200 name fail at once; an odd record of a real log does not.
+bool IsLog200Record(const char* record)
+{
+    bool separated = false;
+    int digits = 0;
+    for (int i = 0; i < CLog200::kRecordSize && record[i] != '\0'; ++i) {
+        const auto c = static_cast<unsigned char>(record[i]);
+        if (c == kFieldSeparator)
+            separated = true;
+        else if (c < 0x20 && c != '\t')
+            return false;
+        if (digits == i && IsDigitChar(c))
+            ++digits;
+    }
+    return separated || digits >= 6;
+}
+
 // HHMM as one number, in units of 2 seconds; 0 is stored as 1.
 uint16_t HhmmTime(const char* text)
 {
@@ -55,6 +76,18 @@ bool CLog200::Open(const char* path)
         return false;
     }
     CopyN(FileName, path, sizeof FileName - 1);
+    // Judged by its first record; a file without a whole one (an empty file
+    // among them) is no LOG200 log either. A read error is left to the
+    // reading, which says so.
+    const std::size_t got = std::fread(Buffer, 1, kRecordSize, File);
+    const bool failed = std::ferror(File) != 0;
+    std::rewind(File);
+    if (!failed && (got != kRecordSize || !IsLog200Record(Buffer))) {
+        std::fclose(File);
+        File = nullptr;
+        Tell(Message::Error(TextId::NotLog200, path));
+        return false;
+    }
     return true;
 }
 

@@ -11,8 +11,88 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 namespace {
+
+// How far into a file its first data-specifier is looked for: a header
+// text runs to a few lines, this is far beyond any.
+constexpr std::size_t kHeadMax = std::size_t(1) << 20;
+// The longest data-specifier looked at, application fields' names included.
+constexpr std::size_t kSpecifierMax = 256;
+
+std::string_view TrimBlanks(std::string_view text)
+{
+    while (!text.empty() && IsBlankChar(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlankChar(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool SameLetters(std::string_view text, std::string_view word)
+{
+    if (text.size() != word.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((text[i] | 0x20) != (word[i] | 0x20))
+            return false;
+    }
+    return true;
+}
+
+// Whether `text` (`size` bytes from a "<") begins with a data-specifier as
+// a writer of ADIF makes it: "<" name ":" length [":" type] ">" on one line,
+// or "<EOH>" or "<EOR>", in any case, blanks allowed around the parts.
+bool SpecifierAt(const unsigned char* text, std::size_t size)
+{
+    std::size_t end = 1;
+    for (; end < size && end < kSpecifierMax && text[end] != '>'; ++end) {
+        const unsigned char c = text[end];
+        if (c == '<' || c == '\n' || c == '\r' || IsBinaryByte(c))
+            return false;
+    }
+    if (end >= size || text[end] != '>')
+        return false;
+    const std::string_view inside = TrimBlanks({reinterpret_cast<const char*>(text) + 1, end - 1});
+    if (SameLetters(inside, "EOH") || SameLetters(inside, "EOR"))
+        return true;
+    const std::size_t colon = inside.find(':');
+    if (colon == std::string_view::npos || TrimBlanks(inside.substr(0, colon)).empty())
+        return false;
+    const std::string_view length = TrimBlanks(inside.substr(colon + 1, inside.find(':', colon + 1) - colon - 1));
+    if (length.empty())
+        return false;
+    for (char c : length) {
+        if (!IsDigitChar(c))
+            return false;
+    }
+    return true;
+}
+
+// False when the start of `file` shows that it is no ADIF file: a
+// data-specifier comes neither before the first binary byte nor within
+// kHeadMax bytes (an empty file holds none). A header text and a missing
+// <EOH> are fine, as ADIF allows. A file that cannot be read is not judged
+// here: its reading says so. The file is left at its start.
+bool StartsAsAdif(std::FILE* file)
+{
+    std::vector<unsigned char> head(kHeadMax);
+    std::rewind(file);
+    const std::size_t got = std::fread(head.data(), 1, head.size(), file);
+    const bool failed = std::ferror(file) != 0;
+    std::rewind(file);
+    if (failed)
+        return true;
+    for (std::size_t i = 0; i < got; ++i) {
+        if (IsBinaryByte(head[i]))
+            return false;
+        if (head[i] == '<' && SpecifierAt(&head[i], got - i))
+            return true;
+    }
+    return false;
+}
 
 // The length of a data-specifier, read like ParseDecimal (each character
 // counts with its low four bits) but saturating, so that a huge length can
@@ -49,6 +129,14 @@ bool CLogADIF::Open(const char* path)
     File = OpenFile(path, "rb");
     if (!File) {
         Tell(Message::Error(TextId::CannotOpen, path));
+        return false;
+    }
+    // A file of another kind under an ADIF name (a picture, a log of
+    // another format) would only hold "no SSTV QSO".
+    if (!StartsAsAdif(File)) {
+        std::fclose(File);
+        File = nullptr;
+        Tell(Message::Error(TextId::NotAdif, path));
         return false;
     }
     // One encoding for the whole file, decided before any field is read.

@@ -98,7 +98,7 @@ void NoteBandless(ImportStats& counts, const CLogConv& reader)
 
 const char* Import(ForeignFormat format, const char* path, bool convert, const std::string& converted, char* logPath,
                    std::size_t logPathSize, CLogFile& workLog, MessageList& messages, ImportStats* stats,
-                   TextEncoding encoding)
+                   TextEncoding encoding, const ImportProgress& progress)
 {
     // path may be logPath itself, which is about to change.
     std::string source(path);
@@ -114,7 +114,7 @@ const char* Import(ForeignFormat format, const char* path, bool convert, const s
     if (!convert)
         return logPath;
     ImportStats counts;
-    const int ok = ConvertForeignFile(format, source.c_str(), logPath, workLog, messages, &counts, encoding);
+    const int ok = ConvertForeignFile(format, source.c_str(), logPath, workLog, messages, &counts, encoding, progress);
     if (stats)
         *stats = counts;
     if (!ok)
@@ -150,7 +150,8 @@ Message NoRecordConverted(const char* path, const ImportStats& stats)
 }
 
 bool ConvertForeignFile(ForeignFormat format, const char* path, const char* outPath, CLogFile& modeLog,
-                       MessageList& messages, ImportStats* stats, TextEncoding encoding)
+                        MessageList& messages, ImportStats* stats, TextEncoding encoding,
+                        const ImportProgress& progress)
 {
     ImportStats counts;
     if (stats)
@@ -224,6 +225,8 @@ bool ConvertForeignFile(ForeignFormat format, const char* path, const char* outP
             // The ADIF reader adds fields to what the record holds.
             if (format == ForeignAdif)
                 std::memset(&record, 0, sizeof record);
+            if (progress && counts.read % kProgressStep == 0)
+                progress(counts);
         }
         if (got == CLogConv::ReadStep::Broken) {
             result = false; // the reader's message says why; the previous log stays
@@ -241,6 +244,8 @@ bool ConvertForeignFile(ForeignFormat format, const char* path, const char* outP
         }
         if (!out.CloseLog())
             result = false; // header or index not written: the log is unusable
+        if (progress)
+            progress(counts);
     }
     // A conversion without a record leaves the log as it was: its old
     // records are not the user's to lose for a file that held nothing.
@@ -255,10 +260,11 @@ bool ConvertForeignFile(ForeignFormat format, const char* path, const char* outP
 
 const char* ConvertForeignLog(const char* path, bool convert, const std::string& convertedPath, char* logPath,
                               std::size_t logPathSize, CLogFile& workLog, MessageList& messages, ImportStats* stats,
-                              TextEncoding encoding)
+                              TextEncoding encoding, const ImportProgress& progress)
 {
     ForeignFormat format = ForeignFormatOf(path);
     if (format == ForeignNone)
         return path;
-    return Import(format, path, convert, convertedPath, logPath, logPathSize, workLog, messages, stats, encoding);
+    return Import(format, path, convert, convertedPath, logPath, logPathSize, workLog, messages, stats, encoding,
+                  progress);
 }

@@ -5,6 +5,7 @@
 #include "util/TextEncoding.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 class CLogFile;
@@ -37,6 +38,15 @@ struct ImportStats {
     bool encodingAsked = false; // chosen by the user, not decided from the file
 };
 
+// A load tells how far it has come every this many records read, and once
+// at the end of each of its passes: seldom enough to cost nothing, often
+// enough to move a progress bar.
+constexpr long kProgressStep = 1024;
+
+// Told the figures so far while a conversion runs (records read, QSOs
+// taken), every kProgressStep records and once at its end.
+using ImportProgress = std::function<void(const ImportStats&)>;
+
 // Converts the foreign log `path` into the own-format log `outPath`, which is
 // created when missing and replaced when it exists: every SSTV QSO on 3.5 MHz
 // and up, in file order, with opt1 and opt2 emptied. `modeLog` is the log
@@ -49,10 +59,12 @@ struct ImportStats {
 // `outPath` is replaced only by a complete new log holding at least one
 // record: when no QSO is taken, or anything fails (reading the foreign file
 // included), it stays as it was, and is not created when it did not exist.
+// `progress`, when set, is told how far the conversion has come.
 // True on success, also when no QSO was taken; false after the reader or
 // the log has added its message to `messages`.
 bool ConvertForeignFile(ForeignFormat format, const char* path, const char* outPath, CLogFile& modeLog,
-                       MessageList& messages, ImportStats* stats = nullptr, TextEncoding encoding = TextEncoding::Auto);
+                        MessageList& messages, ImportStats* stats = nullptr, TextEncoding encoding = TextEncoding::Auto,
+                        const ImportProgress& progress = {});
 
 // What tells the user that converting `path` gave no record, in words that
 // say why (no SSTV QSO on 3.5 MHz and up, or none with a date and a time).
@@ -66,7 +78,8 @@ Message NoRecordConverted(const char* path, const ImportStats& stats);
 // `logPath` after an import, or nullptr when loading is to stop (why is in
 // `messages`). `path` may be `logPath` itself. When the converted log's
 // path does not fit into `logPath`, `logPath` becomes empty and nothing is
-// read or written.
+// read or written. `progress`: as for ConvertForeignFile.
 const char* ConvertForeignLog(const char* path, bool convert, const std::string& convertedPath, char* logPath,
                               size_t logPathSize, CLogFile& workLog, MessageList& messages,
-                              ImportStats* stats = nullptr, TextEncoding encoding = TextEncoding::Auto);
+                              ImportStats* stats = nullptr, TextEncoding encoding = TextEncoding::Auto,
+                              const ImportProgress& progress = {});

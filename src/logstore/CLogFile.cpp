@@ -12,11 +12,9 @@
 
 #include <cassert>
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <cstring>
 #include <string>
-#include <thread>
 
 const char LogMagic[20] = "TARNO DATA Ver1.00\x1A";
 
@@ -118,7 +116,7 @@ bool CLogFile::OpenLog(const char* path, bool writable, const char* shownPath)
 
     const bool exists = FileExists(p);
     if (!exists)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        WaitForMissingFile();
 
     if (InfoOf(p).folder || name.size() >= sizeof fullPath_) {
         Tell(Message::Error(TextId::LogCannotOpen, shown));

@@ -231,6 +231,12 @@ const std::string* CIniFile::FindValue(const char* section, const char* key, std
     return &value;
 }
 
+bool CIniFile::HasKey(const char* section, const char* key) const
+{
+    std::string value;
+    return FindValue(section, key, value) != nullptr;
+}
+
 std::string CIniFile::ReadString(const char* section, const char* key, const char* def) const
 {
     std::string value;

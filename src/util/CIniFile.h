@@ -17,6 +17,8 @@ public:
     // Reads path when it exists; a missing or unreadable file is empty.
     explicit CIniFile(const char* path);
 
+    // True when the section holds the key.
+    bool HasKey(const char* section, const char* key) const;
     // The value, or def when the key is missing.
     std::string ReadString(const char* section, const char* key, const char* def) const;
     // Same, into dst (at most size - 1 bytes and a NUL).

@@ -3,9 +3,11 @@
 #include "util/WideText.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <random>
 #include <system_error>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -227,4 +229,11 @@ bool FolderTakesNewFile(const char* folder)
 #endif
     RemoveFile(probe.c_str());
     return true;
+}
+
+void WaitForMissingFile()
+{
+#ifndef __EMSCRIPTEN__
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+#endif
 }

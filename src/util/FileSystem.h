@@ -29,6 +29,11 @@ std::FILE* OpenFile(const char* path, const char* mode);
 // processes on every system. -1 with errno set on failure.
 int OpenDescriptor(const char* path, int flags, int mode = 0666);
 
+// A file that is missing may still be on its way (a logger or a network
+// drive finishing it): waits a second before the caller goes on. In the
+// browser's in-memory folder no other program writes, so it returns at once.
+void WaitForMissingFile();
+
 // What is at a path.
 struct FileInfo {
     bool exists = false;

@@ -20,6 +20,13 @@ inline bool IsBlankChar(int c)
 {
     return c == ' ' || c == '\t';
 }
+// A byte that no text file holds, which marks a file as binary: NUL and the
+// control characters other than TAB, the line breaks (LF, VT, FF, CR) and
+// the end-of-file mark 0x1A of DOS-era editors.
+inline bool IsBinaryByte(unsigned char c)
+{
+    return c < 0x20 && c != '\t' && (c < '\n' || c > '\r') && c != 0x1A;
+}
 
 // Removes trailing blanks; returns text.
 char* TrimRight(char* text);

@@ -124,7 +124,7 @@ void MainWndRunTest::failedImportKeepsTheConvertedLogAndItsCorrections()
     const std::string corrected = ReadFile(converted);
     const QString caption = w.windowTitle();
 
-    // A file that holds no SSTV QSO at all, named as an ADIF log.
+    // Bytes that are no ADIF file at all, named as an ADIF log.
     std::string junk(200 * 1024, '\0');
     for (size_t i = 0; i < junk.size(); ++i)
         junk[i] = static_cast<char>((i * 7919) % 253);
@@ -133,7 +133,7 @@ void MainWndRunTest::failedImportKeepsTheConvertedLogAndItsCorrections()
     f.boxes.Clear();
     f.Load(bad);
     QCOMPARE(f.boxes.Count(), 1u);
-    QVERIFY(f.boxes[0].text.find("holds no SSTV QSO") != std::string::npos);
+    QVERIFY2(f.boxes[0].text.find("is not an ADIF file") != std::string::npos, f.boxes[0].text.c_str());
 
     // Nothing changed: the converted log with its correction, the caption,
     // the grid, and a correction still reaches that log.

@@ -6,12 +6,14 @@
 #include "support/TempDir.h"
 #include "support/Files.h"
 #include "support/Portable.h"
+#include "support/WrongContent.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -299,6 +301,109 @@ TEST_F(SettingsFileTest, StartUpInAGivenFolder)
         EXPECT_EQ(given.StartTime.wDay, 1) << folder;
         EXPECT_EQ(given.Entrant.Year, 2026) << folder;
     }
+}
+
+// A file the user chooses as settings (the page's "Import VELKORA.ini") is
+// taken only when it is one: a picture, an empty file or a log chosen by
+// mistake leaves every setting as it was and says so.
+TEST_F(SettingsFileTest, ImportTakesOnlyASettingsFile)
+{
+    StartUp(0x11);
+    settings.Entrant.Call = "JA2YYY";
+    settings.Entrant.Name = "\x8e\x52\x93\x63"; // 山田 in CP932
+    settings.Entrant.Adr = "Nagoya";
+    settings.Entrant.TSize = 3;
+    settings.Interface = Language::English;
+    settings.Web.Home = "https://kirpa.example/";
+    MessageList told;
+    ASSERT_EQ(WriteSettings(settings, told), 1);
+    const std::string exported = ReadFile(IniPath());
+
+    // The settings as WriteSettings stores them: every entry compared.
+    const auto stored = [this] {
+        RunSettings copy = settings;
+        copy.ProgramFolder = dir / "stored/";
+        std::filesystem::create_directories(FsPath(copy.ProgramFolder));
+        MessageList ignored;
+        EXPECT_TRUE(WriteSettings(copy, ignored));
+        return ReadFile(copy.ProgramFile("VELKORA.ini"));
+    };
+    const std::string adif = "<ADIF_VER:5>3.1.4 <EOH>\r\n<CALL:6>JA1ABC <QSO_DATE:8>20250815 <EOR>\r\n";
+    struct Case {
+        const char* what;
+        std::string content; // of the chosen file; none when null
+        bool exists;
+        SettingsImport::Outcome outcome;
+        std::string said; // the one message (English)
+        const char* call; // the call sign afterwards
+    };
+    const std::string name = "VELKORA (1).ini"; // the file's name as chosen
+    const std::string refused = "'" + name + "' is not a VELKORA settings file (VELKORA.ini).";
+    const Case cases[] = {
+        {"the exported file", exported, true, SettingsImport::Outcome::Taken,
+         "Settings read from '" + name + "': call sign JA2YYY, 19 of 19 entries.", "JA2YYY"},
+        {"with a byte-order mark and LF line ends", "\xEF\xBB\xBF[Define]\nCall=JA3ZZZ\nTSize=1\n", true,
+         SettingsImport::Outcome::Taken, "Settings read from '" + name + "': call sign JA3ZZZ, 2 of 19 entries.",
+         "JA3ZZZ"},
+        {"VELKORA's section without a call sign", "[Define]\r\nCall=\r\nName=Taro\r\n", true,
+         SettingsImport::Outcome::Taken, "Settings read from '" + name + "': call sign (none), 2 of 19 entries.", ""},
+        {"a picture", PngStart(), true, SettingsImport::Outcome::Refused, refused, "JA2YYY"},
+        {"VELKORA's entries in a binary file", "[Define]\r\nCall=JA9BAD\r\n" + std::string(8, '\0'), true,
+         SettingsImport::Outcome::Refused, refused, "JA2YYY"},
+        {"an empty file", "", true, SettingsImport::Outcome::Refused, refused, "JA2YYY"},
+        {"an ADIF log", adif, true, SettingsImport::Outcome::Refused, refused, "JA2YYY"},
+        {"another program's settings", "[Other]\r\nCall=JA9BAD\r\nEnglish=0\r\n", true,
+         SettingsImport::Outcome::Refused, refused, "JA2YYY"},
+        {"VELKORA's sections without one of its entries", "[Define]\r\nColour=red\r\n[Web]\r\n", true,
+         SettingsImport::Outcome::Refused, refused, "JA2YYY"},
+        {"no such file", "", false, SettingsImport::Outcome::Refused, "Can't open '" + name + "'", "JA2YYY"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Each case starts from the same settings: the exported ones with
+        // the call sign JA2YYY.
+        WriteFile(IniPath(), exported);
+        StartUp(0x11);
+        const std::string before = stored();
+        const std::string chosen = dir / "chosen.ini";
+        std::filesystem::remove(FsPath(chosen));
+        if (c.exists)
+            WriteFile(chosen, c.content);
+        const SettingsImport result = ImportSettings(settings, chosen, name);
+        EXPECT_EQ(result.outcome, c.outcome);
+        ASSERT_EQ(result.messages.size(), 1u);
+        const bool taken = c.outcome == SettingsImport::Outcome::Taken;
+        EXPECT_EQ(result.messages[0].kind, taken ? MessageKind::Info : MessageKind::Error);
+        EXPECT_EQ(Shown(result.messages[0], true).utf8, c.said);
+        EXPECT_EQ(settings.Entrant.Call, c.call);
+        if (!taken) {
+            EXPECT_EQ(stored(), before);
+        }
+        // The program's own file is the caller's to write.
+        EXPECT_EQ(ReadFile(IniPath()), exported);
+    }
+}
+
+// What the import took, entry by entry, and its message in Japanese.
+TEST_F(SettingsFileTest, ImportReadsTheEntriesTheFileHolds)
+{
+    StartUp(0x11);
+    settings.Entrant.Call = "JA1OLD";
+    settings.Entrant.Adr = "Sapporo";
+    const std::string chosen = dir / "chosen.ini";
+    WriteFile(chosen, "[Language]\r\nEnglish=1\r\n[Define]\r\ncall=ja2yyy\r\nName=\x8e\x52\x93\x63\r\n"
+                      "First=1\r\n[Web]\r\nHome=https://kirpa.example/\r\n");
+    const SettingsImport result = ImportSettings(settings, chosen, "VELKORA.ini");
+    ASSERT_EQ(result.outcome, SettingsImport::Outcome::Taken);
+    EXPECT_TRUE(settings.English());
+    EXPECT_EQ(settings.Entrant.Call, "ja2yyy"); // as stored, like any start-up read
+    EXPECT_EQ(settings.Entrant.Name, "\x8e\x52\x93\x63");
+    EXPECT_EQ(settings.Entrant.First, 1);
+    EXPECT_EQ(settings.Entrant.Adr, "Sapporo"); // not in the file: kept
+    EXPECT_EQ(settings.Web.Home, "https://kirpa.example/");
+    ASSERT_EQ(result.messages.size(), 1u);
+    EXPECT_EQ(Shown(result.messages[0], false).utf8,
+              "'VELKORA.ini' から設定を読み込みました: コールサイン ja2yyy, 5 / 19 項目.");
 }
 
 } // namespace

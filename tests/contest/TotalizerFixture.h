@@ -39,12 +39,14 @@ public:
     void SetQsoCount(int32_t count) override { QsoCount = count; }
     void SelectQso(int32_t record) override { Selected.push_back(record); }
     void RedrawGrid() override { ++Redraws; }
+    void Progress(const LoadProgress& progress) override { Progressed.push_back(progress); }
 
     std::string Status;
     int StatusSets = 0;
     int32_t QsoCount = -1;
     std::vector<int32_t> Selected; // records, in the order selected
     int Redraws = 0;
+    std::vector<LoadProgress> Progressed; // in the order told
 };
 
 // A QSO in Japan time: year 2009 unless changed, SSTV, 14 MHz, reports

@@ -302,6 +302,37 @@ TEST(AdifReader, AdifThreeFileFromALoggingProgram)
     EXPECT_EQ(run.records[2].band, 8);
 }
 
+// What real ADIF files hold before their first data-specifier is never
+// taken for the sign of another kind of file.
+TEST(AdifReader, EveryStartOfARealFileIsTaken)
+{
+    const std::string record = Record("");
+    struct Case {
+        const char* what;
+        std::string file;
+    };
+    const std::vector<Case> cases = {
+        {"records only", record},
+        {"a header text without <EOH>", "Exported by SomeLogger 2.1\r\n\r\n" + record},
+        {"a header text with <EOH>", "SomeLogger\r\n<ADIF_VER:5>3.1.4\r\n<PROGRAMID:4>Test\r\n<EOH>\r\n" + record},
+        {"<EOH> alone", "<eoh>\n" + record},
+        {"lower-case specifiers", "<call:6>JA1ABC <qso_date:8>20250815 <time_on:4>1230 <mode:4>SSTV <eor>"},
+        {"data types", "<CALL:6:S>JA1ABC <QSO_DATE:8:D>20250815 <TIME_ON:4:T>1230 <MODE:4:E>SSTV <EOR>"},
+        {"a UTF-8 byte-order mark", "\xEF\xBB\xBFMyLog \xE3\x83\xAD\xE3\x82\xB0\r\n<EOH>\r\n" + record},
+        {"CP932 texts in the header", Cp932("ログ 出力: 東京\r\n") + "<EOH>\r\n" + record},
+        {"angle brackets in the header text", "Made by <MyLog> for <you>: 1 < 2 > 0\r\n" + record},
+        {"a tab, a form feed and a DOS end-of-file mark", "Log\t2025\f\r\n\x1A" + record},
+        {"a header text of 100 kB", std::string(100 * 1024, '-') + "\r\n" + record},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AdifRun run = ReadAdif(c.file);
+        ASSERT_EQ(run.records.size(), 1u);
+        EXPECT_STREQ(run.records[0].call, "JA1ABC");
+        EXPECT_TRUE(run.told.empty());
+    }
+}
+
 TEST(AdifReader, LastRecordWithoutEor)
 {
     const std::string body = "<CALL:6>JA1ABC <QSO_DATE:8>20250815 <TIME_ON:4>1230 <MODE:4>SSTV";
@@ -316,7 +347,7 @@ TEST(AdifReader, LastRecordWithoutEor)
         {"after a complete record", Record("") + body, 2},
         {"without a call it is dropped", "<QSO_DATE:8>20250815 <TIME_ON:4>1230\r\n", 0},
         {"without a time it is dropped", "<CALL:6>JA1ABC <MODE:4>SSTV\r\n", 0},
-        {"an empty file", "", 0},
+        {"a header alone", "Exported by a logger\r\n<ADIF_VER:5>3.1.4 <EOH>\r\n", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -446,7 +477,8 @@ TEST(AdifReader, BinaryGarbageEndsSoundly)
             unsigned v = random();
             c = (v & 1) ? static_cast<char>(v >> 8) : alphabet[(v >> 8) % alphabet.size()];
         }
-        AdifRun run = ReadAdif(file);
+        // After a record, which makes it an ADIF file to be read through.
+        AdifRun run = ReadAdif(Record("") + file);
         for (const QSOREC& r : run.records) {
             EXPECT_LE(std::strlen(r.call), 16u);
             EXPECT_LE(std::strlen(r.rem), 56u);

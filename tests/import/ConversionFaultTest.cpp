@@ -127,11 +127,12 @@ TEST(ConversionFault, EveryEndingWithoutANewLogKeepsTheOldOne)
         int result;
         long taken; // -1: any
         long undated;
-        const char* message; // the start of the one message (English), if any
+        const char* message; // a part of the one message (English), if any
     };
     const Case cases[] = {
         {"no SSTV QSO", cw, false, 0, 1, 0, 0, nullptr},
-        {"an empty file", "", false, 0, 1, 0, 0, nullptr},
+        {"an empty file", "", false, 0, 0, 0, 0, "' is not an ADIF file."},
+        {"a picture under an ADIF name", PngStart(), false, 0, 0, 0, 0, "' is not an ADIF file."},
         {"every record dropped: the one SSTV QSO has no date", cw + undated, false, 0, 1, 0, 1, nullptr},
 #ifdef _WIN32
         // A folder does not open as a file on Windows: the same ending, told as such.
@@ -175,7 +176,7 @@ TEST(ConversionFault, EveryEndingWithoutANewLogKeepsTheOldOne)
                 ASSERT_EQ(told.size(), 1u);
                 EXPECT_EQ(told[0].kind, MessageKind::Error);
                 const std::string text = Shown(told[0], true).text;
-                EXPECT_EQ(text.rfind(c.message, 0), 0u) << text;
+                EXPECT_NE(text.find(c.message), std::string::npos) << text;
             } else {
                 EXPECT_TRUE(told.empty());
             }

@@ -212,7 +212,13 @@ TEST(HamlogReader, WrongTableHeader)
         EXPECT_TRUE(run.records.empty());
         ASSERT_EQ(run.told.size(), 1u);
         EXPECT_EQ(run.told[0].kind, MessageKind::Error);
-        EXPECT_EQ(Said(run.told[0]), "予期しないファイル形式です.");
+        // Unlike the reader's other messages, the refusal names the file in
+        // the user's language.
+        const std::string english = Shown(run.told[0], true).utf8;
+        const std::string japanese = Shown(run.told[0], false).utf8;
+        EXPECT_TRUE(english.ends_with("/log.dbs' is not a Turbo HAMLOG (.dbs) file that VELKORA can read.")) << english;
+        EXPECT_TRUE(japanese.ends_with("/log.dbs'はVELKORAが読めるTurbo HAMLOG (.dbs) ファイルではありません."))
+            << japanese;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "logstore/QSOREC.h"
 #include "support/TempDir.h"
 #include "support/Files.h"
+#include "support/WrongContent.h"
 
 #include <gtest/gtest.h>
 

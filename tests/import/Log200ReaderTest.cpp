@@ -9,14 +9,14 @@
 
 namespace {
 
-std::vector<QSOREC> ReadLog200(const std::string& content, bool clearEach = false)
+std::vector<QSOREC> ReadLog200(const std::string& content, bool clearEach = false, bool opens = true)
 {
     TempDir dir;
     std::string path = dir / "log.l2";
     WriteFile(path, content);
     CLogFile modeLog;
     CLog200 reader(modeLog);
-    EXPECT_EQ(reader.Open(path.c_str()), 1);
+    EXPECT_EQ(reader.Open(path.c_str()), opens);
     std::vector<QSOREC> records = ReadAll(reader, clearEach);
     EXPECT_EQ(reader.Close(), 1);
     return records;
@@ -136,15 +136,16 @@ TEST(Log200Reader, RecordsAreWhole200ByteBlocks)
         const char* what;
         std::string file;
         size_t records;
+        bool opens; // a file without one whole record is no LOG200 log
     };
     const std::vector<Case> cases = {
-        {"450 bytes: the last 50 are ignored", two + std::string(50, 'x'), 2},
-        {"199 bytes", std::string(199, '1'), 0},
-        {"empty file", "", 0},
+        {"450 bytes: the last 50 are ignored", two + std::string(50, 'x'), 2, true},
+        {"199 bytes", std::string(199, '1'), 0, false},
+        {"empty file", "", 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(ReadLog200(c.file).size(), c.records);
+        EXPECT_EQ(ReadLog200(c.file, false, c.opens).size(), c.records);
     }
     std::vector<QSOREC> records = ReadLog200(two + std::string(50, 'x'));
     ASSERT_EQ(records.size(), 2u);

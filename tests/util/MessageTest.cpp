@@ -146,7 +146,7 @@ TEST(MessageTest, TextIsWordedInTheLanguageAskedFor)
         {"japanese only", Message::Error(TextId::AdxFault, "a.adx", 1, 1, TextId::AdxMalformed).InJapanese(), true,
          "'a.adx' 1行 1桁: XMLとして正しくありません. 何も変換していません."},
         // A text without an English form says its Japanese in English too.
-        {"no english form", Message::Error(TextId::HamlogUnexpectedFormat), true, "予期しないファイル形式です."},
+        {"no english form", Message::Error(TextId::HamlogNoFirstRecord), true, "最初のレコードが見つかりません."},
         // English-only texts stay English for a Japanese reader.
         {"english only", Message::Error(TextId::LogBadFormat, "b.lgd"), false, "'b.lgd' is not a correct format."},
         {"held open", Message::HeldOpen("J.sum", "J-new.sum"), true,

@@ -8,6 +8,7 @@
 #include "contest/EntrantText.h"
 #include "contest/MultiplierBoard.h"
 #include "contest/RunSettings.h"
+#include "contest/ScoreLine.h"
 #include "contest/SettingsFile.h"
 #include "logstore/BandMode.h"
 #include "util/Cp932.h"
@@ -92,6 +93,21 @@ EMSCRIPTEN_KEEPALIVE void vk_start(int year, int month, int day, int weekDay, in
 EMSCRIPTEN_KEEPALIVE void vk_read_settings()
 {
     ReadSettings(settings);
+}
+
+// A settings file the user chose, written into the worker's folder at
+// `path` and named `name` (the file's name as chosen) in the messages:
+// "taken", its settings in place (the messages say what it held; with a log
+// loaded, Re-totalize is worth while), or "refused" with the settings as
+// they were (the messages say why).
+EMSCRIPTEN_KEEPALIVE const char* vk_import_settings(const char* path, const char* name)
+{
+    const SettingsImport result = ImportSettings(settings, path, name);
+    view.Tell(result.messages, PageLanguage());
+    if (result.outcome != SettingsImport::Outcome::Taken)
+        return "refused";
+    totalizer->SettingsChanged();
+    return "taken";
 }
 
 // The settings into VELKORA.ini of the folder (export, and the page's
@@ -194,14 +210,16 @@ EMSCRIPTEN_KEEPALIVE const char* vk_state()
     return Hand(json.Text());
 }
 
-// What the last run shows: totals, status text with the record of each of
-// its lines, the load report and the documents.
+// What the last run shows: totals and the score line, status text with the
+// record of each of its lines, the load report and the documents.
 EMSCRIPTEN_KEEPALIVE const char* vk_run()
 {
     const RunTotals& t = totalizer->Totals();
     JsonText json;
     json.Open();
     json.Field("qsos", static_cast<int>(totalizer->QsoCount()));
+    // The desktop's status bar line, in the page's language.
+    json.Field("scoreLine", ScoreLineUtf8(*totalizer, PageLanguage()));
     json.Field("status", Cp932ToUtf8(totalizer->StatusBody().c_str()));
     std::vector<int> lines;
     int32_t count = 1;

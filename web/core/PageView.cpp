@@ -4,6 +4,15 @@
 #include "JsonText.h"
 #include "util/Texts.h"
 
+#include <emscripten/emscripten.h>
+
+// Called from within the core's run: the worker posts it on to the page,
+// which is free to draw while the worker is busy.
+EM_JS(void, TellProgress, (int totalizing, int records, int taken, int done, int total), {
+    if (Module.onProgress)
+        Module.onProgress(totalizing ? "totalizing" : "reading", records, taken, done, total);
+});
+
 namespace {
 
 const char* KindName(MessageKind kind)
@@ -70,6 +79,12 @@ bool PageView::EndRun(const RunResult& run, const LoadReport& report, Language l
         }
     }
     return run.Ran();
+}
+
+void PageView::Progress(const LoadProgress& progress)
+{
+    TellProgress(progress.phase == LoadProgress::Phase::Totalizing ? 1 : 0, static_cast<int>(progress.records),
+                 static_cast<int>(progress.taken), static_cast<int>(progress.done), static_cast<int>(progress.total));
 }
 
 std::string PageView::TakeMessages()

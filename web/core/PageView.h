@@ -20,6 +20,10 @@ public:
     void SetQsoCount(int32_t) override {}
     void SelectQso(int32_t) override {}
     void RedrawGrid() override {}
+    // Hands the load's progress to the worker's Module.onProgress(phase,
+    // records, taken, done, total), when it set one: phase "reading" (also
+    // while a foreign log is converted) or "totalizing".
+    void Progress(const LoadProgress& progress) override;
 
     // Keeps `messages` for the page, worded in `language`.
     void Tell(const MessageList& messages, Language language);

@@ -102,6 +102,9 @@ function storedIni(): Uint8Array | null {
 
 function keep(answer: CoreAnswer): void {
   settings = answer.settings;
+  // A settings change brings the score line and load report in the
+  // language now chosen.
+  if (run && answer.run) run = { ...run, scoreLine: answer.run.scoreLine, report: answer.run.report };
   if (answer.ini.length > 0) ini = answer.ini;
   try {
     if (answer.ini.length > 0) localStorage.setItem(INI_KEY, toBase64(answer.ini));

@@ -108,7 +108,10 @@ function setSettings(values: Partial<Settings>, changed: boolean): CoreAnswer<Ou
   for (const [key, value] of Object.entries(values)) vk.setSetting(key, String(value));
   const written = vk.writeSettings();
   if (changed) vk.settingsChanged();
-  return answer(written);
+  const reply = answer(written);
+  // The score line and the load report in the language now chosen.
+  if (reply.state.logPath !== '') reply.run = vk.run();
+  return reply;
 }
 
 // A settings file the user chose: the core takes it only when it is one of

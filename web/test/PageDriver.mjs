@@ -166,3 +166,14 @@ export async function switchLanguage(page, lang, again = 'no') {
   const asked = await page.waitForSelector('#messageDialog[open]', { timeout: 1500 }).then(() => true, () => false);
   if (asked) await message(page, again);
 }
+
+// The corrected log the page offers, downloaded as a user does (the click
+// that tells the page it is saved; the bytes read from the link).
+export async function downloadCorrected(page) {
+  await page.evaluate(() => {
+    const a = document.querySelector('#correctedLink');
+    a.addEventListener('click', (e) => e.preventDefault(), { once: true });
+    a.click();
+  });
+  return linkBytes(page, '#correctedLink');
+}

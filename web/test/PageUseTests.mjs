@@ -7,7 +7,7 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { makeAdifLog } from './AdifLog.mjs';
-import { check, linkBytes, loadLog, message, pageDocuments, readSetup, runs, setup, sleep, switchLanguage, upload, waitRun } from './PageDriver.mjs';
+import { check, downloadCorrected, linkBytes, loadLog, message, pageDocuments, readSetup, runs, setup, sleep, switchLanguage, upload, waitRun } from './PageDriver.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -109,6 +109,68 @@ async function checkLayout(page, shot, width, height, dialogs) {
   return faults;
 }
 
+// Tab to Load log, the status pane and the grid by keys, Edit multi and back,
+// the document tabs; every scrollable pane focusable.
+async function keyboardAlone(page, sample) {
+  await setup(page, { call: 'JA1ZZZ', english: 1, year: 2026 });
+  await loadLog(page, [sample]);
+  await page.evaluate(() => document.activeElement?.blur());
+  let reached = false;
+  // From wherever the browser's sequential focus starts, round the page.
+  for (let i = 0; i < 60 && !reached; i++) {
+    await press(page, 'Tab');
+    reached = (await focusedId(page)) === 'loadLog';
+  }
+  check(reached, `Tab never reaches Load log (at ${await focusedId(page)})`);
+  // A browser draws focus only in a window that has the system's focus,
+  // which the tests' file uploads may have taken.
+  const ring = await page.evaluate(() => [document.hasFocus(), getComputedStyle(document.activeElement).outlineStyle]);
+  check(!ring[0] || ring[1] !== 'none', 'Load log shows no focus ring');
+  // The setup opens and closes from the keyboard, focus back on its button.
+  await page.focus('#setup');
+  await press(page, 'Enter');
+  await page.waitForSelector('#setupDialog[open]', { timeout: 5000 }).catch(async (e) => {
+    throw new Error(`${e.message}: ${await page.evaluate(() => JSON.stringify([document.hasFocus(), document.activeElement.id, document.querySelector('#setup').disabled, document.body.getAttribute('aria-busy'), [...document.querySelectorAll('dialog[open]')].map((d) => d.id)]))}`);
+  });
+  await press(page, 'Escape');
+  await sleep(50);
+  check((await focusedId(page)) === 'setup', `after the setup focus is on ${await focusedId(page)}`);
+  // The status pane: arrows reach a warning line, whose QSO the grid selects.
+  await page.focus('#status');
+  const lines = await page.$$eval('#status > div', (d) => d.length);
+  let selected = [];
+  for (let i = 0; i < lines && selected.length === 0; i++) {
+    await press(page, 'ArrowDown');
+    selected = await page.$$eval('#grid .r.sel', (r) => r.map((e) => e.dataset.row));
+  }
+  check(selected.length === 1, 'the arrows on the status pane select no QSO');
+  check(!ring[0] || (await page.$eval('#status', (s) => getComputedStyle(s).outlineStyle)) !== 'none', 'the status pane shows no focus ring');
+  // Enter goes to the QSO in the grid; F2 there opens Edit multi, Escape comes back.
+  await press(page, 'Enter');
+  check((await focusedId(page)) === 'grid', `Enter on a warning line leaves focus on ${await focusedId(page)}`);
+  check((await page.$eval('#grid', (g) => g.getAttribute('aria-activedescendant'))) === `qso-${selected[0]}`, 'the grid does not name its selected row');
+  await press(page, 'F2');
+  await page.waitForSelector('#editDialog[open]');
+  await press(page, 'Escape');
+  await sleep(50);
+  check((await focusedId(page)) === 'grid', `after Edit multi focus is on ${await focusedId(page)}`);
+  await press(page, 'ArrowDown');
+  await press(page, 'Enter');
+  await page.waitForSelector('#editDialog[open]');
+  await press(page, 'Escape');
+  // The document tabs: Enter and the arrows keep focus on a tab.
+  await page.focus('#docTabs [role=tab][aria-selected=true]');
+  await press(page, 'Enter');
+  check((await page.evaluate(() => document.activeElement.getAttribute('role'))) === 'tab', `after Enter on a tab focus is on ${await focusedId(page)}`);
+  const before = await page.$eval('#docText', (d) => d.textContent.slice(0, 200));
+  await press(page, 'ArrowRight');
+  check((await page.evaluate(() => document.activeElement.getAttribute('role'))) === 'tab', 'the arrow key loses the tab');
+  check((await page.$eval('#docText', (d) => d.textContent.slice(0, 200))) !== before, 'the arrow key shows no other document');
+  // Every scrollable pane takes focus.
+  const unfocusable = await page.$$eval('#grid, #status, #docText, #helpText, #boardText, #chartArea', (els) => els.filter((e) => e.tabIndex < 0).map((e) => e.id));
+  check(unfocusable.length === 0, `not focusable: ${unfocusable.join(', ')}`);
+}
+
 export function pageUseTests(name, env) {
   shots = join(env.out, 'screenshots');
   const sample = join(env.root, 'data/SAMPLE.LGD');
@@ -167,58 +229,14 @@ export function pageUseTests(name, env) {
       check(faults.length === 0, faults.join('; '));
     }],
     ['the keyboard alone reaches every command, the panes and Edit multi, and focus comes back', async (ctx) => {
-      const page = ctx.page;
-      await loadLog(page, [sample]);
-      await page.evaluate(() => document.activeElement?.blur());
-      let reached = false;
-      for (let i = 0; i < 8 && !reached; i++) {
-        await press(page, 'Tab');
-        reached = (await focusedId(page)) === 'loadLog';
+      // A page of its own: keys go to the window that has the system's focus,
+      // which the other tests' uploads and drops may have taken.
+      const context = await ctx.browser.createBrowserContext();
+      try {
+        await keyboardAlone(await env.open(context, ctx.requests, ctx.errors), sample);
+      } finally {
+        await context.close();
       }
-      check(reached, `Tab never reaches Load log (at ${await focusedId(page)})`);
-      const ring = await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
-      check(ring !== 'none', 'Load log shows no focus ring');
-      // The setup opens and closes from the keyboard, focus back on its button.
-      await page.focus('#setup');
-      await press(page, 'Enter');
-      await page.waitForSelector('#setupDialog[open]');
-      await press(page, 'Escape');
-      await sleep(50);
-      check((await focusedId(page)) === 'setup', `after the setup focus is on ${await focusedId(page)}`);
-      // The status pane: arrows reach a warning line, whose QSO the grid selects.
-      await page.focus('#status');
-      const lines = await page.$$eval('#status > div', (d) => d.length);
-      let selected = [];
-      for (let i = 0; i < lines && selected.length === 0; i++) {
-        await press(page, 'ArrowDown');
-        selected = await page.$$eval('#grid .r.sel', (r) => r.map((e) => e.dataset.row));
-      }
-      check(selected.length === 1, 'the arrows on the status pane select no QSO');
-      check((await page.$eval('#status', (s) => getComputedStyle(s).outlineStyle)) !== 'none', 'the status pane shows no focus ring');
-      // Enter goes to the QSO in the grid; F2 there opens Edit multi, Escape comes back.
-      await press(page, 'Enter');
-      check((await focusedId(page)) === 'grid', `Enter on a warning line leaves focus on ${await focusedId(page)}`);
-      check((await page.$eval('#grid', (g) => g.getAttribute('aria-activedescendant'))) === `qso-${selected[0]}`, 'the grid does not name its selected row');
-      await press(page, 'F2');
-      await page.waitForSelector('#editDialog[open]');
-      await press(page, 'Escape');
-      await sleep(50);
-      check((await focusedId(page)) === 'grid', `after Edit multi focus is on ${await focusedId(page)}`);
-      await press(page, 'ArrowDown');
-      await press(page, 'Enter');
-      await page.waitForSelector('#editDialog[open]');
-      await press(page, 'Escape');
-      // The document tabs: Enter and the arrows keep focus on a tab.
-      await page.focus('#docTabs [role=tab][aria-selected=true]');
-      await press(page, 'Enter');
-      check((await page.evaluate(() => document.activeElement.getAttribute('role'))) === 'tab', `after Enter on a tab focus is on ${await focusedId(page)}`);
-      const before = await page.$eval('#docText', (d) => d.textContent.slice(0, 200));
-      await press(page, 'ArrowRight');
-      check((await page.evaluate(() => document.activeElement.getAttribute('role'))) === 'tab', 'the arrow key loses the tab');
-      check((await page.$eval('#docText', (d) => d.textContent.slice(0, 200))) !== before, 'the arrow key shows no other document');
-      // Every scrollable pane takes focus.
-      const unfocusable = await page.$$eval('#grid, #status, #docText, #helpText, #boardText, #chartArea', (els) => els.filter((e) => e.tabIndex < 0).map((e) => e.id));
-      check(unfocusable.length === 0, `not focusable: ${unfocusable.join(', ')}`);
     }],
     ['a correction stays downloadable after Re-totalize, and neither leaving nor another log drops it unasked', async (ctx) => {
       const page = ctx.page;
@@ -245,11 +263,7 @@ export function pageUseTests(name, env) {
       check(asked.includes('SAMPLE.LGD'), `asked: ${asked}`);
       check(!(await page.$eval('#corrected', (c) => c.hidden)), 'No to the question dropped the corrected log');
       // Downloaded (the click marks it), it may go.
-      await page.evaluate(() => {
-        const a = document.querySelector('#correctedLink');
-        a.addEventListener('click', (e) => e.preventDefault(), { once: true });
-        a.click();
-      });
+      await downloadCorrected(page);
       check(!(await unload()), 'leaving warns after the download');
       await loadLog(page, [sample]);
       check(await page.$eval('#corrected', (c) => c.hidden), 'another log keeps the old corrected log');
@@ -312,8 +326,10 @@ export function pageUseTests(name, env) {
         const line = await page.$eval('#scoreLine', (e) => ({ text: e.textContent, bottom: e.getBoundingClientRect().bottom }));
         check(/\d+ QSOs +Points \d+ x Multipliers \d+ = Score \d+ +Warnings \d+/.test(line.text), `score line: ${line.text}`);
         check(line.bottom < 844, 'the score line is below the screen');
+        // The desktop's status pane ends in "Output" and the documents' paths.
+        const status = await page.$eval('#status', (e) => e.textContent);
         const shown = await page.$eval('body', (b) => b.innerText);
-        check(!/Output|\.\/JA1ZZZ/.test(shown), 'the page shows the desktop\'s Output line');
+        check(!/Output/.test(status) && !shown.includes('./JA1ZZZ'), 'the page shows the desktop\'s Output line');
       } finally {
         await page.setViewport({ width: 1280, height: 860 });
       }

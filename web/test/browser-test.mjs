@@ -32,6 +32,7 @@ import {
   refusedForm,
   sleep,
   switchLanguage,
+  downloadCorrected,
 } from './PageDriver.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
@@ -364,7 +365,7 @@ function tests(name) {
       await ctx.page.waitForSelector('#corrected:not([hidden])');
       const note = await ctx.page.$eval('#corrected p', (p) => p.textContent);
       check(note.includes('cannot write into your own log file'), `note: ${note}`);
-      const corrected = await linkBytes(ctx.page, '#correctedLink');
+      const corrected = await downloadCorrected(ctx.page);
       check(await canRetotalize(ctx.page), 'Re-totalize not offered after a written correction');
       const before = await runs(ctx.page);
       await ctx.page.click('#retotalize');
@@ -548,9 +549,9 @@ for (const name of browsers) {
     await browser?.close();
     continue;
   }
-  // --only TEXT: the tests whose title holds TEXT, after the first (which
+  // --only TEXT[|TEXT...]: the tests whose title holds a TEXT, after the first (which
   // sets up the entrant the others expect).
-  const chosen = tests(name).filter(([title], i) => !args.only || i === 0 || title.includes(args.only));
+  const chosen = tests(name).filter(([title], i) => !args.only || i === 0 || args.only.split('|').some((o) => title.includes(o)));
   for (const [title, test] of chosen) {
     try {
       await test(ctx);

@@ -4,6 +4,7 @@
 #include "contest/ScoredRun.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,10 @@ struct SYSSET;
 constexpr std::size_t kListedWarnings = 99;
 
 // The log sheet: the entrant's heading, a line per QSO, the totals and the
-// notes on the marks used.
-void WriteLogSheet(CDocWriter& sheet, const SYSSET& entrant, const std::vector<QSOREC>& records, const ScoredRun& run);
+// notes on the marks used. `written`, when set, is told the QSO lines
+// written so far every kProgressStep lines.
+void WriteLogSheet(CDocWriter& sheet, const SYSSET& entrant, const std::vector<QSOREC>& records, const ScoredRun& run,
+                   const std::function<void(std::size_t)>& written = {});
 
 // The status text up to the line naming the documents: the warning lines,
 // the warnings summed up, the multiplier, points and total lines. CP932,

@@ -10,7 +10,9 @@ class CLogFile;
 
 // Reads a Turbo HAMLOG log: the table file (.dbs) of 58-byte records and
 // beside it the text file (.DBR) with each QSO's QTH and two remark texts.
-// Messages are in Japanese only.
+// Messages are in Japanese only, but for the refusal of a table file that
+// is none (a file of another kind under a .dbs name), which names it in the
+// user's language as the other readers' refusals do.
 class CHamLog : public CLogConv {
 public:
     static constexpr int kHeaderLength = 449;

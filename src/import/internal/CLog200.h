@@ -7,7 +7,9 @@ class CLogFile;
 
 // Reads a LOG200 log (.l2): records of exactly 200 bytes, each a CP932 text
 // up to its first NUL of fields separated by 0x1E. Dates and times are
-// Japan Standard Time already. Messages are in Japanese only.
+// Japan Standard Time already. Messages are in Japanese only, but for the
+// refusal of a file whose first record is none (a file of another kind
+// under an .l2 name), which names it in the user's language.
 class CLog200 : public CLogConv {
 public:
     static constexpr int kRecordSize = 200;
