@@ -30,9 +30,9 @@ copyFileSync(join(root, 'data/ARRL.DX'), join(out, 'ARRL.DX'));
 
 const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
 
-// The page starts each visit with an empty folder, so its core waits a
-// second for the missing working log and another for the missing converted
-// log; velkora-cli waits the same when the converted log is not there.
+// velkora-cli waits a second for the missing working log and another for
+// the missing converted log; the page's in-memory folder has nothing to
+// wait for.
 const cliTimes = [];
 for (let i = 0; i < rounds; i++) {
   rmSync(join(out, 'VELKORA.LGD'), { force: true });
@@ -50,19 +50,20 @@ const ready = [];
 const runs = [];
 for (let i = 0; i < rounds; i++) {
   const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 860 });
   await page.goto(pathToFileURL(html).href);
   await page.waitForSelector('body[data-ready]', { timeout: 60000 });
   ready.push(Number(await page.$eval('body', (b) => b.dataset.readyMs)));
-  await page.evaluate((y) => localStorage.setItem('velkora.year', String(y)), year);
-  if ((await page.$eval('#setupForm [name=call]', (e) => e.value)) === '') {
-    await page.click('#setup');
-    await page.$eval('#setupForm [name=call]', (e) => (e.value = 'JA1ZZZ'));
-    await page.$eval('#setupForm [name=year]', (e, y) => (e.value = y), String(year));
-    await page.click('#setupOk');
-  }
+  // The contest year lasts for a visit: set with the call each time.
+  const stored = await page.$eval('#iniExport', (a) => a.href);
+  await page.click('#setup');
+  await page.$eval('#setupForm [name=call]', (e) => (e.value = 'JA1ZZZ'));
+  await page.$eval('#setupForm [name=year]', (e, y) => (e.value = y), String(year));
+  await page.click('#setupOk');
+  await page.waitForFunction((href) => document.querySelector('#iniExport').href !== href, {}, stored);
   const input = await page.$('input[type=file][accept*=".lgd"]');
   await input.uploadFile(log);
-  await page.waitForSelector('body[data-runs="1"]', { timeout: 120000 });
+  await page.waitForSelector('body[data-runs="1"]', { timeout: 900000 });
   runs.push(Number(await page.$eval('body', (b) => b.dataset.runMs)));
   await page.close();
 }

@@ -345,6 +345,7 @@ export function pageUseTests(name, env) {
       await upload(page, 'input[type=file][accept*=".lgd"]', [big]);
       await page.waitForSelector('#progress:not([hidden])', { timeout: 30000 });
       await page.waitForFunction(() => /records read/.test(document.querySelector('#progressText').textContent), { timeout: 30000 });
+      await page.screenshot({ path: join(shots, `${name}-progress.png`) });
       await page.click('#cancelLoad');
       await page.waitForSelector('#progress[hidden]', { timeout: 5000 });
       await sleep(300);
