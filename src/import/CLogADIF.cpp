@@ -16,11 +16,11 @@
 
 namespace {
 
-// How far into a file its first data-specifier is looked for: a header
+// How far into a file its first field tag is looked for: a header
 // text runs to a few lines, this is far beyond any.
 constexpr std::size_t kHeadMax = std::size_t(1) << 20;
-// The longest data-specifier looked at, application fields' names included.
-constexpr std::size_t kSpecifierMax = 256;
+// The longest field tag looked at, application fields' names included.
+constexpr std::size_t kTagMax = 256;
 
 std::string_view TrimBlanks(std::string_view text)
 {
@@ -42,13 +42,13 @@ bool SameLetters(std::string_view text, std::string_view word)
     return true;
 }
 
-// Whether `text` (`size` bytes from a "<") begins with a data-specifier as
+// Whether `text` (`size` bytes from a "<") begins with a field tag as
 // a writer of ADIF makes it: "<" name ":" length [":" type] ">" on one line,
 // or "<EOH>" or "<EOR>", in any case, blanks allowed around the parts.
-bool SpecifierAt(const unsigned char* text, std::size_t size)
+bool TagAt(const unsigned char* text, std::size_t size)
 {
     std::size_t end = 1;
-    for (; end < size && end < kSpecifierMax && text[end] != '>'; ++end) {
+    for (; end < size && end < kTagMax && text[end] != '>'; ++end) {
         const unsigned char c = text[end];
         if (c == '<' || c == '\n' || c == '\r' || IsBinaryByte(c))
             return false;
@@ -72,7 +72,7 @@ bool SpecifierAt(const unsigned char* text, std::size_t size)
 }
 
 // False when the start of `file` shows that it is no ADIF file: a
-// data-specifier comes neither before the first binary byte nor within
+// field tag comes neither before the first binary byte nor within
 // kHeadMax bytes (an empty file holds none). A header text and a missing
 // <EOH> are fine, as ADIF allows. A file that cannot be read is not judged
 // here: its reading says so. The file is left at its start.
@@ -88,16 +88,16 @@ bool StartsAsAdif(std::FILE* file)
     for (std::size_t i = 0; i < got; ++i) {
         if (IsBinaryByte(head[i]))
             return false;
-        if (head[i] == '<' && SpecifierAt(&head[i], got - i))
+        if (head[i] == '<' && TagAt(&head[i], got - i))
             return true;
     }
     return false;
 }
 
-// The length of a data-specifier, read like ParseDecimal (each character
+// The length of a field tag, read like ParseDecimal (each character
 // counts with its low four bits) but saturating, so that a huge length can
 // never wrap round to a small one. (A 32-bit build saturates lower.)
-std::size_t SpecifierLength(const char* text)
+std::size_t TagLength(const char* text)
 {
     constexpr std::size_t kHuge = std::size_t(1) << (sizeof(std::size_t) > 4 ? 40 : 30);
     std::size_t value = 0;
@@ -196,7 +196,7 @@ CLogConv::ReadStep CLogADIF::Read(QSOREC& record)
 
         // "<" name [":" length [":" type]] ">": up to the next ">" outside
         // double quotes, or to the end of the line. The split writes NULs
-        // into the specifier only, never into its data.
+        // into the field tag only, never into its data.
         char last = line[length - 1];
         char* tag = nullptr;
         char* after = SplitField(tag, line + Pos + 1, '>');
@@ -210,7 +210,7 @@ CLogConv::ReadStep CLogADIF::Read(QSOREC& record)
             char* lengthText = colon + 1;
             if (char* type = std::strchr(lengthText, ':'))
                 *type = '\0';
-            dataLength = SpecifierLength(lengthText);
+            dataLength = TagLength(lengthText);
         }
 
         const CAdifFields::Field field = CAdifFields::FieldOf(tag);
@@ -242,7 +242,7 @@ CLogConv::ReadStep CLogADIF::Read(QSOREC& record)
 
 // Data that run across line ends, as ADIF allows. They are taken only when
 // the file holds them whole and they contain no "<" and no NUL: a length
-// that is simply wrong then never swallows the specifiers that follow it
+// that is simply wrong then never swallows the field tags that follow it
 // (nor the record's EOR), and such data stay empty as within one line.
 // Each line break in the data becomes one space.
 bool CLogADIF::TakeSpanningData(std::size_t at, std::size_t length)

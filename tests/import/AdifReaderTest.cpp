@@ -39,7 +39,7 @@ AdifRun ReadAdif(const std::string& content, TextEncoding asked = TextEncoding::
     return run;
 }
 
-// A complete SSTV record around extra specifiers.
+// A complete SSTV record around extra field tags.
 std::string Record(const std::string& extra)
 {
     return "<CALL:6>JA1ABC <QSO_DATE:8>20250815 <TIME_ON:4>1230 <MODE:4>SSTV " + extra + "<EOR>\r\n";
@@ -128,7 +128,7 @@ TEST(AdifReader, FieldMapping)
              EXPECT_STREQ(r.qsl, "TNX QSO!");
              EXPECT_STREQ(r.rem, "Hello!");
          }},
-        {"a later specifier overwrites", Record("<CALL:5>W1AW/ "),
+        {"a later field tag overwrites", Record("<CALL:5>W1AW/ "),
          [](const QSOREC& r) { EXPECT_STREQ(r.call, "W1AW/"); }},
         {"CONT and unknown names are passed over with their data",
          Record("<CONT:2>AS <APP_LOGGER_X:10><CALL:3>XX <MY_GRIDSQUARE:4>PM95 "),
@@ -138,7 +138,7 @@ TEST(AdifReader, FieldMapping)
              EXPECT_EQ(r.mode, 2);
              EXPECT_STREQ(r.his, "59");
          }},
-        {"typed specifiers of ADIF 3",
+        {"typed field tags of ADIF 3",
          "<CALL:6:S>JA1ABC <QSO_DATE:8:D>20250815 <TIME_ON:6:T>123000 <MODE:4:E>SSTV "
          "<FREQ:9:N>14.230000 <eor>",
          [](const QSOREC& r) {
@@ -174,14 +174,14 @@ TEST(AdifReader, BandIsKeptWhenFreqNamesNoBand)
         {"13cm", "2304.100", 15}, {"13cm", "2320.200", 15}, {"70cm", "445.000", 13}, {"3cm", "10368.100", 17},
         {"6mm", "47088.100", 20}, {"6cm", "5760.100", 16},  {"2M", "14.230", 6},
     };
-    auto specifier = [](const char* name, const char* data) {
+    auto tag = [](const char* name, const char* data) {
         return "<" + std::string(name) + ":" + std::to_string(std::strlen(data)) + ">" + data + " ";
     };
     for (const Case& c : cases) {
         for (bool bandFirst : {true, false}) {
             SCOPED_TRACE(std::string(c.band) + " " + c.freq + (bandFirst ? " BAND first" : " FREQ first"));
-            const std::string fields = bandFirst ? specifier("BAND", c.band) + specifier("FREQ", c.freq)
-                                                 : specifier("FREQ", c.freq) + specifier("BAND", c.band);
+            const std::string fields = bandFirst ? tag("BAND", c.band) + tag("FREQ", c.freq)
+                                                 : tag("FREQ", c.freq) + tag("BAND", c.band);
             AdifRun run = ReadAdif(Record(fields));
             ASSERT_EQ(run.records.size(), 1u);
             EXPECT_EQ(run.records[0].band, c.code);
@@ -302,7 +302,7 @@ TEST(AdifReader, AdifThreeFileFromALoggingProgram)
     EXPECT_EQ(run.records[2].band, 8);
 }
 
-// What real ADIF files hold before their first data-specifier is never
+// What real ADIF files hold before their first field tag is never
 // taken for the sign of another kind of file.
 TEST(AdifReader, EveryStartOfARealFileIsTaken)
 {
@@ -316,7 +316,7 @@ TEST(AdifReader, EveryStartOfARealFileIsTaken)
         {"a header text without <EOH>", "Exported by SomeLogger 2.1\r\n\r\n" + record},
         {"a header text with <EOH>", "SomeLogger\r\n<ADIF_VER:5>3.1.4\r\n<PROGRAMID:4>Test\r\n<EOH>\r\n" + record},
         {"<EOH> alone", "<eoh>\n" + record},
-        {"lower-case specifiers", "<call:6>JA1ABC <qso_date:8>20250815 <time_on:4>1230 <mode:4>SSTV <eor>"},
+        {"lower-case tags", "<call:6>JA1ABC <qso_date:8>20250815 <time_on:4>1230 <mode:4>SSTV <eor>"},
         {"data types", "<CALL:6:S>JA1ABC <QSO_DATE:8:D>20250815 <TIME_ON:4:T>1230 <MODE:4:E>SSTV <EOR>"},
         {"a UTF-8 byte-order mark", "\xEF\xBB\xBFMyLog \xE3\x83\xAD\xE3\x82\xB0\r\n<EOH>\r\n" + record},
         {"CP932 texts in the header", Cp932("ログ 出力: 東京\r\n") + "<EOH>\r\n" + record},
@@ -374,7 +374,7 @@ TEST(AdifReader, LineEndsOfEveryKindSeparateLines)
 
 TEST(AdifReader, LongLinesAreReadWhole)
 {
-    // One line of 5,000 characters whose RST_SENT specifier lies across the
+    // One line of 5,000 characters whose RST_SENT field tag lies across the
     // 1023rd character, followed on the same line by its serial number and
     // a second record.
     std::string head = "<CALL:6>JA1ABC <QSO_DATE:8>20250815 <TIME_ON:4>1230 <MODE:4>SSTV <FREQ:6>14.230 ";
@@ -418,9 +418,9 @@ TEST(AdifReader, DataAcrossLineEnds)
          "JA1ABC"},
         {"several lines", "<CALL:6>JA1ABC <COMMENT:9>a\r\nb\r\nc\r\n<QSO_DATE:8>20250815 <TIME_ON:4>1230 <EOR>",
          "a b c ", "JA1ABC"},
-        // A length that is simply too large never eats the next specifier:
+        // A length that is simply too large never eats the next field tag:
         // such data stay empty and the rest of the line goes, as within a line.
-        {"a wrong length does not swallow the next specifier",
+        {"a wrong length does not swallow the next field tag",
          "<COMMENT:30>Hello\r\n<CALL:6>JA1ABC <QSO_DATE:8>20250815 <TIME_ON:4>1230 <EOR>", "", "JA1ABC"},
         {"data that run past the end of the file",
          "<CALL:6>JA1ABC <QSO_DATE:8>20250815 <TIME_ON:4>1230 <COMMENT:50>Hello\r\nworld", "", "JA1ABC"},
@@ -434,7 +434,7 @@ TEST(AdifReader, DataAcrossLineEnds)
     }
 }
 
-TEST(AdifReader, BadSpecifiers)
+TEST(AdifReader, BadTags)
 {
     const std::string rest = "<QSO_DATE:8>20250815 <TIME_ON:4>1230 <MODE:4>SSTV <EOR>\r\n";
     struct Case {
@@ -450,9 +450,9 @@ TEST(AdifReader, BadSpecifiers)
         {"length that wraps a 32-bit number to 6", "<CALL:4294967302>JA1ABC\r\n<COMMENT:2>ok " + rest, "", "ok"},
         {"negative length", "<CALL:-6>JA1ABC\r\n<COMMENT:2>ok " + rest, "", "ok"},
         {"a '<' with no '>' takes the rest of the line", "<COMMENT:2 no\r\n<CALL:4>W1AW " + rest, "W1AW", ""},
-        {"'>' in double quotes does not end the specifier", "<CALL:6>JA1ABC <\"A>B\":2>xy <COMMENT:2>ok " + rest,
+        {"'>' in double quotes does not end the field tag", "<CALL:6>JA1ABC <\"A>B\":2>xy <COMMENT:2>ok " + rest,
          "JA1ABC", "ok"},
-        {"empty specifier and lengths", "<> <:> <CALL:>JA1ABC <COMMENT::>x <CALL:4>W1AW " + rest, "W1AW", ""},
+        {"empty field tag and lengths", "<> <:> <CALL:>JA1ABC <COMMENT::>x <CALL:4>W1AW " + rest, "W1AW", ""},
         {"a NUL ends the line's text", std::string("<CALL:4>W1AW <COMMENT:2>ok\0<CALL:6>JA1ABC\r\n", 43) + rest, "W1AW",
          "ok"},
     };
@@ -473,7 +473,7 @@ TEST(AdifReader, BinaryGarbageEndsSoundly)
     for (int round = 0; round < 20; ++round) {
         std::string file(64 * 1024, '\0');
         for (char& c : file) {
-            // Half random bytes, half characters that make specifiers.
+            // Half random bytes, half characters that make field tags.
             unsigned v = random();
             c = (v & 1) ? static_cast<char>(v >> 8) : alphabet[(v >> 8) % alphabet.size()];
         }

@@ -38,7 +38,7 @@ constexpr std::size_t kMax = CLineReader::kLineMax;
 
 } // namespace
 
-TEST(LineReader, OverlongLineIsCutBeforeItsLastSpecifier)
+TEST(LineReader, OverlongLineIsCutBeforeItsLastTag)
 {
     std::string head = "<CALL:6>JA1ABC <EOR> ";
     std::string pad(kMax - head.size() - 10, 'x');
@@ -52,7 +52,7 @@ TEST(LineReader, OverlongLineIsCutBeforeItsLastSpecifier)
     EXPECT_EQ(lines[2].text, "next");
 }
 
-TEST(LineReader, LineWithoutSpecifierIsCutAtTheLimit)
+TEST(LineReader, LineWithoutTagIsCutAtTheLimit)
 {
     std::vector<Line> lines = ReadLines(std::string(2 * kMax + 5, 'x') + "\nnext");
     ASSERT_EQ(lines.size(), 4u);

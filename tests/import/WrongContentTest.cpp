@@ -56,7 +56,7 @@ TEST(WrongContent, IsRefusedInWordsThatSaySoAndTheConvertedLogStays)
         {"random bytes", "log.adi", RandomBytes(4096), notAdif},
         {"an empty file", "log.adif", "", notAdif},
         {"blank lines only", "log.adi", "\r\n \r\n\t\r\n", notAdif},
-        {"a text without a data-specifier (a CSV log)", "log.adi",
+        {"a text without a field tag (a CSV log)", "log.adi",
          "Date,Time,Call,Mode\r\n2025-08-15,12:30,JA1ABC,SSTV\r\n<- that was all\r\n", notAdif},
         {"a record after a NUL", "log.adi", std::string("junk\0", 5) + kAdifRecord, notAdif},
         {"a LOG200 log", "log.adi", Log200(), notAdif},

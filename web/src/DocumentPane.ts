@@ -45,7 +45,8 @@ export class DocumentPane {
     for (const url of this.links.splice(0)) URL.revokeObjectURL(url);
     this.tabs.replaceChildren();
     this.linkBox.replaceChildren();
-    this.text.removeAttribute('aria-labelledby');
+    // Named by the pane's heading until a tab names it.
+    this.text.setAttribute('aria-labelledby', 'docHeading');
     if (this.documents.length === 0) {
       this.text.textContent = t('noDocuments');
       return;

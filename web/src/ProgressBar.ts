@@ -3,6 +3,7 @@
 // then QSOs totalised of all), the time since it began, and a Cancel while
 // one can be cancelled. It shows only after a tenth of a second, so a
 // short log does not make the page flicker.
+import { restoreFocus } from './Dialogs';
 import type { ProgressReport } from './Protocol';
 import { t } from './Texts';
 
@@ -28,7 +29,7 @@ export class ProgressBar {
     this.started = performance.now();
     this.last = { key: 'progressLoad' };
     this.timer = window.setInterval(() => this.draw(), 100);
-    document.body.setAttribute('aria-busy', 'true');
+    this.setBusy(true);
   }
 
   report(report: ProgressReport | null): void {
@@ -37,12 +38,27 @@ export class ProgressBar {
   }
 
   end(): void {
-    if (this.timer !== null) clearInterval(this.timer);
+    if (this.timer === null) return;
+    clearInterval(this.timer);
     this.timer = null;
     const hadFocus = this.box.contains(document.activeElement);
     this.box.hidden = true;
-    document.body.removeAttribute('aria-busy');
-    if (hadFocus) document.getElementById('loadLog')?.focus();
+    this.setBusy(false);
+    // Cancel goes away (a browser may keep focus on it, hidden, for a
+    // while): focus to Load log, or where it can be.
+    if (hadFocus) {
+      (document.activeElement as HTMLElement | null)?.blur();
+      restoreFocus(document.getElementById('loadLog'));
+    }
+  }
+
+  // The panes that the load will change, not the bar itself, which says
+  // how far it has come.
+  private setBusy(on: boolean): void {
+    for (const id of ['gridPane', 'lower']) {
+      if (on) document.getElementById(id)?.setAttribute('aria-busy', 'true');
+      else document.getElementById(id)?.removeAttribute('aria-busy');
+    }
   }
 
   private draw(): void {

@@ -21,7 +21,7 @@ export class StatusPane {
   ) {
     box.addEventListener('click', (e) => {
       const line = this.lineOf(e);
-      if (line >= 0) this.moveTo(line);
+      if (line >= 0 && this.line(line)?.getAttribute('aria-hidden') !== 'true') this.moveTo(line);
     });
     box.addEventListener('dblclick', (e) => {
       const line = this.lineOf(e);

@@ -8,8 +8,12 @@ export class Toolbar {
     private nav: HTMLElement,
   ) {
     button.addEventListener('click', () => this.toggle(!this.isOpen()));
+    // A command chosen from the menu closes it; focus goes back to the Menu
+    // button unless the command opened a dialog (which hands it back there
+    // when it closes).
     nav.addEventListener('click', (e) => {
-      if ((e.target as HTMLElement).closest('button') && this.folded()) this.toggle(false, false);
+      if (!(e.target as HTMLElement).closest('button') || !this.folded()) return;
+      this.toggle(false, !document.activeElement?.closest('dialog[open]'));
     });
     nav.addEventListener('keydown', (e) => {
       if (e.key === 'Escape' && this.isOpen()) {
@@ -27,8 +31,7 @@ export class Toolbar {
     return this.header.classList.contains('menu-open');
   }
 
-  // `refocus`: when closing, focus goes back to the Menu button (a command
-  // chosen from the menu keeps the focus its own action gives).
+  // `refocus`: when closing, focus goes back to the Menu button.
   private toggle(open: boolean, refocus = true): void {
     this.header.classList.toggle('menu-open', open);
     this.button.setAttribute('aria-expanded', String(open));

@@ -15,6 +15,14 @@ const SETTLE_MS = 1000;
 
 type Picker = (options: object) => Promise<WatchedFile[]>;
 
+// What became of a load: done (shown, refused with a word, or cancelled),
+// to be tried again (the page was busy), or refused before any run.
+export type LoadAnswer = 'done' | 'retry' | 'refused';
+
+// Reads that may fail in a row (a logger holding the file while it writes)
+// before the watch gives up.
+const READ_FAILURES = 4;
+
 export class WatchLog {
   private files: WatchedFile[] = [];
   private timer: number | null = null;
@@ -22,11 +30,12 @@ export class WatchLog {
   private loaded = ''; // ... when last loaded
   private changedAt = 0;
   private busy = false;
+  private failures = 0;
 
-  // `load` answers whether it took the files (a load already on its way
-  // does not): one not taken is tried again at the next look.
+  // A change whose load answers 'retry' is loaded at the next look; one
+  // refused waits for the next change. A first load not done ends the watch.
   constructor(
-    private load: (files: File[], first: boolean) => Promise<boolean>,
+    private load: (files: File[], first: boolean) => Promise<LoadAnswer>,
     private stopped: (name: string) => void,
   ) {}
 
@@ -52,10 +61,14 @@ export class WatchLog {
     this.stop();
     this.files = files;
     const read = await this.read();
-    if (!read) return;
+    if (!read) {
+      this.stopped(files[0]?.name ?? '');
+      return;
+    }
     this.seen = this.loaded = read.stamp;
+    this.failures = 0;
     this.timer = window.setInterval(() => void this.poll(), POLL_MS);
-    if (!(await this.load(read.files, true))) this.stop();
+    if ((await this.load(read.files, true)) !== 'done') this.stop();
   }
 
   stop(): void {
@@ -68,9 +81,6 @@ export class WatchLog {
       const files = await Promise.all(this.files.map((f) => f.getFile()));
       return { files, stamp: files.map((f) => `${f.size}:${f.lastModified}`).join('|') };
     } catch {
-      const name = this.files[0]?.name ?? '';
-      this.stop();
-      this.stopped(name);
       return null;
     }
   }
@@ -80,7 +90,14 @@ export class WatchLog {
     this.busy = true;
     try {
       const read = await this.read();
-      if (!read || this.timer === null) return;
+      if (this.timer === null) return;
+      if (!read) {
+        if (++this.failures < READ_FAILURES) return;
+        this.stop();
+        this.stopped(this.files[0]?.name ?? '');
+        return;
+      }
+      this.failures = 0;
       const now = performance.now();
       if (read.stamp !== this.seen) {
         this.seen = read.stamp;
@@ -89,7 +106,7 @@ export class WatchLog {
       }
       if (read.stamp === this.loaded || now - this.changedAt < SETTLE_MS) return;
       this.loaded = read.stamp;
-      if (!(await this.load(read.files, false))) this.loaded = '';
+      if ((await this.load(read.files, false)) === 'retry') this.loaded = '';
     } finally {
       this.busy = false;
     }

@@ -26,7 +26,7 @@ import { StatusPane } from './StatusPane';
 import { applyTexts, columns, isEnglish, setEnglish, t } from './Texts';
 import { Toolbar } from './Toolbar';
 import { VirtualGrid } from './VirtualGrid';
-import { WatchLog, type WatchedFile } from './WatchLog';
+import { WatchLog, type LoadAnswer, type WatchedFile } from './WatchLog';
 
 declare const HELP_EN: string;
 declare const HELP_JA: string;
@@ -42,7 +42,7 @@ let run: RunState | null = null; // what the last run shows
 let coreState: CoreState = { logPath: '', canRetotalize: false };
 let charts: ChartFigures | null = null;
 let board: { en: string; ja: string } | null = null;
-let loading = false; // a load is on its way (in a worker of its own)
+let busy = false; // a load or a run is on its way: one at a time
 let cancelLoad: (() => void) | null = null;
 let correctedSaved = true; // the corrected log offered has been downloaded
 
@@ -174,9 +174,8 @@ function showCorrected(file: DocumentFile | null): void {
 }
 
 function updateCommands(): void {
-  $<HTMLButtonElement>('retotalize').disabled = loading || !coreState.canRetotalize;
-  $<HTMLButtonElement>('loadLog').disabled = loading;
-  $<HTMLButtonElement>('setup').disabled = loading;
+  $<HTMLButtonElement>('retotalize').disabled = busy || !coreState.canRetotalize;
+  for (const id of ['loadLog', 'setup', 'langEn', 'langJa']) $<HTMLButtonElement>(id).disabled = busy;
   const watchButton = $('watch');
   watchButton.setAttribute('aria-pressed', String(watch.watching()));
   if (!WatchLog.supported()) {
@@ -231,7 +230,7 @@ function showBoard(): void {
 }
 
 async function setLanguage(english: boolean): Promise<void> {
-  if (settings.english === (english ? 1 : 0)) return;
+  if (busy || settings.english === (english ? 1 : 0)) return;
   const answer = await ask({ op: 'settings', values: { english: english ? 1 : 0 }, changed: true });
   keep(answer);
   await applyLanguage();
@@ -297,42 +296,62 @@ async function importIni(file: File): Promise<void> {
 // Loads the log of `list` in a core worker of its own, so that Cancel can
 // stop it and leave the page and its loaded log as they were. `how`: a load
 // the user asked for, Watch log's first, or its reading again of the log it
-// watches. Whether the files were taken (a load already on its way takes
-// none).
-async function loadFiles(list: FileList | File[], how: 'user' | 'watchStart' | 'watch' = 'user'): Promise<boolean> {
+// watches.
+async function loadFiles(list: FileList | File[], how: 'user' | 'watchStart' | 'watch' = 'user'): Promise<LoadAnswer> {
   const started = performance.now();
   const files = Array.from(list);
-  if (files.length === 0 || loading) return false;
+  if (files.length === 0) return 'refused';
+  if (busy) return 'retry';
+  // A watched log's change waits while the user is in a dialog or has a
+  // correction not yet downloaded, which reading the log again would drop.
+  if (how === 'watch' && (document.querySelector('dialog[open]') || !correctedSaved)) return 'retry';
+  busy = true;
+  updateCommands();
+  let loaded: { result: LoadAnswer; answer?: CoreAnswer<Outcomes['load']> };
+  try {
+    loaded = await loadChosen(files, how);
+  } finally {
+    busy = false;
+    updateCommands();
+    progress.end();
+  }
+  if (loaded.answer) await showRun(loaded.answer, started);
+  return loaded.result;
+}
+
+async function loadChosen(files: File[], how: 'user' | 'watchStart' | 'watch'): Promise<{ result: LoadAnswer; answer?: CoreAnswer<Outcomes['load']> }> {
   const choice = chooseLog(files);
   if (choice.kind === 'noLog') {
     await messages.show('VELKORA', t('chooseLog'));
-    return true;
+    return { result: 'refused' };
   }
   if (choice.kind === 'tooMany') {
     await messages.show(t('boxTitleError'), t('oneLogAtATime', choice.names.join(', ')));
-    return true;
+    return { result: 'refused' };
   }
-  if (how === 'user') watch.stop();
   // As the desktop program: no log before a call sign, which names the
   // documents (the one a setup still on its way sets counts).
   await core.idle();
   if (settings.call === '') {
     await setup();
-    if (settings.call === '') return true;
+    if (settings.call === '') return { result: 'refused' };
   }
   const corrected = $<HTMLAnchorElement>('correctedLink').download;
   if (how !== 'watch' && !correctedSaved && (await messages.show('VELKORA', t('correctionNotSaved', corrected), ['yes', 'no'])) !== 'yes') {
-    return true;
+    return { result: 'refused' };
   }
-  const inputs: LogFileIn[] = await Promise.all(choice.files.map(async (f) => ({ name: f.name, bytes: new Uint8Array(await f.arrayBuffer()) })));
+  let inputs: LogFileIn[];
+  try {
+    inputs = await Promise.all(choice.files.map(async (f) => ({ name: f.name, bytes: new Uint8Array(await f.arrayBuffer()) })));
+  } catch {
+    return { result: 'retry' }; // the file changed while it was read
+  }
+  if (how === 'user') watch.stop();
   const chosen = $<HTMLSelectElement>('encoding').value;
   const encoding = ENCODINGS.find((e) => e === chosen) ?? 'auto';
 
-  loading = true;
-  updateCommands();
   progress.begin(true);
   const fresh = spare ?? new CoreClient((report) => progress.report(report));
-  spare = null;
   const cancelled = new Promise<null>((resolve) => (cancelLoad = () => resolve(null)));
   const load = (async () => {
     await fresh.request(startRequest(settings.year));
@@ -340,12 +359,10 @@ async function loadFiles(list: FileList | File[], how: 'user' | 'watchStart' | '
   })();
   const answer = await Promise.race([load, cancelled]);
   cancelLoad = null;
-  progress.end();
-  loading = false;
+  spare = new CoreClient((report) => progress.report(report));
   if (answer === null) {
     fresh.end();
-    updateCommands();
-    return true;
+    return { result: 'done' };
   }
   // The new core holds the log unless it refused it outright; a load that
   // fails changes nothing.
@@ -357,23 +374,30 @@ async function loadFiles(list: FileList | File[], how: 'user' | 'watchStart' | '
   } else {
     fresh.end();
   }
-  updateCommands();
-  spare = new CoreClient((report) => progress.report(report));
-  await showRun(answer, started);
-  return true;
+  return { result: 'done', answer };
 }
 
 async function retotalize(): Promise<void> {
+  if (busy) return;
+  busy = true;
+  updateCommands();
   progress.begin(false);
+  let answer: CoreAnswer<Outcomes['retotalize']>;
   try {
-    await showRun(await ask({ op: 'retotalize' }));
+    answer = await ask({ op: 'retotalize' });
   } finally {
+    busy = false;
+    updateCommands();
     progress.end();
   }
+  await showRun(answer);
 }
 
 async function editQso(record: number): Promise<void> {
-  if (loading) return;
+  if (busy) return;
+  // A watched log read again meanwhile is another core: the record may be
+  // another QSO there.
+  const client = core;
   const form = await ask({ op: 'edit', record });
   if (form.outcome !== 'form' || !form.edit) return;
   const dialog = $<HTMLDialogElement>('editDialog');
@@ -384,7 +408,7 @@ async function editQso(record: number): Promise<void> {
   multi.value = form.edit.multi;
   cont.value = form.edit.cont;
   for (;;) {
-    if ((await showDialog(dialog, multi)) !== 'ok') return;
+    if ((await showDialog(dialog, multi)) !== 'ok' || client !== core || busy) return;
     const answer = await ask({ op: 'correct', record, multi: multi.value, cont: cont.value });
     if (answer.outcome === 'unstorable') {
       await messages.show(t('boxTitleError'), t('unstorable', answer.refused?.bad ?? ''));

@@ -33,13 +33,16 @@ function progress(report: ProgressReport): void {
 }
 
 // The core's figures while it reads and totalises, at most ten a second
-// (the page redraws no faster), and each phase's last.
+// (the page redraws no faster), but always a new phase's first and the
+// totalising's last.
 let reported = 0;
+let reportedPhase = '';
 function coreProgress(phase: string, records: number, taken: number, done: number, total: number): void {
   const now = performance.now();
-  const last = phase === 'totalizing' ? done === total : false;
-  if (now - reported < 100 && !last) return;
+  const last = phase === 'totalizing' && done === total;
+  if (now - reported < 100 && !last && phase === reportedPhase) return;
   reported = now;
+  reportedPhase = phase;
   progress(phase === 'reading' ? { key: 'progressReading', records, taken } : { key: 'progressTotalizing', done, total });
 }
 

@@ -348,6 +348,7 @@ export function pageUseTests(name, env) {
       await page.screenshot({ path: join(shots, `${name}-progress.png`) });
       await page.click('#cancelLoad');
       await page.waitForSelector('#progress[hidden]', { timeout: 5000 });
+      check((await focusedId(page)) === 'loadLog', `after Cancel focus is on ${await focusedId(page)}`);
       await sleep(300);
       check((await runs(page)) === before, 'the cancelled load ran');
       check((await page.$eval('#grid', (g) => g.getAttribute('aria-rowcount'))) === rows, 'the grid changed');

@@ -9,7 +9,7 @@ class CLogFile;
 struct QSOREC;
 
 // The ADIF fields VELKORA reads and how each one lands in a QSOREC, shared
-// by both forms of ADIF: the data-specifiers of .adi files and the field
+// by both forms of ADIF: the field tags of .adi files and the field
 // elements of .adx files give the same records from the same QSOs. A record
 // is built from a cleared QSOREC by Apply, field by field in file order,
 // and finished by Complete (UTC to Japan time, default reports).

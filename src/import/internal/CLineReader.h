@@ -10,7 +10,7 @@
 // being held). Lines are read whole up to kLineMax bytes, which no log
 // written as one line reaches in practice; a longer line (a file that is no
 // log, most likely) is cut before its last "<" within that length, so that
-// memory stays bounded and an ADIF data-specifier is not split, and the rest
+// memory stays bounded and an ADIF field tag is not split, and the rest
 // is read as the next line. The raw bytes of a line that ends at a line
 // break and of what follows it stay reachable (Span) so that data which run
 // across line ends can be taken whole.

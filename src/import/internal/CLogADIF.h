@@ -10,10 +10,10 @@
 class CLogFile;
 
 // Reads an ADIF file (.adi) and gives one QSOREC per record, in Japan
-// Standard Time. It understands the data-specifiers that map onto a QSOREC
+// Standard Time. It understands the field tags that map onto a QSOREC
 // and passes over everything else (header text, application fields).
 // Open refuses a file whose start shows it is no ADIF file (a picture, an
-// empty file, a text without one data-specifier).
+// empty file, a text without one field tag).
 // Read adds fields to the record it is given; the caller clears it before
 // each Read.
 class CLogADIF : public CLogConv {

@@ -14,7 +14,7 @@ struct XML_ParserStruct;
 
 // Reads an ADIF XML file (.adx): ADX, HEADER, RECORDS and RECORD elements,
 // one QSOREC per RECORD, with the field elements of a record taken exactly
-// as an .adi file's data-specifiers (CAdifFields). The header, application
+// as an .adi file's field tags (CAdifFields). The header, application
 // and user-defined fields and every other element are passed over. The file
 // is parsed a block at a time (expat), so memory stays flat whatever its
 // size. A file that is not XML, or whose root is not ADX, fails to open; a
