@@ -8,9 +8,9 @@
 
 // Called from within the core's run: the worker posts it on to the page,
 // which is free to draw while the worker is busy.
-EM_JS(void, TellProgress, (int totalizing, int records, int taken, int done, int total), {
+EM_JS(void, TellProgress, (int phase, int records, int taken, int done, int total), {
     if (Module.onProgress)
-        Module.onProgress(totalizing ? "totalizing" : "reading", records, taken, done, total);
+        Module.onProgress([ "converting", "reading", "totalizing" ][phase], records, taken, done, total);
 });
 
 namespace {
@@ -83,7 +83,11 @@ bool PageView::EndRun(const RunResult& run, const LoadReport& report, Language l
 
 void PageView::Progress(const LoadProgress& progress)
 {
-    TellProgress(progress.phase == LoadProgress::Phase::Totalizing ? 1 : 0, static_cast<int>(progress.records),
+    // The order of the names in TellProgress.
+    const int phase = progress.phase == LoadProgress::Phase::Converting ? 0
+                      : progress.phase == LoadProgress::Phase::Reading  ? 1
+                                                                        : 2;
+    TellProgress(phase, static_cast<int>(progress.records),
                  static_cast<int>(progress.taken), static_cast<int>(progress.done), static_cast<int>(progress.total));
 }
 

@@ -66,8 +66,8 @@ export class ProgressBar {
     if (!r) return;
     this.box.hidden = false;
     const n = (v: number | undefined) => number.format(v ?? 0);
-    if (r.key === 'progressReading') {
-      this.text.textContent = t('progressReading', n(r.records), n(r.taken));
+    if (r.key === 'progressReading' || r.key === 'progressConverting') {
+      this.text.textContent = t(r.key, n(r.records), n(r.taken));
       this.bar.removeAttribute('value'); // how many records a log holds is known only at its end
     } else if (r.key === 'progressTotalizing' && (r.total ?? 0) > 0) {
       this.text.textContent = t('progressTotalizing', n(r.done), n(r.total));

@@ -142,10 +142,10 @@ export interface Envelope<T> {
 }
 
 // How far a load or run has come: `key` names the page's text for it;
-// reading counts the log's records and the QSOs taken, totalising the QSOs
+// converting a foreign log and reading count the log's records and the QSOs taken, totalising the QSOs
 // done of `total`.
 export interface ProgressReport {
-  key: 'progressLoad' | 'progressGrid' | 'progressReading' | 'progressTotalizing';
+  key: 'progressLoad' | 'progressGrid' | 'progressConverting' | 'progressReading' | 'progressTotalizing';
   records?: number;
   taken?: number;
   done?: number;

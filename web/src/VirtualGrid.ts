@@ -49,7 +49,10 @@ export class VirtualGrid {
   }
 
   // The working log's rows: one line a row, the texts split by tabs.
-  setRows(text: string): void {
+  // `keepSelection`: the same log again (a correction, a run), whose
+  // selected row stays; another log starts with none.
+  setRows(text: string, keepSelection = true): void {
+    if (!keepSelection) this.selected = -1;
     const lines = text === '' ? [] : text.split('\n');
     if (lines.length > 0 && lines[lines.length - 1] === '') lines.pop();
     this.rows = lines.map((line) => line.split('\t'));

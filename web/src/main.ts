@@ -185,10 +185,11 @@ function updateCommands(): void {
 }
 
 // `started`: when the user gave the log, for the time the page shows.
-async function showRun(answer: CoreAnswer<Outcomes['load']>, started = performance.now()): Promise<void> {
+// `newLog`: the run is of a log just loaded (not the same one again).
+async function showRun(answer: CoreAnswer<Outcomes['load']>, started = performance.now(), newLog = false): Promise<void> {
   if (answer.run && (answer.outcome === 'ran' || !run)) {
     run = answer.run;
-    grid.setRows(answer.rows ?? '');
+    grid.setRows(answer.rows ?? '', !newLog);
     status.show(run.status, run.lineRecords);
     showScore();
     // The summary sheet first, as the desktop program opens it last (on
@@ -315,7 +316,7 @@ async function loadFiles(list: FileList | File[], how: 'user' | 'watchStart' | '
     updateCommands();
     progress.end();
   }
-  if (loaded.answer) await showRun(loaded.answer, started);
+  if (loaded.answer) await showRun(loaded.answer, started, how !== 'watch');
   return loaded.result;
 }
 

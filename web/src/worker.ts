@@ -43,7 +43,8 @@ function coreProgress(phase: string, records: number, taken: number, done: numbe
   if (now - reported < 100 && !last && phase === reportedPhase) return;
   reported = now;
   reportedPhase = phase;
-  progress(phase === 'reading' ? { key: 'progressReading', records, taken } : { key: 'progressTotalizing', done, total });
+  if (phase === 'totalizing') progress({ key: 'progressTotalizing', done, total });
+  else progress({ key: phase === 'converting' ? 'progressConverting' : 'progressReading', records, taken });
 }
 
 function readIni(): Uint8Array {
