@@ -89,12 +89,6 @@ EMSCRIPTEN_KEEPALIVE void vk_start(int year, int month, int day, int weekDay, in
     totalizer = std::make_unique<CTotalizer>(view, settings);
 }
 
-// VELKORA.ini of the folder into the settings (import).
-EMSCRIPTEN_KEEPALIVE void vk_read_settings()
-{
-    ReadSettings(settings);
-}
-
 // A settings file the user chose, written into the worker's folder at
 // `path` and named `name` (the file's name as chosen) in the messages:
 // "taken", its settings in place (the messages say what it held; with a log
