@@ -157,7 +157,7 @@ bool TFileEdit::SaveTo(const std::string& path)
         CDocWriter out;
         ok = out.Create(path.c_str());
         out.PutBytes(crlf);
-        ok = out.Close() && ok;
+        ok = out.Close() && ok && out.Commit();
         error = out.Error();
     }
     if (!ok) {

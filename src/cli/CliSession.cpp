@@ -32,9 +32,18 @@ bool StartFolder(RunSettings& settings, const char* folder, const LOCALTIME* sta
         Print(stderr, "velkora-cli: folder name empty\n");
         return false;
     }
-    if (StartUpSettings(settings, nullptr, folder, startDate) == ProgramFolderFound::None) {
+    const ProgramFolderFound found = StartUpSettings(settings, nullptr, folder, startDate);
+    if (found == ProgramFolderFound::None) {
         Print(stderr, "velkora-cli: cannot find a usable program folder\n");
         return false;
+    }
+    if (found == ProgramFolderFound::Carried) {
+        char exe[1024];
+        const std::string exeFolder = Utf8Path(FsPath(ExecutablePath(exe, sizeof exe)).parent_path());
+        Print(stderr,
+              "velkora-cli: no file can be made in %s, so the settings and documents are kept in %s from now on;\n"
+              "your %s was copied there\n",
+              exeFolder.c_str(), settings.ProgramFolder.c_str(), kSettingsFile);
     }
     return true;
 }
@@ -232,8 +241,24 @@ void HintUnknownEntities(const RunSettings& settings, const CTotalizer& totalize
           ShellQuoted(settings.ProgramFolder).c_str(), ShellQuoted(totalizer.LoadedLog()).c_str());
 }
 
+bool RefusedDeviceName(const char* path)
+{
+#ifdef _WIN32
+    const std::string name = Utf8Path(FsPath(path).filename());
+    if (!IsDeviceName(name.c_str()))
+        return false;
+    Print(stderr, "velkora-cli: '%s' is the name of a Windows device, not of a file: choose another name\n", path);
+    return true;
+#else
+    (void)path;
+    return false;
+#endif
+}
+
 bool CheckLogFile(const char* path)
 {
+    if (RefusedDeviceName(path))
+        return false;
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(FsPath(path), ec);
     if (status.type() == std::filesystem::file_type::not_found) {

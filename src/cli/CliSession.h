@@ -97,6 +97,9 @@ void HintUnknownEntities(const RunSettings& settings, const CTotalizer& totalize
 // "is a folder" on stderr (at once: opening a missing log waits a second
 // first).
 bool CheckLogFile(const char* path);
+// Windows: a path whose file name is a device's (CON, NUL.txt) would read or
+// write the device; such a path is refused with the reason (true).
+bool RefusedDeviceName(const char* path);
 
 // A run's status text without the pane's last line (CTotalizer::StatusBody:
 // the run's end prints the documents, one a line) on stdout, in the

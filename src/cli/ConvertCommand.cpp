@@ -57,7 +57,7 @@ int RunConvert(int argc, char** argv)
         return Usage();
     const char* foreign = argv[k];
     const char* out = argv[k + 1];
-    if (!CheckLogFile(foreign))
+    if (!CheckLogFile(foreign) || RefusedDeviceName(out))
         return kExitFailed;
     std::error_code ec;
     const bool existed = std::filesystem::exists(FsPath(out), ec);

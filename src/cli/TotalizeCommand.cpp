@@ -124,17 +124,31 @@ int TotalizeOnce(CTotalizer& totalizer, const RunSettings& settings, const RunOp
 
 // Totalises again after each change of the log until Ctrl+C, which ends
 // with exit 0. The log is only looked at between runs, never held open.
-int Watch(CTotalizer& totalizer, const RunSettings& settings, const char* log, const RunOptions& options, bool board)
+// `firstFailed`: the run before the watch failed, perhaps because the logger
+// held the log just then.
+int Watch(CTotalizer& totalizer, const RunSettings& settings, const char* log, const RunOptions& options, bool board,
+          bool firstFailed)
 {
     interrupted = 0;
     auto previous = std::signal(SIGINT, OnInterrupt);
     CFileWatcher watcher(log);
+    if (firstFailed && watcher.Exists() && !watcher.ReadsWhole())
+        watcher.RetryWhenReadable(CFileWatcher::Clock::now());
     Print(stderr, "velkora-cli: watching '%s'; Ctrl+C ends\n", log);
     bool waiting = false;
+    bool held = false;
     while (!interrupted) {
         std::this_thread::sleep_for(kPollInterval);
-        if (interrupted || !watcher.Poll(CFileWatcher::Clock::now()))
+        if (interrupted)
             continue;
+        if (!watcher.Poll(CFileWatcher::Clock::now())) {
+            if (watcher.Unreadable() && !held)
+                Print(stderr, "velkora-cli: '%s' cannot be read whole yet (another program holds it?); trying again\n",
+                      log);
+            held = watcher.Unreadable();
+            continue;
+        }
+        held = false;
         if (!watcher.Exists()) {
             // A save that removed the file first: the next change brings it.
             if (!waiting)
@@ -201,7 +215,7 @@ int TotalizeOrBoard(int argc, char** argv, bool boardOnly)
         PrintBoard(totalizer, settings, options);
     // A watch goes on after a failed first run: the next save may mend it.
     if (watch)
-        return shutDown.ExitCode(Watch(totalizer, settings, log, options, board));
+        return shutDown.ExitCode(Watch(totalizer, settings, log, options, board, code != kExitOk));
     return code == kExitOk ? shutDown.ExitCode(code) : code;
 }
 

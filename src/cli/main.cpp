@@ -42,6 +42,29 @@ void PrintUsage(std::FILE* out)
         Print(out, "  velkora-cli %s\n", c.usage);
 }
 
+// cmd.exe hands `--folder "C:\x\" --call A` over as one argument,
+// `C:\x" --call A`: a backslash before the closing quote quotes it. No path,
+// call or name of Windows holds a double quote, so one in an argument is
+// that mistake, and running on would write to a folder nobody asked for.
+bool RefusedQuote(const std::vector<std::string>& args)
+{
+#ifdef _WIN32
+    for (size_t k = 1; k < args.size(); ++k) {
+        if (args[k].find('"') == std::string::npos)
+            continue;
+        Print(stderr,
+              "velkora-cli: the argument '%s' holds a double quote: a folder written as \"C:\\x\\\" takes the\n"
+              "rest of the line into it. Write the folder without its last backslash (\"C:\\x\") or with two\n"
+              "(\"C:\\x\\\\\").\n",
+              args[k].c_str());
+        return true;
+    }
+#else
+    (void)args;
+#endif
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -51,6 +74,8 @@ int main(int argc, char** argv)
     for (std::string& arg : args)
         utf8.push_back(arg.data());
     utf8.push_back(nullptr);
+    if (RefusedQuote(args))
+        return kExitUsage;
     argc = static_cast<int>(args.size());
     argv = utf8.data();
     if (argc < 2) {

@@ -7,6 +7,7 @@
 
 #include "contest/BandColumn.h"
 #include "contest/CDocWriter.h"
+#include "contest/CDocumentSet.h"
 #include "contest/CMULT.h"
 #include "contest/internal/CountedQso.h"
 #include "logstore/QSOREC.h"
@@ -317,8 +318,7 @@ void WriteTables(CDocWriter& out, const RunSettings& settings, const RunTotals& 
 
 } // namespace
 
-bool WriteAnalysis(const RunSettings& settings, const RunTotals& totals, CLogFile& workLog, MessageList& messages)
+void WriteAnalysis(const RunSettings& settings, const RunTotals& totals, CLogFile& workLog, CDocumentSet& documents)
 {
-    return CDocWriter::Write(totals.AnalysisPath.c_str(),
-                             [&](CDocWriter& out) { WriteTables(out, settings, totals, workLog); }, messages);
+    documents.Write(totals.AnalysisPath, [&](CDocWriter& out) { WriteTables(out, settings, totals, workLog); });
 }

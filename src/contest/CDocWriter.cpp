@@ -19,7 +19,6 @@ bool CDocWriter::Create(const char* path)
     Close();
     failed_ = false;
     error_ = FileError{path};
-    kept_.clear();
     content_.clear();
     replace_ = std::make_unique<CFileReplace>(path);
     // A document the user has open elsewhere still gets its new content:
@@ -109,32 +108,15 @@ bool CDocWriter::Close()
     if (std::fclose(file_) != 0)
         Failed();
     file_ = nullptr;
-    if (!failed_ && !replace_->Commit()) {
-        failed_ = true;
-        error_ = replace_->Error();
-        kept_ = replace_->KeptPath();
-    }
-    // A document not committed goes; the file keeps what it held.
-    replace_.reset();
     return !failed_;
 }
 
-bool CDocWriter::Write(const char* path, const std::function<void(CDocWriter&)>& write, MessageList& messages)
+bool CDocWriter::Commit()
 {
-    CDocWriter out;
-    if (!out.Create(path)) {
-        messages.push_back(Message::UpdateFailed(out.Error()));
-        write(out);
+    if (!replace_ || failed_)
         return false;
-    }
-    write(out);
-    if (out.Close())
+    if (replace_->Commit())
         return true;
-    if (!out.KeptPath().empty()) {
-        messages.push_back(Message::HeldOpen(path, out.KeptPath()));
-        return false;
-    }
-    // Created but not completely written (disk full, I/O error).
-    messages.push_back(Message::UpdateFailed(out.Error()));
+    error_ = replace_->Error();
     return false;
 }

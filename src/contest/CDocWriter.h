@@ -2,11 +2,10 @@
 #pragma once
 
 #include "util/CFileReplace.h"
-#include "util/Message.h"
+#include "util/FileError.h"
 #include "util/PrintfFormat.h"
 
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,8 +13,8 @@
 // documents does it: every "\n" is stored as CR LF, whatever system we run
 // on. Write errors are remembered and surface at Close, so a writer can
 // print a whole document and test once. The document is written beside the
-// file it replaces and takes its place only when complete, so a failed
-// write leaves the previous document as it was.
+// file it replaces; CDocumentSet puts it in that file's place, with the
+// other documents of its run, only when all of them are complete.
 class CDocWriter {
 public:
     CDocWriter() = default;
@@ -32,23 +31,17 @@ public:
     void Printf(const char* format, ...) VELKORA_PRINTF(2, 3);
     // Appends `bytes` as they are (line ends included, none changed).
     void PutBytes(const std::string& bytes);
-    // True when every byte reached the disk and the document replaced the
-    // file; false otherwise (also when nothing was open), the file then as
-    // it was.
+    // True when every byte reached the new file beside the one it is to
+    // replace; false otherwise (also when nothing was open).
     bool Close();
 
     // Why Create or Close failed (code 0 when not known).
     const FileError& Error() const { return error_; }
-    // When the file it replaces was held open by another program (Windows):
-    // where the new document was kept instead; else empty.
-    const std::string& KeptPath() const { return kept_; }
-
-    // Creates the document at `path`, lets `write` print it and closes it.
-    // A document that cannot be created, or not completely written, adds
-    // its message to `messages`. `write` runs also when the file could
-    // not be created (its output then goes nowhere), so that what it
-    // computes on the way is still done. True when the document was written.
-    static bool Write(const char* path, const std::function<void(CDocWriter&)>& write, MessageList& messages);
+    // A document alone (one edited by hand), after Close: puts it in the
+    // file's place. false, with Error() set, when it could not be.
+    bool Commit();
+    // The replacement of the file, once Close succeeded.
+    CFileReplace& Replacement() { return *replace_; }
 
 private:
     void Put(const char* text, size_t length);
@@ -59,5 +52,4 @@ private:
     std::string content_;
     bool failed_ = false;
     FileError error_;
-    std::string kept_;
 };

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "contest/EntrantText.h"
 
+#include "util/CallSign.h"
 #include "util/Cp932.h"
+#include "util/PathUtil.h"
 #include "util/TextUtil.h"
 
 #include <cstring>
@@ -40,7 +42,16 @@ EntrantText::Answer EntrantText::Take(const std::string& utf8) const
         answer.cp932.clear();
         return answer;
     }
-    if (field == &SYSSET::Call)
-        UpperCase(answer.cp932.data());
+    if (field != &SYSSET::Call)
+        return answer;
+    UpperCase(answer.cp932.data());
+    // The documents are named after the home call: on Windows, where most
+    // of them are opened, such a name is a device and no file.
+    const std::string home = HomeCall(answer.cp932.c_str());
+    if (IsDeviceName(home.c_str())) {
+        answer.verdict = Verdict::DeviceName;
+        answer.messages.push_back(Message::Error(TextId::CallIsDevice, Cp932Arg(home)));
+        answer.cp932.clear();
+    }
     return answer;
 }

@@ -20,6 +20,7 @@ struct EntrantText {
         Taken,       // `cp932` is the text to store
         TooLong,     // more than `limit` bytes in CP932
         NotStorable, // CP932 cannot hold some of its characters (`bad`)
+        DeviceName,  // a call sign whose documents would name a Windows device
     };
     struct Answer {
         Verdict verdict = Verdict::Taken;

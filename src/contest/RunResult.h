@@ -19,7 +19,7 @@ struct RunResult {
     };
     Outcome outcome = Outcome::Stopped;
     // The three documents in the order they are shown: analysis, log sheet,
-    // summary sheet. Empty unless Totalized.
+    // summary sheet. Empty unless Totalized and all three were replaced.
     std::vector<std::string> documents;
     // Documents that could not be written (each already reported).
     int32_t writeFailures = 0;

@@ -7,6 +7,7 @@
 #include "contest/internal/SummarySheet.h"
 
 #include "contest/CDocWriter.h"
+#include "contest/CDocumentSet.h"
 #include "contest/RunSettings.h"
 
 namespace {
@@ -168,12 +169,12 @@ void WriteJapanese(CDocWriter& out, const RunSettings& settings, const RunTotals
 
 } // namespace
 
-bool WriteSummary(const RunSettings& settings, const RunTotals& totals, MessageList& messages)
+void WriteSummary(const RunSettings& settings, const RunTotals& totals, CDocumentSet& documents)
 {
-    return CDocWriter::Write(totals.SummaryPath.c_str(), [&settings, &totals](CDocWriter& out) {
+    documents.Write(totals.SummaryPath, [&settings, &totals](CDocWriter& out) {
         if (settings.English())
             WriteEnglish(out, settings, totals);
         else
             WriteJapanese(out, settings, totals);
-    }, messages);
+    });
 }

@@ -5,6 +5,7 @@
 #include "contest/CTotalizer.h"
 
 #include "contest/CDocWriter.h"
+#include "contest/CDocumentSet.h"
 #include "contest/ScoredRun.h"
 #include "contest/internal/AnalysisFile.h"
 #include "contest/internal/ScoredRunText.h"
@@ -78,31 +79,28 @@ RunResult CTotalizer::TotalizeWorkLog(const char* baseName)
     t.AnalysisPath = settings_.ProgramFile(std::string(baseName) + ".ana");
 
     // A sheet that cannot be created is reported before the status text is
-    // shown, one not completely written after it; the other documents come
-    // out either way.
-    const bool sheetWritten = CDocWriter::Write(
-        t.LogSheetPath.c_str(),
-        [this, &records](CDocWriter& sheet) {
-            // The sheet's lines are the pass's long step, as many as its QSOs.
-            WriteLogSheet(sheet, settings_.Entrant, records, scored_, [this, &records](std::size_t written) {
-                TellTotalizing(static_cast<long>(written), static_cast<long>(records.size()));
-            });
-            ShowStatus(records);
-        },
-        messages_);
-    if (!sheetWritten)
-        ++t.WriteFailures;
-
-    if (!WriteSummary(settings_, t, messages_))
-        ++t.WriteFailures;
-    if (!WriteAnalysis(settings_, t, WorkLog, messages_))
-        ++t.WriteFailures;
+    // shown, one not completely written after it; the status text and the
+    // other documents are made either way, and the documents on disk are
+    // replaced only when all three are whole.
+    CDocumentSet documents(messages_);
+    documents.Write(t.LogSheetPath, [this, &records](CDocWriter& sheet) {
+        // The sheet's lines are the pass's long step, as many as its QSOs.
+        WriteLogSheet(sheet, settings_.Entrant, records, scored_, [this, &records](std::size_t written) {
+            TellTotalizing(static_cast<long>(written), static_cast<long>(records.size()));
+        });
+        ShowStatus(records);
+    });
+    WriteSummary(settings_, t, documents);
+    WriteAnalysis(settings_, t, WorkLog, documents);
+    const bool replaced = !documents.Commit().empty();
+    t.WriteFailures = documents.Failures();
 
     TellTotalizing(static_cast<long>(records.size()), static_cast<long>(records.size()));
 
     RunResult result;
     result.outcome = RunResult::Outcome::Totalized;
-    result.documents = {t.AnalysisPath, t.LogSheetPath, t.SummaryPath};
+    if (replaced)
+        result.documents = {t.AnalysisPath, t.LogSheetPath, t.SummaryPath};
     result.writeFailures = t.WriteFailures;
     result.unknownEntities = t.UnknownCount;
     return result;

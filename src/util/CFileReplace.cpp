@@ -207,31 +207,19 @@ bool CFileReplace::CopyTarget(int out)
     return ok;
 }
 
-bool CFileReplace::Commit()
+bool CFileReplace::Prepare()
 {
-    if (direct_)
-        return true;
-    if (!begun_) {
-        if (!error_)
-            error_ = EINVAL;
-        return false;
-    }
-    const FileInfo old = InfoOf(resolved_.c_str());
-
+    old_ = InfoOf(resolved_.c_str());
+    removed_ = false;
     const int fd = OpenDescriptor(temp_.c_str(), kTempOpenFlags);
     if (fd < 0) {
         if (errno != ENOENT)
             return Fail();
-        // The writer removed its file: so goes the target.
-        begun_ = false;
-        if (old.exists && !RemoveFile(resolved_.c_str())) {
-            error_ = errno;
-            return false;
-        }
+        removed_ = true;
         return true;
     }
 #ifndef _WIN32
-    const mode_t mode = old.exists ? static_cast<mode_t>(old.mode) : NewFileMode();
+    const mode_t mode = old_.exists ? static_cast<mode_t>(old_.mode) : NewFileMode();
     if (::fchmod(fd, mode) != 0) {
         const int saved = errno;
         CloseFile(fd);
@@ -241,22 +229,35 @@ bool CFileReplace::Commit()
 #endif
     if (!SyncAndClose(fd))
         return Fail();
-    if (IoStepFails(IoStep::Rename) || !RenameOver(temp_.c_str(), resolved_.c_str())) {
-        // Another program holds the target open (Windows): the new content
-        // is kept beside it under a name of its own, when asked for.
-        if (errno == EBUSY && keepWhenHeld_) {
-            const std::string kept = KeptName(resolved_);
-            if (RenameOver(temp_.c_str(), kept.c_str())) {
-                begun_ = false;
-                kept_ = kept;
-                error_ = EBUSY;
-                return false;
-            }
-            errno = EBUSY;
+    return true;
+}
+
+bool CFileReplace::Place()
+{
+    if (removed_) {
+        // The writer removed its file: so goes the target.
+        begun_ = false;
+        if (InfoOf(resolved_.c_str()).exists && !RemoveFile(resolved_.c_str())) {
+            error_ = errno;
+            return false;
         }
-        return Fail();
+        return true;
+    }
+    // Windows lets no file be renamed over a read-only one; the attribute
+    // is the user's and goes on the new file.
+    const bool readOnly = old_.exists && !old_.writeBit;
+    if (readOnly && aside_.empty())
+        MarkReadOnly(resolved_.c_str(), false);
+    if (IoStepFails(IoStep::Rename) || !RenameOver(temp_.c_str(), resolved_.c_str())) {
+        const int saved = errno;
+        if (readOnly && aside_.empty())
+            MarkReadOnly(resolved_.c_str(), true);
+        errno = saved;
+        return false;
     }
     begun_ = false;
+    if (readOnly)
+        MarkReadOnly(resolved_.c_str(), true);
 #ifndef _WIN32
     // The rename itself reaches the disk with the folder.
     const int dir = OpenDescriptor(folder_.c_str(), O_RDONLY | O_DIRECTORY);
@@ -265,6 +266,137 @@ bool CFileReplace::Commit()
         ::close(dir);
     }
 #endif
+    return true;
+}
+
+bool CFileReplace::KeepBeside()
+{
+    if (removed_)
+        return true;
+    const std::string kept = KeptName(resolved_);
+    if (!RenameOver(temp_.c_str(), kept.c_str()))
+        return false;
+    begun_ = false;
+    kept_ = kept;
+    return true;
+}
+
+bool CFileReplace::Commit()
+{
+    if (direct_)
+        return true;
+    if (!begun_) {
+        if (!error_)
+            error_ = EINVAL;
+        return false;
+    }
+    if (!Prepare())
+        return false;
+    if (Place())
+        return true;
+    // Another program holds the target open (Windows): the new content is
+    // kept beside it under a name of its own, when asked for.
+    if (errno == EBUSY && keepWhenHeld_) {
+        if (KeepBeside()) {
+            error_ = EBUSY;
+            return false;
+        }
+        errno = EBUSY;
+    }
+    return Fail();
+}
+
+bool CFileReplace::MoveAside()
+{
+    aside_.clear();
+    if (removed_ || !old_.exists)
+        return true;
+    std::string aside = resolved_ + ".XXXXXX";
+    const int fd = MakeUniqueFile(aside);
+    if (fd < 0)
+        return false;
+    CloseFile(fd);
+    if (IoStepFails(IoStep::Rename) || !RenameOver(resolved_.c_str(), aside.c_str())) {
+        const int saved = errno;
+        RemoveFile(aside.c_str());
+        errno = saved;
+        return false;
+    }
+    aside_ = aside;
+    return true;
+}
+
+void CFileReplace::PutBack()
+{
+    if (aside_.empty())
+        return;
+    MarkReadOnly(resolved_.c_str(), false);
+    if (RenameOver(aside_.c_str(), resolved_.c_str()))
+        aside_.clear();
+}
+
+void CFileReplace::DropAside()
+{
+    if (!aside_.empty())
+        RemoveFile(aside_.c_str());
+    aside_.clear();
+}
+
+bool CFileReplace::CommitSet(const std::vector<CFileReplace*>& set, CFileReplace*& failed)
+{
+    failed = nullptr;
+    std::vector<CFileReplace*> files;
+    for (CFileReplace* file : set) {
+        if (file->direct_)
+            continue;
+        if (!file->begun_) {
+            file->error_ = file->error_ ? file->error_ : EINVAL;
+            failed = file;
+            return false;
+        }
+        files.push_back(file);
+    }
+    for (CFileReplace* file : files) {
+        if (!file->Prepare()) {
+            failed = file;
+            return false;
+        }
+    }
+    // Nothing is replaced until every target has made way.
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (files[i]->MoveAside())
+            continue;
+        failed = files[i];
+        failed->error_ = errno ? errno : EIO;
+        for (size_t j = 0; j < i; ++j)
+            files[j]->PutBack();
+        if (failed->error_ == EBUSY && failed->keepWhenHeld_) {
+            for (CFileReplace* file : files) {
+                if (!file->KeepBeside())
+                    break;
+            }
+        }
+        return false;
+    }
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (files[i]->Place())
+            continue;
+        failed = files[i];
+        failed->error_ = errno ? errno : EIO;
+        // The new files placed so far give way to the old ones again.
+        for (CFileReplace* file : files)
+            file->PutBack();
+        return false;
+    }
+    for (CFileReplace* file : files) {
+        file->DropAside();
+        // A set kept beside by an earlier run is out of date now.
+        if (file->keepWhenHeld_) {
+            const std::string kept = KeptName(file->resolved_);
+            if (InfoOf(kept.c_str()).exists)
+                RemoveFile(kept.c_str());
+        }
+    }
     return true;
 }
 

@@ -18,7 +18,10 @@
 
 #include "util/FileError.h"
 
+#include "util/FileSystem.h"
+
 #include <string>
+#include <vector>
 
 class CFileReplace {
 public:
@@ -39,6 +42,15 @@ public:
     // when the target could not be replaced; it is then as it was.
     bool Commit();
 
+    // Replaces the targets of `set` (each begun and written) as one: all of
+    // them, or none. Each target is moved aside before the new files take
+    // their places, so that a target that cannot be replaced (held open by
+    // another program) or a failure on the way puts the moved ones back.
+    // With KeepWhenHeld set on a member, a held target keeps the whole new
+    // set beside the targets ("-new"), and a good replacement removes such
+    // a set left by an earlier run. false with Error() set on `failed`.
+    static bool CommitSet(const std::vector<CFileReplace*>& set, CFileReplace*& failed);
+
     // A target that another program holds open cannot be replaced on
     // Windows. With keep set, Commit then keeps the new file beside the
     // target ("X.sum" -> "X-new.sum", replacing an earlier such copy) and
@@ -54,12 +66,24 @@ public:
 private:
     bool Fail();
     bool CopyTarget(int out);
+    // Commit's steps: the new file given the target's permissions and put
+    // on the disk; then renamed over the target.
+    bool Prepare();
+    bool Place();
+    bool KeepBeside();
+    // CommitSet's: the target moved aside to a name of its own, and back.
+    bool MoveAside();
+    void PutBack();
+    void DropAside();
 
     std::string target_;   // as given
     std::string resolved_; // the file a symbolic link points at
     std::string folder_;
     std::string temp_;
     std::string kept_;
+    std::string aside_;    // where CommitSet moved the target
+    FileInfo old_;         // the target as Prepare found it
+    bool removed_ = false; // the writer removed its new file
     bool keepWhenHeld_ = false;
     bool begun_ = false;
     bool direct_ = false; // the target is no regular file: written in place

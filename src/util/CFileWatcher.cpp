@@ -2,6 +2,7 @@
 #include "util/CFileWatcher.h"
 #include "util/FileSystem.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -21,6 +22,13 @@ void CFileWatcher::Reset()
 {
     Seen = Look();
     Pending = false;
+    Blocked = false;
+}
+
+void CFileWatcher::RetryWhenReadable(Clock::time_point now)
+{
+    Pending = true;
+    LastChange = now - Settle;
 }
 
 bool CFileWatcher::Poll(Clock::time_point now)
@@ -29,13 +37,32 @@ bool CFileWatcher::Poll(Clock::time_point now)
     if (!(stamp == Seen)) {
         Seen = stamp;
         Pending = true;
+        Blocked = false;
         LastChange = now;
         return false;
     }
     if (!Pending || now - LastChange < Settle)
         return false;
+    Blocked = Seen.exists && !ReadsWhole();
+    if (Blocked)
+        return false;
     Pending = false;
     return true;
+}
+
+bool CFileWatcher::ReadsWhole() const
+{
+    std::FILE* file = OpenFile(FilePath.c_str(), "rb");
+    if (file == nullptr)
+        return false;
+    char buffer[65536];
+    std::uintmax_t total = 0;
+    size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        total += got;
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    return !failed && total == Seen.size && Look() == Seen;
 }
 
 CFileWatcher::Stamp CFileWatcher::Look() const

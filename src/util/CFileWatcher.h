@@ -7,9 +7,11 @@
 
 // Tells when a file has changed on disk - written in place, or replaced by
 // a new file renamed over it - and has then stayed unchanged for a settling
-// time, so that a logger's save is taken whole. It only looks at the file's
-// size, time and identity, a poll at a time: it never opens the file, so
-// the program writing it is never in its way, and it works alike on every
+// time, so that a logger's save is taken whole. It looks at the file's
+// size, time and identity, a poll at a time, and opens the file only once
+// it has settled, to read it through: a logger that still holds it locked
+// (Windows) or is still writing it makes the change wait, and the file is
+// tried again at each poll until it reads whole. It works alike on every
 // system. A file that is missing counts as a state of its own.
 class CFileWatcher {
 public:
@@ -24,6 +26,14 @@ public:
     // `now`; the state then counts as dealt with. A change seen while the
     // caller deals with the file makes a later Poll true again.
     bool Poll(Clock::time_point now);
+    // The caller could not read the file whole (a load refused by a lock):
+    // Poll is true again as soon as the file reads whole, changed or not.
+    void RetryWhenReadable(Clock::time_point now);
+    // Reads the file to its end: false when it cannot be opened or read, or
+    // changed meanwhile.
+    bool ReadsWhole() const;
+    // True while a settled change waits for the file to read whole.
+    bool Unreadable() const { return Blocked; }
     // True when the file is there (as of the last look).
     bool Exists() const { return Seen.exists; }
     const std::string& Path() const { return FilePath; }
@@ -43,5 +53,6 @@ private:
     Clock::duration Settle;
     Stamp Seen;
     bool Pending = false;
+    bool Blocked = false;
     Clock::time_point LastChange{};
 };

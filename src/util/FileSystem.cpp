@@ -170,6 +170,23 @@ bool RenameOver(const char* from, const char* to)
 #endif
 }
 
+void MarkReadOnly(const char* path, bool readOnly)
+{
+#ifdef _WIN32
+    const std::wstring wide = Wide(path);
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return;
+    const DWORD wanted =
+        readOnly ? attributes | FILE_ATTRIBUTE_READONLY : attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY);
+    if (wanted != attributes)
+        SetFileAttributesW(wide.c_str(), wanted);
+#else
+    (void)path;
+    (void)readOnly;
+#endif
+}
+
 bool RemoveFile(const char* path)
 {
 #ifdef _WIN32

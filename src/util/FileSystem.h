@@ -49,6 +49,10 @@ FileInfo InfoOf(const char* path);
 // false with errno set (EBUSY when Windows refuses because another program
 // holds `to` open).
 bool RenameOver(const char* from, const char* to);
+// Windows: sets or clears the file's read-only attribute, which a rename
+// neither carries nor lets replace. Elsewhere the permission bits travel
+// with the file's mode, and this does nothing.
+void MarkReadOnly(const char* path, bool readOnly);
 // false with errno set.
 bool RemoveFile(const char* path);
 bool ResizeFile(const char* path, std::uint64_t size);

@@ -64,7 +64,8 @@ struct Message {
     // No new file can be made in `folder` (`error`: the system's reason, 0
     // for none).
     static Message FolderRefused(const std::string& folder, int error);
-    // `path` is held open by another program; its new content is `kept`.
+    // `path` is held open by another program: no document was replaced, and
+    // the new ones are `kept` (their paths, joined by "', '").
     static Message HeldOpen(const std::string& path, const std::string& kept);
 
     Message&& InJapanese() &&

@@ -27,6 +27,27 @@ bool FileExists(const char* path)
     return true;
 }
 
+bool IsDeviceName(const char* name)
+{
+    // Windows reads the name up to its first '.', trailing blanks left out.
+    size_t length = std::strcspn(name, ".");
+    while (length > 0 && name[length - 1] == ' ')
+        --length;
+    char upper[5] = {};
+    if (length < 3 || length > 4)
+        return false;
+    for (size_t i = 0; i < length; ++i)
+        upper[i] = static_cast<char>(name[i] >= 'a' && name[i] <= 'z' ? name[i] - 'a' + 'A' : name[i]);
+    if (length == 3) {
+        for (const char* device : {"CON", "PRN", "AUX", "NUL"})
+            if (std::strcmp(upper, device) == 0)
+                return true;
+        return false;
+    }
+    return (std::strncmp(upper, "COM", 3) == 0 || std::strncmp(upper, "LPT", 3) == 0) && upper[3] >= '1' &&
+           upper[3] <= '9';
+}
+
 bool IsReadOnlyFile(const char* path)
 {
     // The permission bits, not access(): root may write anything, yet a

@@ -20,6 +20,10 @@ bool FileExists(const char* path);
 // Windows the read-only attribute; elsewhere none of the owner, group and
 // other write bits (so it holds for root too).
 bool IsReadOnlyFile(const char* path);
+// True when the file name `name` (no folder) names a Windows device (CON,
+// PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, in any case, with or without
+// an extension): Windows opens the device instead of a file of that name.
+bool IsDeviceName(const char* name);
 // Position after the last "." of path, looking from the end down to the
 // second character; the empty text (the end of path) when there is none.
 const char* ExtensionOf(const char* path);

@@ -20,7 +20,7 @@
 namespace {
 
 // The files the program reads beside itself; a per-user folder gets a copy.
-const char* const kSeedFiles[] = {kArrlDxFile, kHelpTextJa, kHelpTextEn};
+const char* const kSeedFiles[] = {kArrlDxFile, kHelpTextJa, kHelpTextEn, kSettingsFile};
 
 bool IsFolder(const char* path)
 {
@@ -165,14 +165,15 @@ ProgramFolderFound FindProgramFolder(const char* exePath, std::string& folder)
     const std::string& seeds = installed.empty() ? exeFolder : installed;
     char user[256];
     if (UserDataFolder(user, sizeof user) && MakeFolders(user)) {
+        bool carried = false;
         for (const char* name : kSeedFiles) {
             std::string target = std::string(user) + name;
             std::string source = seeds + name;
-            if (!FileExists(target.c_str()) && FileExists(source.c_str()))
-                CopyOneFile(source, target);
+            if (!FileExists(target.c_str()) && FileExists(source.c_str()) && CopyOneFile(source, target))
+                carried = carried || std::strcmp(name, kSettingsFile) == 0;
         }
         folder = user;
-        return ProgramFolderFound::PerUser;
+        return carried ? ProgramFolderFound::Carried : ProgramFolderFound::PerUser;
     }
     if (!installed.empty())
         return ProgramFolderFound::None;

@@ -31,15 +31,17 @@ char* ExecutablePath(char* out, int size);
 // part). When that folder is not writable (write denied, or no write
 // permission bit at all) the per-user folder UserDataFolder() is used
 // instead: it is created when missing and seeded from the executable's
-// folder with ARRL.DX, VELKORA.TXT and EVELKORA.TXT when they are missing
-// there. An installed program (no ARRL.DX beside the executable, one in
+// folder with ARRL.DX, VELKORA.TXT, EVELKORA.TXT and VELKORA.ini when they
+// are missing there. An installed program (no ARRL.DX beside the executable, one in
 // <prefix>/share/velkora/ beside its bin/) always uses the per-user folder,
 // seeded from share/velkora/, writable installation folder or not.
 // Which folder `folder` became. Beside: the executable's folder (also when
 // that is not writable and no per-user folder could be had: reading works,
 // writing reports its failure). None: an installed program has no per-user
-// folder (`folder` is then empty).
-enum class ProgramFolderFound { None, Beside, PerUser };
+// folder (`folder` is then empty). Carried: PerUser, into which the
+// settings file of the executable's folder, which takes no new file, was
+// copied just now (the user's settings go on where they can be written).
+enum class ProgramFolderFound { None, Beside, PerUser, Carried };
 ProgramFolderFound FindProgramFolder(const char* exePath, std::string& folder);
 
 // ($XDG_DATA_HOME or $HOME/.local/share)/velkora/ with the separator at its

@@ -132,14 +132,20 @@ TEST_F(CliTest, TotalizeFailures)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("missing.lgd"), std::string::npos) << run.err;
 
-    // A directory in the way of the summary sheet: told, the rest written.
-    std::filesystem::create_directory(dir_ / "JA1ZZZ.sum");
+    // A directory in the way of the summary sheet: told, and the other
+    // documents stay those of the run before, none listed as written.
     run = Totalize();
+    ASSERT_EQ(run.exitCode, 0);
+    const std::string sheet = ReadFile(dir_ / "JA1ZZZ.txt");
+    std::filesystem::remove(dir_ / "JA1ZZZ.sum");
+    std::filesystem::create_directory(dir_ / "JA1ZZZ.sum");
+    run = Cli("totalize --folder '" + dir_.Path() + "' --year 2026 --call JA1ZZZ/1 --lang en '" + log_ + "'");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("JA1ZZZ.sum"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("none of them was replaced"), std::string::npos) << run.err;
     EXPECT_NE(run.out.find("Total\t30 x 28 = 840"), std::string::npos);
-    EXPECT_FALSE(ReadFile(dir_ / "JA1ZZZ.txt").empty());
-    EXPECT_FALSE(ReadFile(dir_ / "JA1ZZZ.ana").empty());
+    EXPECT_EQ(run.out.find("JA1ZZZ.txt"), std::string::npos) << "listed as written: " << run.out;
+    EXPECT_EQ(ReadFile(dir_ / "JA1ZZZ.txt"), sheet);
 
     // No such folder: the working log cannot be made.
     run = Cli("totalize --folder '" + (dir_ / "nowhere/") + "' --call JA1ZZZ '" + log_ + "'");

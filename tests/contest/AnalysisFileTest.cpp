@@ -93,14 +93,14 @@ TEST_F(AnalysisFileTest, TablesOfAMixedLogMatchTheFormats)
         totals_.DxEntities.Add(entity);
 
     told_.clear();
-    EXPECT_EQ(WriteAnalysis(settings_, totals_, workLog_, told_), 1);
+    EXPECT_TRUE(Analysis());
     EXPECT_EQ(ReadFile(totals_.AnalysisPath), Golden("analysis-mixed/JA1ABC.ana"));
     EXPECT_TRUE(told_.empty());
 }
 
 TEST_F(AnalysisFileTest, EmptyLogGivesEmptyTables)
 {
-    WriteAnalysis(settings_, totals_, workLog_, told_);
+    Analysis();
     EXPECT_EQ(ReadFile(totals_.AnalysisPath), Golden("analysis-empty/JA1ABC.ana"));
 }
 
@@ -114,7 +114,7 @@ TEST_F(AnalysisFileTest, CallSignsBeyond200StartASecondBlock)
     }
     AddQso(805, 2, 0, "JA1A000", 4, "1", "JA1", "AS");
 
-    WriteAnalysis(settings_, totals_, workLog_, told_);
+    Analysis();
     std::vector<std::string> lines = Lines();
     ASSERT_GT(lines.size(), 108u);
     EXPECT_EQ(lines[3], "[Number of QSOs according to a callsign (201/202)]");
@@ -138,7 +138,7 @@ TEST_F(AnalysisFileTest, UnknownMultiplierTextsAreNoNewMultipliers)
     AddQso(810, 6, 0, "W1AW", 4, "1", "W", "NA");
     totals_.DxEntities.Add("W");
 
-    WriteAnalysis(settings_, totals_, workLog_, told_);
+    Analysis();
     const std::string one7 = "   -    1    -    -    -    -    -    -    -    -    -    -    1";
     const std::string two7 = "   -    2    -    -    -    -    -    -    -    -    -    -    2";
     EXPECT_EQ(TableLine("[Number of QSOs (JA) according to a day(UTC)]", "10"), "10    " + one7);
@@ -163,7 +163,7 @@ TEST_F(AnalysisFileTest, CallFillingItsSlotStaysInIt)
     std::snprintf(record.qsl, sizeof record.qsl, "1");
     ASSERT_EQ(workLog_.WriteRecord(0, record), 1);
 
-    WriteAnalysis(settings_, totals_, workLog_, told_);
+    Analysis();
     EXPECT_EQ(Lines()[4], "1    ( 1) KKKKKKKKKKKKKKKK");
 }
 
@@ -172,7 +172,7 @@ TEST_F(AnalysisFileTest, UncreatableFileIsReportedAndNothingIsWritten)
     ASSERT_EQ(mkdir(totals_.AnalysisPath.c_str(), 0755), 0);
     told_.clear();
 
-    EXPECT_EQ(WriteAnalysis(settings_, totals_, workLog_, told_), 0);
+    EXPECT_FALSE(Analysis());
 
     ASSERT_EQ(told_.size(), 1u);
     EXPECT_EQ(told_[0].kind, MessageKind::Error);

@@ -4,6 +4,7 @@
 // A working log in a temporary program folder, and the settings and run
 // totals the documents print. Tests fill them directly, without the loader.
 
+#include "contest/CDocumentSet.h"
 #include "contest/internal/AnalysisFile.h"
 #include "contest/RunTotals.h"
 #include "contest/internal/SummarySheet.h"
@@ -64,6 +65,21 @@ protected:
         std::snprintf(record.opt1, sizeof record.opt1, "%s", multi);
         std::snprintf(record.opt2, sizeof record.opt2, "%s", continent);
         ASSERT_EQ(workLog_.WriteRecord(workLog_.RecordCount(), record), 1);
+    }
+
+    // The summary sheet or the analysis written as a set of its own: true
+    // when it replaced the file.
+    bool Summary()
+    {
+        CDocumentSet set(told_);
+        WriteSummary(settings_, totals_, set);
+        return !set.Commit().empty();
+    }
+    bool Analysis()
+    {
+        CDocumentSet set(told_);
+        WriteAnalysis(settings_, totals_, workLog_, set);
+        return !set.Commit().empty();
     }
 
     static std::string Golden(const char* relative)

@@ -55,7 +55,7 @@ TEST_F(SummarySheetTest, EnglishSheetMatchesTheFormatsAndReplacesAnOldFile)
         old << std::string(5000, 'x');
     }
     told_.clear();
-    EXPECT_EQ(WriteSummary(settings_, totals_, told_), 1);
+    EXPECT_TRUE(Summary());
     EXPECT_EQ(ReadFile(totals_.SummaryPath), Golden("summary-en/JA1ABC.sum"));
     EXPECT_TRUE(told_.empty());
 }
@@ -89,7 +89,7 @@ TEST_F(SummarySheetTest, JapaneseSheetMatchesTheFormats)
     totals_.Score = 222252;
     totals_.SummaryPath = dir_ / "JR2XYZ.sum";
 
-    WriteSummary(settings_, totals_, told_);
+    Summary();
     EXPECT_EQ(ReadFile(totals_.SummaryPath), Golden("summary-ja/JR2XYZ.sum"));
 }
 
@@ -102,7 +102,7 @@ TEST_F(SummarySheetTest, TShirtSizeOutsideTheTablePrintsQuestionMark)
     } cases[] = {{0, "S"}, {1, "M"}, {2, "L"}, {3, "LL"}, {4, "?"}, {5, "?"}, {6, "?"}, {-1, "?"}, {1000, "?"}};
     for (const auto& c : cases) {
         settings_.Entrant.TSize = c.size;
-        WriteSummary(settings_, totals_, told_);
+        Summary();
         EXPECT_EQ(LineStarting("5. Size"),
                   std::string("5. Size of T-shirts  : ") + c.text + " (for an Activity Premium)")
             << "TSize " << c.size;
@@ -116,7 +116,7 @@ TEST_F(SummarySheetTest, OtherChoicesOfEntrySexAndFirstEntry)
     settings_.Entrant.First = 0;
     settings_.Entrant.Category = 0;
     settings_.Entrant.Sexual = 1;
-    WriteSummary(settings_, totals_, told_);
+    Summary();
     EXPECT_EQ(LineStarting("2. "), "2. Entry Section     : J");
     EXPECT_EQ(LineStarting("3. "), "3. First time entry  : No");
     EXPECT_EQ(LineStarting("4. "), "4. OM or YL(XYL)     : YL/XYL");
@@ -125,7 +125,7 @@ TEST_F(SummarySheetTest, OtherChoicesOfEntrySexAndFirstEntry)
     settings_.Entrant.First = 1;
     settings_.Entrant.Category = 1;
     settings_.Entrant.Sexual = 0;
-    WriteSummary(settings_, totals_, told_);
+    Summary();
     // "２．参加部門" etc. in CP932; a first entry reads "初参加".
     EXPECT_EQ(LineStarting("\x82\x51"), "\x82\x51\x81\x44\x8E\x51\x89\xC1\x95\x94\x96\xE5         : S");
     EXPECT_EQ(LineStarting("\x82\x52"),
@@ -141,8 +141,8 @@ TEST_F(SummarySheetTest, UncreatableSheetIsReportedAndTheRunGoesOn)
     ASSERT_EQ(mkdir(totals_.SummaryPath.c_str(), 0755), 0); // a folder in the way
     told_.clear();
 
-    EXPECT_EQ(WriteSummary(settings_, totals_, told_), 0);
-    EXPECT_EQ(WriteAnalysis(settings_, totals_, workLog_, told_), 1);
+    EXPECT_FALSE(Summary());
+    EXPECT_TRUE(Analysis());
 
     ASSERT_EQ(told_.size(), 1u);
     EXPECT_EQ(told_[0].kind, MessageKind::Error);
@@ -161,7 +161,7 @@ TEST_F(SummarySheetTest, IncompleteSheetIsReported)
     totals_.SummaryPath = "/dev/full";
     told_.clear();
 
-    EXPECT_EQ(WriteSummary(settings_, totals_, told_), 0);
+    EXPECT_FALSE(Summary());
 
     ASSERT_EQ(told_.size(), 1u);
     const std::string text = Shown(told_[0], false).text;

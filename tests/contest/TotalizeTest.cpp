@@ -329,15 +329,19 @@ TEST_F(TotalizerTest, DocumentsThatCannotBeWrittenAreReportedAndTheRunGoesOn)
     ASSERT_EQ(Load(log), 1);
     EXPECT_EQ(run_.Totals().WriteFailures, 2);
     EXPECT_EQ(last_.writeFailures, 2);
-    ASSERT_EQ(shown_.Count(), 2u);
+    ASSERT_EQ(shown_.Count(), 3u);
     EXPECT_EQ(shown_[0].kind, MessageKind::Error);
     EXPECT_NE(shown_[0].text.find("JA1ZZZ.txt"), std::string::npos);
     EXPECT_NE(shown_[1].text.find("JA1ZZZ.ana"), std::string::npos);
+    // The summary sheet was made, but alone it would belong to another run
+    // than the documents beside it.
+    EXPECT_EQ(shown_[2].text, "So that the documents stay one run's, none of them was replaced.");
+    EXPECT_TRUE(last_.documents.empty());
     // The log sheet is refused as it is made, before the pass that sets the
     // status text; the analysis file after it.
     EXPECT_EQ(last_.messagesBeforeStatus, 1u);
     EXPECT_NE(view_.Status.find("Total\t1 x 2 = 2\r\n"), std::string::npos);
-    EXPECT_FALSE(ReadFile(dir_ / "JA1ZZZ.sum").empty());
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "JA1ZZZ.sum"));
 }
 
 TEST_F(TotalizerTest, ReadOnlyProgramFolderIsReportedWithoutCrash)

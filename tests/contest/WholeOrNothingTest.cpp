@@ -12,6 +12,7 @@
 #include "util/ProgramFolder.h"
 
 #include <cerrno>
+#include <set>
 
 namespace {
 
@@ -58,6 +59,15 @@ protected:
             return 0;
         }
         return -1;
+    }
+
+    // The files in the folder.
+    std::set<std::string> Names() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(FsPath(dir_.Path())))
+            names.insert(Utf8Path(entry.path().filename()));
+        return names;
     }
 
     // The log a correction of every K1ABC QSO in place, record by record,
@@ -154,7 +164,7 @@ TEST_F(WholeOrNothingTest, CorrectionFailingAtAnyStepLeavesTheLogOldOrNew)
     }
 }
 
-TEST_F(WholeOrNothingTest, DocumentFailingAtAnyStepKeepsThePreviousDocument)
+TEST_F(WholeOrNothingTest, DocumentFailingAtAnyStepKeepsThePreviousSet)
 {
     std::vector<QSOREC> qsos = ManyQsos();
     qsos.resize(30);
@@ -173,6 +183,7 @@ TEST_F(WholeOrNothingTest, DocumentFailingAtAnyStepKeepsThePreviousDocument)
     for (const char* name : kDocs)
         changed.push_back(ReadFile(dir_ / name));
     ASSERT_GT(steps, 6);
+    const std::set<std::string> names = Names();
 
     for (long step = 1; step <= steps; ++step) {
         SCOPED_TRACE(testing::Message() << "step " << step);
@@ -187,10 +198,11 @@ TEST_F(WholeOrNothingTest, DocumentFailingAtAnyStepKeepsThePreviousDocument)
         for (size_t k = 0; k < 3; ++k) {
             const std::string now = ReadFile(dir_ / kDocs[k]);
             ASSERT_TRUE(now == good[k] || now == changed[k]) << kDocs[k] << " is neither";
-            old += now == good[k] && good[k] != changed[k];
+            old += now == good[k];
         }
-        EXPECT_LE(old, 1) << "only the document whose step failed stays old";
+        EXPECT_EQ(old, 3) << "the documents are no longer one run's";
         EXPECT_EQ(run_.Totals().WriteFailures, 1);
+        EXPECT_EQ(Names(), names) << "a new or moved-aside file was left behind";
         ASSERT_GE(shown_.Count(), 1u);
         const std::string& text = shown_[0].text;
         EXPECT_TRUE(text.find("\r\n" + std::string(std::strerror(ENOSPC))) != std::string::npos ||
@@ -199,9 +211,11 @@ TEST_F(WholeOrNothingTest, DocumentFailingAtAnyStepKeepsThePreviousDocument)
     }
 }
 
-// An editor or a mail program holding the summary sheet open: the other
-// documents are new, and so is the sheet, under a name the user is told.
-TEST_F(WholeOrNothingTest, DocumentHeldOpenElsewhereIsNamedAndItsNewCopyKept)
+// An editor or a mail program holding the summary sheet open: none of the
+// documents is replaced, the new set is kept beside them under names the
+// user is told once, and the next run that can replace them takes that set
+// away. A read-only document stays read-only through it all.
+TEST_F(WholeOrNothingTest, DocumentHeldOpenElsewhereLeavesTheSetAndKeepsTheNewOneBeside)
 {
 #ifndef _WIN32
     GTEST_SKIP() << "only Windows refuses to replace a file that another program holds open";
@@ -210,23 +224,44 @@ TEST_F(WholeOrNothingTest, DocumentHeldOpenElsewhereIsNamedAndItsNewCopyKept)
     qsos.resize(30);
     const std::string log = MakeLog("docs.lgd", qsos);
     ASSERT_EQ(Load(log), 1);
-    const std::string oldSheet = ReadFile(dir_ / "JA1ZZZ.sum");
-    const std::string oldLogSheet = ReadFile(dir_ / "JA1ZZZ.txt");
+    const char* const kDocs[] = {"JA1ZZZ.txt", "JA1ZZZ.sum", "JA1ZZZ.ana"};
+    std::vector<std::string> old;
+    for (const char* name : kDocs)
+        old.push_back(ReadFile(dir_ / name));
+    MarkReadOnly((dir_ / "JA1ZZZ.ana").c_str(), true);
     std::FILE* held = OpenFile((dir_ / "JA1ZZZ.sum").c_str(), "rb");
     ASSERT_NE(held, nullptr);
     settings_.Entrant.Call = "JA1ZZZ/1"; // every document changes
     shown_.Clear();
-    Totalize("JA1ZZZ");
+    const RunResult run = Totalize("JA1ZZZ");
     std::fclose(held);
 
     EXPECT_EQ(run_.Totals().WriteFailures, 1);
+    EXPECT_TRUE(run.documents.empty()) << "documents listed as written";
     ASSERT_EQ(shown_.Count(), 1u);
-    EXPECT_EQ(shown_[0].text, "'" + (dir_ / "JA1ZZZ.sum") + "' is open in another program and could not be replaced. " +
-                                  "The new one is '" + (dir_ / "JA1ZZZ-new.sum") + "'.");
-    EXPECT_EQ(ReadFile(dir_ / "JA1ZZZ.sum"), oldSheet);
-    const std::string newSheet = ReadFile(dir_ / "JA1ZZZ-new.sum");
-    EXPECT_NE(newSheet, oldSheet);
-    EXPECT_NE(ReadFile(dir_ / "JA1ZZZ.txt"), oldLogSheet) << "the log sheet is not new";
+    EXPECT_EQ(shown_[0].text, "'" + (dir_ / "JA1ZZZ.sum") +
+                                  "' is open in another program and could not be replaced, so the documents were "
+                                  "left as they were. The new ones are '" +
+                                  (dir_ / "JA1ZZZ-new.txt") + "', '" + (dir_ / "JA1ZZZ-new.sum") + "', '" +
+                                  (dir_ / "JA1ZZZ-new.ana") + "'.");
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(ReadFile(dir_ / kDocs[k]), old[k]) << kDocs[k];
+        std::string kept = kDocs[k];
+        kept.insert(kept.find('.'), "-new");
+        EXPECT_NE(ReadFile(dir_ / kept), old[k]) << kept << " is not the new one";
+    }
+
+    // Let go of, the set is replaced and the kept one goes.
+    shown_.Clear();
+    const RunResult again = Totalize("JA1ZZZ");
+    EXPECT_EQ(shown_.Count(), 0u);
+    EXPECT_EQ(again.documents.size(), 3u);
+    for (const char* name : {"JA1ZZZ-new.txt", "JA1ZZZ-new.sum", "JA1ZZZ-new.ana"})
+        EXPECT_FALSE(InfoOf((dir_ / name).c_str()).exists) << name << " was left behind";
+    EXPECT_NE(ReadFile(dir_ / "JA1ZZZ.ana"), old[2]);
+    EXPECT_FALSE(InfoOf((dir_ / "JA1ZZZ.ana").c_str()).writeBit) << "the read-only attribute was lost";
+    EXPECT_TRUE(InfoOf((dir_ / "JA1ZZZ.txt").c_str()).writeBit);
+    MarkReadOnly((dir_ / "JA1ZZZ.ana").c_str(), false);
 #endif
 }
 

@@ -4,6 +4,7 @@
 // a new file renamed over it, even one of the same size and time.
 #include "util/CFileWatcher.h"
 
+#include "support/AsOrdinaryUser.h"
 #include "support/Files.h"
 #include "support/TempDir.h"
 
@@ -12,6 +13,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+
+#ifdef _WIN32
+#include "util/WideText.h"
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -97,4 +105,70 @@ TEST(FileWatcher, ResetTakesThePresentStateAsDealtWith)
     const Clock::time_point t0 = Clock::now();
     EXPECT_FALSE(watcher.Poll(t0));
     EXPECT_FALSE(watcher.Poll(t0 + 5s));
+}
+
+namespace {
+
+// The log as its logger holds it while saving: on Windows open without
+// sharing, elsewhere (where nothing locks a file against reading) without
+// read permission.
+class Held {
+public:
+    explicit Held(const std::string& path)
+        : path_(path)
+    {
+#ifdef _WIN32
+        handle_ = CreateFileW(Utf8ToWide(path.c_str()).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        EXPECT_NE(handle_, INVALID_HANDLE_VALUE);
+#else
+        EXPECT_EQ(chmod(path.c_str(), 0), 0);
+#endif
+    }
+    ~Held()
+    {
+#ifdef _WIN32
+        CloseHandle(handle_);
+#else
+        chmod(path_.c_str(), 0644);
+#endif
+    }
+
+private:
+    std::string path_;
+#ifdef _WIN32
+    HANDLE handle_;
+#endif
+};
+
+} // namespace
+
+TEST(FileWatcher, LogHeldByItsLoggerIsTriedAgainUntilItReadsWhole)
+{
+    TempDir dir;
+    const std::string log = dir / "log.adi";
+#ifndef _WIN32
+    chmod(dir.Path().c_str(), 0777); // for the ordinary user
+#endif
+    RunAsOrdinaryUser([&log] {
+        WriteFile(log, "1");
+        CFileWatcher watcher(log, 1s);
+        const Clock::time_point t0 = Clock::now();
+        WriteFile(log, "12");
+        EXPECT_FALSE(watcher.Poll(t0));
+        {
+            const Held held(log);
+            EXPECT_FALSE(watcher.Poll(t0 + 2s)) << "reported while it cannot be read";
+            EXPECT_TRUE(watcher.Unreadable());
+            EXPECT_FALSE(watcher.Poll(t0 + 3s));
+        }
+        // Let go of, without a change the file system would show.
+        EXPECT_TRUE(watcher.Poll(t0 + 3s + 250ms)) << "not tried again once it reads";
+        EXPECT_FALSE(watcher.Unreadable());
+        EXPECT_FALSE(watcher.Poll(t0 + 5s));
+        // A load refused although the file had settled (held just then).
+        watcher.RetryWhenReadable(t0 + 6s);
+        EXPECT_TRUE(watcher.Poll(t0 + 6s));
+        return !::testing::Test::HasFailure();
+    });
 }

@@ -150,7 +150,8 @@ TEST(MessageTest, TextIsWordedInTheLanguageAskedFor)
         // English-only texts stay English for a Japanese reader.
         {"english only", Message::Error(TextId::LogBadFormat, "b.lgd"), false, "'b.lgd' is not a correct format."},
         {"held open", Message::HeldOpen("J.sum", "J-new.sum"), true,
-         "'J.sum' is open in another program and could not be replaced. The new one is 'J-new.sum'."},
+         "'J.sum' is open in another program and could not be replaced, so the documents were left as they were. "
+         "The new ones are 'J-new.sum'."},
         // A CP932 text of the core (an entity name) as an argument.
         {"cp932 argument", Message::Error(TextId::CannotOpen, Cp932Arg("\x83\x8d\x83\x4f")), true, "Can't open 'ログ'"},
     };

@@ -96,22 +96,41 @@ TEST_F(ProgramFolderTest, WritableExecutableFolderIsTheProgramFolder)
     EXPECT_EQ(folder, exeFolder);
 }
 
+// A folder without write permission; on Windows one marked read-only,
+// as an unzipped program folder on a read-only share or a CD is.
+void MakeReadOnly(const std::string& folder)
+{
+#ifdef _WIN32
+    MarkReadOnly(folder.c_str(), true);
+#else
+    ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+#endif
+}
+
 TEST_F(ProgramFolderTest, ReadOnlyInstallationUsesASeededUserFolder)
 {
-    SKIP_ON_WINDOWS(kNoFolderWriteBit);
     ScopedEnv xdg(kUserBase, dataHome.c_str());
     std::string user = UserFolderIn(dataHome);
     // A help text the user already has is not replaced.
     ASSERT_EQ(mkdir(dataHome.c_str(), 0755), 0);
     ASSERT_EQ(mkdir(user.c_str(), 0755), 0);
     WriteFile(user + "VELKORA.TXT", "my own");
-    ASSERT_EQ(chmod(exeFolder.c_str(), 0555), 0);
+    // The settings made while the folder was still writable go along, once.
+    WriteFile(exeFolder + "VELKORA.ini", "[Settings]\r\nCall=JA1ZZZ\r\n");
+    MakeReadOnly(exeFolder);
 
-    EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str(), folder), ProgramFolderFound::PerUser);
+    EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str(), folder), ProgramFolderFound::Carried);
     EXPECT_EQ(folder, user);
     EXPECT_EQ(ReadOrMissing(user + "ARRL.DX"), "dx list");
     EXPECT_EQ(ReadOrMissing(user + "EVELKORA.TXT"), "help en");
     EXPECT_EQ(ReadOrMissing(user + "VELKORA.TXT"), "my own");
+    EXPECT_EQ(ReadOrMissing(user + "VELKORA.ini"), "[Settings]\r\nCall=JA1ZZZ\r\n");
+    WriteFile(user + "VELKORA.ini", "changed since");
+    EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str(), folder), ProgramFolderFound::PerUser);
+    EXPECT_EQ(ReadOrMissing(user + "VELKORA.ini"), "changed since");
+#ifdef _WIN32
+    MarkReadOnly(exeFolder.c_str(), false);
+#endif
 }
 
 TEST_F(ProgramFolderTest, UserFolderFallsBackToHome)

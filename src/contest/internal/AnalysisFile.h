@@ -3,7 +3,7 @@
 
 #include "contest/RunSettings.h"
 #include "contest/RunTotals.h"
-#include "util/Message.h"
+class CDocumentSet;
 
 class CLogFile;
 
@@ -11,4 +11,5 @@ class CLogFile;
 // the working log and the run's multiplier sets, headed by the settings'
 // contest year. True when written; a file that cannot be written has added
 // its message to `messages`.
-bool WriteAnalysis(const RunSettings& settings, const RunTotals& totals, CLogFile& workLog, MessageList& messages);
+// Writes the analysis into the run's set of documents.
+void WriteAnalysis(const RunSettings& settings, const RunTotals& totals, CLogFile& workLog, CDocumentSet& documents);

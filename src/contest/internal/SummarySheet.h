@@ -3,11 +3,12 @@
 
 #include "contest/RunSettings.h"
 #include "contest/RunTotals.h"
-#include "util/Message.h"
+class CDocumentSet;
 
 // Writes the summary sheet of a run to its SummaryPath: the entrant's
 // particulars and the start date from the settings, the run's QSO counts,
 // multipliers and score, in the settings' interface language. True when written; a sheet that cannot be
 // written has added its message to
 // `messages`.
-bool WriteSummary(const RunSettings& settings, const RunTotals& totals, MessageList& messages);
+// Writes the summary sheet into the run's set of documents.
+void WriteSummary(const RunSettings& settings, const RunTotals& totals, CDocumentSet& documents);
