@@ -13,7 +13,9 @@ find_program(CMAKE_C_COMPILER NAMES ${_prefix}-gcc-posix ${_prefix}-gcc REQUIRED
 find_program(CMAKE_CXX_COMPILER NAMES ${_prefix}-g++-posix ${_prefix}-g++ REQUIRED)
 find_program(CMAKE_RC_COMPILER NAMES ${_prefix}-windres)
 
-set(CMAKE_FIND_ROOT_PATH /usr/${_prefix})
+# Appended, so that roots given on the command line are searched too (the
+# expat that scripts/build-expat.sh builds).
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/${_prefix})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -16,7 +16,9 @@ export PUPPETEER_SKIP_DOWNLOAD=1
 
 (cd web && { [ -d node_modules ] && [ node_modules/.package-lock.json -nt package-lock.json ] || npm ci --no-audit --no-fund; })
 
-emcmake cmake -S web -B "$OUT/core" -DCMAKE_BUILD_TYPE=Release >/dev/null
+# Debian's emscripten has no expat: the reader of .adx logs gets one built here.
+expat=$(./scripts/build-expat.sh wasm)
+emcmake cmake -S web -B "$OUT/core" -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$expat" >/dev/null
 cmake --build "$OUT/core" -j"$(nproc)" --target velkora_core_web
 
 (cd web && node texts.mjs && npx tsc -p . && node build.mjs "$OUT/core/velkora-core.js" "$OUT/velkora.html")

@@ -4,7 +4,7 @@
 // that no file is passed over without a word.
 
 // The log types the core reads; a .DBR only comes with its .dbs.
-export const LOG_TYPES = /\.(lgd|adi|adif|l2|dbs)$/i;
+export const LOG_TYPES = /\.(lgd|adi|adif|adx|l2|dbs)$/i;
 
 export type LogChoice =
   | { kind: 'log'; files: File[] }

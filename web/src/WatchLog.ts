@@ -48,7 +48,7 @@ export class WatchLog {
     const picker = (window as unknown as { showOpenFilePicker: Picker }).showOpenFilePicker;
     return picker({
       multiple: true,
-      types: [{ description: 'Log', accept: { 'application/octet-stream': ['.lgd', '.adi', '.adif', '.l2', '.dbs', '.dbr'] } }],
+      types: [{ description: 'Log', accept: { 'application/octet-stream': ['.lgd', '.adi', '.adif', '.adx', '.l2', '.dbs', '.dbr'] } }],
     });
   }
 

@@ -431,6 +431,33 @@ function tests(name) {
         await setup(ctx.page, { year }, 'no');
       }
     }],
+    ['an ADIF XML log (.adx) gives the score and documents of the same QSOs in .adi, and velkora-cli\'s', async (ctx) => {
+      // A page of its own, so that the test also runs alone (--only).
+      const context = await ctx.browser.createBrowserContext();
+      const same = join(root, 'tests/data/adx-same-qsos');
+      try {
+        const page = await open(context, ctx.requests, ctx.errors);
+        await setup(page, { call: 'JA1ZZZ', english: 1, year: 2025 });
+        const shown = [];
+        for (const log of ['log.adi', 'log.adx']) {
+          await loadLog(page, [join(same, log)]).catch(async (e) => {
+            throw new Error(`${log}: ${e.message}; shown: ${await message(page)}`);
+          });
+          shown.push({ score: await page.$eval('#scoreLine', (e) => e.textContent), docs: await pageDocuments(page) });
+        }
+        const [adi, adx] = shown;
+        check(adx.score === adi.score, `score line of the .adx: ${adx.score}; of the .adi: ${adi.score}`);
+        check(Object.keys(adi.docs).length === 3, `the .adi offers ${Object.keys(adi.docs).join(', ') || 'no document'}`);
+        for (const [doc, bytes] of Object.entries(adi.docs)) {
+          check(adx.docs[doc] && Buffer.compare(adx.docs[doc], bytes) === 0, `${doc} of the .adx differs from that of the .adi`);
+        }
+        const folder = cliFolder(`${name}-adx`, await linkBytes(page, '#iniExport'));
+        cliRun(folder, 'totalize', [join(same, 'log.adx')], 2025);
+        compareDocuments(adx.docs, folder, 'JA1ZZZ');
+      } finally {
+        await context.close();
+      }
+    }],
     ['the language switches at run time, and the documents follow it', async (ctx) => {
       await loadLog(ctx.page, [join(out, `${name}-test.adi`)]);
       check(!(await canRetotalize(ctx.page)), 'Re-totalize offered right after a run');
