@@ -20,11 +20,18 @@ win="$work/ヴェルコラ"      # the unzipped program: its folder is the progr
 lin="$work/linux"           # the Linux program's folder (--folder)
 logs="$work/ログ フォルダ"  # the user's logs
 mkdir -p "$win" "$lin" "$logs"
-unzip -q "$ZIP" -d "$work/unzipped"
-mv "$work/unzipped"/*/* "$win/" 2>/dev/null || mv "$work/unzipped"/* "$win/"
-for f in velkora-cli.exe ARRL.DX ARRL.DX.license VELKORA.TXT EVELKORA.TXT README-Windows.txt LICENSE.txt; do
-    [ -f "$win/$f" ] || { echo "the package lacks $f" >&2; exit 1; }
+# The files at the zip's top, extracted into a folder as README-Windows.txt says.
+unzip -q "$ZIP" -d "$win"
+for f in velkora-cli.exe velkora.html ARRL.DX ARRL.DX.license VELKORA.TXT EVELKORA.TXT README-Windows.txt LICENSE.txt; do
+    [ -f "$win/$f" ] || { echo "the package lacks $f at its top" >&2; exit 1; }
 done
+# The texts as Windows' editors want them: CR LF, and UTF-8 with its BOM.
+for f in README-Windows.txt LICENSE.txt; do
+    [ "$(grep -c "$(printf '\r')\$" "$win/$f")" = "$(wc -l <"$win/$f")" ] ||
+        { echo "$f has lines that do not end in CR LF" >&2; exit 1; }
+done
+[ "$(head -c 3 "$win/README-Windows.txt" | od -An -tx1 | tr -d ' ')" = efbbbf ] ||
+    { echo "README-Windows.txt has no UTF-8 BOM" >&2; exit 1; }
 cp data/ARRL.DX "$lin/"
 cp data/SAMPLE.LGD "$logs/サンプル ログ.LGD"
 cp tests/data/adif-real-export/export.adi "$logs/export.adi"
@@ -74,6 +81,11 @@ win_run() { (cd "$win" && wine ./velkora-cli.exe "$@" >/dev/null 2>"$work/w.err"
     echo "FAIL $*: exit $? on Windows" >&2; cat "$work/w.err" >&2; failures=$((failures + 1)); }; }
 win_run convert "$logs/export.adi" "$logs/変換.lgd"
 same "convert" "$work/linux.lgd" "$logs/変換.lgd"
+# An .adx gives the log the Linux program makes of the same QSOs in .adi.
+"$LINUX_CLI" convert tests/data/adx-same-qsos/log.adi "$work/linux-adi.lgd" >/dev/null 2>&1
+cp tests/data/adx-same-qsos/log.adx "$logs/交信.adx"
+win_run convert "$logs/交信.adx" "$logs/交信.lgd"
+same "convert an .adx" "$work/linux-adi.lgd" "$logs/交信.lgd"
 cp "$logs/サンプル ログ.LGD" "$work/linux.lgd"
 "$LINUX_CLI" convert --force "$logs/export.adi" "$work/linux.lgd" >/dev/null 2>&1
 cp "$logs/サンプル ログ.LGD" "$logs/変換.lgd"
