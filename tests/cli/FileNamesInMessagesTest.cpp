@@ -93,8 +93,10 @@ TEST(FileNamesInMessagesTest, HeldOpenDocumentIsNamedAsTyped)
     const CliRun run = RunCli(dir, totalize);
     std::fclose(held);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("'" + folder + "JA1ZZZ.sum' is open in another program and could not be replaced. The new "
-                                          "one is '" + folder + "JA1ZZZ-new.sum'."),
+    EXPECT_NE(run.err.find("'" + folder + "JA1ZZZ.sum' is open in another program and could not be replaced, so the "
+                                          "documents were left as they were. The new ones are '" + folder +
+                                          "JA1ZZZ-new.txt', '" + folder + "JA1ZZZ-new.sum', '" + folder +
+                                          "JA1ZZZ-new.ana'."),
               std::string::npos)
         << run.err;
 #endif

@@ -248,7 +248,10 @@ TEST_F(WholeOrNothingTest, DocumentHeldOpenElsewhereLeavesTheSetAndKeepsTheNewOn
         EXPECT_EQ(ReadFile(dir_ / kDocs[k]), old[k]) << kDocs[k];
         std::string kept = kDocs[k];
         kept.insert(kept.find('.'), "-new");
-        EXPECT_NE(ReadFile(dir_ / kept), old[k]) << kept << " is not the new one";
+        EXPECT_TRUE(InfoOf((dir_ / kept).c_str()).exists) << kept;
+        // The analysis does not show the call sign; the sheets do.
+        if (k < 2)
+            EXPECT_NE(ReadFile(dir_ / kept), old[k]) << kept << " is not the new one";
     }
 
     // Let go of, the set is replaced and the kept one goes.
@@ -258,7 +261,7 @@ TEST_F(WholeOrNothingTest, DocumentHeldOpenElsewhereLeavesTheSetAndKeepsTheNewOn
     EXPECT_EQ(again.documents.size(), 3u);
     for (const char* name : {"JA1ZZZ-new.txt", "JA1ZZZ-new.sum", "JA1ZZZ-new.ana"})
         EXPECT_FALSE(InfoOf((dir_ / name).c_str()).exists) << name << " was left behind";
-    EXPECT_NE(ReadFile(dir_ / "JA1ZZZ.ana"), old[2]);
+    EXPECT_NE(ReadFile(dir_ / "JA1ZZZ.sum"), old[1]);
     EXPECT_FALSE(InfoOf((dir_ / "JA1ZZZ.ana").c_str()).writeBit) << "the read-only attribute was lost";
     EXPECT_TRUE(InfoOf((dir_ / "JA1ZZZ.txt").c_str()).writeBit);
     MarkReadOnly((dir_ / "JA1ZZZ.ana").c_str(), false);

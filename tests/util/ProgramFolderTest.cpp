@@ -96,19 +96,9 @@ TEST_F(ProgramFolderTest, WritableExecutableFolderIsTheProgramFolder)
     EXPECT_EQ(folder, exeFolder);
 }
 
-// A folder without write permission; on Windows one marked read-only,
-// as an unzipped program folder on a read-only share or a CD is.
-void MakeReadOnly(const std::string& folder)
-{
-#ifdef _WIN32
-    MarkReadOnly(folder.c_str(), true);
-#else
-    ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
-#endif
-}
-
 TEST_F(ProgramFolderTest, ReadOnlyInstallationUsesASeededUserFolder)
 {
+    SKIP_ON_WINDOWS(kNoFolderWriteBit);
     ScopedEnv xdg(kUserBase, dataHome.c_str());
     std::string user = UserFolderIn(dataHome);
     // A help text the user already has is not replaced.
@@ -117,7 +107,7 @@ TEST_F(ProgramFolderTest, ReadOnlyInstallationUsesASeededUserFolder)
     WriteFile(user + "VELKORA.TXT", "my own");
     // The settings made while the folder was still writable go along, once.
     WriteFile(exeFolder + "VELKORA.ini", "[Settings]\r\nCall=JA1ZZZ\r\n");
-    MakeReadOnly(exeFolder);
+    ASSERT_EQ(chmod(exeFolder.c_str(), 0555), 0);
 
     EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str(), folder), ProgramFolderFound::Carried);
     EXPECT_EQ(folder, user);
@@ -128,9 +118,6 @@ TEST_F(ProgramFolderTest, ReadOnlyInstallationUsesASeededUserFolder)
     WriteFile(user + "VELKORA.ini", "changed since");
     EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str(), folder), ProgramFolderFound::PerUser);
     EXPECT_EQ(ReadOrMissing(user + "VELKORA.ini"), "changed since");
-#ifdef _WIN32
-    MarkReadOnly(exeFolder.c_str(), false);
-#endif
 }
 
 TEST_F(ProgramFolderTest, UserFolderFallsBackToHome)
