@@ -250,8 +250,9 @@ TEST_F(WholeOrNothingTest, DocumentHeldOpenElsewhereLeavesTheSetAndKeepsTheNewOn
         kept.insert(kept.find('.'), "-new");
         EXPECT_TRUE(InfoOf((dir_ / kept).c_str()).exists) << kept;
         // The analysis does not show the call sign; the sheets do.
-        if (k < 2)
+        if (k < 2) {
             EXPECT_NE(ReadFile(dir_ / kept), old[k]) << kept << " is not the new one";
+        }
     }
 
     // Let go of, the set is replaced and the kept one goes.
