@@ -70,10 +70,14 @@ RunResult CTotalizer::Load(const std::string& path, TextEncoding encoding)
     // A load that fails leaves the grid on the log it showed; corrections
     // must still go to that log, so the loaded log stays with it.
     const std::string previous = LogPath;
+    std::string previousForeign = std::move(foreignLog_);
+    foreignLog_ = ForeignFormatOf(path.c_str()) != ForeignNone ? FullPathOf(path.c_str()) : std::string();
     std::memcpy(LogPath, path.c_str(), path.size() + 1);
     RunResult result = LoadLog(LogPath, true, encoding);
-    if (!result.Ran())
+    if (!result.Ran()) {
         std::memcpy(LogPath, previous.c_str(), previous.size() + 1);
+        foreignLog_ = std::move(previousForeign);
+    }
     return Finish(std::move(result));
 }
 
@@ -121,6 +125,8 @@ RunResult CTotalizer::LoadLog(const char* path, bool convert, TextEncoding encod
         ConvertForeignLog(path, convert, settings_.ProgramFile(kConvertedLogFile), LogPath, sizeof LogPath, WorkLog,
                           messages_, &report_.imported, encoding, converting);
     if (loadPath == nullptr)
+        return {};
+    if (convert && report_.foreign && !ApplyHandCorrections(loadPath))
         return {};
 
     CLogFile log(&messages_);

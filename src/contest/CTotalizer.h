@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "contest/ChartData.h"
+#include "contest/HandCorrections.h"
 #include "contest/LoadReport.h"
 #include "contest/QsoColumn.h"
 #include "contest/RunResult.h"
@@ -90,6 +91,9 @@ public:
     // The log last loaded (for a foreign log, the log converted from it);
     // empty before the first load.
     const char* LoadedLog() const { return LogPath; }
+    // The foreign log that the loaded log was converted from, as a full
+    // path (the key of its hand corrections); empty for an own-format log.
+    const std::string& ForeignLog() const { return foreignLog_; }
     // A log is loaded and its working log is open.
     bool HasLoadedLog() const;
     // Corrected (or the settings changed) since the last run.
@@ -131,7 +135,9 @@ public:
     static void StoreEditTexts(QSOREC& record, const char* multi, const char* cont);
     // Writes the multiplier and continent texts of `edited` with the edit
     // mark into every QSO of its call in the working log and in the loaded
-    // log, then redraws the grid. Unchanged when both texts are as they
+    // log, then redraws the grid. For a converted foreign log the
+    // correction is first kept in the corrections file, so that each later
+    // conversion of that log is corrected alike. Unchanged when both texts are as they
     // were (nothing written); RunDecided when the run marked the QSO
     // (IsRunDecided: the next run would put the mark back); Failed when the
     // loaded log could not be updated (`messages` says why).
@@ -158,6 +164,13 @@ private:
     // replaced whole by a corrected copy, or left as it was. false after a
     // message.
     bool CorrectLoadedLog(const char* call, const QSOREC& edited);
+    // Writes the kept corrections of the foreign log into its conversion at
+    // `convertedPath`, counting them in the report. false after a message.
+    bool ApplyHandCorrections(const char* convertedPath);
+    // Keeps `correction` in the corrections file (`before`: the one it
+    // replaced), and puts the file back as it was. false after a message.
+    bool KeepHandCorrection(const HandCorrection& correction, std::optional<HandCorrection>& before);
+    void TakeBackHandCorrection(const HandCorrection& correction, const std::optional<HandCorrection>& before);
     // Points, multiplier and continent texts of one taken QSO; counts the
     // "*INV*" and "*NOF*" marks.
     void ClassifyQSO(QSOREC& record);
@@ -184,6 +197,7 @@ private:
     // log's cache, which changes nothing a reader can see.
     mutable CLogFile WorkLog;
     char LogPath[kLogPathMax + 1] = {}; // the loaded log
+    std::string foreignLog_;            // what it was converted from
     bool Modified = false;              // re-totalising is worthwhile
     LoadReport report_;
     RunTotals totals_;

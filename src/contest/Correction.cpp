@@ -4,6 +4,7 @@
 // multiplier correction with its re-totalising.
 #include "contest/CTotalizer.h"
 
+#include "contest/ClassifyCall.h"
 #include "contest/internal/ScoredRunText.h"
 #include "logstore/QSOREC.h"
 #include "logstore/BandMode.h"
@@ -19,6 +20,12 @@
 namespace {
 
 constexpr size_t kEditTextMax = 8;
+
+// A corrected field's text as the user gave it: the mark follows its NUL.
+std::string FieldText(const char* field)
+{
+    return std::string(field, strnlen(field, kMultiFieldSize));
+}
 
 // Replaces the whole multiplier and continent fields of `target` with those
 // of `source` (text, NUL and mark).
@@ -41,8 +48,9 @@ const RunMark kRunMarks[] = {
 
 // Writes the corrected fields into every record of `log` whose indexed call
 // is `call`, but for a mark of the run (the working log's QSOs keep theirs).
-// false when a record could not be written back.
-bool CorrectCall(CLogFile& log, const char* call, const QSOREC& edited)
+// false when a record could not be written back. `matched`, when given,
+// counts the records of the call.
+bool CorrectCall(CLogFile& log, const char* call, const QSOREC& edited, int* matched = nullptr)
 {
     bool result = true;
     const int count = log.RecordCount();
@@ -50,6 +58,8 @@ bool CorrectCall(CLogFile& log, const char* call, const QSOREC& edited)
     for (int i = 0; i < count; ++i) {
         if (std::strncmp(log.IndexCall(i), call, sizeof record.call - 1) != 0)
             continue;
+        if (matched != nullptr)
+            ++*matched;
         if (!log.ReadRecord(i, record)) {
             result = false;
             continue;
@@ -162,8 +172,29 @@ CTotalizer::CorrectionResult CTotalizer::WriteCorrection(const QSOREC& before, Q
     char call[sizeof edited.call];
     std::memcpy(call, edited.call, sizeof call);
     call[sizeof call - 1] = '\0';
+    TrimRight(call);
+    char multi[kMultiFieldSize];
+    char cont[kMultiFieldSize];
+    if (ClassifyCall(*settings_.Dxcc, call, multi, cont) == CallClass::Japanese)
+        messages_.push_back(Message::Warning(TextId::CorrectionJapanese, Cp932Arg(call)));
+    // A foreign log's correction is kept before it is written: the next
+    // conversion of that log starts from the logger's records again.
+    const HandCorrection correction{foreignLog_, call, FieldText(edited.opt1), FieldText(edited.opt2),
+                                    HandCorrections::Now()};
+    std::optional<HandCorrection> replaced;
+    if (!foreignLog_.empty() && !KeepHandCorrection(correction, replaced)) {
+        View.RedrawGrid();
+        result.outcome = Correction::Failed;
+        Append(result.messages, std::move(messages_));
+        return result;
+    }
     // The user's log first: the working log shows only what was kept.
     const bool written = CorrectLoadedLog(call, edited);
+    if (!written && !foreignLog_.empty())
+        TakeBackHandCorrection(correction, replaced);
+    if (written && !foreignLog_.empty())
+        messages_.push_back(
+            Message::Info(TextId::CorrectionKept, Cp932Arg(call), settings_.ProgramFile(kCorrectionsFile), foreignLog_));
     if (written) {
         Modified = true;
         CorrectCall(WorkLog, call, edited);
@@ -200,6 +231,60 @@ bool CTotalizer::CorrectLoadedLog(const char* call, const QSOREC& edited)
         return false;
     }
     return true;
+}
+
+bool CTotalizer::KeepHandCorrection(const HandCorrection& correction, std::optional<HandCorrection>& before)
+{
+    HandCorrections file(settings_.ProgramFile(kCorrectionsFile));
+    if (!file.Read(messages_))
+        return false;
+    if (const HandCorrection* found = file.Find(correction.log, correction.call))
+        before = *found;
+    file.Set(correction);
+    return file.Write(messages_);
+}
+
+void CTotalizer::TakeBackHandCorrection(const HandCorrection& correction, const std::optional<HandCorrection>& before)
+{
+    HandCorrections file(settings_.ProgramFile(kCorrectionsFile));
+    MessageList said; // the lines not read were named a moment ago
+    if (!file.Read(said))
+        return;
+    if (before)
+        file.Set(*before);
+    else
+        file.Remove(correction.log, correction.call);
+    file.Write(messages_);
+}
+
+bool CTotalizer::ApplyHandCorrections(const char* convertedPath)
+{
+    HandCorrections file(settings_.ProgramFile(kCorrectionsFile));
+    if (!file.Read(messages_))
+        return false;
+    const std::vector<HandCorrection> corrections = file.Of(foreignLog_);
+    if (corrections.empty())
+        return true;
+    CLogFile log(&messages_);
+    if (!log.OpenLog(convertedPath, true))
+        return false;
+    bool written = true;
+    for (const HandCorrection& c : corrections) {
+        QSOREC edited{};
+        StoreEditTexts(edited, c.multi.c_str(), c.cont.c_str());
+        PutEditMark(edited.opt1);
+        PutEditMark(edited.opt2);
+        int matched = 0;
+        if (!CorrectCall(log, c.call.c_str(), edited, &matched))
+            written = false;
+        char multi[kMultiFieldSize];
+        char cont[kMultiFieldSize];
+        if (matched == 0)
+            report_.correctionsMissing.push_back(c.call);
+        else if (ClassifyCall(*settings_.Dxcc, c.call.c_str(), multi, cont) != CallClass::Japanese)
+            ++report_.correctionsApplied;
+    }
+    return log.CloseLog() && written;
 }
 
 RunResult CTotalizer::Retotalize()

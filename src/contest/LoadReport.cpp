@@ -62,6 +62,16 @@ std::string LoadReport::Text(int year, Language language) const
     AddReason(text, otherMonth, TextId::ReportOtherMonth, english, std::to_string(year));
     AddReason(text, noSentExchange, TextId::ReportNoSentExchange, english);
     text += FillNumbered(TextUtf8(TextId::ReportTaken, english), {std::to_string(taken)});
+    if (correctionsApplied > 0) {
+        const TextId applied = correctionsApplied == 1 ? TextId::ReportCorrectionApplied : TextId::ReportCorrectionsApplied;
+        text += FillNumbered(TextUtf8(applied, english), {std::to_string(correctionsApplied)});
+    }
+    if (!correctionsMissing.empty()) {
+        std::string calls;
+        for (const std::string& call : correctionsMissing)
+            calls += (calls.empty() ? "" : " ") + Cp932ToUtf8(call.c_str());
+        text += FillNumbered(TextUtf8(TextId::ReportCorrectionsMissing, english), {calls});
+    }
     if (converted) {
         text += FillNumbered(TextUtf8(TextId::ReportTextsReadAs, english), {EncodingName(TextsReadAs())});
         if (imported.encodingAsked)

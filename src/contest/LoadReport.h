@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 // What the last load of a log took and what it passed over, and why: the
 // totaliser never says a word about the records it leaves out, so a user
@@ -21,6 +22,11 @@ struct LoadReport {
     long otherMonth = 0;        // not in August of the contest year (UTC)
     long noSentExchange = 0;    // the sent report and serial is not valid
     long taken = 0;
+    // The hand corrections kept for the foreign log that its conversion
+    // took (a Japanese call's not counted: every run recomputes its area),
+    // and the calls (CP932) of those the log no longer has.
+    long correctionsApplied = 0;
+    std::vector<std::string> correctionsMissing;
     // SSTV QSOs on 3.5 MHz and up by UTC month, year * 100 + month, so
     // that a user can be told in which contest year the log has QSOs.
     std::map<int, long> sstvMonths;

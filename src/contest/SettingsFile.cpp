@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "contest/SettingsFile.h"
+#include "contest/HandCorrections.h"
 #include "util/CIniFile.h"
 #include "util/FileSystem.h"
 #include "util/CWaitCursor.h"
@@ -112,6 +113,30 @@ Content ContentOf(const std::string& path)
     return failed ? Content::Unreadable : content;
 }
 
+// The lines after the hand-corrections section's header, up to the next
+// section.
+std::string CorrectionsSectionOf(const std::string& path)
+{
+    std::FILE* file = OpenFile(path.c_str(), "rb");
+    if (file == nullptr)
+        return {};
+    std::string text;
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, got);
+    std::fclose(file);
+    const std::string header = std::string(kCorrectionsSection);
+    std::size_t at = text.find("\n" + header);
+    if (at == std::string::npos)
+        return text.rfind(header, 0) == 0 ? text.substr(header.size()) : std::string();
+    at = text.find('\n', at + 1);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t end = text.find("\n[", at);
+    return text.substr(at + 1, end == std::string::npos ? std::string::npos : end + 1 - (at + 1));
+}
+
 } // namespace
 
 std::string DefaultLogFolder()
@@ -167,6 +192,7 @@ SettingsImport ImportSettings(RunSettings& settings, const std::string& path, co
         return result;
     }
     settings = std::move(read);
+    result.corrections = CorrectionsSectionOf(path);
     const std::string& call = settings.Entrant.Call;
     Message taken = Message::Info(TextId::SettingsTaken, shownName, Cp932Arg(call), entries.held, entries.asked);
     if (call.empty())

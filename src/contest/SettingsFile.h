@@ -47,6 +47,9 @@ struct SettingsImport {
     };
     Outcome outcome = Outcome::Refused;
     MessageList messages;
+    // Taken: the lines of the file's hand-corrections section (an export
+    // of the page carries them), for HandCorrections::Merge.
+    std::string corrections;
 };
 // Takes the settings from the file at `path`, named `shownName` in the
 // messages (a file chosen in the page has a name, not a path): refused

@@ -3,6 +3,15 @@
 #include "util/FileSystem.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#ifdef _WIN32
+#include "util/WideText.h"
+#include <windows.h>
+#else
+#include <climits>
+#include <unistd.h>
+#endif
 #include <cstring>
 
 bool IsPathSeparator(char c)
@@ -103,4 +112,30 @@ void DirOfPath(char* out, const char* path)
         keep = kDirOfPathSize - 1;
     std::memcpy(out, path, keep);
     out[keep] = 0;
+}
+
+std::string FullPathOf(const char* path)
+{
+#ifdef _WIN32
+    const std::wstring wide = Utf8ToWide(path);
+    std::wstring full(32768, L'\0');
+    const DWORD length = GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (length == 0 || length >= full.size())
+        return path;
+    full.resize(length);
+    return WideToUtf8(full);
+#else
+    const std::unique_ptr<char, decltype(&std::free)> real(realpath(path, nullptr), &std::free);
+    if (real)
+        return real.get();
+    if (path[0] == '/')
+        return path;
+    char folder[PATH_MAX];
+    if (getcwd(folder, sizeof folder) == nullptr)
+        return path;
+    std::string full = folder;
+    if (full.back() != '/')
+        full += '/';
+    return full + path;
+#endif
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 // Path helpers. The separator is '/' (on Windows also '\\', and a drive
 // such as "C:"); a folder text ends in the separator.
@@ -24,6 +25,10 @@ bool IsReadOnlyFile(const char* path);
 // PRN, AUX, NUL, COM1 to COM9, LPT1 to LPT9, in any case, with or without
 // an extension): Windows opens the device instead of a file of that name.
 bool IsDeviceName(const char* name);
+// `path` as a full path, so that one file is named alike whatever the
+// current folder was: its real path when it exists (POSIX: links
+// resolved), else the current folder joined to a relative path.
+std::string FullPathOf(const char* path);
 // Position after the last "." of path, looking from the end down to the
 // second character; the empty text (the end of path) when there is none.
 const char* ExtensionOf(const char* path);
