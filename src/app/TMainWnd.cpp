@@ -163,6 +163,9 @@ void TMainWnd::BuildMenus()
     KV->addSeparator();
     KVG = KV->addAction(QString(), this, &TMainWnd::KVGClick);
     KVB = KV->addAction(QString(), this, &TMainWnd::KVBClick);
+    KV->addSeparator();
+    KVH = KV->addAction(QString(), this, &TMainWnd::KVHClick);
+    KVH->setObjectName(QStringLiteral("KVH"));
     connect(KV, &QMenu::aboutToShow, this, &TMainWnd::KVClick);
 
     KH = menuBar()->addMenu(QString());
@@ -232,6 +235,7 @@ void TMainWnd::ApplyLanguage()
     KVG->setText(Text(TextId::MenuCharts, english));
     KFW->setText(Text(TextId::MenuWatchLog, english));
     KVB->setText(Text(TextId::MenuBoard, english));
+    KVH->setText(Text(TextId::MenuHandCorrections, english));
     KHM->setText(Text(TextId::MenuDownload, english));
     KHR->setText(Text(TextId::MenuReflector, english));
     KHW->setText(Text(TextId::MenuHomePage, english));
@@ -304,6 +308,8 @@ void TMainWnd::SetStatusText(const char* text)
     QString shown = Cp932Edge::ToQtMixed(text);
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     Memo->setPlainText(shown);
+    // A run's score line, not a note about the log before it.
+    statusBar()->clearMessage();
     UpdateScoreLine();
 }
 

@@ -64,6 +64,10 @@ public:
     void KFWClick(bool on);
     // View, Multiplier board...: the board of the last run, kept up to date.
     void KVBClick();
+    // View, Hand corrections...: the kept corrections of foreign logs, with
+    // Remove; the loaded foreign log is loaded again when one of its own
+    // went.
+    void KVHClick();
     // Help menu opens: a web page item is enabled when its address is set.
     void KHClick();
     void KHTClick();
@@ -129,6 +133,7 @@ public:
     QAction* KVA;
     QAction* KVG;
     QAction* KVB;
+    QAction* KVH; // Hand corrections
     QMenu* KH;
     QAction* KHT;
     QAction* KHM;
@@ -189,6 +194,12 @@ private:
     // After a watched run: the open viewers show the new documents.
     void RefreshViewers();
     void UpdateCharts();
+    // A Japanese call's correction is not kept for the foreign log: every
+    // run works its area out from the call again (OK says so).
+    bool IsJapaneseCall(const std::string& call) const;
+    // What a correction from the grid says: its information in the status
+    // bar (the Edit multi dialog said it before), the rest in boxes.
+    void ShowCorrectionMessages(const MessageList& messages);
     // A run of Watch log after the log changed.
     void WatchRun();
     void UpdateBoard();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's commands: the File and View menus, the status pane's
-// warning navigation and the multiplier correction from the grid.
+// warning navigation, the multiplier correction from the grid and the list
+// of hand corrections.
 #include "app/TMainWnd.h"
 
 #include "app/Cp932Edge.h"
@@ -10,9 +11,11 @@
 #include "app/QsoGridModel.h"
 #include "app/StatusPane.h"
 #include "app/TFileEdit.h"
+#include "app/THandCorrectionsDlg.h"
 #include "app/TOptDlgBox.h"
 #include "app/TQSODlgBox.h"
 #include "app/WindowText.h"
+#include "contest/ClassifyCall.h"
 #include "util/Texts.h"
 #include "util/Globals.h"
 #include "app/MessageBoxes.h"
@@ -22,16 +25,22 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStatusBar>
 #include <QTableView>
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <optional>
 
 namespace {
 
 // The encodings the load dialog offers for a foreign log's texts, in the
 // order of its choice.
 const TextEncoding kEncodingChoices[] = {TextEncoding::Auto, TextEncoding::Cp932, TextEncoding::Utf8};
+
+// How long a correction's information stays in the status bar.
+constexpr int kCorrectionNoteMs = 15000;
 
 // The folder of a path with its separator, the empty text when it has none.
 std::string FolderOf(const std::string& path)
@@ -40,6 +49,28 @@ std::string FolderOf(const std::string& path)
         if (IsPathSeparator(path[end - 1]))
             return path.substr(0, end);
     return std::string();
+}
+
+// A QSO record's call as the corrections are keyed: without the blanks
+// after it.
+std::string CallKey(const char* call)
+{
+    std::string key(call);
+    key.erase(key.find_last_not_of(' ') + 1);
+    return key;
+}
+
+// The correction kept for `call` of `log` in the corrections file `file`.
+std::optional<HandCorrection> KeptCorrection(const std::string& file, const std::string& log, const std::string& call)
+{
+    HandCorrections kept(file);
+    // Lines of the file that are not corrections are named when OK keeps
+    // the correction; here they would be named twice.
+    MessageList unread;
+    if (!kept.Read(unread))
+        return std::nullopt;
+    const HandCorrection* found = kept.Find(log, call);
+    return found ? std::optional<HandCorrection>(*found) : std::nullopt;
 }
 
 } // namespace
@@ -277,7 +308,51 @@ void TMainWnd::GridDblClick()
         return;
     const QSOREC before = edited;
     TQSODlgBox dialog(this, Settings.English());
+    const std::string call = CallKey(edited.call);
+    if (const std::string& foreign = Totalizer.ForeignLog(); !foreign.empty() && !IsJapaneseCall(call))
+        dialog.ShowKeeping(foreign, KeptCorrection(Settings.ProgramFile(kCorrectionsFile), foreign, call));
     if (dialog.Execute(edited))
-        ShowMessages(Totalizer.WriteCorrection(before, edited).messages);
+        ShowCorrectionMessages(Totalizer.WriteCorrection(before, edited).messages);
     RedrawGrid();
+}
+
+bool TMainWnd::IsJapaneseCall(const std::string& call) const
+{
+    char multi[kMultiFieldSize];
+    char cont[kMultiFieldSize];
+    return ClassifyCall(*Settings.Dxcc, call.c_str(), multi, cont) == CallClass::Japanese;
+}
+
+void TMainWnd::ShowCorrectionMessages(const MessageList& messages)
+{
+    // A box after each correction would only repeat the dialog's line.
+    const std::string advice = TextUtf8(TextId::DesktopFolderAdvice, Settings.English());
+    MessageList boxes;
+    for (const Message& message : messages) {
+        if (message.kind != MessageKind::Info) {
+            boxes.push_back(message);
+            continue;
+        }
+        statusBar()->showMessage(QString::fromStdString(MessageUtf8(message, Settings.Interface, advice)),
+                                 kCorrectionNoteMs);
+    }
+    ShowMessages(boxes);
+}
+
+void TMainWnd::KVHClick()
+{
+    const std::string loaded = Totalizer.ForeignLog();
+    std::vector<HandCorrection> removed;
+    {
+        THandCorrectionsDlg dialog(this, Settings.English(), Settings.ProgramFile(kCorrectionsFile), loaded);
+        removed = dialog.Execute();
+    }
+    const bool ofLoaded = !loaded.empty() && std::any_of(removed.begin(), removed.end(),
+                                                         [&](const HandCorrection& c) { return c.log == loaded; });
+    if (!ofLoaded || OpenedPath.empty())
+        return;
+    // The converted log still holds the correction: a new conversion is
+    // made without it, as the load-log command makes one.
+    RunLoad(OpenedPath, ChosenEncoding);
+    UpdateCaption();
 }

@@ -11,6 +11,7 @@
 #include "logstore/QSOREC.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -59,6 +60,10 @@ TQSODlgBox::TQSODlgBox(QWidget* owner, bool english)
     runNote_->setObjectName(QStringLiteral("RunNote"));
     runNote_->setWordWrap(true);
     runNote_->hide();
+    keepNote_ = new QLabel(this);
+    keepNote_->setObjectName(QStringLiteral("KeepNote"));
+    keepNote_->setWordWrap(true);
+    keepNote_->hide();
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("OKBtn"));
     okButton_->setDefault(true);
@@ -74,11 +79,12 @@ TQSODlgBox::TQSODlgBox(QWidget* owner, bool english)
     grid->addWidget(continentLabel, 1, 2, Qt::AlignRight);
     grid->addWidget(continentBox_, 1, 3);
     grid->addWidget(runNote_, 2, 0, 1, 4);
+    grid->addWidget(keepNote_, 3, 0, 1, 4);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(okButton_);
     buttons->addWidget(cancelButton);
-    grid->addLayout(buttons, 3, 0, 1, 4);
+    grid->addLayout(buttons, 4, 0, 1, 4);
     grid->setRowStretch(2, 1);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
@@ -92,6 +98,19 @@ QString TQSODlgBox::RunDecidedReason(const char* multiText, bool english)
 {
     const std::optional<TextId> reason = CTotalizer::RunDecidedReason(multiText);
     return reason ? Text(*reason, english) : QString();
+}
+
+void TQSODlgBox::ShowKeeping(const std::string& foreignLog, const std::optional<HandCorrection>& kept)
+{
+    // The file name: the whole path is in the caption, and the line must
+    // fit the dialog.
+    const QString name = QFileInfo(Cp932Edge::PathToQt(foreignLog.c_str())).fileName();
+    QString text = Text(TextId::EditMultiKept, English).arg(name);
+    if (kept)
+        text += QLatin1Char('\n') +
+                Text(TextId::EditMultiKeptBefore, English)
+                    .arg(Cp932Edge::ToQt(kept->multi), Cp932Edge::ToQt(kept->cont), Cp932Edge::ToQt(kept->made));
+    keepNote_->setText(text);
 }
 
 void TQSODlgBox::accept()
@@ -125,6 +144,8 @@ bool TQSODlgBox::Execute(QSOREC& record)
     const bool locked = !reason.isEmpty();
     runNote_->setText(reason);
     runNote_->setVisible(locked);
+    // No correction of a run's mark is kept either.
+    keepNote_->setVisible(!locked && !keepNote_->text().isEmpty());
     multiEdit_->setReadOnly(locked);
     continentBox_->setEnabled(!locked);
     okButton_->setEnabled(!locked);
@@ -135,6 +156,8 @@ bool TQSODlgBox::Execute(QSOREC& record)
     // The design's size, or more where the fonts or the note need it.
     if (locked)
         runNote_->setMinimumWidth(kDesignSize.width() - 24);
+    if (keepNote_->isVisibleTo(this))
+        keepNote_->setMinimumWidth(kDesignSize.width() - 24);
     setFixedSize(kDesignSize.expandedTo(sizeHint()));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "contest/HandCorrections.h"
+
 #include <QDialog>
 
+#include <optional>
 #include <string>
 
 struct QSOREC;
@@ -14,8 +17,10 @@ class QPushButton;
 // The "Edit multi" dialog: shows one QSO and takes its multiplier and
 // continent texts. A QSO whose multiplier text is a mark the run sets
 // (*DUP*, *INV*, *NOF*) is shown with the reason and cannot be changed:
-// the next run would set the mark again. Its controls are found by their
-// object names: LOrg (the QSO), EditDXCC, EditCont, RunNote, OKBtn,
+// the next run would set the mark again. For a log converted from a
+// foreign log, a line says that the correction is kept for that log, and
+// names the call's kept correction. Its controls are found by their object
+// names: LOrg (the QSO), EditDXCC, EditCont, RunNote, KeepNote, OKBtn,
 // CancelBtn.
 class TQSODlgBox : public QDialog {
     Q_OBJECT
@@ -26,6 +31,11 @@ public:
     // (at most 8 bytes each, upper-cased) go into `record` and the result
     // is true; otherwise `record` is left alone.
     bool Execute(QSOREC& record);
+
+    // Before Execute, for a log converted from `foreignLog` (its path, the
+    // system's bytes): the correction will be kept for it; `kept` is the
+    // call's correction kept already.
+    void ShowKeeping(const std::string& foreignLog, const std::optional<HandCorrection>& kept);
 
     // The reason a multiplier text is the run's own, in the language of
     // the dialog; empty when the user may correct it.
@@ -41,6 +51,7 @@ private:
     QLineEdit* multiEdit_;
     QComboBox* continentBox_;
     QLabel* runNote_;
+    QLabel* keepNote_;
     QPushButton* okButton_;
     std::string Multi;
     std::string Cont;

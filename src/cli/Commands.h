@@ -10,6 +10,7 @@ constexpr int kExitUsage = 2;
 int RunTotalize(int argc, char** argv);
 int RunBoard(int argc, char** argv);
 int RunCorrect(int argc, char** argv);
+int RunCorrections(int argc, char** argv);
 int RunConvert(int argc, char** argv);
 int RunClassify(int argc, char** argv);
 int RunDxccBuild(int argc, char** argv);

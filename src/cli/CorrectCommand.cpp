@@ -7,7 +7,6 @@
 #include "cli/Commands.h"
 #include "util/Cp932.h"
 #include "contest/CTotalizer.h"
-#include "import/ImportDriver.h"
 #include "logstore/DateTime.h"
 #include "util/TextUtil.h"
 #include "util/Texts.h"
@@ -25,8 +24,8 @@ int Usage()
           "Sets the multiplier MULTI (and the continent CONT) of every QSO of CALL in LOG and in\n"
           "the working log, marked as a hand correction that later loads keep for foreign calls,\n"
           "then totalises again. LOG itself is changed. For a foreign log (.adi, .adx, .l2, .dbs) the\n"
-          "correction goes into the converted log VELKORA.LGD in the folder: totalise that file to\n"
-          "keep it (totalising the foreign log again converts it afresh, without the correction).\n"
+          "correction goes into the converted log VELKORA.LGD and is kept in VELKORA.COR in the folder,\n"
+          "which every later conversion of LOG applies again (see velkora-cli corrections).\n"
           "QSOs the run marked *DUP*, *INV* or *NOF* keep their mark: every run puts it back.\n",
           kRunOptionsUsage);
     return kExitUsage;
@@ -145,13 +144,6 @@ int RunCorrect(int argc, char** argv)
     }
     PrintRunMessages(run, settings, [&totalizer] { PrintStatusText(totalizer.StatusBody()); });
     PrintRunEnd(run, settings);
-    if (ForeignFormatOf(log) != ForeignNone) {
-        // Converting the foreign log again would start from its own records.
-        Print(stderr,
-              "velkora-cli: the correction is stored in the converted log '%s', not in '%s'.\n"
-              "velkora-cli: totalise '%s' to keep it; totalising '%s' converts it afresh without it.\n",
-              totalizer.LoadedLog(), log, totalizer.LoadedLog(), log);
-    }
     HintUnknownEntities(settings, totalizer);
     return shutDown.ExitCode(run.writeFailures == 0 ? kExitOk : kExitFailed);
 }

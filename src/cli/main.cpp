@@ -25,6 +25,7 @@ const Command kCommands[] = {
     {"board", RunBoard, "board [--folder DIR] [--year YYYY] [--call CALL] [--lang en|ja] [--date YYYY-MM-DD] LOG"},
     {"correct", RunCorrect,
      "correct [--folder DIR] [--year YYYY] [--call CALL] [--lang en|ja] [--date YYYY-MM-DD] LOG CALL MULTI [CONT]"},
+    {"corrections", RunCorrections, "corrections [--folder DIR] [LOG [--remove CALL]]"},
     {"convert", RunConvert, "convert [--force] FOREIGN OUT.lgd"},
     {"classify", RunClassify, "classify [--folder DIR] [CALL...]"},
     {"dxcc-build", RunDxccBuild, "dxcc-build CTY.DAT"},

@@ -175,14 +175,17 @@ CTotalizer::CorrectionResult CTotalizer::WriteCorrection(const QSOREC& before, Q
     TrimRight(call);
     char multi[kMultiFieldSize];
     char cont[kMultiFieldSize];
-    if (ClassifyCall(*settings_.Dxcc, call, multi, cont) == CallClass::Japanese)
+    const bool japanese = ClassifyCall(*settings_.Dxcc, call, multi, cont) == CallClass::Japanese;
+    if (japanese)
         messages_.push_back(Message::Warning(TextId::CorrectionJapanese, Cp932Arg(call)));
     // A foreign log's correction is kept before it is written: the next
-    // conversion of that log starts from the logger's records again.
+    // conversion of that log starts from the logger's records again. A
+    // Japanese call's would change nothing.
+    const bool keep = !foreignLog_.empty() && !japanese;
     const HandCorrection correction{foreignLog_, call, FieldText(edited.opt1), FieldText(edited.opt2),
                                     HandCorrections::Now()};
     std::optional<HandCorrection> replaced;
-    if (!foreignLog_.empty() && !KeepHandCorrection(correction, replaced)) {
+    if (keep && !KeepHandCorrection(correction, replaced)) {
         View.RedrawGrid();
         result.outcome = Correction::Failed;
         Append(result.messages, std::move(messages_));
@@ -190,9 +193,9 @@ CTotalizer::CorrectionResult CTotalizer::WriteCorrection(const QSOREC& before, Q
     }
     // The user's log first: the working log shows only what was kept.
     const bool written = CorrectLoadedLog(call, edited);
-    if (!written && !foreignLog_.empty())
+    if (!written && keep)
         TakeBackHandCorrection(correction, replaced);
-    if (written && !foreignLog_.empty())
+    if (written && keep)
         messages_.push_back(
             Message::Info(TextId::CorrectionKept, Cp932Arg(call), settings_.ProgramFile(kCorrectionsFile), foreignLog_));
     if (written) {

@@ -166,6 +166,30 @@ TEST_F(WatchTest, TotalizesAgainAfterTheLogIsReplacedAndRewritten)
 #endif
 }
 
+TEST_F(WatchTest, HandCorrectionOutlivesTheWatchedLogsSaves)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "starts velkora-cli in the background and ends it with SIGINT (POSIX)";
+#else
+    const std::string log = dir_ / "log.adi";
+    WriteFile(log, Adif("JA1AAA", 3) + Adif("W1AW", 4));
+    std::string args;
+    for (const std::string& a : Args("correct", log))
+        args += Quoted(a) + " ";
+    const CliRun corrected = RunCli(dir_, args + "W1AW KH6 OC");
+    ASSERT_EQ(corrected.exitCode, 0) << corrected.err;
+
+    std::vector<std::string> watch = Args("totalize", log);
+    watch.insert(watch.begin() + 1, "--watch");
+    Background cli(dir_, watch);
+    ASSERT_TRUE(cli.WaitFor("Total\t2 x 4 = 8\n", 1)) << cli.Out() << cli.Err();
+    WriteFile(log, Adif("JA1AAA", 3) + Adif("W1AW", 4) + Adif("W2XYZ", 5));
+    ASSERT_TRUE(cli.WaitFor("Total\t3 x 6 = 18\n", 1)) << "KH6 and K both count: " << cli.Out() << cli.Err();
+    EXPECT_EQ(cli.Interrupt(), 0) << cli.Err();
+    EXPECT_NE(ReadFile(dir_ / "JA1ZZZ.txt").find("KH6"), std::string::npos);
+#endif
+}
+
 TEST_F(WatchTest, BoardOfALog)
 {
     const std::string log = dir_ / "log.adi";

@@ -406,4 +406,24 @@ TEST_F(SettingsFileTest, ImportReadsTheEntriesTheFileHolds)
               "'VELKORA.ini' から設定を読み込みました: コールサイン ja2yyy, 5 / 19 項目.");
 }
 
+// An export of the page carries the hand corrections after the settings:
+// the import takes both, and the corrections section is no settings of
+// its own (its lines do not count as entries, nor do they end the check).
+TEST_F(SettingsFileTest, ImportHandsTheCorrectionsSectionOver)
+{
+    StartUp(0x11);
+    const std::string lines = "/logs/a.adi\tW1AW\tKH6\tOC\t2026-08-17 20:51Z\r\n"
+                              "/logs/b.adi\tDL1ABC\tDL\tEU\t2026-08-18 10:00Z\r\n";
+    const std::string chosen = dir / "export.ini";
+    WriteFile(chosen, "[Define]\r\ncall=JA2YYY\r\n\r\n[Corrections]\r\n" + lines);
+    const SettingsImport taken = ImportSettings(settings, chosen, "export.ini");
+    ASSERT_EQ(taken.outcome, SettingsImport::Outcome::Taken);
+    EXPECT_EQ(settings.Entrant.Call, "JA2YYY");
+    EXPECT_EQ(taken.corrections, lines);
+
+    WriteFile(chosen, "[Corrections]\r\n" + lines);
+    EXPECT_EQ(ImportSettings(settings, chosen, "export.ini").outcome, SettingsImport::Outcome::Refused)
+        << "corrections alone are no settings file";
+}
+
 } // namespace
