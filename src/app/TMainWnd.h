@@ -194,9 +194,6 @@ private:
     // After a watched run: the open viewers show the new documents.
     void RefreshViewers();
     void UpdateCharts();
-    // A Japanese call's correction is not kept for the foreign log: every
-    // run works its area out from the call again (OK says so).
-    bool IsJapaneseCall(const std::string& call) const;
     // What a correction from the grid says: its information in the status
     // bar (the Edit multi dialog said it before), the rest in boxes.
     void ShowCorrectionMessages(const MessageList& messages);

@@ -15,7 +15,6 @@
 #include "app/TOptDlgBox.h"
 #include "app/TQSODlgBox.h"
 #include "app/WindowText.h"
-#include "contest/ClassifyCall.h"
 #include "util/Texts.h"
 #include "util/Globals.h"
 #include "app/MessageBoxes.h"
@@ -309,18 +308,13 @@ void TMainWnd::GridDblClick()
     const QSOREC before = edited;
     TQSODlgBox dialog(this, Settings.English());
     const std::string call = CallKey(edited.call);
-    if (const std::string& foreign = Totalizer.ForeignLog(); !foreign.empty() && !IsJapaneseCall(call))
+    if (Totalizer.KeepsCorrectionOf(call.c_str())) {
+        const std::string& foreign = Totalizer.ForeignLog();
         dialog.ShowKeeping(foreign, KeptCorrection(Settings.ProgramFile(kCorrectionsFile), foreign, call));
+    }
     if (dialog.Execute(edited))
         ShowCorrectionMessages(Totalizer.WriteCorrection(before, edited).messages);
     RedrawGrid();
-}
-
-bool TMainWnd::IsJapaneseCall(const std::string& call) const
-{
-    char multi[kMultiFieldSize];
-    char cont[kMultiFieldSize];
-    return ClassifyCall(*Settings.Dxcc, call.c_str(), multi, cont) == CallClass::Japanese;
 }
 
 void TMainWnd::ShowCorrectionMessages(const MessageList& messages)

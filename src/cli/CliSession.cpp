@@ -233,12 +233,13 @@ void HintUnknownEntities(const RunSettings& settings, const CTotalizer& totalize
     if (totalizer.Totals().UnknownCount == 0)
         return;
     // The window's advice (a double click) has no meaning here; this is the
-    // way. The log to correct is the one that was loaded: for a foreign log
-    // the converted log, which keeps the correction.
+    // way. A foreign log is corrected as itself: its corrections are kept
+    // for it and written into each of its conversions.
+    const std::string log = totalizer.ForeignLog().empty() ? totalizer.LoadedLog() : totalizer.ForeignLog();
     Print(stderr,
           "velkora-cli: next step: for each \"DXCC Unknown\" QSO above, run\n"
           "  velkora-cli correct --folder %s %s CALL MULTI [CONT]\n",
-          ShellQuoted(settings.ProgramFolder).c_str(), ShellQuoted(totalizer.LoadedLog()).c_str());
+          ShellQuoted(settings.ProgramFolder).c_str(), ShellQuoted(log).c_str());
 }
 
 bool RefusedDeviceName(const char* path)

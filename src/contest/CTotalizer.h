@@ -147,6 +147,10 @@ public:
         MessageList messages;
     };
     CorrectionResult WriteCorrection(const QSOREC& before, QSOREC& edited);
+    // True when a correction of `call` (CP932, no blanks) is kept apart for
+    // later conversions: the loaded log is a converted foreign log and the
+    // call is not Japanese (every run works a Japanese call's area out).
+    bool KeepsCorrectionOf(const char* call) const;
     // Why no hand correction can change a multiplier text that the run
     // itself decided: a duplicate, an invalid exchange or a picture without
     // a face ("*DUP*", "*INV*", "*NOF*"); nothing for any other text.

@@ -21,6 +21,13 @@ namespace {
 
 constexpr size_t kEditTextMax = 8;
 
+bool IsJapanese(CCountry& dxcc, const char* call)
+{
+    char multi[kMultiFieldSize];
+    char cont[kMultiFieldSize];
+    return ClassifyCall(dxcc, call, multi, cont) == CallClass::Japanese;
+}
+
 // A corrected field's text as the user gave it: the mark follows its NUL.
 std::string FieldText(const char* field)
 {
@@ -173,15 +180,11 @@ CTotalizer::CorrectionResult CTotalizer::WriteCorrection(const QSOREC& before, Q
     std::memcpy(call, edited.call, sizeof call);
     call[sizeof call - 1] = '\0';
     TrimRight(call);
-    char multi[kMultiFieldSize];
-    char cont[kMultiFieldSize];
-    const bool japanese = ClassifyCall(*settings_.Dxcc, call, multi, cont) == CallClass::Japanese;
-    if (japanese)
+    if (IsJapanese(*settings_.Dxcc, call))
         messages_.push_back(Message::Warning(TextId::CorrectionJapanese, Cp932Arg(call)));
     // A foreign log's correction is kept before it is written: the next
-    // conversion of that log starts from the logger's records again. A
-    // Japanese call's would change nothing.
-    const bool keep = !foreignLog_.empty() && !japanese;
+    // conversion of that log starts from the logger's records again.
+    const bool keep = KeepsCorrectionOf(call);
     const HandCorrection correction{foreignLog_, call, FieldText(edited.opt1), FieldText(edited.opt2),
                                     HandCorrections::Now()};
     std::optional<HandCorrection> replaced;
@@ -236,6 +239,11 @@ bool CTotalizer::CorrectLoadedLog(const char* call, const QSOREC& edited)
     return true;
 }
 
+bool CTotalizer::KeepsCorrectionOf(const char* call) const
+{
+    return !foreignLog_.empty() && !IsJapanese(*settings_.Dxcc, call);
+}
+
 bool CTotalizer::KeepHandCorrection(const HandCorrection& correction, std::optional<HandCorrection>& before)
 {
     HandCorrections file(settings_.ProgramFile(kCorrectionsFile));
@@ -280,11 +288,9 @@ bool CTotalizer::ApplyHandCorrections(const char* convertedPath)
         int matched = 0;
         if (!CorrectCall(log, c.call.c_str(), edited, &matched))
             written = false;
-        char multi[kMultiFieldSize];
-        char cont[kMultiFieldSize];
         if (matched == 0)
             report_.correctionsMissing.push_back(c.call);
-        else if (ClassifyCall(*settings_.Dxcc, c.call.c_str(), multi, cont) != CallClass::Japanese)
+        else if (!IsJapanese(*settings_.Dxcc, c.call.c_str()))
             ++report_.correctionsApplied;
     }
     return log.CloseLog() && written;

@@ -166,8 +166,8 @@ TEST(ImportEndToEnd, RealExportConvertsWhole)
     EXPECT_NE(run.sheet.find("Total point 10*(2+1+3)=60"), std::string::npos) << run.sheet;
 }
 
-// A correction to a foreign log lives in the converted log: the user is
-// told so, and totalising that file keeps it.
+// A correction to a foreign log lives in the converted log and is kept for
+// the foreign log: the user is told so, and totalising either keeps it.
 TEST(ImportEndToEnd, CorrectionOfAForeignLogIsKeptInTheConvertedLog)
 {
     TempDir dir;
@@ -178,9 +178,9 @@ TEST(ImportEndToEnd, CorrectionOfAForeignLogIsKeptInTheConvertedLog)
     const std::string converted = dir / "VELKORA.LGD";
     Totalized run = Totalize(dir, dir / "contest.adi");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    // The next step names the log that keeps corrections.
-    EXPECT_NE(run.err.find("velkora-cli correct --folder " + ShellQuoted(dir.Path()) + " " + ShellQuoted(converted) +
-                           " CALL MULTI [CONT]"),
+    // The next step names the foreign log: its corrections are kept for it.
+    EXPECT_NE(run.err.find("velkora-cli correct --folder " + ShellQuoted(dir.Path()) + " " +
+                           ShellQuoted(dir / "contest.adi") + " CALL MULTI [CONT]"),
               std::string::npos)
         << run.err;
 
@@ -188,11 +188,14 @@ TEST(ImportEndToEnd, CorrectionOfAForeignLogIsKeptInTheConvertedLog)
         RunCli(dir, "correct --folder " + Quoted(dir.Path()) + " --year 2025 --call JA1ZZZ --lang en " +
                         Quoted(dir / "contest.adi") + " QQ1XYZ VR2 as");
     ASSERT_EQ(correct.exitCode, 0) << correct.err;
-    EXPECT_NE(correct.err.find("the correction is stored in the converted log '" + converted + "'"), std::string::npos)
+    EXPECT_NE(correct.err.find("The correction of QQ1XYZ is kept in '" + dir / "VELKORA.COR" + "'"), std::string::npos)
         << correct.err;
 
-    run = Totalize(dir, converted);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(SheetHas(run.sheet, "QQ1XYZ", "595002", "VR2")) << run.sheet;
-    EXPECT_EQ(run.err.find("DXCC Unknown"), std::string::npos) << run.err;
+    // The converted log holds it, and so does the next conversion.
+    for (const std::string& log : {converted, dir / "contest.adi"}) {
+        run = Totalize(dir, log);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_TRUE(SheetHas(run.sheet, "QQ1XYZ", "595002", "VR2")) << run.sheet;
+        EXPECT_EQ(run.err.find("DXCC Unknown"), std::string::npos) << run.err;
+    }
 }

@@ -179,7 +179,8 @@ TEST_F(TotalizerTest, CorrectionOfAQsoTheRunMarkedIsRefused)
     // while its duplicate in the working log keeps the mark the run gave it.
     shown_.Clear();
     EXPECT_EQ(Correct(run_, shown_, 1, "KX", "NA"), CTotalizer::Correction::Written);
-    EXPECT_TRUE(shown_.Empty());
+    ASSERT_EQ(shown_.Count(), 1u);
+    EXPECT_EQ(shown_[0].utf8.rfind("JA1ABC is a Japanese call", 0), 0u) << shown_[0].utf8;
     EXPECT_STREQ(Work(0).opt1, "KX");
     EXPECT_STREQ(Work(1).call, "JA1ABC");
     EXPECT_STREQ(Work(1).opt1, "*DUP*");

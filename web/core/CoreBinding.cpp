@@ -6,6 +6,7 @@
 #include "contest/CTotalizer.h"
 #include "contest/ChartData.h"
 #include "contest/EntrantText.h"
+#include "contest/HandCorrections.h"
 #include "contest/MultiplierBoard.h"
 #include "contest/RunSettings.h"
 #include "contest/ScoreLine.h"
@@ -52,6 +53,17 @@ const char* Hand(std::string text)
 Language PageLanguage()
 {
     return settings.Interface;
+}
+
+// A path of the worker's folder as the user knows it: the file's name.
+std::string ShownName(const std::string& path)
+{
+    return path.substr(path.find_last_of('/') + 1);
+}
+
+HandCorrections CorrectionsFile()
+{
+    return HandCorrections(settings.ProgramFile(kCorrectionsFile));
 }
 
 struct NumberSetting {
@@ -101,7 +113,42 @@ EMSCRIPTEN_KEEPALIVE const char* vk_import_settings(const char* path, const char
     if (result.outcome != SettingsImport::Outcome::Taken)
         return "refused";
     totalizer->SettingsChanged();
+    // An export of the page carries the corrections after the settings.
+    if (!result.corrections.empty()) {
+        HandCorrections file = CorrectionsFile();
+        MessageList messages;
+        if (file.Read(messages)) {
+            const int taken = file.Merge(result.corrections);
+            if (taken > 0 && file.Write(messages))
+                messages.push_back(Message::Info(TextId::CorrectionsImported, name, taken));
+        }
+        view.Tell(messages, PageLanguage());
+    }
     return "taken";
+}
+
+// The settings export into `path`: VELKORA.ini as written, and after it
+// the hand corrections' section when any is kept. "written" or "failed".
+EMSCRIPTEN_KEEPALIVE const char* vk_write_export(const char* path)
+{
+    std::string text;
+    if (std::FILE* ini = std::fopen(settings.ProgramFile(kSettingsFile).c_str(), "rb")) {
+        char buffer[4096];
+        for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, ini)) > 0;)
+            text.append(buffer, got);
+        std::fclose(ini);
+    }
+    HandCorrections file = CorrectionsFile();
+    MessageList unread; // named when a log is loaded
+    file.Read(unread);
+    const std::string lines = file.Lines();
+    if (!lines.empty())
+        text += std::string("\r\n") + kCorrectionsSection + "\r\n" + lines;
+    std::FILE* out = std::fopen(path, "wb");
+    bool written = out != nullptr && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    if (out != nullptr && std::fclose(out) != 0)
+        written = false;
+    return written ? "written" : "failed";
 }
 
 // The settings into VELKORA.ini of the folder (export, and the page's
@@ -192,14 +239,16 @@ EMSCRIPTEN_KEEPALIVE void vk_settings_changed()
 }
 
 // What the page's commands depend on, asked after every request: the
-// loaded log, and whether re-totalising is worth while (a correction or a
-// settings change since the last run).
+// loaded log, whether re-totalising is worth while (a correction or a
+// settings change since the last run), and whether the log is a foreign
+// one (whose corrections VELKORA.COR keeps).
 EMSCRIPTEN_KEEPALIVE const char* vk_state()
 {
     JsonText json;
     json.Open();
     json.Field("logPath", std::string(totalizer->LoadedLog()));
     json.Flag("canRetotalize", totalizer->CanRetotalize());
+    json.Flag("foreign", !totalizer->ForeignLog().empty());
     json.Close();
     return Hand(json.Text());
 }
@@ -335,7 +384,14 @@ EMSCRIPTEN_KEEPALIVE const char* vk_correct(int record, const char* multi, const
         return "unstorable";
     QSOREC edited = before;
     CTotalizer::StoreEditTexts(edited, Utf8ToCp932(multi).c_str(), Utf8ToCp932(cont).c_str());
-    const CTotalizer::CorrectionResult result = totalizer->WriteCorrection(before, edited);
+    CTotalizer::CorrectionResult result = totalizer->WriteCorrection(before, edited);
+    // The worker's paths mean nothing to the user: the files by their names.
+    for (Message& message : result.messages) {
+        if (message.text == TextId::CorrectionKept && message.args.size() == 3) {
+            message.args[1].text = ShownName(message.args[1].text);
+            message.args[2].text = ShownName(message.args[2].text);
+        }
+    }
     view.Tell(result.messages, PageLanguage());
     switch (result.outcome) {
     case CTotalizer::Correction::Written: return "written";
@@ -344,6 +400,53 @@ EMSCRIPTEN_KEEPALIVE const char* vk_correct(int record, const char* multi, const
     case CTotalizer::Correction::Failed: break;
     }
     return "failed";
+}
+
+// The hand corrections kept, in the order of the file, as a JSON list of
+// {"path" (the key, to name it for removal), "name" (the log's file name),
+// "call", "multi", "cont", "made", "loaded" (of the log loaded now)}.
+EMSCRIPTEN_KEEPALIVE const char* vk_corrections()
+{
+    HandCorrections file = CorrectionsFile();
+    MessageList unread; // named when the log is loaded
+    file.Read(unread);
+    std::string list = "[";
+    for (const HandCorrection& c : file.All()) {
+        JsonText json;
+        json.Open();
+        json.Field("path", c.log);
+        json.Field("name", ShownName(c.log));
+        json.Field("call", Cp932ToUtf8(c.call.c_str()));
+        json.Field("multi", Cp932ToUtf8(c.multi.c_str()));
+        json.Field("cont", Cp932ToUtf8(c.cont.c_str()));
+        json.Field("made", c.made);
+        json.Flag("loaded", c.log == totalizer->ForeignLog());
+        json.Close();
+        list += (list.size() > 1 ? "," : "") + json.Text();
+    }
+    return Hand(list + "]");
+}
+
+// Removes the correction of `call` for the log `path` (as vk_corrections
+// names them): "removed"; "removedLoaded" when it was one of the loaded
+// log, which must then be loaded again to drop it; "notFound"; or
+// "failed" (the messages say why).
+EMSCRIPTEN_KEEPALIVE const char* vk_remove_correction(const char* path, const char* call)
+{
+    HandCorrections file = CorrectionsFile();
+    MessageList messages;
+    if (!file.Read(messages)) {
+        view.Tell(messages, PageLanguage());
+        return "failed";
+    }
+    messages.clear(); // the lines not read stay as they are, named at each load
+    if (!file.Remove(path, Utf8ToCp932(call)))
+        return "notFound";
+    if (!file.Write(messages)) {
+        view.Tell(messages, PageLanguage());
+        return "failed";
+    }
+    return path == totalizer->ForeignLog() ? "removedLoaded" : "removed";
 }
 
 EMSCRIPTEN_KEEPALIVE const char* vk_unstorable(const char* text)

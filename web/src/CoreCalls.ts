@@ -4,6 +4,7 @@
 import type { CoreModule } from 'velkora-core';
 import {
   CORRECTION_OUTCOMES,
+  REMOVAL_OUTCOMES,
   RUN_OUTCOMES,
   SETTING_OUTCOMES,
   SETTINGS_FILE_OUTCOMES,
@@ -12,6 +13,7 @@ import {
   type CoreState,
   type EditForm,
   type Encoding,
+  type HandCorrection,
   type RunState,
   type Settings,
 } from './Protocol';
@@ -40,6 +42,8 @@ export function bindCore(module: CoreModule) {
     // A settings file the user chose (`name`, as the user knows it).
     importSettings: (path: string, name: string) => named(SETTING_OUTCOMES, 'vk_import_settings', path, name),
     writeSettings: () => named(SETTINGS_FILE_OUTCOMES, 'vk_write_settings'),
+    // The settings export (VELKORA.ini and the kept corrections) into `path`.
+    writeExport: (path: string) => named(SETTINGS_FILE_OUTCOMES, 'vk_write_export', path),
     settings: () => json<Settings>('vk_settings'),
     // Why the core cannot take `value` for `key`; empty when it can.
     checkSetting: (key: string, value: string): string => textOf('vk_check_setting', key, value),
@@ -59,6 +63,9 @@ export function bindCore(module: CoreModule) {
       return form === '' ? null : (JSON.parse(form) as EditForm);
     },
     correct: (record: number, multi: string, cont: string) => named(CORRECTION_OUTCOMES, 'vk_correct', record, multi, cont),
+    corrections: () => json<HandCorrection[]>('vk_corrections'),
+    // `path` and `call` as corrections() names them.
+    removeCorrection: (path: string, call: string) => named(REMOVAL_OUTCOMES, 'vk_remove_correction', path, call),
     // The characters of `text` that CP932 cannot hold.
     unstorable: (text: string): string => textOf('vk_unstorable', text),
     messages: () => json<CoreMessage[]>('vk_messages'),

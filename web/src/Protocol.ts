@@ -64,6 +64,7 @@ export interface RunState {
 export interface CoreState {
   logPath: string; // the loaded log; empty before the first load
   canRetotalize: boolean; // corrected, or the settings changed, since the last run
+  foreign: boolean; // the loaded log is converted: its corrections are kept in VELKORA.COR
 }
 
 // The core's answers by name. Each list is checked against what the core
@@ -76,6 +77,8 @@ export const SETTINGS_FILE_OUTCOMES = ['written', 'failed'] as const;
 export type SettingsFileOutcome = (typeof SETTINGS_FILE_OUTCOMES)[number];
 export const SETTING_OUTCOMES = ['taken', 'refused'] as const;
 export type SettingOutcome = (typeof SETTING_OUTCOMES)[number];
+export const REMOVAL_OUTCOMES = ['removed', 'removedLoaded', 'notFound', 'failed'] as const;
+export type RemovalOutcome = (typeof REMOVAL_OUTCOMES)[number];
 
 export const ENCODINGS = ['auto', 'cp932', 'utf-8'] as const;
 export type Encoding = (typeof ENCODINGS)[number];
@@ -90,8 +93,23 @@ export interface Outcomes {
   retotalize: RunOutcome;
   edit: 'form' | 'noSuchQso';
   correct: CorrectionOutcome;
+  corrections: 'listed';
+  // removedLoaded: the loaded log must be loaded again (reload) to drop it.
+  removeCorrection: RemovalOutcome;
+  reload: RunOutcome;
 }
 export type Outcome = Outcomes[keyof Outcomes];
+
+// A hand correction of a foreign log, kept in VELKORA.COR.
+export interface HandCorrection {
+  path: string; // the log's path in the worker's folder: the key
+  name: string; // the log's file name
+  call: string;
+  multi: string;
+  cont: string;
+  made: string; // "2026-08-17 20:51Z"
+  loaded: boolean; // of the log loaded now
+}
 
 export interface EditForm {
   line: string;
@@ -107,6 +125,8 @@ export interface CoreAnswer<O extends Outcome = Outcome> {
   messages: CoreMessage[];
   settings: Settings;
   ini: Uint8Array; // VELKORA.ini as the core last wrote it
+  cor: Uint8Array; // VELKORA.COR as the core last wrote it; empty when there is none
+  exported: Uint8Array; // the settings export: VELKORA.ini and the corrections
   // A setting the core refuses (`text`: why, in the page's language), or
   // characters of a correction that CP932 cannot hold (`bad`).
   refused?: { key: string; text: string; bad?: string };
@@ -117,6 +137,7 @@ export interface CoreAnswer<O extends Outcome = Outcome> {
   board?: { en: string; ja: string }; // the multiplier board in both languages
   edit?: EditForm;
   correctedLog?: DocumentFile; // after a correction was written
+  corrections?: HandCorrection[];
   failure?: string; // the core stopped (it is started afresh)
 }
 
@@ -126,13 +147,16 @@ export interface LogFileIn {
 }
 
 export type CoreRequest =
-  | { op: 'start'; date: number[]; japanese: boolean; ini: Uint8Array | null; year: number | null }
+  | { op: 'start'; date: number[]; japanese: boolean; ini: Uint8Array | null; cor: Uint8Array | null; year: number | null }
   | { op: 'settings'; values: Partial<Settings>; changed: boolean }
   | { op: 'importIni'; name: string; bytes: Uint8Array }
   | { op: 'load'; files: LogFileIn[]; encoding: Encoding }
   | { op: 'retotalize' }
   | { op: 'edit'; record: number }
-  | { op: 'correct'; record: number; multi: string; cont: string };
+  | { op: 'correct'; record: number; multi: string; cont: string }
+  | { op: 'corrections' }
+  | { op: 'removeCorrection'; path: string; call: string }
+  | { op: 'reload' };
 
 export type AnswerTo<R extends CoreRequest> = CoreAnswer<Outcomes[R['op']]>;
 

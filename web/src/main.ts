@@ -4,6 +4,7 @@
 // as markup.
 import { drawCharts } from './Charts';
 import { CoreClient } from './CoreClient';
+import { CorrectionsDialog } from './CorrectionsDialog';
 import { showDialog } from './Dialogs';
 import { DocumentPane } from './DocumentPane';
 import { chooseLog } from './LogChoice';
@@ -17,6 +18,7 @@ import {
   type CoreRequest,
   type CoreState,
   type DocumentFile,
+  type HandCorrection,
   type LogFileIn,
   type Outcomes,
   type RunState,
@@ -32,14 +34,16 @@ declare const HELP_EN: string;
 declare const HELP_JA: string;
 
 const INI_KEY = 'velkora.ini';
+const COR_KEY = 'velkora.cor';
 
 const $ = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
 
 let settings: Settings;
 let ini = new Uint8Array(0); // VELKORA.ini as the core last wrote it
+let cor = new Uint8Array(0); // VELKORA.COR as the core last wrote it
 let run: RunState | null = null; // what the last run shows
 // The core's state as its last answer gave it.
-let coreState: CoreState = { logPath: '', canRetotalize: false };
+let coreState: CoreState = { logPath: '', canRetotalize: false, foreign: false };
 let charts: ChartFigures | null = null;
 let board: { en: string; ja: string } | null = null;
 let busy = false; // a load or a run is on its way: one at a time
@@ -53,6 +57,7 @@ const status = new StatusPane($('status'), {
   go: (record) => grid.focusRow(record),
   open: (record) => void editQso(record),
 });
+const corrections = new CorrectionsDialog($<HTMLDialogElement>('correctionsDialog'), removeCorrection);
 const docs = new DocumentPane($('docTabs'), $('docLinks'), $('docText'));
 const progress = new ProgressBar($('progress'), $<HTMLProgressElement>('progressBar'), $('progressText'), $('progressTime'), $<HTMLButtonElement>('cancelLoad'));
 const watch = new WatchLog(
@@ -73,12 +78,13 @@ async function ask<R extends CoreRequest>(body: R, transfer: Transferable[] = []
   const answer = await client.request(body, transfer);
   if (client === core) {
     coreState = answer.state;
+    keepCorrections(answer);
     updateCommands();
   }
   return answer;
 }
 
-// --- Storage: VELKORA.ini as the core writes it ---
+// --- Storage: VELKORA.ini and VELKORA.COR as the core writes them ---
 
 function toBase64(bytes: Uint8Array): string {
   let s = '';
@@ -91,13 +97,36 @@ function fromBase64(text: string): Uint8Array {
   return Uint8Array.from(s, (c) => c.charCodeAt(0));
 }
 
-function storedIni(): Uint8Array | null {
+function stored(key: string): Uint8Array | null {
   try {
-    const text = localStorage.getItem(INI_KEY);
+    const text = localStorage.getItem(key);
     return text ? fromBase64(text) : null;
   } catch {
     return null;
   }
+}
+
+function store(key: string, bytes: Uint8Array): void {
+  try {
+    if (bytes.length > 0) localStorage.setItem(key, toBase64(bytes));
+  } catch {
+    // Storage off (a private window): the files last for this visit.
+  }
+}
+
+function offerExport(bytes: Uint8Array): void {
+  const link = $<HTMLAnchorElement>('iniExport');
+  if (link.href.startsWith('blob:')) URL.revokeObjectURL(link.href);
+  link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+}
+
+// A correction made or removed, or an import, changes VELKORA.COR: kept
+// for the next visit and for the next load's core, and carried by the export.
+function keepCorrections(answer: CoreAnswer): void {
+  if (answer.cor.length === 0 || (answer.cor.length === cor.length && answer.cor.every((b, i) => b === cor[i]))) return;
+  cor = answer.cor;
+  store(COR_KEY, cor);
+  offerExport(answer.exported);
 }
 
 function keep(answer: CoreAnswer): void {
@@ -106,14 +135,8 @@ function keep(answer: CoreAnswer): void {
   // language now chosen.
   if (run && answer.run) run = { ...run, scoreLine: answer.run.scoreLine, report: answer.run.report };
   if (answer.ini.length > 0) ini = answer.ini;
-  try {
-    if (answer.ini.length > 0) localStorage.setItem(INI_KEY, toBase64(answer.ini));
-  } catch {
-    // Storage off (a private window): the details last for this visit.
-  }
-  const link = $<HTMLAnchorElement>('iniExport');
-  if (link.href.startsWith('blob:')) URL.revokeObjectURL(link.href);
-  link.href = URL.createObjectURL(new Blob([answer.ini], { type: 'application/octet-stream' }));
+  store(INI_KEY, answer.ini);
+  offerExport(answer.exported);
 }
 
 // A core's start: today's date, the browser's language, the settings; the
@@ -124,7 +147,8 @@ function startRequest(year: number | null): Extract<CoreRequest, { op: 'start' }
     op: 'start',
     date: [now.getFullYear(), now.getMonth() + 1, now.getDate(), now.getDay()],
     japanese: settings ? settings.english === 0 : (navigator.language || '').toLowerCase().startsWith('ja'),
-    ini: settings ? ini : storedIni(),
+    ini: settings ? ini : stored(INI_KEY),
+    cor: settings ? cor : stored(COR_KEY),
     year,
   };
 }
@@ -157,12 +181,14 @@ function showScore(): void {
   $('report').textContent = run ? run.report : '';
 }
 
-function showCorrected(file: DocumentFile | null): void {
+// `kept`: the correction is kept in the browser too (a converted log's),
+// so loading another log or leaving the page loses nothing.
+function showCorrected(file: DocumentFile | null, kept = false): void {
   const box = $('corrected');
   const a = $<HTMLAnchorElement>('correctedLink');
   if (a.href.startsWith('blob:')) URL.revokeObjectURL(a.href);
   box.hidden = file === null;
-  correctedSaved = file === null;
+  correctedSaved = file === null || kept;
   if (!file) {
     a.removeAttribute('href');
     a.removeAttribute('download');
@@ -175,7 +201,7 @@ function showCorrected(file: DocumentFile | null): void {
 
 function updateCommands(): void {
   $<HTMLButtonElement>('retotalize').disabled = busy || !coreState.canRetotalize;
-  for (const id of ['loadLog', 'setup', 'langEn', 'langJa']) $<HTMLButtonElement>(id).disabled = busy;
+  for (const id of ['loadLog', 'setup', 'langEn', 'langJa', 'corrections']) $<HTMLButtonElement>(id).disabled = busy;
   const watchButton = $('watch');
   watchButton.setAttribute('aria-pressed', String(watch.watching()));
   if (!WatchLog.supported()) {
@@ -222,6 +248,7 @@ async function applyLanguage(): Promise<void> {
   $('helpText').textContent = isEnglish() ? HELP_EN : HELP_JA;
   if ($<HTMLDialogElement>('chartDialog').open) drawCharts($('chartArea'), charts);
   showBoard();
+  corrections.redraw();
   updateCommands();
 }
 
@@ -378,20 +405,39 @@ async function loadChosen(files: File[], how: 'user' | 'watchStart' | 'watch'): 
   return { result: 'done', answer };
 }
 
-async function retotalize(): Promise<void> {
+// Re-totalize; or `reload`: the loaded log converted afresh, after one of
+// its corrections went.
+async function retotalize(reload = false): Promise<void> {
   if (busy) return;
   busy = true;
   updateCommands();
   progress.begin(false);
   let answer: CoreAnswer<Outcomes['retotalize']>;
   try {
-    answer = await ask({ op: 'retotalize' });
+    answer = await ask(reload ? { op: 'reload' } : { op: 'retotalize' });
   } finally {
     busy = false;
     updateCommands();
     progress.end();
   }
+  // The corrected log offered held the correction that went.
+  if (reload && answer.outcome === 'ran') showCorrected(null);
   await showRun(answer);
+}
+
+async function showCorrections(): Promise<void> {
+  const answer = await ask({ op: 'corrections' });
+  await tell(answer);
+  await corrections.show(answer.corrections ?? []);
+}
+
+async function removeCorrection(c: HandCorrection): Promise<HandCorrection[] | null> {
+  if (busy) return null;
+  const answer = await ask({ op: 'removeCorrection', path: c.path, call: c.call });
+  await tell(answer);
+  // The grid and the documents drop it too.
+  if (answer.outcome === 'removedLoaded') await retotalize(true);
+  return answer.corrections ?? null;
 }
 
 async function editQso(record: number): Promise<void> {
@@ -419,7 +465,7 @@ async function editQso(record: number): Promise<void> {
       grid.setRows(answer.rows);
       grid.select(record, false);
     }
-    if (answer.outcome === 'written') showCorrected(answer.correctedLog ?? null);
+    if (answer.outcome === 'written') showCorrected(answer.correctedLog ?? null, answer.state.foreign);
     await tell(answer);
     return;
   }
@@ -477,6 +523,7 @@ function wire(): void {
     void openDialog('chartDialog');
     drawCharts($('chartArea'), charts);
   });
+  $('corrections').addEventListener('click', () => void showCorrections());
   $('board').addEventListener('click', () => {
     showBoard();
     void openDialog('boardDialog');

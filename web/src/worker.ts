@@ -23,6 +23,8 @@ import type {
 const FOLDER = '/velkora/';
 const LOGS = '/velkora/log/';
 const INI = FOLDER + 'VELKORA.ini';
+const COR = FOLDER + 'VELKORA.COR';
+const EXPORT = LOGS + 'export.ini';
 
 let core: CoreModule | null = null;
 let vk: CoreCalls;
@@ -47,9 +49,17 @@ function coreProgress(phase: string, records: number, taken: number, done: numbe
   else progress({ key: phase === 'converting' ? 'progressConverting' : 'progressReading', records, taken });
 }
 
-function readIni(): Uint8Array {
+function readFile(path: string): Uint8Array {
   const fs = core!.FS;
-  return fs.analyzePath(INI).exists ? fs.readFile(INI) : new Uint8Array(0);
+  return fs.analyzePath(path).exists ? fs.readFile(path) : new Uint8Array(0);
+}
+
+// The settings export as the page offers it for download.
+function exported(): Uint8Array {
+  if (vk.writeExport(EXPORT) !== 'written') return readFile(INI);
+  const bytes = readFile(EXPORT);
+  core!.FS.unlink(EXPORT);
+  return bytes;
 }
 
 // The core's state goes with every answer: any request may have changed it.
@@ -59,7 +69,9 @@ function answer<O extends Outcome>(outcome: O): CoreAnswer<O> {
     state: vk.state(),
     messages: vk.messages(),
     settings: vk.settings(),
-    ini: readIni(),
+    ini: readFile(INI),
+    cor: readFile(COR),
+    exported: exported(),
   };
 }
 
@@ -87,10 +99,12 @@ async function start(request: Extract<CoreRequest, { op: 'start' }>): Promise<Co
   core = await (ready ?? makeCore());
   ready = null;
   vk = bindCore(core);
+  loaded = null;
   core.onProgress = coreProgress;
   core.FS.filesystems.MEMFS.expandFileStorage = growByDoubling;
   core.FS.mkdir(LOGS);
   if (request.ini && request.ini.length > 0) core.FS.writeFile(INI, request.ini);
+  if (request.cor && request.cor.length > 0) core.FS.writeFile(COR, request.cor);
   const [y, m, d, w] = request.date;
   vk.start(y, m, d, w, request.japanese);
   if (request.year !== null) vk.setSetting('year', String(request.year));
@@ -162,8 +176,10 @@ function runAnswer(outcome: RunOutcome): CoreAnswer<RunOutcome> {
 // The user's files, by their own names in the core's folder, so that the
 // core's messages name them as the user knows them. A name the program
 // uses for its own files goes into a folder of its own instead.
-const OWN_NAMES = /^(velkora\.ini|arrl\.dx|kirpa\.\$\$\$|velkora\.lgd)$|\.(txt|sum|ana)$/i;
+const OWN_NAMES = /^(velkora\.ini|velkora\.cor|arrl\.dx|kirpa\.\$\$\$|velkora\.lgd)$|\.(txt|sum|ana)$/i;
 let userFiles: string[] = [];
+// The log loaded last, to load it again when one of its corrections goes.
+let loaded: { path: string; encoding: Encoding } | null = null;
 
 function userPath(name: string): string {
   const safe = name.replace(/[\/\\]/g, '_');
@@ -178,7 +194,21 @@ function load(files: LogFileIn[], encoding: Encoding): CoreAnswer<Outcomes['load
   userFiles = files.map((f) => userPath(f.name));
   files.forEach((f, i) => fs.writeFile(userFiles[i], f.bytes));
   progress({ key: 'progressLoad' });
-  return runAnswer(vk.load(userPath(main.name), encoding));
+  const outcome = vk.load(userPath(main.name), encoding);
+  if (outcome === 'ran') loaded = { path: userPath(main.name), encoding };
+  return runAnswer(outcome);
+}
+
+// The loaded log converted afresh, with the corrections now kept.
+function reload(): CoreAnswer<Outcomes['reload']> {
+  progress({ key: 'progressLoad' });
+  return runAnswer(loaded ? vk.load(loaded.path, loaded.encoding) : 'stopped');
+}
+
+function corrections<O extends Outcome>(outcome: O): CoreAnswer<O> {
+  const reply = answer(outcome);
+  reply.corrections = vk.corrections();
+  return reply;
 }
 
 // Re-totalize, and the setup's "Does totalize once again?" answered Yes
@@ -221,6 +251,12 @@ async function handle(request: CoreRequest): Promise<CoreAnswer> {
       return edit(request.record);
     case 'correct':
       return correct(request.record, request.multi, request.cont);
+    case 'corrections':
+      return corrections('listed');
+    case 'removeCorrection':
+      return corrections(vk.removeCorrection(request.path, request.call));
+    case 'reload':
+      return reload();
   }
 }
 
@@ -234,17 +270,20 @@ self.onmessage = async (event: MessageEvent<Envelope<CoreRequest>>) => {
     // with the same settings, so the page stays usable.
     const failure = error instanceof Error ? `${error.name}: ${error.message}\n${error.stack ?? ""}` : String(error);
     let ini: Uint8Array | null = null;
+    let cor: Uint8Array | null = null;
     let settings = {} as Settings;
     // The fresh core has no log loaded.
-    let state = { logPath: '', canRetotalize: false };
+    let state = { logPath: '', canRetotalize: false, foreign: false };
     try {
-      ini = core ? readIni() : null;
+      ini = core ? readFile(INI) : null;
+      cor = core ? readFile(COR) : null;
       core = null;
-      if (started) ({ settings, state } = await start({ ...started, ini }));
+      if (started) ({ settings, state } = await start({ ...started, ini, cor }));
     } catch {
       core = null;
     }
-    reply = { outcome: 'coreFailed', state, messages: [], settings, ini: ini ?? new Uint8Array(0), failure };
+    const none = new Uint8Array(0);
+    reply = { outcome: 'coreFailed', state, messages: [], settings, ini: ini ?? none, cor: cor ?? none, exported: ini ?? none, failure };
   }
   (self as unknown as Worker).postMessage({ id, body: reply });
 };

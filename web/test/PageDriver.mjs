@@ -90,8 +90,13 @@ export async function readSetup(page) {
 export async function message(page, button = 'ok') {
   await page.waitForSelector('#messageDialog[open]', { timeout: 30000 });
   const text = await page.$eval('#messageDialog', (d) => `${d.querySelector('#messageTitle').textContent}: ${d.querySelector('#messageText').textContent}`);
+  // The next box may open as soon as this one closes: wait for the close itself.
+  await page.$eval('#messageDialog', (d) => {
+    d.dataset.closed = 'no';
+    d.addEventListener('close', () => (d.dataset.closed = 'yes'), { once: true });
+  });
   await page.click(`#messageButtons button[value=${button}]`);
-  await page.waitForFunction(() => !document.querySelector('#messageDialog').open);
+  await page.waitForFunction(() => document.querySelector('#messageDialog').dataset.closed === 'yes');
   return text;
 }
 

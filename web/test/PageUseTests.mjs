@@ -23,7 +23,7 @@ export const SIZES = [
 // violation fails too.
 const NAMED_RULES = ['aria-required-children', 'scrollable-region-focusable', 'region'];
 
-async function axeViolations(page, state) {
+export async function axeViolations(page, state) {
   if (!(await page.evaluate(() => typeof window.axe === 'object'))) await page.evaluate(axeSource);
   const found = await page.evaluate(async () => {
     const result = await window.axe.run(document, { resultTypes: ['violations'] });
@@ -35,7 +35,7 @@ async function axeViolations(page, state) {
 }
 
 // Where the page is wider than the screen, or a command lies off it.
-async function overflow(page) {
+export async function overflow(page) {
   return page.evaluate(() => {
     const faults = [];
     const width = window.innerWidth;
@@ -90,7 +90,7 @@ async function checkLayout(page, shot, width, height, dialogs) {
     await page.keyboard.press('Escape');
     if ((await focusedId(page)) !== 'menuButton') faults.push(say(' menu')('Escape does not close it back to its button'));
   }
-  for (const id of dialogs ? ['setup', 'charts', 'board', 'help'] : []) {
+  for (const id of dialogs ? ['setup', 'corrections', 'charts', 'board', 'help'] : []) {
     if (folded) await page.click('#menuButton');
     await page.click(`#${id}`);
     await page.waitForSelector('dialog[open]');
@@ -202,7 +202,7 @@ export function pageUseTests(name, env) {
         await setup(page, { call: 'JA1ZZZ', english: 1, year: 2026 });
         await loadLog(page, [sample]);
         faults.push(...(await axeViolations(page, 'loaded')));
-        for (const id of ['setup', 'charts', 'board', 'help']) {
+        for (const id of ['setup', 'corrections', 'charts', 'board', 'help']) {
           await page.click(`#${id}`);
           await page.waitForSelector('dialog[open]');
           faults.push(...(await axeViolations(page, `${id} dialog`)));
@@ -246,6 +246,8 @@ export function pageUseTests(name, env) {
       await page.waitForSelector('#editDialog[open]');
       await page.$eval('#editDialog [name=multi]', (e) => (e.value = 'JA7'));
       await page.click('#editOk');
+      // A JA call's area comes from the call at every run: the page says so.
+      check((await message(page)).includes('is a Japanese call'), 'a Japanese call\'s correction is not said not to last');
       await page.waitForSelector('#corrected:not([hidden])');
       const unload = () => page.evaluate(() => {
         const e = new Event('beforeunload', { cancelable: true });

@@ -13,6 +13,7 @@ import puppeteer from 'puppeteer-core';
 import { definitions, readTexts } from '../texts.mjs';
 import { makeAdifLog } from './AdifLog.mjs';
 import { pageUseTests } from './PageUseTests.mjs';
+import { correctionTests } from './CorrectionTests.mjs';
 import {
   open as openPage,
   check,
@@ -362,6 +363,7 @@ function tests(name) {
       await ctx.page.$eval('#editDialog [name=multi]', (e) => (e.value = 'ja9'));
       await ctx.page.$eval('#editDialog [name=cont]', (e) => (e.value = 'as'));
       await ctx.page.click('#editOk');
+      check((await message(ctx.page)).includes(`${call} is a Japanese call`), 'a Japanese call\'s correction is not said not to last');
       await ctx.page.waitForSelector('#corrected:not([hidden])');
       const note = await ctx.page.$eval('#corrected p', (p) => p.textContent);
       check(note.includes('cannot write into your own log file'), `note: ${note}`);
@@ -546,6 +548,7 @@ function tests(name) {
       checkScenario(row, await runScenario(ctx, row));
     }]),
     ...pageUseTests(name, { root, out, open, year }),
+    ...correctionTests(name, { root, out, open }),
     ['no request leaves the page', async (ctx) => {
       check(ctx.requests.length === 0, `requests: ${ctx.requests.join(', ')}`);
     }],
