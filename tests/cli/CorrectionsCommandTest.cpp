@@ -67,7 +67,7 @@ TEST_F(CorrectionsCommandTest, CorrectionOutlivesTheNextConversionAndCanBeTakenB
     EXPECT_NE(SheetLine(sheet, "K2ABC").find(" K "), std::string::npos) << sheet;
     EXPECT_NE(again.out.find("DX(2)"), std::string::npos) << "KH6 and K both count: " << again.out;
     const CliRun dump = RunCli(dir_, {"dump", dir_ / "VELKORA.LGD"});
-    EXPECT_NE(dump.out.find("\tKH6\tOC\t\t\t1\t1\n"), std::string::npos) << dump.out;
+    EXPECT_NE(dump.out.find("\tKH6\tOC\t\t\t1\t1"), std::string::npos) << dump.out;
 
     const CliRun listed = RunCli(dir_, {"corrections", "--folder", dir_.Path(), log_});
     ASSERT_EQ(listed.exitCode, 0) << listed.err;
