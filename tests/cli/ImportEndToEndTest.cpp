@@ -4,6 +4,7 @@
 #include "import/ImportFixture.h"
 #include "cli/Terminal.h"
 #include "support/CliRunner.h"
+#include "util/PathUtil.h"
 
 #include <filesystem>
 
@@ -180,7 +181,7 @@ TEST(ImportEndToEnd, CorrectionOfAForeignLogIsKeptInTheConvertedLog)
     ASSERT_EQ(run.exitCode, 0) << run.err;
     // The next step names the foreign log: its corrections are kept for it.
     EXPECT_NE(run.err.find("velkora-cli correct --folder " + ShellQuoted(dir.Path()) + " " +
-                           ShellQuoted(dir / "contest.adi") + " CALL MULTI [CONT]"),
+                           ShellQuoted(FullPathOf((dir / "contest.adi").c_str())) + " CALL MULTI [CONT]"),
               std::string::npos)
         << run.err;
 
