@@ -6,8 +6,15 @@
 
 CMULT::Entry* CMULT::Find(const char* name)
 {
-    const auto at = std::find_if(entries_.begin(), entries_.end(), [name](const Entry& e) { return e.name == name; });
-    return at != entries_.end() ? &*at : nullptr;
+    const auto at = index_.find(name);
+    return at != index_.end() ? &entries_[at->second] : nullptr;
+}
+
+void CMULT::Reindex()
+{
+    index_.clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        index_.emplace(entries_[i].name, i);
 }
 
 const CMULT::Entry* CMULT::Find(const char* name) const
@@ -21,6 +28,7 @@ bool CMULT::Add(const char* name)
         ++entry->count;
         return false;
     }
+    index_.emplace(name, entries_.size());
     entries_.push_back({name, 1});
     return true;
 }
@@ -31,6 +39,7 @@ bool CMULT::SetCount(const char* name, int32_t value)
         entry->count = value;
         return false;
     }
+    index_.emplace(name, entries_.size());
     entries_.push_back({name, value});
     return true;
 }
@@ -56,6 +65,7 @@ void CMULT::SortByName()
 {
     // std::string compares its bytes as unsigned char.
     std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    Reindex();
 }
 
 void CMULT::SortByCount()
@@ -65,11 +75,13 @@ void CMULT::SortByCount()
             return a.count > b.count;
         return a.name < b.name;
     });
+    Reindex();
 }
 
 void CMULT::Reset()
 {
     entries_.clear();
+    index_.clear();
 }
 
 const char* CMULT::Name(int32_t index) const

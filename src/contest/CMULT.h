@@ -3,12 +3,14 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // A set of distinct texts, each with a count: multipliers worked, calls of
 // the current day, and every table of the analysis file. The entries keep
-// the order they were added in until a sort; the sets stay small, so the
-// search is linear.
+// the order they were added in until a sort. A set of calls grows with the
+// log (a day of a big station, every call of the analysis), so a name is
+// found through a hash index beside the list, which a sort renumbers.
 class CMULT {
 public:
     // True when the name was new (appended with count 1), false when its
@@ -39,6 +41,8 @@ private:
 
     Entry* Find(const char* name);
     const Entry* Find(const char* name) const;
+    void Reindex();
 
     std::vector<Entry> entries_;
+    std::unordered_map<std::string, std::size_t> index_; // name -> position in entries_
 };
