@@ -166,6 +166,7 @@ std::vector<QSOREC> CountedQsos(CLogFile& workLog)
 {
     std::vector<QSOREC> counted;
     const int32_t records = workLog.RecordCount();
+    counted.reserve(static_cast<size_t>(records));
     QSOREC record;
     for (int32_t i = 0; i < records; ++i) {
         workLog.ReadRecord(i, record);

@@ -73,8 +73,18 @@ void CDocWriter::Printf(const char* format, ...)
 
 void CDocWriter::PutBytes(const std::string& bytes)
 {
-    if (file_ != nullptr)
-        content_ += bytes;
+    if (file_ == nullptr)
+        return;
+    content_ += bytes;
+    if (content_.size() >= kPiece)
+        Drain();
+}
+
+void CDocWriter::Drain()
+{
+    if (IoStepFails(IoStep::Write) || std::fwrite(content_.data(), 1, content_.size(), file_) != content_.size())
+        Failed();
+    content_.clear();
 }
 
 void CDocWriter::Put(const char* text, size_t length)
@@ -91,16 +101,15 @@ void CDocWriter::Put(const char* text, size_t length)
         content_ += "\r\n";
         text = lf + 1;
     }
+    if (content_.size() >= kPiece)
+        Drain();
 }
 
 bool CDocWriter::Close()
 {
     if (file_ == nullptr)
         return false;
-    // A document is a few pages: it goes to the file in one write.
-    if (IoStepFails(IoStep::Write) || std::fwrite(content_.data(), 1, content_.size(), file_) != content_.size())
-        Failed();
-    content_.clear();
+    Drain();
     if (std::ferror(file_) != 0)
         Failed();
     if (IoStepFails(IoStep::Flush) || std::fflush(file_) != 0)

@@ -27,7 +27,7 @@ public:
     // user.
     bool Create(const char* path);
     // printf-style formatting; "\n" becomes CR LF. Does nothing when no file
-    // is open. The text is kept until Close writes it.
+    // is open.
     void Printf(const char* format, ...) VELKORA_PRINTF(2, 3);
     // Appends `bytes` as they are (line ends included, none changed).
     void PutBytes(const std::string& bytes);
@@ -45,7 +45,13 @@ public:
 
 private:
     void Put(const char* text, size_t length);
+    // Writes what is kept so far. Most documents are a few pages and go
+    // out in one write at Close; the log sheet of a big log runs to tens of
+    // megabytes, which go out in pieces rather than as one growing string.
+    void Drain();
     void Failed();
+
+    static constexpr size_t kPiece = size_t{1} << 20;
 
     std::unique_ptr<CFileReplace> replace_;
     FILE* file_ = nullptr;

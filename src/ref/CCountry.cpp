@@ -5,6 +5,8 @@
 #include <cassert>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "util/Globals.h"
@@ -148,6 +150,10 @@ struct CCountry::Compiled {
     // Per entry, the bytes that one of its "*" + literal patterns needs
     // somewhere in the call; a call holding none of them skips those.
     std::vector<uint64_t> innerBytes; // 4 words per entry
+    // The whole calls of the "CALL\\" patterns (most of a list) and the
+    // first entry that lists each: a search looks its call up once instead
+    // of comparing it with thousands of them.
+    std::unordered_map<std::string, int32_t> exact;
 };
 
 CCountry::CCountry()
@@ -176,6 +182,7 @@ void CCountry::Clear()
     compiled_->first.assign(1, 0);
     compiled_->firstBytes.clear();
     compiled_->innerBytes.clear();
+    compiled_->exact.clear();
 }
 
 MessageList CCountry::Load(const char* path)
@@ -302,6 +309,8 @@ void CCountry::Compile(int index)
             } else {
                 pattern.kind = Pattern::General;
             }
+            if (pattern.kind == Pattern::Exact)
+                cc.exact.emplace(std::string(text, body), index); // an earlier entry's stays
             if (pattern.kind == Pattern::StarLiteral)
                 inner[s[1] >> 6] |= uint64_t{1} << (s[1] & 63);
             else if (length == 0 || s[0] == '?' || s[0] == '*')
@@ -330,7 +339,11 @@ int CCountry::SearchPass(const char* call, bool wholeCall) const
     for (const unsigned char* b = c; *b; ++b)
         present[*b >> 6] |= uint64_t{1} << (*b & 63);
     auto contains = [&](unsigned char b) { return (present[b >> 6] >> (b & 63)) & 1; };
-    for (int32_t n = 0; n < count_; ++n) {
+    // An entry that lists the whole call ends the search there: only the
+    // entries before it can still come first.
+    const auto exact = cc.exact.find(std::string(call, callLength));
+    const int32_t limit = exact != cc.exact.end() ? exact->second : count_;
+    for (int32_t n = 0; n < limit; ++n) {
         const uint64_t* inner = &cc.innerBytes[n * 4];
         const bool starPatterns =
             (inner[0] & present[0]) | (inner[1] & present[1]) | (inner[2] & present[2]) | (inner[3] & present[3]);
@@ -338,8 +351,9 @@ int CCountry::SearchPass(const char* call, bool wholeCall) const
             continue;
         for (uint32_t i = cc.first[n]; i < cc.first[n + 1]; ++i) {
             const Pattern& p = cc.patterns[i];
-            // Cheap rejections before the text is touched.
-            if (p.kind == Pattern::Exact && (p.length != callLength || p.head != first))
+            // Cheap rejections before the text is touched; whole calls were
+            // looked up above.
+            if (p.kind == Pattern::Exact)
                 continue;
             if (p.kind == Pattern::Literal && p.length && p.head != first)
                 continue;
@@ -350,7 +364,7 @@ int CCountry::SearchPass(const char* call, bool wholeCall) const
                 match = callLength >= p.length && std::memcmp(c, s, p.length) == 0 &&
                         (!wholeCall || callLength == p.length);
                 break;
-            case Pattern::Exact: match = callLength == p.length && std::memcmp(c, s, p.length) == 0; break;
+            case Pattern::Exact: break; // looked up above
             case Pattern::StarLiteral: {
                 // The first place at which the rest follows; the whole call
                 // must end right there in the whole-call pass.
@@ -381,7 +395,7 @@ int CCountry::SearchPass(const char* call, bool wholeCall) const
                 return n + 1;
         }
     }
-    return 0;
+    return limit < count_ ? limit + 1 : 0;
 }
 
 int CCountry::Find(const char* call)

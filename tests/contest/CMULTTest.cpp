@@ -66,6 +66,11 @@ TEST(CMULT, SortOrders)
     // Bytes as unsigned: digits, capitals, small letters, then Shift-JIS.
     EXPECT_EQ(Names(names), (std::vector<std::string>{"7K1ABC", "JA", "JA1", "JA10", "ja", "\x83\x41"}));
     EXPECT_EQ(names.GetCount("JA10"), 1); // the search still works after a sort
+    EXPECT_FALSE(names.Add("JA"));
+    EXPECT_EQ(names.CountAt(1), 2) << "found at its place after the sort";
+    set.SortByName();
+    EXPECT_FALSE(set.SetCount("K1ABC", 9));
+    EXPECT_EQ(set.CountAt(2), 9);
 }
 
 TEST(CMULT, ResetEmptiesAndAllowsRefill)

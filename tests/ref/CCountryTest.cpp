@@ -57,6 +57,21 @@ TEST_F(CountryTest, FileOrderDecidesBetweenEntries)
     EXPECT_EQ(Entity("KH6XYZA"), "K");
 }
 
+// Whole calls ("CALL\\", most of a real list) are looked up rather than
+// compared one by one: the file's order must still decide.
+TEST_F(CountryTest, WholeCallsKeepTheFileOrder)
+{
+    Load("A;W1AW\\;;NA\nB;W1AW\\,W;;OC\n");
+    EXPECT_EQ(Entity("W1AW"), "A") << "the first entry listing it";
+    EXPECT_EQ(Entity("W1AWX"), "B");
+    Load("A;*AW;;NA\nB;W1AW\\;;OC\n");
+    EXPECT_EQ(Entity("W1AW"), "A") << "an earlier entry's pattern still comes first";
+    Load("K;W;;NA\nX;W1AW\\;;OC\n");
+    EXPECT_EQ(Entity("W1AW"), "X") << "the whole-call pass before the prefixes";
+    EXPECT_EQ(list.FindWholeCall("W1AW"), 2);
+    EXPECT_EQ(Entity("W1AW/P"), "K");
+}
+
 TEST_F(CountryTest, PatternsAndRanges)
 {
     struct Case {
