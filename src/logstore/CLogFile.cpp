@@ -15,6 +15,8 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 const char LogMagic[20] = "TARNO DATA Ver1.00\x1A";
 
@@ -442,32 +444,37 @@ bool CLogFile::SortByDateTime(int first, int last)
     if (last >= count)
         last = count - 1;
     CWaitCursor wait;
-    bool result = true;
-    if (last != first && first >= 0) {
-        const int n = last - first;
-        for (int gap = (n + 1) / 2; gap > 0 && result; gap /= 2) {
-            for (int i = gap; i <= n && result; ++i) {
-                for (int j = i - gap; j >= 0; j -= gap) {
-                    QSOREC a;
-                    QSOREC b;
-                    // Never write back a record that could not be read: it
-                    // would come back as zeros.
-                    if (!ReadRecord(first + j, a) || !ReadRecord(first + j + gap, b)) {
-                        result = false;
-                        break;
-                    }
-                    if (CompareDateTime(a, b) <= 0)
-                        break;
-                    if (!WriteRecord(first + j + gap, a) || !WriteRecord(first + j, b)) {
-                        result = false;
-                        break;
-                    }
-                }
-            }
+    changed_ = true;
+    if (last <= first || first < 0)
+        return true;
+    // The records are read once, ordered in memory and written back once:
+    // swapping them on the file cost a read and a write per step. The
+    // Shell sort with halved gaps is kept, step for step, so that QSOs of
+    // the same minute end up in the order they always did.
+    const int n = last - first + 1;
+    std::vector<QSOREC> records(static_cast<size_t>(n));
+    std::vector<std::pair<int64_t, int>> keys(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        // Never write back a record that could not be read: it would come
+        // back as zeros.
+        if (!ReadRecord(first + i, records[static_cast<size_t>(i)]))
+            return false;
+        const QSOREC& r = records[static_cast<size_t>(i)];
+        keys[static_cast<size_t>(i)] = {(int64_t{FullYear(r.year)} << 32) | (int64_t{r.date} << 16) | r.time_on, i};
+    }
+    for (int gap = n / 2; gap > 0; gap /= 2) {
+        for (int i = gap; i < n; ++i) {
+            for (int j = i - gap; j >= 0 && keys[static_cast<size_t>(j)].first > keys[static_cast<size_t>(j + gap)].first;
+                 j -= gap)
+                std::swap(keys[static_cast<size_t>(j)], keys[static_cast<size_t>(j + gap)]);
         }
     }
-    changed_ = true;
-    return result;
+    for (int i = 0; i < n; ++i) {
+        if (keys[static_cast<size_t>(i)].second != i &&
+            !WriteRecord(first + i, records[static_cast<size_t>(keys[static_cast<size_t>(i)].second)]))
+            return false;
+    }
+    return true;
 }
 
 void CLogFile::LoadIndexOnce()

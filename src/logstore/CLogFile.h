@@ -77,7 +77,7 @@ public:
 
     // Sorts records first to last (last is cut to count - 1) into
     // CompareDateTime order, on the file. false when a record could not be
-    // read or written (the sort stops there).
+    // read (nothing is moved then) or written back.
     bool SortByDateTime(int first, int last);
 
     // The call of record n as kept in the index: 16 bytes and a NUL, valid
