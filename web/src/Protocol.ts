@@ -94,6 +94,7 @@ export interface Outcomes {
   edit: 'form' | 'noSuchQso';
   correct: CorrectionOutcome;
   corrections: 'listed';
+  rows: 'rows';
   // removedLoaded: the loaded log must be loaded again (reload) to drop it.
   removeCorrection: RemovalOutcome;
   reload: RunOutcome;
@@ -131,7 +132,7 @@ export interface CoreAnswer<O extends Outcome = Outcome> {
   // characters of a correction that CP932 cannot hold (`bad`).
   refused?: { key: string; text: string; bad?: string };
   run?: RunState;
-  rows?: string; // the grid: one line a row, tab between columns
+  rows?: string; // rows of the grid asked for: one line a row, tab between columns
   documents?: DocumentFile[]; // those the run opened, in order
   charts?: ChartFigures;
   board?: { en: string; ja: string }; // the multiplier board in both languages
@@ -155,6 +156,7 @@ export type CoreRequest =
   | { op: 'edit'; record: number }
   | { op: 'correct'; record: number; multi: string; cont: string }
   | { op: 'corrections' }
+  | { op: 'rows'; first: number; count: number }
   | { op: 'removeCorrection'; path: string; call: string }
   | { op: 'reload' };
 
@@ -169,7 +171,7 @@ export interface Envelope<T> {
 // converting a foreign log and reading count the log's records and the QSOs taken, totalising the QSOs
 // done of `total`.
 export interface ProgressReport {
-  key: 'progressLoad' | 'progressGrid' | 'progressConverting' | 'progressReading' | 'progressTotalizing';
+  key: 'progressLoad' | 'progressConverting' | 'progressReading' | 'progressTotalizing';
   records?: number;
   taken?: number;
   done?: number;

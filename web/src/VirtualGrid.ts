@@ -1,11 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The QSO grid: only the rows in sight are in the document, so a log of
-// tens of thousands of QSOs scrolls as smoothly as a short one.
+// tens of thousands of QSOs scrolls as smoothly as a short one. Their texts
+// come from the worker in blocks as they come in sight, and a few hundred
+// blocks stay: the whole log never crosses over.
 const ROW = 22;
+const BLOCK = 256; // rows asked for at once
+const KEPT_BLOCKS = 200;
+
+// The texts of the rows [first, first + count): one line a row, the texts
+// split by tabs.
+export type RowSource = (first: number, count: number) => Promise<string>;
 const WIDTHS = [60, 84, 56, 56, 130, 80, 80, 90, 56]; // No, Date, UTC, Band, Call, Sent, Rcvd, Multi, Point
 
 export class VirtualGrid {
-  private rows: string[][] = [];
+  private count = 0;
+  private blocks = new Map<number, string[][]>(); // oldest first
+  private asked = new Map<number, Promise<void>>();
+  private generation = 0; // a new log or run: answers for the old one go
   private selected = -1;
   private head: HTMLDivElement;
   private body: HTMLDivElement;
@@ -15,6 +26,7 @@ export class VirtualGrid {
   constructor(
     private box: HTMLElement,
     private onOpen: (record: number) => void,
+    private source: RowSource,
   ) {
     // A grid of rows for assistive technology: the heading row always, the
     // rows in sight each with its place in the whole log.
@@ -48,23 +60,29 @@ export class VirtualGrid {
     this.head.replaceChildren(...names.map((n, i) => this.cell(n, i, 'columnheader')));
   }
 
-  // The working log's rows: one line a row, the texts split by tabs.
-  // `keepSelection`: the same log again (a correction, a run), whose
-  // selected row stays; another log starts with none.
-  setRows(text: string, keepSelection = true): void {
+  // The working log has `count` rows now. `keepSelection`: the same log
+  // again (a correction, a run), whose selected row stays; another log
+  // starts with none. The rows' texts are asked for afresh.
+  setRowCount(count: number, keepSelection = true): void {
     if (!keepSelection) this.selected = -1;
-    const lines = text === '' ? [] : text.split('\n');
-    if (lines.length > 0 && lines[lines.length - 1] === '') lines.pop();
-    this.rows = lines.map((line) => line.split('\t'));
-    this.body.style.height = `${this.rows.length * ROW}px`;
-    this.box.setAttribute('aria-rowcount', String(this.rows.length + 1));
-    if (this.selected >= this.rows.length) this.selected = -1;
+    this.count = count;
+    this.blocks.clear();
+    this.asked.clear();
+    this.generation++;
+    this.body.style.height = `${count * ROW}px`;
+    this.box.setAttribute('aria-rowcount', String(count + 1));
+    if (this.selected >= count) this.selected = -1;
     this.drawn = '';
     this.draw();
   }
 
+  // Resolves once the rows in sight have their texts.
+  async loaded(): Promise<void> {
+    while (this.asked.size > 0) await Promise.all(this.asked.values());
+  }
+
   rowCount(): number {
-    return this.rows.length;
+    return this.count;
   }
 
   selectedRow(): number {
@@ -109,9 +127,9 @@ export class VirtualGrid {
   }
 
   private key(e: KeyboardEvent): void {
-    if (this.rows.length === 0) return;
+    if (this.count === 0) return;
     const page = Math.max(1, Math.floor(this.box.clientHeight / ROW) - 2);
-    const moves: Record<string, number> = { ArrowDown: 1, ArrowUp: -1, PageDown: page, PageUp: -page, Home: -this.rows.length, End: this.rows.length };
+    const moves: Record<string, number> = { ArrowDown: 1, ArrowUp: -1, PageDown: page, PageUp: -page, Home: -this.count, End: this.count };
     // Enter and F2 open the row's correction, as a double click does.
     if ((e.key === 'Enter' || e.key === 'F2') && this.selected >= 0) {
       this.onOpen(this.selected);
@@ -121,7 +139,7 @@ export class VirtualGrid {
     const move = moves[e.key];
     if (move === undefined) return;
     e.preventDefault();
-    const row = Math.min(this.rows.length - 1, Math.max(0, (this.selected < 0 && move > 0 ? -1 : this.selected) + move));
+    const row = Math.min(this.count - 1, Math.max(0, (this.selected < 0 && move > 0 ? -1 : this.selected) + move));
     this.selected = row;
     const top = Math.floor(this.box.scrollTop / ROW);
     const inSight = Math.floor((this.box.clientHeight - ROW) / ROW);
@@ -151,7 +169,7 @@ export class VirtualGrid {
 
   private draw(): void {
     const first = Math.max(0, Math.floor(this.box.scrollTop / ROW) - 10);
-    const last = Math.min(this.rows.length, Math.ceil((this.box.scrollTop + this.box.clientHeight) / ROW) + 10);
+    const last = Math.min(this.count, Math.ceil((this.box.scrollTop + this.box.clientHeight) / ROW) + 10);
     const key = `${first}:${last}`;
     if (key === this.drawn) return;
     this.drawn = key;
@@ -165,10 +183,40 @@ export class VirtualGrid {
       r.setAttribute('aria-selected', String(n === this.selected));
       r.dataset.row = String(n);
       r.style.top = `${n * ROW}px`;
-      r.append(this.cell(String(n + 1), 0), ...this.rows[n].map((text, i) => this.cell(text, i + 1)));
+      const block = Math.floor(n / BLOCK);
+      const rowsOfBlock = this.blocks.get(block);
+      if (rowsOfBlock) {
+        // Last used, last to go.
+        this.blocks.delete(block);
+        this.blocks.set(block, rowsOfBlock);
+      } else {
+        this.ask(block);
+      }
+      const texts = rowsOfBlock?.[n % BLOCK];
+      r.append(this.cell(String(n + 1), 0), ...(texts ?? []).map((text, i) => this.cell(text, i + 1)));
       rows.push(r);
     }
     this.body.replaceChildren(...rows);
     this.markSelected();
+  }
+
+  // Asks for a block of rows once; drawn again when it comes.
+  private ask(block: number): void {
+    if (this.blocks.has(block) || this.asked.has(block)) return;
+    const generation = this.generation;
+    const done = this.source(block * BLOCK, BLOCK)
+      .then((text) => text.split('\n').filter((line, i, all) => line !== '' || i < all.length - 1).map((line) => line.split('\t')))
+      .catch(() => [] as string[][]) // drawn without texts, not asked for again
+      .then((rows) => {
+        if (generation !== this.generation) return;
+        this.asked.delete(block);
+        this.blocks.set(block, rows);
+        if (this.blocks.size > KEPT_BLOCKS) this.blocks.delete(this.blocks.keys().next().value as number);
+        this.box.toggleAttribute('data-loading', this.asked.size > 0);
+        this.drawn = '';
+        this.draw();
+      });
+    this.asked.set(block, done);
+    this.box.setAttribute('data-loading', '');
   }
 }

@@ -51,7 +51,11 @@ let cancelLoad: (() => void) | null = null;
 let correctedSaved = true; // the corrected log offered has been downloaded
 
 const messages = new MessageDialog($<HTMLDialogElement>('messageDialog'));
-const grid = new VirtualGrid($('grid'), (record) => void editQso(record));
+const grid = new VirtualGrid(
+  $('grid'),
+  (record) => void editQso(record),
+  async (first, count) => (await ask({ op: 'rows', first, count })).rows ?? '',
+);
 const status = new StatusPane($('status'), {
   select: (record) => grid.select(record, true),
   go: (record) => grid.focusRow(record),
@@ -215,7 +219,7 @@ function updateCommands(): void {
 async function showRun(answer: CoreAnswer<Outcomes['load']>, started = performance.now(), newLog = false): Promise<void> {
   if (answer.run && (answer.outcome === 'ran' || !run)) {
     run = answer.run;
-    grid.setRows(answer.rows ?? '', !newLog);
+    grid.setRowCount(run.qsos, !newLog);
     status.show(run.status, run.lineRecords);
     showScore();
     // The summary sheet first, as the desktop program opens it last (on
@@ -224,8 +228,9 @@ async function showRun(answer: CoreAnswer<Outcomes['load']>, started = performan
     charts = answer.charts ?? null;
     board = answer.board ?? null;
     showBoard();
-    // Once the totals are on the screen: how long the run took, and a count
-    // that scripts can wait for.
+    // Once the totals and the rows in sight are on the screen: how long the
+    // run took, and a count that scripts can wait for.
+    await grid.loaded();
     await new Promise(requestAnimationFrame);
     document.body.dataset.runMs = String(Math.round(performance.now() - started));
     document.body.dataset.runs = String(Number(document.body.dataset.runs ?? 0) + 1);
@@ -461,9 +466,10 @@ async function editQso(record: number): Promise<void> {
       await messages.show(t('boxTitleError'), t('unstorable', answer.refused?.bad ?? ''));
       continue;
     }
-    if (answer.rows !== undefined) {
-      grid.setRows(answer.rows);
+    if (answer.outcome === 'written') {
+      grid.setRowCount(grid.rowCount());
       grid.select(record, false);
+      await grid.loaded();
     }
     if (answer.outcome === 'written') showCorrected(answer.correctedLog ?? null, answer.state.foreign);
     await tell(answer);

@@ -157,12 +157,6 @@ function runAnswer(outcome: RunOutcome): CoreAnswer<RunOutcome> {
   const run = vk.run();
   reply.run = run;
   reply.documents = documents(run);
-  if (run.qsos > 0) {
-    progress({ key: 'progressGrid' });
-    reply.rows = vk.rows(0, run.qsos);
-  } else {
-    reply.rows = '';
-  }
   if (run.analysis !== '') {
     reply.charts = vk.charts();
     // The board stands on today's UTC date, as velkora-cli's does.
@@ -231,7 +225,6 @@ function correct(record: number, multi: string, cont: string): CoreAnswer<Outcom
   if (reply.outcome === 'written') {
     const path = reply.state.logPath;
     reply.correctedLog = { name: baseName(path), bytes: core!.FS.readFile(path) };
-    reply.rows = vk.rows(0, vk.run().qsos);
   }
   return reply;
 }
@@ -253,6 +246,11 @@ async function handle(request: CoreRequest): Promise<CoreAnswer> {
       return correct(request.record, request.multi, request.cont);
     case 'corrections':
       return corrections('listed');
+    case 'rows': {
+      const reply = answer('rows');
+      reply.rows = vk.rows(request.first, request.count);
+      return reply;
+    }
     case 'removeCorrection':
       return corrections(vk.removeCorrection(request.path, request.call));
     case 'reload':
@@ -285,5 +283,8 @@ self.onmessage = async (event: MessageEvent<Envelope<CoreRequest>>) => {
     const none = new Uint8Array(0);
     reply = { outcome: 'coreFailed', state, messages: [], settings, ini: ini ?? none, cor: cor ?? none, exported: ini ?? none, failure };
   }
-  (self as unknown as Worker).postMessage({ id, body: reply });
+  // The documents and the corrected log are read afresh for each answer:
+  // handed over, not copied.
+  const handed = [...(reply.documents ?? []).map((d) => d.bytes.buffer), ...(reply.correctedLog ? [reply.correctedLog.bytes.buffer] : [])];
+  (self as unknown as Worker).postMessage({ id, body: reply }, handed as Transferable[]);
 };

@@ -139,13 +139,20 @@ export async function typeInto(page, selector, text) {
   await page.type(selector, text);
 }
 
+// The rows in sight of the grid, with their texts (asked for from the
+// worker as they come in sight).
+export async function gridDrawn(page) {
+  await page.evaluate(() => new Promise(requestAnimationFrame));
+  await page.waitForFunction(() => !document.querySelector('#grid').hasAttribute('data-loading'));
+}
+
 // The first row of the grid whose call is `call`, left drawn; -1
 // when the grid has none. The grid draws only the rows near the sight.
 export async function gridRow(page, call) {
   const height = await page.$eval('#grid', (g) => ((g.scrollTop = 0), g.clientHeight));
   for (let top = 0; ; top += height) {
     await page.$eval('#grid', (g, y) => (g.scrollTop = y), top);
-    await page.evaluate(() => new Promise(requestAnimationFrame));
+    await gridDrawn(page);
     const rows = await page.$$eval('#grid .body .r', (rs) => rs.map((r) => [Number(r.dataset.row), r.children[4]?.textContent.trim()]));
     const found = rows.filter(([, c]) => c === call).map(([n]) => n);
     if (found.length > 0) return Math.min(...found);

@@ -2,12 +2,13 @@
 // The page as a program of its own on any screen: layout at phone, tablet
 // and desktop sizes in both languages, the keyboard alone, axe-core in
 // every state, nothing of the entrant's lost, clear answers to wrong files,
-// the score in sight, progress with Cancel, and Watch log.
+// the score in sight, progress with Cancel, a long log's grid, and Watch
+// log.
 import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { makeAdifLog } from './AdifLog.mjs';
-import { check, downloadCorrected, linkBytes, loadLog, message, pageDocuments, readSetup, runs, setup, sleep, switchLanguage, upload, waitRun } from './PageDriver.mjs';
+import { check, downloadCorrected, gridDrawn, linkBytes, loadLog, message, pageDocuments, readSetup, runs, setup, sleep, switchLanguage, upload, waitRun } from './PageDriver.mjs';
 
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -364,6 +365,25 @@ export function pageUseTests(name, env) {
       await waitRun(page, again);
       const rerun = await pageDocuments(page);
       check(Object.keys(rerun).every((n) => Buffer.compare(rerun[n], docs[n]) === 0), 'the core lost the log loaded before');
+    }],
+    ['a long log\'s grid gets the texts of the rows as they come in sight, down to the last QSO', async (ctx) => {
+      const page = ctx.page;
+      const long = join(env.out, `${name}-long.adi`);
+      writeFileSync(long, makeAdifLog(3000, env.year));
+      await loadLog(page, [long]);
+      const count = Number(await page.$eval('#grid', (g) => g.getAttribute('aria-rowcount'))) - 1;
+      check(count > 2000, `the grid has ${count} rows`);
+      const textless = () => page.$$eval('#grid .body .r', (rs) => rs.filter((r) => r.children.length < 9).map((r) => r.dataset.row));
+      check((await textless()).length === 0, 'the rows in sight after the run have no texts');
+      await page.focus('#grid');
+      await page.keyboard.press('End');
+      await gridDrawn(page);
+      const last = await page.$eval(`#grid .body .r[data-row="${count - 1}"]`, (r) => [...r.children].map((c) => c.textContent));
+      check(last[0] === String(count) && /^\d\d\/\d\d\/\d\d$/.test(last[1]) && last[4] !== '', `the last row reads ${last.join('|')}`);
+      await page.$eval('#grid', (g) => (g.scrollTop = g.scrollHeight / 2));
+      await gridDrawn(page);
+      const missing = await textless();
+      check(missing.length === 0, `rows ${missing.join(', ')} are drawn without their texts`);
     }],
     ['Watch log totalises again within 3 s of a change, or says why it cannot', async (ctx) => {
       const page = ctx.page;
