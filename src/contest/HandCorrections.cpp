@@ -4,7 +4,6 @@
 #include "logstore/QSOREC.h"
 #include "util/CFileReplace.h"
 #include "util/FileSystem.h"
-#include "util/PathUtil.h"
 
 #include <algorithm>
 #include <cctype>
@@ -122,21 +121,10 @@ std::string HandCorrections::Now()
 bool HandCorrections::Read(MessageList& messages)
 {
     lines_.clear();
-    std::FILE* file = OpenFile(path_.c_str(), "rb");
-    if (file == nullptr) {
-        if (!FileExists(path_.c_str()) && errno == ENOENT)
-            return true;
-        messages.push_back(Message::Error(TextId::CannotOpen, path_));
-        return false;
-    }
     std::string text;
-    char buffer[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        text.append(buffer, got);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) {
+    if (!ReadWholeFile(path_.c_str(), text)) {
+        if (errno == ENOENT)
+            return true;
         messages.push_back(Message::Error(TextId::CannotOpen, path_));
         return false;
     }

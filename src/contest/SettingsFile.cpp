@@ -117,15 +117,9 @@ Content ContentOf(const std::string& path)
 // section.
 std::string CorrectionsSectionOf(const std::string& path)
 {
-    std::FILE* file = OpenFile(path.c_str(), "rb");
-    if (file == nullptr)
-        return {};
     std::string text;
-    char buffer[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        text.append(buffer, got);
-    std::fclose(file);
+    if (!ReadWholeFile(path.c_str(), text))
+        return {};
     const std::string header = std::string(kCorrectionsSection);
     std::size_t at = text.find("\n" + header);
     if (at == std::string::npos)

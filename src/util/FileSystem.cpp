@@ -120,6 +120,23 @@ std::FILE* OpenFile(const char* path, const char* mode)
 #endif
 }
 
+bool ReadWholeFile(const char* path, std::string& bytes)
+{
+    bytes.clear();
+    std::FILE* file = OpenFile(path, "rb");
+    if (file == nullptr)
+        return false;
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.append(buffer, got);
+    const bool failed = std::ferror(file) != 0;
+    const int error = errno;
+    std::fclose(file);
+    errno = failed ? (error != 0 ? error : EIO) : 0;
+    return !failed;
+}
+
 int OpenDescriptor(const char* path, int flags, int mode)
 {
 #ifdef _WIN32

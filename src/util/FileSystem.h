@@ -25,6 +25,10 @@ std::string Utf8Path(const std::filesystem::path& path);
 // turn line ends. An "x" in mode creates the file only when it is missing.
 std::FILE* OpenFile(const char* path, const char* mode);
 
+// Reads the whole file at `path` into `bytes`. false when it cannot be
+// opened or read; errno says why (ENOENT: there is no such file).
+bool ReadWholeFile(const char* path, std::string& bytes);
+
 // POSIX open(): flags of <fcntl.h>; binary and not inherited by child
 // processes on every system. -1 with errno set on failure.
 int OpenDescriptor(const char* path, int flags, int mode = 0666);

@@ -20,17 +20,6 @@ namespace {
 
 const std::string kSample = std::string(VELKORA_SOURCE_DIR) + "/data/SAMPLE.LGD";
 
-// One ADIF record of an SSTV QSO on 14 MHz in August 2026, 12:00 UTC.
-std::string Adif(const std::string& call, int day)
-{
-    char text[256];
-    std::snprintf(text, sizeof text,
-                  "<CALL:%zu>%s <QSO_DATE:8>202608%02d <TIME_ON:4>1200 <MODE:4>SSTV <BAND:3>20m <RST_SENT:3>595 "
-                  "<STX:3>001 <RST_RCVD:3>595 <SRX:3>001 <EOR>\n",
-                  call.size(), call.c_str(), day);
-    return text;
-}
-
 } // namespace
 
 class BoardWatchTest : public QObject {

@@ -22,18 +22,6 @@
 
 namespace {
 
-// One ADIF record of an SSTV QSO on 20 m in August 2026, 12:00 UTC, with
-// the exchanges "595 001".
-std::string Adif(const std::string& call, int day)
-{
-    char text[256];
-    std::snprintf(text, sizeof text,
-                  "<CALL:%zu>%s <QSO_DATE:8>202608%02d <TIME_ON:4>1200 <MODE:4>SSTV <BAND:3>20m <RST_SENT:3>595 "
-                  "<STX:3>001 <RST_RCVD:3>595 <SRX:3>001 <EOR>\n",
-                  call.size(), call.c_str(), day);
-    return text;
-}
-
 const std::string kLogOfTwo = Adif("JA1AAA", 3) + Adif("W1AW", 4);
 
 QString Cell(const TMainWnd& w, int row, int column)

@@ -16,6 +16,7 @@
 
 #include <QTest>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -51,6 +52,18 @@ inline void WriteLog(const std::string& path, const std::vector<FixtureQso>& qso
 
 // Twenty QSOs; number 12 (record 11) is Q1ABC, whose entity is unknown;
 // K1ABC is worked on two days.
+// One ADIF record of an SSTV QSO on 20 m in August 2026, 12:00 UTC, with
+// the exchanges "595 001".
+inline std::string Adif(const std::string& call, int day)
+{
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "<CALL:%zu>%s <QSO_DATE:8>202608%02d <TIME_ON:4>1200 <MODE:4>SSTV <BAND:3>20m <RST_SENT:3>595 "
+                  "<STX:3>001 <RST_RCVD:3>595 <SRX:3>001 <EOR>\n",
+                  call.size(), call.c_str(), day);
+    return text;
+}
+
 inline std::vector<FixtureQso> UnknownEntityLog()
 {
     return {{"JA1AAA", 801, 6}, {"JA2BBB", 801, 6}, {"K1ABC", 802, 6},  {"JA3CCC", 802, 6}, {"JA4DDD", 803, 6},

@@ -7,6 +7,7 @@
 #include "contest/ChartData.h"
 #include "contest/EntrantText.h"
 #include "contest/HandCorrections.h"
+#include "util/FileSystem.h"
 #include "contest/MultiplierBoard.h"
 #include "contest/RunSettings.h"
 #include "contest/ScoreLine.h"
@@ -132,12 +133,7 @@ EMSCRIPTEN_KEEPALIVE const char* vk_import_settings(const char* path, const char
 EMSCRIPTEN_KEEPALIVE const char* vk_write_export(const char* path)
 {
     std::string text;
-    if (std::FILE* ini = std::fopen(settings.ProgramFile(kSettingsFile).c_str(), "rb")) {
-        char buffer[4096];
-        for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, ini)) > 0;)
-            text.append(buffer, got);
-        std::fclose(ini);
-    }
+    ReadWholeFile(settings.ProgramFile(kSettingsFile).c_str(), text); // none yet: the corrections alone
     HandCorrections file = CorrectionsFile();
     MessageList unread; // named when a log is loaded
     file.Read(unread);
