@@ -51,7 +51,8 @@ holds_utf16() {
     od -An -tx1 -v "$1" | tr -d ' \n' |
         grep -q "$(printf %s "$2" | iconv -f UTF-8 -t UTF-16LE | od -An -tx1 -v | tr -d ' \n')"
 }
-files="velkora-cli.exe velkora.html ARRL.DX ARRL.DX.license VELKORA.TXT EVELKORA.TXT README-Windows.txt LICENSE.txt"
+files="velkora-cli.exe velkora.html ARRL.DX ARRL.DX.license VELKORA.TXT EVELKORA.TXT README-Windows.txt LICENSE.txt
+THIRD-PARTY-NOTICES.txt"
 
 # The README's cmd.exe lines, each stopping the batch when it fails (wine's
 # cmd.exe takes "||" for "always"), on the log its example names.

@@ -22,11 +22,18 @@ logs="$work/ログ フォルダ"  # the user's logs
 mkdir -p "$win" "$lin" "$logs"
 # The files at the zip's top, extracted into a folder as README-Windows.txt says.
 unzip -q "$ZIP" -d "$win"
-for f in velkora-cli.exe velkora.html ARRL.DX ARRL.DX.license VELKORA.TXT EVELKORA.TXT README-Windows.txt LICENSE.txt; do
+for f in velkora-cli.exe velkora.html ARRL.DX ARRL.DX.license VELKORA.TXT EVELKORA.TXT README-Windows.txt LICENSE.txt \
+    THIRD-PARTY-NOTICES.txt; do
     [ -f "$win/$f" ] || { echo "the package lacks $f at its top" >&2; exit 1; }
 done
+# velkora-cli.exe holds the mingw-w64 runtime, winpthreads and the GCC
+# runtime (linked -static): their notices go with it.
+for piece in winpthreads mingw-w64 "GCC Runtime Library Exception"; do
+    grep -q "$piece" "$win/THIRD-PARTY-NOTICES.txt" ||
+        { echo "THIRD-PARTY-NOTICES.txt does not name $piece" >&2; exit 1; }
+done
 # The texts as Windows' editors want them: CR LF, and UTF-8 with its BOM.
-for f in README-Windows.txt LICENSE.txt; do
+for f in README-Windows.txt LICENSE.txt THIRD-PARTY-NOTICES.txt; do
     [ "$(grep -c "$(printf '\r')\$" "$win/$f")" = "$(wc -l <"$win/$f")" ] ||
         { echo "$f has lines that do not end in CR LF" >&2; exit 1; }
 done

@@ -4,13 +4,14 @@
 # Debian 12; runs apt-get as root (directly, or through sudo).
 set -e
 # --cli: only what building velkora-cli needs (run-sample.sh).
-# dpkg-dev (dpkg-shlibdeps), lintian, appstream and man-db: the package and manual page checks,
+# dpkg-dev (dpkg-shlibdeps), lintian, appstream, desktop-file-utils and man-db: the package and
+# manual page checks,
 # and dpkg-source for scripts/build-expat.sh;
 # emscripten, Node.js, npm, chromium and firefox-esr: the web page and its browser tests;
 # googletest, wine and unzip: the Windows build of the tests, their run and the zip check;
 # nsis: the Windows installer.
 PACKAGES="cmake g++ make libexpat1-dev libgtest-dev hamradio-files qt6-base-dev qt6-charts-dev qt6-translations-l10n fonts-noto-cjk fonts-liberation2 mingw-w64
-          dpkg-dev lintian appstream man-db emscripten chromium firefox-esr
+          dpkg-dev lintian appstream desktop-file-utils man-db emscripten chromium firefox-esr
           googletest wine wine64 unzip nsis"
 # Node.js may come from elsewhere than Debian (NodeSource's nodejs carries npm and
 # conflicts with Debian's npm package): the commands are what the page needs, and

@@ -10,7 +10,7 @@ BUILD_DIR=${BUILD_DIR:-build}
 BIN=$BUILD_DIR/bin
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     ./scripts/install-deps.sh
-    cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKORA_BUILD_TESTS=OFF -DVELKORA_BUILD_GUI=ON >/dev/null
+    cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DVELKORA_BUILD_TESTS=OFF -DVELKORA_BUILD_GUI=ON >/dev/null
     cmake --build "$BUILD_DIR" -j"$(nproc)" --target velkora velkora_data
     # The sample is JA1ZZZ's log; a first run has no call sign set yet.
     [ -f "$BIN/VELKORA.ini" ] || printf '[Define]\r\nCall=JA1ZZZ\r\n' >"$BIN/VELKORA.ini"
@@ -19,7 +19,7 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 fi
 ./scripts/install-deps.sh --cli
 OUT=${SAMPLE_DIR:-sample-output}
-cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKORA_BUILD_TESTS=OFF -DVELKORA_BUILD_GUI=OFF >/dev/null
+cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DVELKORA_BUILD_TESTS=OFF -DVELKORA_BUILD_GUI=OFF >/dev/null
 cmake --build "$BUILD_DIR" -j"$(nproc)" --target velkora-cli
 mkdir -p "$OUT"
 cp "$BIN/ARRL.DX" "$OUT/"

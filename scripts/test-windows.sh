@@ -17,7 +17,7 @@ start=$(date +%s)
 # Debian has no expat for mingw: the reader of .adx logs gets one built here.
 expat=$(./scripts/build-expat.sh mingw)
 # shellcheck disable=SC2086
-cmake -S . -B "$MINGW_BUILD_DIR" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_FIND_ROOT_PATH="$expat" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B "$MINGW_BUILD_DIR" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_FIND_ROOT_PATH="$expat" -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
     -DVELKORA_BUILD_TESTS=ON -DVELKORA_BUILD_GUI=OFF $VELKORA_CMAKE_ARGS >/dev/null
 cmake --build "$MINGW_BUILD_DIR" -j"$(nproc)"
 
@@ -30,6 +30,11 @@ export WINEPREFIX="$PWD/$MINGW_BUILD_DIR/wineprefix" WINEDEBUG=-all WINEDLLOVERR
 # It stops by itself 30 s after the last command.
 wineserver -w
 wineserver -p30
+# The session's own processes (services.exe, explorer.exe...) start with the
+# first program and live as long as the server: started by a test, they
+# would hold its output open, and ctest would wait for them, so they are
+# started here.
+wine cmd /c exit >/dev/null 2>&1
 ctest --test-dir "$MINGW_BUILD_DIR" --output-on-failure -j"$(nproc)"
 
 (cd "$MINGW_BUILD_DIR" && cpack >/dev/null)

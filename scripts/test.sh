@@ -1,9 +1,11 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up, builds and runs every test, cross-builds the core, velkora-cli and
-# their tests for Windows and runs those under wine (scripts/test-windows.sh),
-# builds and tests the web page, then builds
-# and runs the tests again with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Sets up, builds and runs every test: the page is built first (the package
+# test packs it), then the tests, the page in Chromium and Firefox beside
+# velkora-cli, the Windows build of the core, velkora-cli and their tests
+# under wine (scripts/test-windows.sh), and last the core, velkora-cli and
+# their tests again with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Each stage prints its time.
 #   scripts/test.sh                 all of it (what CI runs)
 #   scripts/test.sh --no-sanitize   without the sanitizer run
 #   scripts/test.sh --sanitize      the sanitizer run alone, in build-sanitize/;
@@ -20,39 +22,77 @@ case "$1" in
         exit 2
         ;;
 esac
+BUILD_DIR=${BUILD_DIR:-build}
+
+# Runs a stage and says how long it took.
+timed() {
+    name=$1
+    shift
+    t=$(date +%s)
+    "$@"
+    echo "stage '$name': $(($(date +%s) - t)) s"
+}
 
 # -O1 without debug information builds in far less time than -O2 -g and a
 # report still names its functions; asserts are on. Warnings are left to the
-# ordinary build: GCC warns falsely about instrumented code. The install and
-# release tests check files and the package, which the ordinary run covers.
-sanitize() {
-    start=$(date +%s)
+# ordinary build: GCC warns falsely about instrumented code. The desktop
+# program is left out: its windows hold no rule of their own, and their
+# tests in the ordinary run drive the same core, which is tested here. The
+# install and release tests check files and the package, which the
+# ordinary run covers.
+sanitize_build() {
     BUILD_DIR=${SANITIZE_BUILD_DIR:-build-sanitize} \
-        VELKORA_CMAKE_ARGS="$VELKORA_CMAKE_ARGS -DVELKORA_SANITIZE=ON -DVELKORA_WERROR=OFF -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O1" \
+        VELKORA_CMAKE_ARGS="$VELKORA_CMAKE_ARGS -DVELKORA_SANITIZE=ON -DVELKORA_WERROR=OFF -DVELKORA_BUILD_GUI=OFF -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O1" \
         ./scripts/build.sh
+}
+sanitize_tests() {
     ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}" \
         UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}" \
         ctest --test-dir "${SANITIZE_BUILD_DIR:-build-sanitize}" --output-on-failure -j"$(nproc)" -E '^(install|release)\.'
-    echo "sanitizer run: $(($(date +%s) - start)) s"
+}
+
+# The page in both browsers at once, each with its own folder and log: a
+# browser waits on the page more than it computes.
+browser_tests() {
+    cli="$BUILD_DIR/bin/velkora-cli"
+    case "$cli" in /*) ;; *) cli="$(pwd)/$cli" ;; esac
+    mkdir -p build-web/test
+    for b in chromium firefox; do
+        (cd web && node test/browser-test.mjs --page ../build-web/velkora.html --cli "$cli" \
+            --out "../build-web/test/$b" --browsers "$b" >"../build-web/test/$b.log" 2>&1) &
+        eval "pid_$b=\$!"
+    done
+    rc=0
+    # shellcheck disable=SC2154
+    wait "$pid_chromium" || rc=1
+    # shellcheck disable=SC2154
+    wait "$pid_firefox" || rc=1
+    cat build-web/test/chromium.log build-web/test/firefox.log
+    return $rc
+}
+
+# The page comes from its own stage (build-web/), not from a second build of
+# it in the build folder; the package test takes it from there.
+main_build() {
+    VELKORA_CMAKE_ARGS="$VELKORA_CMAKE_ARGS -DVELKORA_WEB_PAGE=$(pwd)/build-web/velkora.html" ./scripts/build.sh
 }
 
 ./scripts/install-deps.sh
 if [ "$stages" = sanitize ]; then
-    sanitize
+    timed sanitizer-build sanitize_build
+    timed sanitizer-tests sanitize_tests
     exit 0
 fi
 start=$(date +%s)
-./scripts/build.sh
-ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure -j"$(nproc)"
-
-# The page: built, then driven in Chromium and Firefox beside velkora-cli.
-./scripts/build-web.sh
-CLI="${BUILD_DIR:-build}/bin/velkora-cli"
-case "$CLI" in /*) ;; *) CLI="$(pwd)/$CLI" ;; esac
-(cd web && node test/browser-test.mjs --page ../build-web/velkora.html --cli "$CLI" --out ../build-web/test)
-./scripts/test-windows.sh
+timed build main_build
+timed page ./scripts/build-web.sh
+timed tests ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)"
+timed browsers browser_tests
+timed windows ./scripts/test-windows.sh
 echo "ordinary run: $(($(date +%s) - start)) s"
 
 if [ "$stages" = all ]; then
-    sanitize
+    timed sanitizer-build sanitize_build
+    timed sanitizer-tests sanitize_tests
 fi
+echo "whole run: $(($(date +%s) - start)) s"

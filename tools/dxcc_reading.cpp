@@ -19,8 +19,9 @@
 //     short ones, one that cty.dat lists as a prefix, an exact call or a
 //     primary prefix, else the first), located by its longest cty.dat prefix; a designator that
 //     no prefix locates leaves the longest part to locate the call.
-#include <cstdio>
 #include <cstddef>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -132,8 +133,13 @@ Reading Read(const CtyDat& cty, const std::string& call)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: dxcc_reading CTY.DAT < CALLS\n");
+    const char* usage = "usage: dxcc_reading CTY.DAT < CALLS\n";
+    if (argc == 2 && (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h"))) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    if (argc != 2 || argv[1][0] == '-') {
+        std::fputs(usage, stderr);
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);

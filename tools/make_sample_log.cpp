@@ -99,8 +99,14 @@ QSOREC MakeRecord(CLogFile& log, const SampleQso& q)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_sample_log OUT.LGD\n");
+    const char* usage = "usage: make_sample_log OUT.LGD\n";
+    if (argc == 2 && (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h"))) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    // An option is no file name: the file would be removed and written.
+    if (argc != 2 || argv[1][0] == '-') {
+        std::fputs(usage, stderr);
         return 2;
     }
     // A fresh file every time, so the result depends on the table alone.

@@ -7,13 +7,19 @@
 #include <QImageReader>
 
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 
 int main(int argc, char** argv)
 {
+    const char* usage = "usage: render_icon ICON.svg OUTDIR SIZE...\n";
+    if (argc == 2 && (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h"))) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
     QGuiApplication app(argc, argv);
     if (argc < 4) {
-        std::fprintf(stderr, "usage: render_icon ICON.svg OUTDIR SIZE...\n");
+        std::fputs(usage, stderr);
         return 2;
     }
     for (int i = 3; i < argc; ++i) {

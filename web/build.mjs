@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Bundles the page into one self-contained file: the core's module (with
 // its WebAssembly inside) and the worker's script inside the page's
-// script, the style and the page's help texts inside the page. The page's text
-// table (texts.mjs) is made before, as scripts/build-web.sh does, since the
-// type check needs it too.
+// script, the style, the page's help texts and the licence notices inside
+// the page. The page's text table (texts.mjs) is made before, as
+// scripts/build-web.sh does, since the type check needs it too.
 //   node build.mjs CORE_JS OUT_HTML
 import * as esbuild from 'esbuild';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { pageComments, readPageNotices } from './notices.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const [coreJs, outHtml] = process.argv.slice(2);
@@ -33,6 +34,10 @@ const worker = await esbuild.build({
 
 // The page's own help: its controls, not the desktop program's menus.
 const help = (name) => readFileSync(join(here, 'help', name), 'utf8');
+// The release number has one home, the project's CMakeLists.txt.
+const version = /project\(velkora VERSION ([0-9.]+)/.exec(readFileSync(join(here, '../CMakeLists.txt'), 'utf8'))?.[1];
+if (!version) throw new Error('CMakeLists.txt names no version of velkora');
+const notices = readPageNotices();
 
 const page = await esbuild.build({
   entryPoints: [join(here, 'src/main.ts')],
@@ -46,6 +51,8 @@ const page = await esbuild.build({
     WORKER_SOURCE: JSON.stringify(worker.outputFiles[0].text),
     HELP_EN: JSON.stringify(help('page-help.en.txt')),
     HELP_JA: JSON.stringify(help('page-help.ja.txt')),
+    VERSION: JSON.stringify(version),
+    NOTICES: JSON.stringify(notices.text),
   },
   logLevel: 'warning',
 });
@@ -53,8 +60,12 @@ const page = await esbuild.build({
 const script = page.outputFiles[0].text;
 if (/<\/script/i.test(script)) throw new Error('the script holds "</script": it cannot go inside the page');
 const style = readFileSync(join(here, 'src/page.css'), 'utf8');
-const html = readFileSync(join(here, 'src/page.html'), 'utf8')
-  .replace('/*STYLE*/', () => style)
-  .replace('/*SCRIPT*/', () => script);
+const comments = pageComments(notices, version);
+const html =
+  `${comments.top}\n` +
+  readFileSync(join(here, 'src/page.html'), 'utf8')
+    .replace('/*STYLE*/', () => style)
+    .replace('/*SCRIPT*/', () => script) +
+  `${comments.end}\n`;
 writeFileSync(outHtml, html);
 console.log(`${outHtml}: ${html.length} bytes`);

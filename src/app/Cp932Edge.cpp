@@ -4,6 +4,7 @@
 #include "util/Cp932.h"
 #include "util/Globals.h"
 #include "app/MessageBoxes.h"
+#include "util/TextUtil.h"
 #include "util/Texts.h"
 
 #include <QFile>
@@ -36,11 +37,6 @@ size_t LongUtf8Sequence(const unsigned char* p)
             return 4;
     }
     return 0;
-}
-
-bool IsCp932Lead(unsigned char c)
-{
-    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
 }
 
 // The characters of a text, as separate UTF-8 strings.
@@ -92,7 +88,7 @@ QString Cp932Edge::ToQtMixed(const char* text)
         }
         // A CP932 pair goes whole, so its trail byte is never taken for the
         // start of a UTF-8 sequence.
-        const size_t step = IsCp932Lead(*p) && p[1] != 0 ? 2 : 1;
+        const size_t step = IsLeadByte(*p) && p[1] != 0 ? 2 : 1;
         cp932.append(reinterpret_cast<const char*>(p), step);
         p += step;
     }

@@ -14,8 +14,6 @@ public:
     State validate(QString& input, int& pos) const override;
     void fixup(QString& input) const override;
 
-    size_t MaxBytes() const { return Limit; }
-
 private:
     size_t Limit;
 };

@@ -20,7 +20,6 @@ public:
     // Watches `path` (the system's own bytes) from its present state on.
     void Watch(const std::string& path);
     void Stop();
-    bool Watching() const { return Watcher != nullptr; }
     const std::string& Path() const;
 
 signals:

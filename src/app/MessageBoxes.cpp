@@ -44,20 +44,20 @@ int Unanswered(MessageBoxKind kind)
 {
     switch (kind) {
     case MbYesNo: return IdNo;
-    case MbYesNoCancel: return IdCancel;
+    case MbSaveDiscardCancel: return IdCancel;
     default: return IdOk;
     }
 }
 
 // Without a handler nobody can answer: print the box and take the safe
 // answer (No / Cancel).
-int DefaultHandler(MessageBoxKind kind, const char* title, const char* text)
+int DefaultHandler(const MessageBoxRequest& box)
 {
-    std::fprintf(stderr, "%s: %s\n", title, text);
-    return Unanswered(kind);
+    std::fprintf(stderr, "%s: %s\n", box.title.c_str(), box.text.c_str());
+    return Unanswered(box.kind);
 }
 
-int Show(MessageBoxKind kind, const std::string& utf8)
+int Show(MessageBoxKind kind, const std::string& utf8, bool english)
 {
     if (Nesting != 0)
         return Unanswered(kind);
@@ -65,18 +65,19 @@ int Show(MessageBoxKind kind, const std::string& utf8)
         Guard() { ++Nesting; }
         ~Guard() { --Nesting; }
     } guard;
-    const char* title = MessageTitleUtf8(KindOf(kind), LanguageOf(English));
-    return Handler ? Handler(kind, title, utf8.c_str()) : DefaultHandler(kind, title, utf8.c_str());
+    const MessageBoxRequest box{kind, english, MessageTitleUtf8(KindOf(kind), LanguageOf(english)), utf8,
+                                ButtonTexts(kind, english)};
+    return Handler ? Handler(box) : DefaultHandler(box);
 }
 
-int ShowBox(MessageBoxKind kind, const char* format, va_list args) VELKORA_PRINTF(2, 0);
+int ShowBox(MessageBoxKind kind, bool english, const char* format, va_list args) VELKORA_PRINTF(3, 0);
 
-int ShowBox(MessageBoxKind kind, const char* format, va_list args)
+int ShowBox(MessageBoxKind kind, bool english, const char* format, va_list args)
 {
     // vsnprintf cuts a longer message at 1023 bytes.
     char text[kMessageSize];
     std::vsnprintf(text, sizeof text, format, args);
-    return Show(kind, Cp932Edge::ToQtMixed(text).toStdString());
+    return Show(kind, Cp932Edge::ToQtMixed(text).toStdString(), english);
 }
 
 } // namespace
@@ -101,10 +102,26 @@ const char* MessageText(TextId id)
     return TextCp932(id, English);
 }
 
+std::vector<std::string> ButtonTexts(MessageBoxKind kind, bool english)
+{
+    std::vector<TextId> ids;
+    switch (kind) {
+    case MbInfo:
+    case MbError:
+    case MbWarning: ids = {TextId::Ok}; break;
+    case MbYesNo: ids = {TextId::BoxYes, TextId::BoxNo}; break;
+    case MbSaveDiscardCancel: ids = {TextId::BoxSave, TextId::BoxDiscard, TextId::CancelKana}; break;
+    }
+    std::vector<std::string> texts;
+    for (TextId id : ids)
+        texts.emplace_back(TextUtf8(id, english));
+    return texts;
+}
+
 #define VELKORA_SHOW_BOX(kind)                                                                                         \
     va_list args;                                                                                                      \
     va_start(args, format);                                                                                            \
-    int result = ShowBox(kind, format, args);                                                                          \
+    int result = ShowBox(kind, English, format, args);                                                                          \
     va_end(args)
 
 void InfoBox(const char* format, ...)
@@ -131,9 +148,12 @@ int YesNoBox(const char* format, ...)
     return result;
 }
 
-int YesNoCancelBox(const char* format, ...)
+int SaveDiscardCancelBox(bool english, const char* format, ...)
 {
-    VELKORA_SHOW_BOX(MbYesNoCancel);
+    va_list args;
+    va_start(args, format);
+    const int result = ShowBox(MbSaveDiscardCancel, english, format, args);
+    va_end(args);
     return result;
 }
 
@@ -142,7 +162,7 @@ void ShowMessages(const MessageList& messages)
     const Language language = LanguageOf(English);
     const std::string advice = TextUtf8(TextId::DesktopFolderAdvice, English);
     for (const Message& message : messages)
-        Show(BoxOf(message.kind), MessageUtf8(message, language, advice));
+        Show(BoxOf(message.kind), MessageUtf8(message, language, advice), English);
 }
 
 void UpdateFailedBox(const FileError& error)

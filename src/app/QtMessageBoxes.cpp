@@ -10,75 +10,83 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include <utility>
+#include <vector>
 
 void QtMessageBoxes::Install()
 {
     SetMessageBoxHandler(&QtMessageBoxes::Show);
 }
 
-std::unique_ptr<QMessageBox> QtMessageBoxes::Make(MessageBoxKind kind, const char* title, const char* text,
-                                                  QWidget* owner)
+namespace {
+
+// The standard buttons of a box of `kind`, in the order their captions come.
+std::vector<QMessageBox::StandardButton> ButtonsOf(MessageBoxKind kind)
+{
+    switch (kind) {
+    case MbInfo:
+    case MbError:
+    case MbWarning: return {QMessageBox::Ok};
+    case MbYesNo: return {QMessageBox::Yes, QMessageBox::No};
+    case MbSaveDiscardCancel: return {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel};
+    }
+    return {QMessageBox::Ok};
+}
+
+} // namespace
+
+std::unique_ptr<QMessageBox> QtMessageBoxes::Make(const MessageBoxRequest& request, QWidget* owner)
 {
     auto box = std::make_unique<QMessageBox>(owner);
-    box->setWindowTitle(QString::fromUtf8(title));
-    QString message = QString::fromUtf8(text);
+    box->setWindowTitle(QString::fromStdString(request.title));
+    QString message = QString::fromStdString(request.text);
     message.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     box->setTextFormat(Qt::PlainText);
     box->setText(message);
-    box->setFont(AppFonts::Window(MessagesInEnglish()));
+    box->setFont(AppFonts::Window(request.english));
     // The box stays above the program's windows, as a topmost box would.
     box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    switch (kind) {
-    case MbInfo:
-        box->setIcon(QMessageBox::Information);
-        box->setStandardButtons(QMessageBox::Ok);
-        break;
+    switch (request.kind) {
+    case MbInfo: box->setIcon(QMessageBox::Information); break;
     case MbError:
-    case MbWarning:
-        box->setIcon(QMessageBox::Warning);
-        box->setStandardButtons(QMessageBox::Ok);
-        break;
+    case MbWarning: box->setIcon(QMessageBox::Warning); break;
     case MbYesNo:
-        box->setIcon(QMessageBox::Question);
-        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box->setDefaultButton(QMessageBox::Yes);
-        break;
-    case MbYesNoCancel:
-        box->setIcon(QMessageBox::Question);
-        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        box->setDefaultButton(QMessageBox::Yes);
-        break;
+    case MbSaveDiscardCancel: box->setIcon(QMessageBox::Question); break;
     }
-    // The buttons speak the program's language, as the system's boxes speak
-    // the system's.
-    if (!MessagesInEnglish()) {
-        const std::pair<QMessageBox::StandardButton, const char*> texts[] = {
-            {QMessageBox::Ok, "OK"},
-            {QMessageBox::Yes, TextUtf8(TextId::BoxYes, false)},
-            {QMessageBox::No, TextUtf8(TextId::BoxNo, false)},
-            {QMessageBox::Cancel, TextUtf8(TextId::CancelKana, false)},
-        };
-        for (const auto& [button, label] : texts)
-            if (QAbstractButton* b = box->button(button))
-                b->setText(QString::fromUtf8(label));
-    }
+    // The buttons speak the language of the box, as the system's boxes
+    // speak the system's.
+    const std::vector<QMessageBox::StandardButton> buttons = ButtonsOf(request.kind);
+    QMessageBox::StandardButtons all;
+    for (QMessageBox::StandardButton button : buttons)
+        all |= button;
+    box->setStandardButtons(all);
+    box->setDefaultButton(buttons.front());
+    for (size_t i = 0; i < buttons.size() && i < request.buttons.size(); ++i)
+        box->button(buttons[i])->setText(QString::fromStdString(request.buttons[i]));
     return box;
 }
 
-int QtMessageBoxes::Show(MessageBoxKind kind, const char* title, const char* text)
+std::unique_ptr<QMessageBox> QtMessageBoxes::Make(MessageBoxKind kind, const char* title, const char* text,
+                                                  QWidget* owner)
+{
+    const bool english = MessagesInEnglish();
+    return Make(MessageBoxRequest{kind, english, title, text, ButtonTexts(kind, english)}, owner);
+}
+
+int QtMessageBoxes::Show(const MessageBoxRequest& request)
 {
     // Without an owner the box blocks the whole program, as a task-modal box.
     QWidget* owner = QApplication::activeWindow();
-    auto box = Make(kind, title, text, owner);
+    auto box = Make(request, owner);
     box->setWindowModality(Qt::ApplicationModal);
     switch (box->exec()) {
     case QMessageBox::Yes: return IdYes;
     case QMessageBox::No: return IdNo;
+    case QMessageBox::Save: return IdSave;
+    case QMessageBox::Discard: return IdDiscard;
     case QMessageBox::Cancel: return IdCancel;
     case QMessageBox::Ok: return IdOk;
     default:
         // Closed by the window's close box: the answer that changes nothing.
-        return kind == MbYesNo ? IdNo : kind == MbYesNoCancel ? IdCancel : IdOk;
+        return request.kind == MbYesNo ? IdNo : request.kind == MbSaveDiscardCancel ? IdCancel : IdOk;
     }
 }

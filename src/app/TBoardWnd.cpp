@@ -3,6 +3,7 @@
 
 #include "app/AppFonts.h"
 #include "app/Cp932Edge.h"
+#include "app/ScreenFit.h"
 #include "app/WindowText.h"
 
 #include <QGridLayout>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,6 +31,9 @@ QLabel* Box(QWidget* parent, const QString& text, int width)
     return label;
 }
 
+// The text's least height: a few lines, below which the window scrolls.
+constexpr int kTextLeast = 120;
+
 } // namespace
 
 TBoardWnd::TBoardWnd(QWidget* owner, bool english)
@@ -37,42 +42,59 @@ TBoardWnd::TBoardWnd(QWidget* owner, bool english)
 {
     setWindowTitle(Text(TextId::Board, English));
     setFont(AppFonts::Window(English));
-    auto* layout = new QVBoxLayout(this);
+    // The boxes and the text scroll inside a window smaller than they are;
+    // Close stays in view below them.
+    auto* content = new QWidget(this);
+    auto* layout = new QVBoxLayout(content);
 
-    layout->addWidget(new QLabel(Text(TextId::BoardJaAreas, English), this));
+    layout->addWidget(new QLabel(Text(TextId::BoardJaAreas, English), content));
     auto* areas = new QHBoxLayout;
     for (std::size_t i = 0; i < AreaBoxes.size(); ++i) {
-        AreaBoxes[i] = Box(this, QString::fromLatin1(MultiplierBoard::kJaAreas[i]), 52);
+        AreaBoxes[i] = Box(content, QString::fromLatin1(MultiplierBoard::kJaAreas[i]), 52);
         areas->addWidget(AreaBoxes[i]);
     }
     areas->addStretch(1);
     layout->addLayout(areas);
 
-    layout->addWidget(new QLabel(Text(TextId::BoardDays, English), this));
+    layout->addWidget(new QLabel(Text(TextId::BoardDays, English), content));
     auto* days = new QGridLayout;
     days->setHorizontalSpacing(3);
     days->setVerticalSpacing(3);
     for (std::size_t d = 0; d < DayBoxes.size(); ++d) {
-        DayBoxes[d] = Box(this, QString::number(d + 1), 30);
+        DayBoxes[d] = Box(content, QString::number(d + 1), 30);
         days->addWidget(DayBoxes[d], static_cast<int>(d / 16), static_cast<int>(d % 16));
     }
     days->setColumnStretch(16, 1);
     layout->addLayout(days);
-    layout->addWidget(new QLabel(Text(TextId::BoardLegend, English), this));
+    auto* legend = new QLabel(Text(TextId::BoardLegend, English), content);
+    legend->setWordWrap(true);
+    layout->addWidget(legend);
 
-    BoardText = new QPlainTextEdit(this);
+    BoardText = new QPlainTextEdit(content);
     BoardText->setReadOnly(true);
-    BoardText->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The long lines (the calls that could still count, the entities) are
+    // read whole without scrolling sideways.
+    BoardText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    BoardText->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     BoardText->setFont(AppFonts::StatusPane(English));
+    BoardText->setMinimumHeight(kTextLeast);
     layout->addWidget(BoardText, 1);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(scroll, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     CloseBtn = new QPushButton(Text(TextId::Close, English), this);
     connect(CloseBtn, &QPushButton::clicked, this, &QWidget::close);
     buttons->addWidget(CloseBtn);
-    layout->addLayout(buttons);
-    resize(720, 560);
+    outer->addLayout(buttons);
+    ScreenFit::CloseOnEscape(this);
+    ScreenFit::Place(this, QSize(720, 560), owner);
 }
 
 void TBoardWnd::SetBoard(const MultiplierBoard& board)

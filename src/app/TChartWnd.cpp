@@ -2,6 +2,7 @@
 #include "app/TChartWnd.h"
 #include "app/Cp932Edge.h"
 #include "app/FileChooser.h"
+#include "app/ScreenFit.h"
 #include "app/WindowText.h"
 #include "util/Globals.h"
 #include "app/MessageBoxes.h"
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -53,6 +55,9 @@ QValueAxis* CountAxis(const QString& title, uint32_t highest)
     return axis;
 }
 
+// The least room a chart is readable in.
+const QSize kSmallestCharts(960, 440);
+
 } // namespace
 
 QString TChartWnd::Tr(TextId id) const
@@ -66,8 +71,6 @@ TChartWnd::TChartWnd(QWidget* owner, const RunSettings& settings)
 {
     if (owner)
         setFont(owner->font());
-    // Room for 31 day labels side by side and a legend of every band.
-    resize(1000, 620);
 
     Tabs = new QTabWidget(this);
     HourView = new QChartView(this);
@@ -88,11 +91,21 @@ TChartWnd::TChartWnd(QWidget* owner, const RunSettings& settings)
     buttons->addWidget(SaveBtn);
     buttons->addStretch();
     buttons->addWidget(CloseBtn);
+    // Below this the day labels and the legend no longer fit: a smaller
+    // window (a small or highly scaled screen) scrolls the charts instead.
+    Tabs->setMinimumSize(kSmallestCharts);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(Tabs);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Tabs);
+    layout->addWidget(scroll, 1);
     layout->addLayout(buttons);
 
     SetData(ChartData{});
+    ScreenFit::CloseOnEscape(this);
+    // Room for 31 day labels side by side and a legend of every band.
+    ScreenFit::Place(this, QSize(1000, 620), owner);
 }
 
 void TChartWnd::ApplyLanguage()

@@ -18,12 +18,11 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QStatusBar>
 #include <QTextDocument>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstring>
@@ -46,88 +45,113 @@ std::string WithoutExtension(const std::string& path)
 } // namespace
 
 TFileEdit::TFileEdit(QWidget* owner, bool english)
-    : QMainWindow(owner, Qt::Window)
-    , English(english)
+    : QWidget(owner)
+    , english_(english)
 {
+    // Alone, the viewer is a window of the design's size.
     resize(640, 400);
 
     REdit = new QPlainTextEdit(this);
+    REdit->setObjectName(QStringLiteral("REdit"));
     REdit->setLineWrapMode(QPlainTextEdit::NoWrap);
     REdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     REdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    REdit->setFont(AppFonts::Fixed(English, AppFonts::kDialogHeight));
+    REdit->setFont(AppFonts::Fixed(english_, AppFonts::kDialogHeight));
     REdit->setContextMenuPolicy(Qt::CustomContextMenu);
-    setCentralWidget(REdit);
-    FindDialog = new TFindDlg(English, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(REdit);
+    setFocusProxy(REdit);
+    FindDialog = new TFindDlg(english_, this);
 
-    const QFont menuFont = AppFonts::Window(English);
-    menuBar()->setFont(menuFont);
-    KF = menuBar()->addMenu(Text(TextId::MenuFile, English));
-    KFA = KF->addAction(Text(TextId::EditSaveAs, English), this, &TFileEdit::KFAClick);
-    KF->addSeparator();
+    auto command = [this](QMenu* menu, TextId text, const char* code, auto slot) {
+        QAction* action = menu->addAction(Text(text, english_), this, slot);
+        action->setObjectName(QLatin1String(code));
+        // The viewer's shortcuts work while it is on show, in its window
+        // or in the document window's tab.
+        addAction(action);
+        return action;
+    };
+    auto menu = [this](TextId text, const char* code) {
+        auto* made = new QMenu(Text(text, english_), this);
+        made->setObjectName(QLatin1String(code));
+        return made;
+    };
+    fileMenu_ = menu(TextId::MenuFile, "KF");
+    saveAsAction_ = command(fileMenu_, TextId::EditSaveAs, "KFA", &TFileEdit::onSaveAs);
+    fileMenu_->addSeparator();
     // The desktop's text editor stands in for Notepad.
-    KFN = KF->addAction(Text(TextId::EditOpenInEditor, English), this, &TFileEdit::KFNClick);
-    KFX = KF->addAction(Text(TextId::EditExit, English), this, &TFileEdit::KFXClick);
+    openInEditorAction_ = command(fileMenu_, TextId::EditOpenInEditor, "KFN", &TFileEdit::onOpenInEditor);
+    exitAction_ = command(fileMenu_, TextId::EditExit, "KFX", &QWidget::close);
 
-    KE = menuBar()->addMenu(Text(TextId::MenuEdit, English));
-    KEU = KE->addAction(Text(TextId::EditUndo, English), this, &TFileEdit::KEUClick);
-    KEU->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    KE->addSeparator();
-    KEC = KE->addAction(Text(TextId::EditCut, English), this, &TFileEdit::KECClick);
-    KEC->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    KECP = KE->addAction(Text(TextId::EditCopy, English), this, &TFileEdit::KECPClick);
-    KECP->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    KEP = KE->addAction(Text(TextId::EditPaste, English), this, &TFileEdit::KEPClick);
-    KEP->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-    KE->addSeparator();
-    KEA = KE->addAction(Text(TextId::EditSelectAll, English), this, &TFileEdit::KEAClick);
-    connect(KE, &QMenu::aboutToShow, this, &TFileEdit::KEClick);
+    editMenu_ = menu(TextId::MenuEdit, "KE");
+    undoAction_ = command(editMenu_, TextId::EditUndo, "KEU", [this] { REdit->undo(); });
+    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    editMenu_->addSeparator();
+    cutAction_ = command(editMenu_, TextId::EditCut, "KEC", [this] { REdit->cut(); });
+    cutAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    copyAction_ = command(editMenu_, TextId::EditCopy, "KECP", [this] { REdit->copy(); });
+    copyAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    pasteAction_ = command(editMenu_, TextId::EditPaste, "KEP", [this] { REdit->paste(); });
+    pasteAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    editMenu_->addSeparator();
+    selectAllAction_ = command(editMenu_, TextId::EditSelectAll, "KEA", [this] { REdit->selectAll(); });
+    connect(editMenu_, &QMenu::aboutToShow, this, &TFileEdit::onEditMenuShow);
 
-    KS = menuBar()->addMenu(Text(TextId::MenuSearch, English));
-    KSS = KS->addAction(Text(TextId::EditFind, English), this, &TFileEdit::KSSClick);
-    KSS->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    KSN = KS->addAction(Text(TextId::EditFindNext, English), this, &TFileEdit::FindDialogFind);
-    KSN->setShortcut(QKeySequence(Qt::Key_F3));
-    connect(KS, &QMenu::aboutToShow, this, &TFileEdit::KSClick);
+    searchMenu_ = menu(TextId::MenuSearch, "KS");
+    findAction_ = command(searchMenu_, TextId::EditFind, "KSS", &TFileEdit::onFind);
+    findAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    findNextAction_ = command(searchMenu_, TextId::EditFindNext, "KSN", &TFileEdit::onFindNext);
+    findNextAction_->setShortcut(QKeySequence(Qt::Key_F3));
+    connect(searchMenu_, &QMenu::aboutToShow, this, &TFileEdit::onSearchMenuShow);
     // F3 goes on searching while the find dialog has the focus, too.
-    FindDialog->addAction(KSN);
-    connect(FindDialog, &TFindDlg::FindNext, this, &TFileEdit::FindDialogFind);
-    connect(FindDialog, &TFindDlg::FindTextChanged, this, &TFileEdit::KSClick);
-    KSClick();
+    FindDialog->addAction(findNextAction_);
+    connect(FindDialog, &TFindDlg::FindNext, this, &TFileEdit::onFindNext);
+    connect(FindDialog, &TFindDlg::FindTextChanged, this, &TFileEdit::onSearchMenuShow);
+    onSearchMenuShow();
 
     // The context menu repeats the Edit menu, without the shortcuts.
-    PopupMenu = new QMenu(this);
-    for (QAction* item : KE->actions()) {
+    contextMenu_ = new QMenu(this);
+    contextMenu_->setObjectName(QStringLiteral("PopupMenu"));
+    for (QAction* item : editMenu_->actions()) {
         if (item->isSeparator()) {
-            PopupMenu->addSeparator();
+            contextMenu_->addSeparator();
             continue;
         }
-        QAction* copy = PopupMenu->addAction(item->text());
+        QAction* copy = contextMenu_->addAction(item->text());
         connect(copy, &QAction::triggered, item, &QAction::trigger);
     }
-    connect(REdit, &QWidget::customContextMenuRequested, this, &TFileEdit::PopupMenuPopup);
-    for (QMenu* menu : {KF, KE, KS, PopupMenu}) {
-        menu->setFont(menuFont);
-        AppFonts::RoomForItems(menu);
+    connect(REdit, &QWidget::customContextMenuRequested, this, &TFileEdit::onContextMenu);
+    const QFont menuFont = AppFonts::Window(english_);
+    for (QMenu* each : {fileMenu_, editMenu_, searchMenu_, contextMenu_}) {
+        each->setFont(menuFont);
+        AppFonts::RoomForItems(each);
     }
+}
+
+QList<QMenu*> TFileEdit::Menus() const
+{
+    return {fileMenu_, editMenu_, searchMenu_};
 }
 
 bool TFileEdit::OpenFile(const char* path)
 {
     setWindowTitle(Cp932Edge::PathToQt(path));
     CWaitCursor wait;
-    Path = path;
+    path_ = path;
     QFile file(Cp932Edge::PathToQt(path));
     if (!file.open(QIODevice::ReadOnly)) {
         wait.Restore();
-        Cp932Edge::ReportCannotOpen(path, English);
+        Cp932Edge::ReportCannotOpen(path, english_);
         return false;
     }
     QString text = Cp932Edge::ToQt(file.readAll().toStdString());
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     REdit->setPlainText(text);
     REdit->document()->setModified(false);
-    show();
+    // A tab is shown by its window, which chooses the tab on show.
+    if (isWindow())
+        show();
     return true;
 }
 
@@ -167,136 +191,127 @@ bool TFileEdit::SaveTo(const std::string& path)
     return ok;
 }
 
-bool TFileEdit::ConfirmClose()
+int TFileEdit::AskKeepEdits()
 {
     if (!REdit->document()->isModified())
-        return true;
-    // The question is about this window: bring it up first.
-    if (isHidden())
+        return 0;
+    // The question is about this viewer: bring it up first.
+    emit Asking(this);
+    if (isWindow()) {
         show();
-    raise();
-    const std::string shown = English ? Path : Cp932Edge::ToCp932(Cp932Edge::ToQtMixed(Path.c_str()));
-    const int answer = YesNoCancelBox(TextCp932(TextId::OverwriteFile, English), shown.c_str());
-    if (answer == IdCancel || (answer == IdYes && !SaveTo(Path)))
-        return false;
-    // Saved, or the edits dropped: nothing is left to ask about.
-    REdit->document()->setModified(false);
-    return true;
+        raise();
+    }
+    // In the viewer's language, text and buttons alike, whatever the main
+    // window speaks now.
+    const std::string shown = english_ ? path_ : Cp932Edge::ToCp932(Cp932Edge::ToQtMixed(path_.c_str()));
+    const int answer = SaveDiscardCancelBox(english_, TextCp932(TextId::OverwriteFile, english_), shown.c_str());
+    if (answer == IdSave && !SaveTo(path_))
+        return IdCancel;
+    if (answer != IdCancel)
+        // Saved, or the edits dropped: nothing is left to ask about.
+        REdit->document()->setModified(false);
+    return answer;
+}
+
+bool TFileEdit::ConfirmClose()
+{
+    return AskKeepEdits() != IdCancel;
 }
 
 void TFileEdit::closeEvent(QCloseEvent* event)
 {
-    if (ConfirmClose())
-        event->accept();
-    else
+    if (!ConfirmClose()) {
         event->ignore();
+        return;
+    }
+    event->accept();
+    FindDialog->hide();
+    emit Closed(this);
 }
 
-void TFileEdit::KFAClick()
+void TFileEdit::onSaveAs()
 {
-    const std::string ext = ExtensionOf(Path.c_str());
+    const std::string ext = ExtensionOf(path_.c_str());
     QString upper = QString::fromStdString(ext).toUpper();
     if (upper == QLatin1String("SUM"))
-        SaveFilterIndex = 2;
+        saveFilterIndex_ = 2;
     else if (upper == QLatin1String("CHK"))
-        SaveFilterIndex = 3;
+        saveFilterIndex_ = 3;
     else if (upper == QLatin1String("ANA"))
-        SaveFilterIndex = 4;
+        saveFilterIndex_ = 4;
 
     FileChooser::Request request;
     request.parent = this;
     request.save = true;
-    request.fileName = Cp932Edge::PathToQt(WithoutExtension(Path).c_str());
+    request.fileName = Cp932Edge::PathToQt(WithoutExtension(path_).c_str());
     request.defaultSuffix = Cp932Edge::PathToQt(ext.c_str());
     request.filters = FileChooser::SplitFilter(QString::fromLatin1(kSaveFilter));
-    request.filterIndex = SaveFilterIndex;
+    request.filterIndex = saveFilterIndex_;
     const FileChooser::Answer answer = FileChooser::Choose(request);
     if (!answer.accepted)
         return;
-    SaveFilterIndex = answer.filterIndex;
+    saveFilterIndex_ = answer.filterIndex;
     const std::string chosen = Cp932Edge::PathFromQt(answer.path);
     if (!SaveTo(chosen))
         return;
-    Path = chosen;
+    path_ = chosen;
     REdit->document()->setModified(false);
 }
 
-void TFileEdit::KFNClick()
+void TFileEdit::onOpenInEditor()
 {
-    close();
-    // The editor gets the file as it is on disk, whatever the question's
-    // answer was.
-    if (DesktopOpener::Open(Cp932Edge::PathToQt(Path.c_str())))
+    // The editor gets the file as it is on disk: the edits are saved or
+    // discarded first, as the user answers (Cancel keeps them here, and the
+    // editor still gets the file as saved).
+    const int answer = AskKeepEdits();
+    if (DesktopOpener::Open(Cp932Edge::PathToQt(path_.c_str()))) {
+        if (answer != IdCancel)
+            close();
         return;
-    // Nothing on this desktop opens files: say so, and what would.
-    const QString text = Text(TextId::NoOpener, English).arg(Cp932Edge::ToQtMixed(Path.c_str()));
+    }
+    // Nothing on this desktop opens files: the viewer stays, showing the
+    // file as it now is on disk when its edits were discarded, and says
+    // what would open it.
+    if (answer == IdDiscard)
+        OpenFile(path_.c_str());
+    const QString text = Text(TextId::NoOpener, english_).arg(Cp932Edge::ToQtMixed(path_.c_str()));
     ErrorBox("%s", Cp932Edge::ToCp932(text).c_str());
 }
 
-void TFileEdit::KFXClick()
-{
-    close();
-}
-
-void TFileEdit::KEClick()
+void TFileEdit::onEditMenuShow()
 {
     const bool selection = REdit->textCursor().hasSelection();
     const QMimeData* clip = QApplication::clipboard()->mimeData();
-    KEU->setEnabled(REdit->document()->isModified());
-    KEC->setEnabled(selection);
-    KECP->setEnabled(selection);
-    KEP->setEnabled(clip != nullptr && clip->hasText());
-    KEA->setEnabled(true);
+    undoAction_->setEnabled(REdit->document()->isModified());
+    cutAction_->setEnabled(selection);
+    copyAction_->setEnabled(selection);
+    pasteAction_->setEnabled(clip != nullptr && clip->hasText());
+    selectAllAction_->setEnabled(true);
 }
 
-void TFileEdit::KEUClick()
+void TFileEdit::onContextMenu(const QPoint& pos)
 {
-    REdit->undo();
-}
-
-void TFileEdit::KECClick()
-{
-    REdit->cut();
-}
-
-void TFileEdit::KECPClick()
-{
-    REdit->copy();
-}
-
-void TFileEdit::KEPClick()
-{
-    REdit->paste();
-}
-
-void TFileEdit::KEAClick()
-{
-    REdit->selectAll();
-}
-
-void TFileEdit::PopupMenuPopup(const QPoint& pos)
-{
-    KEClick();
-    const QList<QAction*> items = KE->actions();
-    const QList<QAction*> copies = PopupMenu->actions();
+    onEditMenuShow();
+    const QList<QAction*> items = editMenu_->actions();
+    const QList<QAction*> copies = contextMenu_->actions();
     for (qsizetype i = 0; i < items.size() && i < copies.size(); ++i)
         copies[i]->setEnabled(items[i]->isEnabled());
-    PopupMenu->popup(REdit->viewport()->mapToGlobal(pos));
+    contextMenu_->popup(REdit->viewport()->mapToGlobal(pos));
 }
 
-void TFileEdit::KSClick()
+void TFileEdit::onSearchMenuShow()
 {
-    KSN->setEnabled(!FindDialog->FindText().isEmpty());
+    findNextAction_->setEnabled(!FindDialog->FindText().isEmpty());
 }
 
-void TFileEdit::KSSClick()
+void TFileEdit::onFind()
 {
     FindDialog->show();
     FindDialog->raise();
     FindDialog->activateWindow();
 }
 
-void TFileEdit::FindDialogFind()
+void TFileEdit::onFindNext()
 {
     const QString what = FindDialog->FindText();
     if (what.isEmpty())
@@ -314,16 +329,16 @@ void TFileEdit::FindDialogFind()
     if (found.isNull() && start > 0) {
         found = REdit->document()->find(what, 0, flags);
         if (!found.isNull())
-            note = Text(TextId::WentOnFromTop, English);
+            note = Text(TextId::WentOnFromTop, english_);
     }
     if (found.isNull()) {
-        note = Text(TextId::NotFound, English).arg(what);
+        note = Text(TextId::NotFound, english_).arg(what);
         FindDialog->SetNote(note);
-        statusBar()->showMessage(note);
+        emit Note(note);
         return;
     }
     FindDialog->SetNote(note);
-    statusBar()->showMessage(note);
+    emit Note(note);
     REdit->setFocus();
     REdit->setTextCursor(found);
     KeepHitInView();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QMainWindow>
+#include <QList>
+#include <QWidget>
 
 #include <string>
 
@@ -11,68 +12,56 @@ class QPlainTextEdit;
 class TFindDlg;
 
 // A viewer and editor of one document (log sheet, summary sheet, analysis
-// file). Not modal. Closing it asks whether to save unsaved edits and then
-// only hides it; its owner asks the same before it replaces or destroys
-// it. Its language is fixed when it is made.
-class TFileEdit : public QMainWindow {
+// file): a tab of the document window, or a window of its own when it has
+// no owner. Not modal. Closing it asks whether to save unsaved edits and
+// then only hides it; its owner asks the same before it replaces or
+// destroys it. Its language - menus, question, messages - is fixed when it
+// is made. Its commands carry their menu codes as objectName (KFA Save As,
+// KFN open in the text editor, KFX Exit, KEU, KEC, KECP, KEP, KEA the Edit
+// menu, KSS Find, KSN Find Next; KF, KE, KS the menus).
+class TFileEdit : public QWidget {
     Q_OBJECT
 public:
     TFileEdit(QWidget* owner, bool english);
 
     // Loads the document at `path` (the file system's bytes), remembers the
-    // path and shows the window. False when the file could not be read (the
-    // user has been told; the window stays hidden).
+    // path and shows the viewer. False when the file could not be read (the
+    // user has been told; the viewer stays hidden).
     bool OpenFile(const char* path);
 
-    // The close question, for every way the window can go (closed, replaced
-    // by a fresh view, the program ending): true when it may go - nothing
-    // unsaved, saved (Yes) or dropped (No); false on Cancel or when the save
-    // failed, and the window then stays as it is.
+    // The close question, for every way the viewer can go (closed, replaced
+    // by a fresh view, a new run, the program ending): true when it may go -
+    // nothing unsaved, saved or discarded; false on Cancel or when the save
+    // failed, and the viewer then stays as it is.
     bool ConfirmClose();
 
     // The path saves and the text editor use.
-    const std::string& FilePath() const { return Path; }
-
-    // Menu commands.
-    void KFAClick();
-    void KFNClick();
-    void KFXClick();
-    void KEClick();
-    void KEUClick();
-    void KECClick();
-    void KECPClick();
-    void KEPClick();
-    void KEAClick();
-    void PopupMenuPopup(const QPoint& pos);
-    void KSClick();
-    void KSSClick();
-    void FindDialogFind();
+    const std::string& FilePath() const { return path_; }
+    bool English() const { return english_; }
+    // File, Edit and Search, for the menu bar of the window it shows in.
+    QList<QMenu*> Menus() const;
 
     QPlainTextEdit* REdit;
     TFindDlg* FindDialog;
-    QMenu* KF;
-    QAction* KFA;
-    QAction* KFN;
-    QAction* KFX;
-    QMenu* KE;
-    QAction* KEU;
-    QAction* KEC;
-    QAction* KECP;
-    QAction* KEP;
-    QAction* KEA;
-    QMenu* KS;
-    QAction* KSS;
-    QAction* KSN;
-    QMenu* PopupMenu;
-    // Filter of the last Save As, 1 to 4.
-    int SaveFilterIndex = 1;
+
+signals:
+    // The close question is about to be asked: the window holding the
+    // viewer brings it into view.
+    void Asking(TFileEdit* viewer);
+    // The viewer was closed (after its question, when it had edits).
+    void Closed(TFileEdit* viewer);
+    // What the last search found or did not, for a status bar.
+    void Note(const QString& text);
 
 protected:
-    // The close question: Yes saves (and a failed save keeps the window
-    // open), No drops the edits, Cancel keeps the window open.
+    // The close question: Save writes (and a failed save keeps the viewer
+    // open), Discard drops the edits, Cancel keeps the viewer open.
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The close question's answer: IdSave, IdDiscard or IdCancel; 0 when
+    // nothing was unsaved. A failed save counts as Cancel.
+    int AskKeepEdits();
     // Writes the editor's text to `path` as CP932 with CR LF, through a new
     // file that replaces the old one only once it is complete. False (the
     // user has been told) when a character cannot be held in CP932 or the
@@ -81,6 +70,32 @@ private:
     // Moves the find dialog off the text just found.
     void KeepHitInView();
 
-    std::string Path;
-    bool English;
+    // Menu commands and the menus' enabling rules.
+    void onSaveAs();
+    void onOpenInEditor();
+    void onEditMenuShow();
+    void onContextMenu(const QPoint& pos);
+    void onSearchMenuShow();
+    void onFind();
+    void onFindNext();
+
+    QMenu* fileMenu_;
+    QAction* saveAsAction_;
+    QAction* openInEditorAction_;
+    QAction* exitAction_;
+    QMenu* editMenu_;
+    QAction* undoAction_;
+    QAction* cutAction_;
+    QAction* copyAction_;
+    QAction* pasteAction_;
+    QAction* selectAllAction_;
+    QMenu* searchMenu_;
+    QAction* findAction_;
+    QAction* findNextAction_;
+    QMenu* contextMenu_;
+    // Filter of the last Save As, 1 to 4.
+    int saveFilterIndex_ = 1;
+
+    std::string path_;
+    const bool english_;
 };

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TFindDlg.h"
+#include "app/ScreenFit.h"
 
 #include "app/AppFonts.h"
 #include "app/WindowText.h"
@@ -51,6 +52,7 @@ TFindDlg::TFindDlg(bool english, QWidget* owner)
         emit FindTextChanged();
     });
     FindBtn->setEnabled(false);
+    ScreenFit::Place(this, sizeHint(), owner);
 }
 
 QString TFindDlg::FindText() const

@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/THandCorrectionsDlg.h"
+#include "app/ScreenFit.h"
 
 #include "app/AppFonts.h"
 #include "app/Cp932Edge.h"
 #include "app/MessageBoxes.h"
 #include "app/WindowText.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -97,8 +96,7 @@ std::vector<HandCorrection> THandCorrectionsDlg::Execute()
     FillList();
     list_->setFocus();
     resize(kDesignSize.expandedTo(sizeHint()));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    ScreenFit::Place(this, size(), parentWidget());
     exec();
     return Removed;
 }

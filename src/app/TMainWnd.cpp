@@ -9,6 +9,7 @@
 #include "app/LogWatchTimer.h"
 #include "app/QsoGridModel.h"
 #include "app/QtOwnTranslations.h"
+#include "app/ScreenFit.h"
 #include "app/StatusPane.h"
 #include "app/TChartWnd.h"
 #include "app/TFileEdit.h"
@@ -24,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -36,8 +38,10 @@
 #include <QLabel>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <cstdio>
+#include <utility>
 
 const char* const TMainWnd::TitleText = "VELKORA Ver " VELKORA_VERSION;
 
@@ -106,6 +110,11 @@ TMainWnd::TMainWnd(const char* programFile)
     ScoreLine->setObjectName(QStringLiteral("ScoreLine"));
     ScoreLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
     statusBar()->addWidget(ScoreLine, 1);
+    watchNote_ = new QLabel(this);
+    watchNote_->setObjectName(QStringLiteral("WatchNote"));
+    watchNote_->setStyleSheet(QStringLiteral("color:#a00000;"));
+    watchNote_->hide();
+    statusBar()->addPermanentWidget(watchNote_);
     statusBar()->setSizeGripEnabled(false);
     Grid->selectRow(0);
     setAcceptDrops(true);
@@ -128,12 +137,20 @@ TMainWnd::TMainWnd(const char* programFile)
     ApplyLanguage();
 
     ShowMessages(Settings.Dxcc->Load(Settings.ProgramFile(kArrlDxFile).c_str()));
+    // A list of the user's own kept over a newer installed one: said in the
+    // status pane until the first run's totals take its place.
+    for (const Message& note : DxListNote(Settings))
+        Memo->setPlainText(QString::fromStdString(MessageUtf8(note, Settings.Interface, {})));
 
     // The design's client area, between the menu bar and the score line as
     // their texts made them.
-    resize(kClientWidth, kGridHeight + kMemoHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // Never narrower than every grid column beside the scroll bar.
+    int columns = 2 * Grid->frameWidth() + Grid->verticalScrollBar()->sizeHint().width();
+    for (int width : QsoGridModel::kColumnWidths)
+        columns += width;
+    const int height = kGridHeight + kMemoHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    ScreenFit::Place(this, QSize(std::max(kClientWidth, columns), height), nullptr);
+    WidenForScoreLine();
 }
 
 TMainWnd::~TMainWnd()
@@ -143,40 +160,52 @@ TMainWnd::~TMainWnd()
 
 void TMainWnd::BuildMenus()
 {
-    KF = menuBar()->addMenu(QString());
-    KFS = KF->addAction(QString(), this, &TMainWnd::KFSClick);
-    KFL = KF->addAction(QString(), this, &TMainWnd::KFLClick);
-    KF->addSeparator();
-    KFR = KF->addAction(QString(), this, &TMainWnd::KFRClick);
-    KFW = KF->addAction(QString());
-    KFW->setCheckable(true);
-    connect(KFW, &QAction::toggled, this, &TMainWnd::KFWClick);
-    KF->addSeparator();
-    KFX = KF->addAction(QString(), this, &QWidget::close);
-    KFX->setShortcut(QKeySequence::Quit);
-    connect(KF, &QMenu::aboutToShow, this, &TMainWnd::KFClick);
+    fileMenu_ = menuBar()->addMenu(QString());
+    setupAction_ = fileMenu_->addAction(QString(), this, &TMainWnd::onSetup);
+    loadLogAction_ = fileMenu_->addAction(QString(), this, &TMainWnd::onLoadLog);
+    fileMenu_->addSeparator();
+    retotalizeAction_ = fileMenu_->addAction(QString(), this, &TMainWnd::onRetotalize);
+    watchLogAction_ = fileMenu_->addAction(QString());
+    watchLogAction_->setCheckable(true);
+    connect(watchLogAction_, &QAction::toggled, this, &TMainWnd::onWatchLog);
+    fileMenu_->addSeparator();
+    quitAction_ = fileMenu_->addAction(QString(), this, &QWidget::close);
+    quitAction_->setShortcut(QKeySequence::Quit);
+    connect(fileMenu_, &QMenu::aboutToShow, this, &TMainWnd::onFileMenuShow);
 
-    KV = menuBar()->addMenu(QString());
-    KVL = KV->addAction(QString(), this, &TMainWnd::KVLClick);
-    KVS = KV->addAction(QString(), this, &TMainWnd::KVSClick);
-    KVA = KV->addAction(QString(), this, &TMainWnd::KVAClick);
-    KV->addSeparator();
-    KVG = KV->addAction(QString(), this, &TMainWnd::KVGClick);
-    KVB = KV->addAction(QString(), this, &TMainWnd::KVBClick);
-    KV->addSeparator();
-    KVH = KV->addAction(QString(), this, &TMainWnd::KVHClick);
-    KVH->setObjectName(QStringLiteral("KVH"));
-    connect(KV, &QMenu::aboutToShow, this, &TMainWnd::KVClick);
+    viewMenu_ = menuBar()->addMenu(QString());
+    logSheetAction_ = viewMenu_->addAction(QString(), this, &TMainWnd::onViewLogSheet);
+    summaryAction_ = viewMenu_->addAction(QString(), this, &TMainWnd::onViewSummary);
+    analysisAction_ = viewMenu_->addAction(QString(), this, &TMainWnd::onViewAnalysis);
+    viewMenu_->addSeparator();
+    chartsAction_ = viewMenu_->addAction(QString(), this, &TMainWnd::onCharts);
+    boardAction_ = viewMenu_->addAction(QString(), this, &TMainWnd::onBoard);
+    viewMenu_->addSeparator();
+    handCorrectionsAction_ = viewMenu_->addAction(QString(), this, &TMainWnd::onHandCorrections);
+    connect(viewMenu_, &QMenu::aboutToShow, this, &TMainWnd::onViewMenuShow);
 
-    KH = menuBar()->addMenu(QString());
-    KHT = KH->addAction(QStringLiteral("VELKORA.TXT"), this, &TMainWnd::KHTClick);
-    KH->addSeparator();
-    KHM = KH->addAction(QString(), this, &TMainWnd::KHMClick);
-    KHR = KH->addAction(QString(), this, &TMainWnd::KHRClick);
-    KHW = KH->addAction(QString(), this, &TMainWnd::KHWClick);
-    KH->addSeparator();
-    KHA = KH->addAction(QString(), this, &TMainWnd::KHAClick);
-    connect(KH, &QMenu::aboutToShow, this, &TMainWnd::KHClick);
+    helpMenu_ = menuBar()->addMenu(QString());
+    helpTextAction_ = helpMenu_->addAction(QStringLiteral("VELKORA.TXT"), this, &TMainWnd::onHelpText);
+    helpMenu_->addSeparator();
+    downloadAction_ = helpMenu_->addAction(QString(), this, &TMainWnd::onDownloadPage);
+    reflectorAction_ = helpMenu_->addAction(QString(), this, &TMainWnd::onReflectorPage);
+    homePageAction_ = helpMenu_->addAction(QString(), this, &TMainWnd::onHomePage);
+    helpMenu_->addSeparator();
+    aboutAction_ = helpMenu_->addAction(QString(), this, &TMainWnd::onAbout);
+    connect(helpMenu_, &QMenu::aboutToShow, this, &TMainWnd::onHelpMenuShow);
+
+    // The menu codes of the program's documentation, by which tests and
+    // scripts find the commands.
+    const std::pair<QObject*, const char*> codes[] = {
+        {fileMenu_, "KF"}, {setupAction_, "KFS"}, {loadLogAction_, "KFL"},
+        {retotalizeAction_, "KFR"}, {watchLogAction_, "KFW"}, {quitAction_, "KFX"},
+        {viewMenu_, "KV"}, {logSheetAction_, "KVL"}, {summaryAction_, "KVS"},
+        {analysisAction_, "KVA"}, {chartsAction_, "KVG"}, {boardAction_, "KVB"},
+        {handCorrectionsAction_, "KVH"}, {helpMenu_, "KH"}, {helpTextAction_, "KHT"},
+        {downloadAction_, "KHM"}, {reflectorAction_, "KHR"}, {homePageAction_, "KHW"},
+        {aboutAction_, "KHA"}};
+    for (const auto& [object, code] : codes)
+        object->setObjectName(QLatin1String(code));
 }
 
 void TMainWnd::TellFolderUnwritable()
@@ -218,33 +247,35 @@ void TMainWnd::ApplyLanguage()
     setFont(font);
     Memo->setFont(AppFonts::StatusPane(english));
     menuBar()->setFont(font);
-    for (QMenu* menu : {KF, KV, KH}) {
+    for (QMenu* menu : {fileMenu_, viewMenu_, helpMenu_}) {
         menu->setFont(font);
         for (QAction* item : menu->actions())
             item->setFont(font);
     }
-    KF->setTitle(Text(TextId::MenuFile, english));
-    KV->setTitle(Text(TextId::MenuView, english));
-    KH->setTitle(Text(TextId::MenuHelp, english));
-    KFS->setText(Text(TextId::MenuSetup, english));
-    KFL->setText(Text(TextId::MenuLoadLog, english));
-    KFR->setText(Text(TextId::MenuRetotalize, english));
-    KVL->setText(Text(TextId::MenuLogSheet, english));
-    KVS->setText(Text(TextId::MenuSummarySheet, english));
-    KVA->setText(Text(TextId::MenuAnalysisFile, english));
-    KVG->setText(Text(TextId::MenuCharts, english));
-    KFW->setText(Text(TextId::MenuWatchLog, english));
-    KVB->setText(Text(TextId::MenuBoard, english));
-    KVH->setText(Text(TextId::MenuHandCorrections, english));
-    KHM->setText(Text(TextId::MenuDownload, english));
-    KHR->setText(Text(TextId::MenuReflector, english));
-    KHW->setText(Text(TextId::MenuHomePage, english));
-    KFX->setText(Text(TextId::MenuQuit, english));
-    KHA->setText(Text(TextId::MenuAbout, english));
-    for (QMenu* menu : {KF, KV, KH})
+    fileMenu_->setTitle(Text(TextId::MenuFile, english));
+    viewMenu_->setTitle(Text(TextId::MenuView, english));
+    helpMenu_->setTitle(Text(TextId::MenuHelp, english));
+    setupAction_->setText(Text(TextId::MenuSetup, english));
+    loadLogAction_->setText(Text(TextId::MenuLoadLog, english));
+    retotalizeAction_->setText(Text(TextId::MenuRetotalize, english));
+    logSheetAction_->setText(Text(TextId::MenuLogSheet, english));
+    summaryAction_->setText(Text(TextId::MenuSummarySheet, english));
+    analysisAction_->setText(Text(TextId::MenuAnalysisFile, english));
+    chartsAction_->setText(Text(TextId::MenuCharts, english));
+    watchLogAction_->setText(Text(TextId::MenuWatchLog, english));
+    boardAction_->setText(Text(TextId::MenuBoard, english));
+    handCorrectionsAction_->setText(Text(TextId::MenuHandCorrections, english));
+    downloadAction_->setText(Text(TextId::MenuDownload, english));
+    reflectorAction_->setText(Text(TextId::MenuReflector, english));
+    homePageAction_->setText(Text(TextId::MenuHomePage, english));
+    quitAction_->setText(Text(TextId::MenuQuit, english));
+    aboutAction_->setText(Text(TextId::MenuAbout, english));
+    for (QMenu* menu : {fileMenu_, viewMenu_, helpMenu_})
         AppFonts::RoomForItems(menu);
     ScoreLine->setFont(font);
+    watchNote_->setFont(font);
     UpdateScoreLine();
+    UpdateCaption();
     // The charts window follows; the viewers keep the language they were
     // made in.
     if (ChartWnd)
@@ -272,7 +303,7 @@ void TMainWnd::closeEvent(QCloseEvent* event)
 {
     // Unsaved edits in a viewer are saved or dropped as the user answers;
     // Cancel keeps the program running.
-    if (!ConfirmViewersClose()) {
+    if (!NoQuestions && !ConfirmViewersClose()) {
         event->ignore();
         return;
     }
@@ -284,6 +315,25 @@ void TMainWnd::closeEvent(QCloseEvent* event)
     WriteSettings();
     DestroyViewers();
     event->accept();
+}
+
+void TMainWnd::QuitWithoutQuestions()
+{
+    NoQuestions = true;
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    // A box or dialog open now runs its own event loop inside a command:
+    // it is cancelled, and the quit waits until that command has gone on
+    // (cancelling whatever it opens next).
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        QTimer::singleShot(10, this, &TMainWnd::QuitWithoutQuestions);
+        return;
+    }
+    close();
 }
 
 bool TMainWnd::ConfirmViewersClose()
@@ -308,8 +358,10 @@ void TMainWnd::SetStatusText(const char* text)
     QString shown = Cp932Edge::ToQtMixed(text);
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     Memo->setPlainText(shown);
-    // A run's score line, not a note about the log before it.
+    // A run's score line, not a note about the log before it; the grid
+    // is the log's again.
     statusBar()->clearMessage();
+    watchBehind_ = false;
     UpdateScoreLine();
 }
 
@@ -320,6 +372,28 @@ void TMainWnd::UpdateScoreLine()
     const std::string report =
         Totalizer.HasLoadedLog() ? Totalizer.Report().Text(Settings.Entrant.Year, Settings.Interface) : "";
     ScoreLine->setToolTip(QString::fromStdString(report));
+    watchNote_->setText(Text(TextId::WatchBehind, Settings.English()));
+    watchNote_->setVisible(watchBehind_);
+    WidenForScoreLine();
+}
+
+void TMainWnd::WidenForScoreLine()
+{
+    // The whole score line in view: a window narrower than it grows, as far
+    // as the screen allows; one the user maximised is left alone.
+    if (isMaximized() || isFullScreen())
+        return;
+    constexpr int kStatusMargins = 24;
+    int needed = ScoreLine->sizeHint().width() + kStatusMargins;
+    if (watchBehind_)
+        needed += watchNote_->sizeHint().width();
+    if (needed <= width())
+        return;
+    resize(needed, height());
+    if (isVisible())
+        ScreenFit::KeepInside(this, nullptr);
+    else
+        ScreenFit::Place(this, size(), nullptr);
 }
 
 bool TMainWnd::eventFilter(QObject* watched, QEvent* event)

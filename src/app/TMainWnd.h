@@ -23,6 +23,7 @@ class QsoGridModel;
 class StatusPane;
 class TBoardWnd;
 class TChartWnd;
+class TDocumentWnd;
 class TFileEdit;
 
 // The main window: the QSO grid above, the status pane below, the File,
@@ -47,35 +48,12 @@ public:
     void WriteSettings();
     void ApplyLanguage();
     void UpdateCaption();
+    // Ends the program as File > Quit does but asks nothing (a signal asked
+    // for the end): a box or dialog that is open is cancelled first, unsaved
+    // viewer edits are dropped; the working log still goes and the settings
+    // are still written.
+    void QuitWithoutQuestions();
 
-    // --- Commands -----------------------------------------------------------
-    void KFClick();
-    void KFSClick();
-    void KFLClick();
-    void KFRClick();
-    void KVClick();
-    void KVLClick();
-    void KVSClick();
-    void KVAClick();
-    // View, Charts...: the charts window of the last run, drawn afresh.
-    void KVGClick();
-    // File, Watch log (checkable): totalise the loaded log again whenever it
-    // changes on disk, without opening the viewers (TMainWndWatch.cpp).
-    void KFWClick(bool on);
-    // View, Multiplier board...: the board of the last run, kept up to date.
-    void KVBClick();
-    // View, Hand corrections...: the kept corrections of foreign logs, with
-    // Remove; the loaded foreign log is loaded again when one of its own
-    // went.
-    void KVHClick();
-    // Help menu opens: a web page item is enabled when its address is set.
-    void KHClick();
-    void KHTClick();
-    void KHMClick();
-    void KHRClick();
-    void KHWClick();
-    // Help, About: the version and the licence.
-    void KHAClick();
     // Loads a log as if the user had chosen it in the log-file dialog (the
     // log named on the command line).
     // `encoding`: that of a foreign log's texts (Auto: decided from the file).
@@ -102,6 +80,8 @@ public:
     TFileEdit* LogSheetEdit = nullptr;
     TFileEdit* SummaryEdit = nullptr;
     TFileEdit* AnalysisEdit = nullptr;
+    // The window whose tabs the three viewers are; made by the first view.
+    TDocumentWnd* DocumentWnd = nullptr;
     TChartWnd* ChartWnd = nullptr; // made by the first Charts..., then kept
     ChartData RunCharts;           // the figures of the last run
     TBoardWnd* BoardWnd = nullptr; // made by the first Multiplier board..., then kept
@@ -113,6 +93,8 @@ public:
     // The program folder cannot be written: no per-user folder could be
     // made, so it may be anybody's.
     bool FolderUnwritable = false;
+    // Set by QuitWithoutQuestions: the close asks nothing.
+    bool NoQuestions = false;
     // The encoding OpenedPath was loaded with, kept for the watch's runs.
     TextEncoding ChosenEncoding = TextEncoding::Auto;
 
@@ -121,25 +103,6 @@ public:
     QsoGridModel* GridModel;
     StatusPane* Memo;
     QLabel* ScoreLine; // the totals of the run on show, in the status bar
-    QMenu* KF;
-    QAction* KFS;
-    QAction* KFL;
-    QAction* KFR;
-    QAction* KFW; // Watch log
-    QAction* KFX; // Quit
-    QMenu* KV;
-    QAction* KVL;
-    QAction* KVS;
-    QAction* KVA;
-    QAction* KVG;
-    QAction* KVB;
-    QAction* KVH; // Hand corrections
-    QMenu* KH;
-    QAction* KHT;
-    QAction* KHM;
-    QAction* KHR;
-    QAction* KHW;
-    QAction* KHA; // About
 
 protected:
     // The close query: each viewer with unsaved edits asks first (Cancel
@@ -154,9 +117,63 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // --- Commands (the menus' items; each has its code as objectName) ----
+    void onFileMenuShow();
+    void onSetup();
+    void onLoadLog();
+    void onRetotalize();
+    void onViewMenuShow();
+    void onViewLogSheet();
+    void onViewSummary();
+    void onViewAnalysis();
+    // View, Charts...: the charts window of the last run, drawn afresh.
+    void onCharts();
+    // File, Watch log (checkable): totalise the loaded log again whenever it
+    // changes on disk, without opening the viewers (TMainWndWatch.cpp).
+    void onWatchLog(bool on);
+    // View, Multiplier board...: the board of the last run, kept up to date.
+    void onBoard();
+    // View, Hand corrections...: the kept corrections of foreign logs, with
+    // Remove; the loaded foreign log is loaded again when one of its own
+    // went.
+    void onHandCorrections();
+    // Help menu opens: a web page item is enabled when its address is set.
+    void onHelpMenuShow();
+    void onHelpText();
+    void onDownloadPage();
+    void onReflectorPage();
+    void onHomePage();
+    // Help, About: the version and the licence.
+    void onAbout();
+
+    QMenu* fileMenu_;
+    QAction* setupAction_;
+    QAction* loadLogAction_;
+    QAction* retotalizeAction_;
+    QAction* watchLogAction_;
+    QAction* quitAction_;
+    QMenu* viewMenu_;
+    QAction* logSheetAction_;
+    QAction* summaryAction_;
+    QAction* analysisAction_;
+    QAction* chartsAction_;
+    QAction* boardAction_;
+    QAction* handCorrectionsAction_;
+    QMenu* helpMenu_;
+    QAction* helpTextAction_;
+    QAction* downloadAction_;
+    QAction* reflectorAction_;
+    QAction* homePageAction_;
+    QAction* aboutAction_;
+    // Beside the score line while the grid is older than the watched log
+    // (a run of Watch log was cancelled at a viewer's question).
+    QLabel* watchNote_ = nullptr;
+    bool watchBehind_ = false;
+
     void BuildMenus();
     // The score line from the run on show, in the window's language.
     void UpdateScoreLine();
+    void WidenForScoreLine();
     void FitColumns();
     // The setup command; `callRequired` when a log waits for the call sign.
     void RunSetup(bool callRequired);
@@ -164,8 +181,9 @@ private:
     // dialog when none was.
     bool HaveCallSign();
     // A view command: replaces the viewer of `member` by a fresh one on
-    // `path` (none when the path is empty).
-    void ViewDocument(TFileEdit*& member, const std::string& path);
+    // `path` (none when the path is empty), the document window's tab of
+    // `slot` (TDocumentWnd::Slot).
+    void ViewDocument(TFileEdit*& member, const std::string& path, int slot);
     // A load of `path` that replaces the run on show: the viewers' close
     // questions first (false on Cancel), then the load; false when it
     // stopped (the user has been told).

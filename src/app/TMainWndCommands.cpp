@@ -10,6 +10,7 @@
 #include "app/LogWatchTimer.h"
 #include "app/QsoGridModel.h"
 #include "app/StatusPane.h"
+#include "app/TDocumentWnd.h"
 #include "app/TFileEdit.h"
 #include "app/THandCorrectionsDlg.h"
 #include "app/TOptDlgBox.h"
@@ -74,15 +75,15 @@ std::optional<HandCorrection> KeptCorrection(const std::string& file, const std:
 
 } // namespace
 
-void TMainWnd::KFClick()
+void TMainWnd::onFileMenuShow()
 {
-    KFS->setEnabled(true);
-    KFL->setEnabled(true);
-    KFR->setEnabled(Totalizer.CanRetotalize());
-    KFW->setEnabled(!OpenedPath.empty() || KFW->isChecked());
+    setupAction_->setEnabled(true);
+    loadLogAction_->setEnabled(true);
+    retotalizeAction_->setEnabled(Totalizer.CanRetotalize());
+    watchLogAction_->setEnabled(!OpenedPath.empty() || watchLogAction_->isChecked());
 }
 
-void TMainWnd::KFSClick()
+void TMainWnd::onSetup()
 {
     RunSetup(false);
 }
@@ -119,7 +120,7 @@ void TMainWnd::RunSetup(bool callRequired)
     RunRetotalize();
 }
 
-void TMainWnd::KFLClick()
+void TMainWnd::onLoadLog()
 {
     if (!HaveCallSign())
         return;
@@ -157,7 +158,7 @@ void TMainWnd::LoadChosenLog(const std::string& path, TextEncoding encoding)
     if (RunLoad(path, encoding)) {
         OpenedPath = path;
         ChosenEncoding = encoding;
-        if (KFW->isChecked())
+        if (watchLogAction_->isChecked())
             LogWatch->Watch(path);
     }
     UpdateCaption();
@@ -206,9 +207,9 @@ void TMainWnd::RunDone(const RunResult& run)
     if (run.AsksForCorrection())
         WarningBox("%s", TextCp932(TextId::UnknownEntities, Settings.English()));
     else if (run.ShowsDocuments()) {
-        KVAClick();
-        KVLClick();
-        KVSClick();
+        onViewAnalysis();
+        onViewLogSheet();
+        onViewSummary();
     }
     UpdateCharts();
     if (run.outcome == RunResult::Outcome::NothingCounted)
@@ -236,50 +237,52 @@ void TMainWnd::TellNothingCounted(const RunResult& run)
     RunRetotalize();
 }
 
-void TMainWnd::KFRClick()
+void TMainWnd::onRetotalize()
 {
     RunRetotalize();
 }
 
-void TMainWnd::KVClick()
+void TMainWnd::onViewMenuShow()
 {
     const RunTotals& totals = Totalizer.Totals();
-    KVL->setEnabled(!totals.LogSheetPath.empty() && FileExists(totals.LogSheetPath.c_str()));
-    KVS->setEnabled(!totals.SummaryPath.empty() && FileExists(totals.SummaryPath.c_str()));
-    KVA->setEnabled(!totals.AnalysisPath.empty() && FileExists(totals.AnalysisPath.c_str()));
+    logSheetAction_->setEnabled(!totals.LogSheetPath.empty() && FileExists(totals.LogSheetPath.c_str()));
+    summaryAction_->setEnabled(!totals.SummaryPath.empty() && FileExists(totals.SummaryPath.c_str()));
+    analysisAction_->setEnabled(!totals.AnalysisPath.empty() && FileExists(totals.AnalysisPath.c_str()));
     // The charts are usable once a run has been totalised, whatever became
     // of its documents.
-    KVG->setEnabled(!totals.AnalysisPath.empty());
-    KVB->setEnabled(!totals.AnalysisPath.empty());
+    chartsAction_->setEnabled(!totals.AnalysisPath.empty());
+    boardAction_->setEnabled(!totals.AnalysisPath.empty());
 }
 
-void TMainWnd::ViewDocument(TFileEdit*& member, const std::string& path)
+void TMainWnd::ViewDocument(TFileEdit*& member, const std::string& path, int slot)
 {
     // The view shows the file as it is on disk; edits in the old viewer are
-    // saved or dropped first, as the user answers, or the old viewer stays.
+    // saved or discarded first, as the user answers, or the old viewer
+    // stays.
     if (member && !member->ConfirmClose())
         return;
     delete member;
     member = nullptr;
     if (path.empty())
         return;
-    member = new TFileEdit(this, Settings.English());
-    member->OpenFile(path.c_str());
+    if (!DocumentWnd)
+        DocumentWnd = new TDocumentWnd(this, Splitter);
+    member = DocumentWnd->Open(path, Settings.English(), static_cast<TDocumentWnd::Slot>(slot));
 }
 
-void TMainWnd::KVLClick()
+void TMainWnd::onViewLogSheet()
 {
-    ViewDocument(LogSheetEdit, Totalizer.Totals().LogSheetPath);
+    ViewDocument(LogSheetEdit, Totalizer.Totals().LogSheetPath, TDocumentWnd::LogSheet);
 }
 
-void TMainWnd::KVSClick()
+void TMainWnd::onViewSummary()
 {
-    ViewDocument(SummaryEdit, Totalizer.Totals().SummaryPath);
+    ViewDocument(SummaryEdit, Totalizer.Totals().SummaryPath, TDocumentWnd::Summary);
 }
 
-void TMainWnd::KVAClick()
+void TMainWnd::onViewAnalysis()
 {
-    ViewDocument(AnalysisEdit, Totalizer.Totals().AnalysisPath);
+    ViewDocument(AnalysisEdit, Totalizer.Totals().AnalysisPath, TDocumentWnd::Analysis);
 }
 
 void TMainWnd::MemoClick()
@@ -333,7 +336,7 @@ void TMainWnd::ShowCorrectionMessages(const MessageList& messages)
     ShowMessages(boxes);
 }
 
-void TMainWnd::KVHClick()
+void TMainWnd::onHandCorrections()
 {
     const std::string loaded = Totalizer.ForeignLog();
     std::vector<HandCorrection> removed;

@@ -36,40 +36,40 @@ const std::string& ReflectorPage(const RunSettings& settings)
 
 } // namespace
 
-void TMainWnd::KHClick()
+void TMainWnd::onHelpMenuShow()
 {
-    KHM->setEnabled(!DownloadPage(Settings).empty());
-    KHR->setEnabled(!ReflectorPage(Settings).empty());
-    KHW->setEnabled(!Settings.Web.Home.empty());
+    downloadAction_->setEnabled(!DownloadPage(Settings).empty());
+    reflectorAction_->setEnabled(!ReflectorPage(Settings).empty());
+    homePageAction_->setEnabled(!Settings.Web.Home.empty());
 }
 
-void TMainWnd::KHTClick()
+void TMainWnd::onHelpText()
 {
     ShowHelpText(this, Settings, Settings.English() ? kHelpTextEn : kHelpTextJa);
 }
 
-void TMainWnd::KHMClick()
+void TMainWnd::onDownloadPage()
 {
     WebRef.OpenUrl(DownloadPage(Settings).c_str());
 }
 
-void TMainWnd::KHRClick()
+void TMainWnd::onReflectorPage()
 {
     WebRef.OpenUrl(ReflectorPage(Settings).c_str());
 }
 
-void TMainWnd::KHWClick()
+void TMainWnd::onHomePage()
 {
     WebRef.OpenUrl(Settings.Web.Home.c_str());
 }
 
-void TMainWnd::KHAClick()
+void TMainWnd::onAbout()
 {
     const QString text = Text(TextId::About, Settings.English()).arg(QString::fromLatin1(VELKORA_VERSION));
     InfoBox("%s", Cp932Edge::ToCp932(text).c_str());
 }
 
-void TMainWnd::KVGClick()
+void TMainWnd::onCharts()
 {
     if (!ChartWnd) {
         ChartWnd = new TChartWnd(this, Settings);

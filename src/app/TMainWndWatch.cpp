@@ -6,6 +6,7 @@
 
 #include "app/LogWatchTimer.h"
 #include "app/TBoardWnd.h"
+#include "app/TDocumentWnd.h"
 #include "app/TFileEdit.h"
 #include "contest/MultiplierBoard.h"
 #include "util/PathUtil.h"
@@ -16,7 +17,7 @@
 
 #include <utility>
 
-void TMainWnd::KFWClick(bool on)
+void TMainWnd::onWatchLog(bool on)
 {
     if (!on) {
         LogWatch->Stop();
@@ -35,8 +36,12 @@ void TMainWnd::WatchRun()
     // read. A viewer with edits asks first (Cancel skips this run; the next
     // save tries again); the viewers on show follow the new documents, and
     // the status pane, the grid, the charts and the board show the new run.
-    if (!ConfirmViewersClose())
+    if (!ConfirmViewersClose()) {
+        // Said until a run brings the grid level with the log again.
+        watchBehind_ = true;
+        UpdateScoreLine();
         return;
+    }
     const std::string path = LogWatch->Path();
     // Neither viewers nor the unknown-entities warning: the board lists them.
     const RunResult run = Totalizer.Load(path, ChosenEncoding);
@@ -50,22 +55,23 @@ void TMainWnd::WatchRun()
 
 void TMainWnd::RefreshViewers()
 {
-    // None may show a run older than the files: one on show reads its file
-    // again, a closed one goes.
+    // None may show a run older than the files: a tab on show reads its
+    // file again, a closed one goes.
     const RunTotals& totals = Totalizer.Totals();
     const std::pair<TFileEdit**, const std::string*> viewers[] = {
         {&LogSheetEdit, &totals.LogSheetPath}, {&SummaryEdit, &totals.SummaryPath}, {&AnalysisEdit, &totals.AnalysisPath}};
     for (const auto& [viewer, path] : viewers) {
         if (*viewer == nullptr)
             continue;
-        if ((*viewer)->isVisible() && !path->empty() && FileExists(path->c_str()) && (*viewer)->OpenFile(path->c_str()))
+        if (DocumentWnd->Holds(*viewer) && !path->empty() && FileExists(path->c_str()) &&
+            (*viewer)->OpenFile(path->c_str()))
             continue;
         delete *viewer;
         *viewer = nullptr;
     }
 }
 
-void TMainWnd::KVBClick()
+void TMainWnd::onBoard()
 {
     if (!BoardWnd)
         BoardWnd = new TBoardWnd(this, Settings.English());

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TOptDlgBox.h"
+#include "app/ScreenFit.h"
 
 #include "app/AppFonts.h"
 #include "app/Cp932Edge.h"
@@ -14,12 +15,10 @@
 #include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 namespace {
 
@@ -294,8 +293,7 @@ bool TOptDlgBox::Execute()
     callNote_->setVisible(callRequired_);
     FitSize();
     callEdit_->setFocus();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    ScreenFit::Place(this, size(), parentWidget());
     if (exec() != QDialog::Accepted)
         return false;
     Store();

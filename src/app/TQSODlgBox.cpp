@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TQSODlgBox.h"
+#include "app/ScreenFit.h"
 
 #include "app/AppFonts.h"
 #include "app/Cp932Edge.h"
@@ -13,12 +14,11 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 #include <cstdio>
 #include <cstring>
@@ -55,6 +55,7 @@ TQSODlgBox::TQSODlgBox(QWidget* owner, bool english)
     continentBox_->setInsertPolicy(QComboBox::NoInsert); // Enter confirms, it adds nothing
     continentBox_->addItems({"AS", "OC", "NA", "SA", "EU", "AF", "AN"});
     continentBox_->lineEdit()->setValidator(new Cp932LimitValidator(kEditBytes, continentBox_));
+    continentBox_->lineEdit()->installEventFilter(this);
     continentLabel->setBuddy(continentBox_);
     runNote_ = new QLabel(this);
     runNote_->setObjectName(QStringLiteral("RunNote"));
@@ -159,10 +160,23 @@ bool TQSODlgBox::Execute(QSOREC& record)
     if (keepNote_->isVisibleTo(this))
         keepNote_->setMinimumWidth(kDesignSize.width() - 24);
     setFixedSize(kDesignSize.expandedTo(sizeHint()));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    ScreenFit::Place(this, size(), parentWidget());
     if (exec() != QDialog::Accepted)
         return false;
     CTotalizer::StoreEditTexts(record, Multi.c_str(), Cont.c_str());
     return true;
+}
+
+bool TQSODlgBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != continentBox_->lineEdit() || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    QLineEdit* edit = continentBox_->lineEdit();
+    // The completed part is the selection up to the end: without it the
+    // line edit no longer keeps Enter to itself, and the dialog gets it.
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && edit->hasSelectedText() &&
+        edit->selectionStart() + edit->selectedText().size() == edit->text().size())
+        edit->deselect();
+    return QDialog::eventFilter(watched, event);
 }

@@ -45,6 +45,11 @@ public slots:
     // OK: both texts must fit CP932 before the dialog may close.
     void accept() override;
 
+protected:
+    // Enter on a continent completed inline ("O" shown as "OC") takes the
+    // completion and confirms at once, as Enter does on a typed one.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     bool English;
     QLabel* qsoLabel_;

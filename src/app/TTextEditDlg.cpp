@@ -1,27 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TTextEditDlg.h"
+#include "app/ScreenFit.h"
 #include "app/AppFonts.h"
 #include "app/WindowText.h"
 #include "util/CWaitCursor.h"
 #include "util/Globals.h"
 
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
 
-constexpr int kFontHeight = 18;
-
-QPushButton* MakeButton(QWidget* parent, const QString& caption, int left, int top)
+// The height of a font in pixels, however it was given (a font dialog
+// hands back point sizes).
+double PixelHeight(const QFont& font)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setGeometry(left, top, 94, 31);
-    return button;
+    return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+}
+
+// `font` at `design` pixels times `scale`, truncated, but never below the
+// readable height (or the design's, when that is smaller).
+QFont Scaled(QFont font, double design, double scale)
+{
+    const int readable = std::min(static_cast<int>(design), TTextEditDlg::kReadablePixels);
+    font.setPixelSize(std::max(readable, static_cast<int>(design * scale)));
+    return font;
 }
 
 } // namespace
@@ -30,40 +41,45 @@ TTextEditDlg::TTextEditDlg(QWidget* owner, bool english)
     : QDialog(owner)
     , English(english)
 {
-    resize(kDesignWidth, kDesignHeight);
-    // Smaller, the buttons would no longer hold their captions.
-    setMinimumSize(kDesignWidth / 2, kDesignHeight / 2);
     setFont(AppFonts::Proportional(English, kFontHeight));
     setSizeGripEnabled(true);
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     Memo = new QPlainTextEdit(this);
-    Memo->setGeometry(0, 0, 792, 530);
+    Memo->setObjectName(QStringLiteral("Memo"));
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette palette = Memo->palette();
     palette.setColor(QPalette::Text, Qt::black);
     Memo->setPalette(palette);
-    OKBtn = MakeButton(this, "OK", 595, 537);
+    memoFont_ = AppFonts::Fixed(English, kFontHeight);
+    Memo->setFont(memoFont_);
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setDefault(true);
-    CancelBtn = MakeButton(this, Text(TextId::Cancel, English), 695, 537);
-    FontBtn = MakeButton(this, Text(TextId::Font, English), 8, 537);
+    CancelBtn = new QPushButton(Text(TextId::Cancel, English), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    FontBtn = new QPushButton(Text(TextId::Font, English), this);
+    FontBtn->setObjectName(QStringLiteral("FontBtn"));
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(FontBtn, &QPushButton::clicked, this, &TTextEditDlg::FontBtnClick);
+
+    // The text above, the buttons in a row below it: Font on the left, OK
+    // and Cancel on the right.
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(FontBtn);
+    buttons->addStretch(1);
+    buttons->addWidget(OKBtn);
+    buttons->addWidget(CancelBtn);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Memo, 1);
+    layout->addLayout(buttons);
     setTabOrder(Memo, FontBtn);
 
     // A stay-on-top owner keeps its dialogs on top too.
     if (owner && owner->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
-
-    Memo->setFont(AppFonts::Fixed(English, kFontHeight));
-    const QRect design(0, 0, kDesignWidth, kDesignHeight);
-    for (QWidget* control : {static_cast<QWidget*>(OKBtn), static_cast<QWidget*>(CancelBtn),
-                             static_cast<QWidget*>(FontBtn), static_cast<QWidget*>(Memo)})
-        align_.Add(control, design, true);
-
-    FitToScreen(owner);
 
     // The buttons follow the owner's language through its font name; the
     // height stays the design's.
@@ -73,21 +89,16 @@ TTextEditDlg::TTextEditDlg(QWidget* owner, bool english)
                                                                  : owner->font().families());
         setFont(ownerFont);
     }
+    // Smaller than half the design, the text could no longer be read.
+    setMinimumSize(kDesignWidth / 2, kDesignHeight / 2);
+    resize(QSize(kDesignWidth, kDesignHeight).expandedTo(sizeHint()));
+    FitToScreen(owner);
 }
 
 void TTextEditDlg::FitToScreen(QWidget* owner)
 {
-    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const int cx = area.width();
-    const int cy = area.height();
-    if (width() > cx || height() > cy) {
-        move(area.topLeft());
-        resize(cx, cy);
-    }
-    move(area.left() + std::max(0, (cx - width()) / 2), area.top() + std::max(0, (cy - height()) / 2));
+    // Frame and all within the screen, so OK and Cancel stay in reach.
+    ScreenFit::Place(this, size(), owner);
     if (owner)
         setWindowState(owner->window()->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
 }
@@ -118,11 +129,25 @@ void TTextEditDlg::paintEvent(QPaintEvent* event)
     Memo->update();
 }
 
+double TTextEditDlg::Scale() const
+{
+    return std::min(static_cast<double>(width()) / kDesignWidth, static_cast<double>(height()) / kDesignHeight);
+}
+
+void TTextEditDlg::ScaleFonts()
+{
+    const double scale = Scale();
+    Memo->setFont(Scaled(memoFont_, memoHeight_, scale));
+    // The buttons grow with their captions; the layout makes room.
+    for (QPushButton* button : {OKBtn, CancelBtn, FontBtn})
+        button->setFont(Scaled(font(), buttonHeight_, scale));
+}
+
 void TTextEditDlg::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     CWaitCursor wait;
-    align_.Resize(this);
+    ScaleFonts();
 }
 
 void TTextEditDlg::FontBtnClick()
@@ -132,7 +157,10 @@ void TTextEditDlg::FontBtnClick()
     if (!ok)
         return;
     CWaitCursor wait;
-    Memo->setFont(chosen);
-    align_.Rebase(Memo, this);
+    // The choice holds at the present size; larger or smaller, it grows
+    // and shrinks as the design's font would.
+    memoFont_ = chosen;
+    memoHeight_ = PixelHeight(chosen) / std::max(Scale(), 0.01);
+    ScaleFonts();
     Memo->update();
 }

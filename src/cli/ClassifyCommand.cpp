@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velkora-cli classify: the multiplier and continent the loader gives a call.
+#include "cli/CliCommand.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/Terminal.h"
@@ -13,14 +14,6 @@
 #include <string>
 
 namespace {
-
-int Usage()
-{
-    Print(stderr, "usage: velkora-cli classify [--folder DIR] [CALL...]\n"
-                  "Prints CALL, its multiplier and its continent, TAB-separated, as loading a log gives\n"
-                  "them, for each CALL or each line of standard input, in upper case as logs hold them.\n");
-    return kExitUsage;
-}
 
 void PrintClass(CCountry& dxcc, const char* arg)
 {
@@ -44,7 +37,7 @@ int RunClassify(int argc, char** argv)
     for (; first < argc; ++first) {
         if (!std::strcmp(argv[first], "--folder")) {
             if (first + 1 >= argc)
-                return Usage();
+                return CommandUsageError("classify");
             folder = argv[++first];
             continue;
         }
@@ -53,7 +46,7 @@ int RunClassify(int argc, char** argv)
             break;
         }
         if (argv[first][0] == '-' && argv[first][1] != '\0')
-            return Usage();
+            return CommandUsageError("classify");
         break;
     }
     RunSettings settings;

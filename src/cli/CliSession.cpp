@@ -54,6 +54,7 @@ bool LoadDxccList(RunSettings& settings)
     const std::string own = settings.ProgramFile(kArrlDxFile);
     if (FileExists(own.c_str())) {
         PrintMessages(dxcc.Load(own.c_str()), settings.Interface);
+        PrintMessages(DxListNote(settings), settings.Interface);
         return true;
     }
     // A --folder of the user's own seldom has a DXCC list; without one every

@@ -52,11 +52,6 @@ struct RunOptions {
 // The encoding that --encoding names (checked by StartRun); Auto without it.
 TextEncoding RunEncoding(const RunOptions& options);
 
-// How the options read in a usage line.
-constexpr const char* kRunOptionsUsage =
-    "[--folder DIR] [--year YYYY] [--call CALL] [--lang en|ja] [--date YYYY-MM-DD]\n"
-    "         [--encoding auto|cp932|utf-8]";
-
 // Takes the run options and up to `most` other arguments, in order, into
 // `args`. The number of those; -1 when the line is malformed (an unknown
 // option, a value missing, too many arguments).

@@ -2,6 +2,7 @@
 // velkora-cli convert: only the conversion step of loading a foreign log.
 // The SSTV QSOs on 3.5 MHz and up of an ADIF (.adi or .adx), LOG200 or Turbo HAMLOG log
 // are written into a TARNO log of the caller's choosing.
+#include "cli/CliCommand.h"
 #include "cli/CliSession.h"
 #include "util/FileSystem.h"
 #include "cli/Commands.h"
@@ -17,15 +18,6 @@
 #include <system_error>
 
 namespace {
-
-int Usage()
-{
-    Print(stderr, "usage: velkora-cli convert [--force] [--encoding auto|cp932|utf-8] FOREIGN OUT.lgd\n"
-                  "  FOREIGN: an ADIF (.adi, .adif, .adx), LOG200 (.l2) or Turbo HAMLOG (.dbs) log\n"
-                  "  --force: replace OUT.lgd when it exists (only by a log that holds a QSO)\n"
-                  "  --encoding: that of an .adi log's texts (default: decided from the file; .adx is UTF-8)\n");
-    return kExitUsage;
-}
 
 const char* Plural(long count, const char* one, const char* more)
 {
@@ -50,11 +42,11 @@ int RunConvert(int argc, char** argv)
                 return kExitUsage;
             }
         } else {
-            return Usage();
+            return CommandUsageError("convert");
         }
     }
     if (argc - k != 2 || argv[k][0] == '\0' || argv[k + 1][0] == '\0')
-        return Usage();
+        return CommandUsageError("convert");
     const char* foreign = argv[k];
     const char* out = argv[k + 1];
     if (!CheckLogFile(foreign) || RefusedDeviceName(out))

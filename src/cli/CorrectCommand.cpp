@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velkora-cli correct: what OK in the "Edit multi" dialog does for the first
 // contest QSO of a call, followed by re-totalising.
+#include "cli/CliCommand.h"
 #include "cli/CliSession.h"
 #include "cli/Terminal.h"
 #include "cli/CliTotalizerView.h"
@@ -16,20 +17,6 @@
 #include <string>
 
 namespace {
-
-int Usage()
-{
-    Print(stderr,
-          "usage: velkora-cli correct %s LOG CALL MULTI [CONT]\n"
-          "Sets the multiplier MULTI (and the continent CONT) of every QSO of CALL in LOG and in\n"
-          "the working log, marked as a hand correction that later loads keep for foreign calls,\n"
-          "then totalises again. LOG itself is changed. For a foreign log (.adi, .adx, .l2, .dbs) the\n"
-          "correction goes into the converted log VELKORA.LGD and is kept in VELKORA.COR in the folder,\n"
-          "which every later conversion of LOG applies again (see velkora-cli corrections).\n"
-          "QSOs the run marked *DUP*, *INV* or *NOF* keep their mark: every run puts it back.\n",
-          kRunOptionsUsage);
-    return kExitUsage;
-}
 
 // The first working-log QSO of `call` that a correction can change; -1
 // when there is none. `left` says which QSOs of the call the run marked:
@@ -67,14 +54,14 @@ int RunCorrect(int argc, char** argv)
     const char* positional[4] = {};
     const int count = TakeRunArgs(options, argc, argv, positional, 4);
     if (count < 3)
-        return Usage();
+        return CommandUsageError("correct");
     const char* log = positional[0];
 
     CliTotalizerView view;
     RunSettings settings;
     const RunStart started = StartRun(settings, options, log);
     if (started != RunStart::Ready)
-        return started == RunStart::Usage ? Usage() : kExitFailed;
+        return started == RunStart::Usage ? CommandUsageError("correct") : kExitFailed;
     CTotalizer totalizer(view, settings);
     const Language language = settings.Interface;
     WorkLogShutDown shutDown{totalizer, language};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velkora-cli corrections: the hand corrections kept for foreign logs, and
 // taking one back.
+#include "cli/CliCommand.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/Terminal.h"
@@ -16,18 +17,6 @@
 #include <string>
 
 namespace {
-
-int Usage()
-{
-    Print(stderr,
-          "usage: velkora-cli corrections [--folder DIR] [LOG [--remove CALL]]\n"
-          "Lists the hand corrections kept for the foreign log LOG (.adi, .adx, .l2, .dbs), one a line:\n"
-          "call, multiplier, continent and when it was made (UTC), separated by tabs; without LOG, those\n"
-          "of every log, the log first. Each conversion of LOG writes them into the converted log again.\n"
-          "--remove CALL takes the correction of CALL back: the next totalising of LOG converts it\n"
-          "without it.\n");
-    return kExitUsage;
-}
 
 std::string Shown(const HandCorrection& c)
 {
@@ -51,10 +40,10 @@ int RunCorrections(int argc, char** argv)
         else if (argv[k][0] != '-' && log == nullptr)
             log = argv[k];
         else
-            return Usage();
+            return CommandUsageError("corrections");
     }
     if (remove != nullptr && log == nullptr)
-        return Usage();
+        return CommandUsageError("corrections");
 
     RunSettings settings;
     if (!StartFolder(settings, folder, nullptr))

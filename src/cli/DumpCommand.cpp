@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velkora-cli dump: every record of a TARNO log as one tab-separated line,
 // for looking into logs and comparing them in tests.
+#include "cli/CliCommand.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/Terminal.h"
@@ -52,10 +53,10 @@ std::string Char(char c)
 
 int RunDump(int argc, char** argv)
 {
-    if (argc != 2) {
-        Print(stderr, "usage: velkora-cli dump LOG\n");
-        return kExitUsage;
-    }
+    // It takes no option: what looks like one is a mistyped line, not a
+    // file to open (a file of such a name is given as ./-name).
+    if (argc != 2 || (argv[1][0] == '-' && argv[1][1] != '\0'))
+        return CommandUsageError("dump");
     if (!CheckLogFile(argv[1]))
         return kExitFailed;
     CLogFile log;

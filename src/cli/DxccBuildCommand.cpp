@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velkora-cli dxcc-build CTY.DAT: writes an ARRL.DX built from the Country
 // Files list to stdout, and its figures to stderr.
+#include "cli/CliCommand.h"
 #include "cli/Commands.h"
 #include "cli/Terminal.h"
 #include "util/FileSystem.h"
@@ -15,10 +16,10 @@
 
 int RunDxccBuild(int argc, char** argv)
 {
-    if (argc != 2) {
-        Print(stderr, "usage: velkora-cli dxcc-build CTY.DAT > ARRL.DX\n");
-        return kExitUsage;
-    }
+    // It takes no option: what looks like one is a mistyped line, not a
+    // file to open (a file of such a name is given as ./-name).
+    if (argc != 2 || (argv[1][0] == '-' && argv[1][1] != '\0'))
+        return CommandUsageError("dxcc-build");
     std::ifstream in(FsPath(argv[1]), std::ios::binary);
     if (!in) {
         Print(stderr, "velkora-cli: cannot open '%s'\n", argv[1]);

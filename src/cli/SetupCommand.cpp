@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velkora-cli setup: what the setup dialog keeps, shown and set from the
 // command line and saved in VELKORA.ini by the program's own settings code.
+#include "cli/CliCommand.h"
 #include "cli/CliSession.h"
 #include "cli/Commands.h"
 #include "cli/Terminal.h"
@@ -16,16 +17,6 @@
 #include <string>
 
 namespace {
-
-int Usage()
-{
-    Print(stderr, "usage: velkora-cli setup [--folder DIR] [--call CALL] [--name NAME] [--zip ZIP]\n"
-                  "         [--address ADDRESS] [--mail MAIL] [--license LICENSE] [--power POWER]\n"
-                  "         [--section J|S] [--first yes|no] [--sex om|yl] [--tshirt S|M|L|LL] [--lang en|ja]\n"
-                  "Shows the entrant's details that the summary sheet prints and sets the ones given, in\n"
-                  "VELKORA.ini of the folder (default: the program's folder).\n");
-    return kExitUsage;
-}
 
 // The choices of a pick-from-list setting, by stored number.
 struct Choice {
@@ -118,7 +109,7 @@ int RunSetup(int argc, char** argv)
     for (int k = 1; k < argc; ++k) {
         const char* arg = argv[k];
         if (k + 1 >= argc)
-            return Usage();
+            return CommandUsageError("setup");
         const char* value = argv[++k];
         if (!std::strcmp(arg, "--folder")) {
             folder = value;
@@ -141,11 +132,11 @@ int RunSetup(int argc, char** argv)
                     choices[n] = i;
             if (choices[n] < 0) {
                 Print(stderr, "velkora-cli: %s %s: expected %s\n", arg, value, c.expected);
-                return Usage();
+                return CommandUsageError("setup");
             }
         }
         if (!known)
-            return Usage();
+            return CommandUsageError("setup");
     }
 
     // FilterIndex belongs to the file dialog: written back as it was read.

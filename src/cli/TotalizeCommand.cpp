@@ -3,6 +3,7 @@
 // documents written to the program folder (or --folder); with --watch, again
 // whenever the log changes on disk, and with --board, the multiplier board
 // after the totals. velkora-cli board prints the board alone.
+#include "cli/CliCommand.h"
 #include "cli/CliSession.h"
 #include "cli/Terminal.h"
 #include "cli/CliTotalizerView.h"
@@ -21,33 +22,6 @@
 #include <vector>
 
 namespace {
-
-int Usage()
-{
-    Print(stderr,
-          "usage: velkora-cli totalize [--watch] [--board] %s LOG\n"
-          "Totalises the contest QSOs of LOG (.lgd, or .adi/.adif/.adx/.l2/.dbs converted first) and writes\n"
-          "CALL.txt, CALL.sum and CALL.ana into the folder (default: the program's folder).\n"
-          "Settings not given come from VELKORA.ini in that folder; options are not saved.\n"
-          "--date is the summary sheet's date (default: today) and the board's day.\n"
-          "--encoding is that of an ADIF log's texts (default: decided from the file).\n"
-          "--watch totalises again a second after each change of LOG on disk, until Ctrl+C.\n"
-          "--board prints the multiplier board after the totals.\n"
-          "Exit 0 when QSOs counted and the documents were written (with --watch: on Ctrl+C); a log of which\n"
-          "no QSO counts writes no document (those of an earlier run stay) and exits 1.\n",
-          kRunOptionsUsage);
-    return kExitUsage;
-}
-
-int BoardUsage()
-{
-    Print(stderr,
-          "usage: velkora-cli board %s LOG\n"
-          "Totalises LOG as totalize does and prints the multiplier board: the JA areas, DXCC entities,\n"
-          "continents and days worked and still open, and the QSOs whose multiplier is unknown.\n",
-          kRunOptionsUsage);
-    return kExitUsage;
-}
 
 // Polls of the log while watching.
 constexpr auto kPollInterval = std::chrono::milliseconds(250);
@@ -195,19 +169,19 @@ namespace {
 // shows the board instead of the status text and the documents.
 int TotalizeOrBoard(int argc, char** argv, bool boardOnly)
 {
-    const auto usage = boardOnly ? BoardUsage : Usage;
+    const char* name = boardOnly ? "board" : "totalize";
     RunOptions options;
     const char* log = nullptr;
     bool watch = false;
     bool board = boardOnly;
     if (TakeTotalizeArgs(options, argc, argv, &log, boardOnly ? nullptr : &watch, boardOnly ? nullptr : &board) != 1)
-        return usage();
+        return CommandUsageError(name);
 
     CliTotalizerView view;
     RunSettings settings;
     const RunStart started = StartRun(settings, options, log);
     if (started != RunStart::Ready)
-        return started == RunStart::Usage ? usage() : kExitFailed;
+        return started == RunStart::Usage ? CommandUsageError(name) : kExitFailed;
     CTotalizer totalizer(view, settings);
     WorkLogShutDown shutDown{totalizer, settings.Interface};
     const int code = TotalizeOnce(totalizer, settings, options, log, boardOnly ? RunShown::Report : RunShown::Whole);

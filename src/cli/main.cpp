@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velkora-cli: the contest totaliser for scripts and batch use.
+#include "cli/CliCommand.h"
 #include "cli/Commands.h"
 #include "cli/Terminal.h"
 
@@ -11,37 +12,6 @@
 #include <vector>
 
 namespace {
-
-struct Command {
-    const char* name;
-    int (*run)(int argc, char** argv);
-    const char* usage;
-};
-
-const Command kCommands[] = {
-    {"totalize", RunTotalize,
-     "totalize [--watch] [--board] [--folder DIR] [--year YYYY] [--call CALL] [--lang en|ja] [--date YYYY-MM-DD]\n"
-     "                    LOG"},
-    {"board", RunBoard, "board [--folder DIR] [--year YYYY] [--call CALL] [--lang en|ja] [--date YYYY-MM-DD] LOG"},
-    {"correct", RunCorrect,
-     "correct [--folder DIR] [--year YYYY] [--call CALL] [--lang en|ja] [--date YYYY-MM-DD] LOG CALL MULTI [CONT]"},
-    {"corrections", RunCorrections, "corrections [--folder DIR] [LOG [--remove CALL]]"},
-    {"convert", RunConvert, "convert [--force] FOREIGN OUT.lgd"},
-    {"classify", RunClassify, "classify [--folder DIR] [CALL...]"},
-    {"dxcc-build", RunDxccBuild, "dxcc-build CTY.DAT"},
-    {"dump", RunDump, "dump LOG"},
-    {"setup", RunSetup,
-     "setup [--folder DIR] [--call CALL] [--name NAME] [--zip ZIP] [--address ADDRESS] [--mail MAIL]\n"
-     "                    [--license LICENSE] [--power POWER] [--section J|S] [--first yes|no] [--sex om|yl]\n"
-     "                    [--tshirt S|M|L|LL] [--lang en|ja]"},
-};
-
-void PrintUsage(std::FILE* out)
-{
-    Print(out, "usage: velkora-cli COMMAND [ARGS]\n       velkora-cli --version\n\ncommands:\n");
-    for (const Command& c : kCommands)
-        Print(out, "  velkora-cli %s\n", c.usage);
-}
 
 // cmd.exe hands `--folder "C:\x\" --call A` over as one argument,
 // `C:\x" --call A`: a backslash before the closing quote quotes it. No path,
@@ -80,22 +50,27 @@ int main(int argc, char** argv)
     argc = static_cast<int>(args.size());
     argv = utf8.data();
     if (argc < 2) {
-        PrintUsage(stderr);
+        PrintTopUsage(stderr);
         return kExitUsage;
     }
     if (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h") || !std::strcmp(argv[1], "help")) {
-        PrintUsage(stdout);
+        PrintTopUsage(stdout);
         return 0;
     }
     if (!std::strcmp(argv[1], "--version")) {
         Print(stdout, "velkora-cli %s\n", VELKORA_VERSION);
         return 0;
     }
-    for (const Command& c : kCommands) {
-        if (!std::strcmp(argv[1], c.name))
-            return c.run(argc - 1, argv + 1);
+    const CliCommand* command = FindCliCommand(argv[1]);
+    if (command == nullptr) {
+        Print(stderr, "velkora-cli: unknown command '%s'\n", argv[1]);
+        PrintTopUsage(stderr);
+        return kExitUsage;
     }
-    Print(stderr, "velkora-cli: unknown command '%s'\n", argv[1]);
-    PrintUsage(stderr);
-    return kExitUsage;
+    // Asked for, the usage is the answer: on stdout, and no failure.
+    if (AsksForHelp(argc - 1, argv + 1)) {
+        PrintCommandUsage(stdout, *command);
+        return 0;
+    }
+    return command->run(argc - 1, argv + 1);
 }

@@ -28,9 +28,9 @@ constexpr int kContestMonth = 8;
 } // namespace
 
 CTotalizer::CTotalizer(TotalizerView& view, const RunSettings& settings)
-    : View(view)
+    : view_(view)
     , settings_(settings)
-    , WorkLog(&messages_)
+    , workLog_(&messages_)
 {}
 
 RunResult CTotalizer::Finish(RunResult result)
@@ -44,17 +44,17 @@ RunResult CTotalizer::Finish(RunResult result)
 
 CTotalizer::~CTotalizer()
 {
-    WorkLog.CloseLog();
+    workLog_.CloseLog();
 }
 
 bool CTotalizer::CloseWorkLog(MessageList& messages)
 {
     Append(messages, std::move(messages_));
     // A log never opened still names a default file: only an open one is ours.
-    if (!WorkLog.IsOpen())
+    if (!workLog_.IsOpen())
         return true;
-    const std::string path = WorkLog.FullPath();
-    const bool closed = WorkLog.CloseLog();
+    const std::string path = workLog_.FullPath();
+    const bool closed = workLog_.CloseLog();
     RemoveFile(path.c_str()); // already gone when it held no QSO
     Append(messages, std::move(messages_));
     return closed;
@@ -69,13 +69,13 @@ RunResult CTotalizer::Load(const std::string& path, TextEncoding encoding)
     }
     // A load that fails leaves the grid on the log it showed; corrections
     // must still go to that log, so the loaded log stays with it.
-    const std::string previous = LogPath;
+    const std::string previous = logPath_;
     std::string previousForeign = std::move(foreignLog_);
     foreignLog_ = ForeignFormatOf(path.c_str()) != ForeignNone ? FullPathOf(path.c_str()) : std::string();
-    std::memcpy(LogPath, path.c_str(), path.size() + 1);
-    RunResult result = LoadLog(LogPath, true, encoding);
+    std::memcpy(logPath_, path.c_str(), path.size() + 1);
+    RunResult result = LoadLog(logPath_, true, encoding);
     if (!result.Ran()) {
-        std::memcpy(LogPath, previous.c_str(), previous.size() + 1);
+        std::memcpy(logPath_, previous.c_str(), previous.size() + 1);
         foreignLog_ = std::move(previousForeign);
     }
     return Finish(std::move(result));
@@ -84,45 +84,50 @@ RunResult CTotalizer::Load(const std::string& path, TextEncoding encoding)
 void CTotalizer::SettingsChanged()
 {
     if (HasLoadedLog())
-        Modified = true;
+        modified_ = true;
 }
 
 bool CTotalizer::HasLoadedLog() const
 {
-    return WorkLog.IsOpen() && LogPath[0] != '\0';
+    return workLog_.IsOpen() && logPath_[0] != '\0';
 }
 
 int32_t CTotalizer::QsoCount() const
 {
-    return WorkLog.RecordCount();
+    return workLog_.RecordCount();
 }
 
 bool CTotalizer::ReadQso(int32_t n, QSOREC& record) const
 {
-    return WorkLog.ReadRecord(n, record);
+    return workLog_.ReadRecord(n, record);
 }
 
 ChartData CTotalizer::Charts() const
 {
-    return ChartData::Collect(WorkLog, totals_);
+    return ChartData::Collect(workLog_, totals_);
 }
 
 RunResult CTotalizer::LoadLog(const char* path, bool convert, TextEncoding encoding)
 {
-    Modified = false;
+    modified_ = false;
     CWaitCursor wait;
 
+    // The converted log loaded again holds the texts its conversion read:
+    // the encoding they were read in still applies.
+    const TextEncoding converted = !convert && std::strcmp(path, logPath_) == 0 ? report_.TextsReadAs()
+                                                                                : TextEncoding::Auto;
     report_ = LoadReport();
     report_.foreign = ForeignFormatOf(path) != ForeignNone;
+    report_.convertedFrom = converted;
     const ImportProgress converting = [this](const ImportStats& so) {
-        View.Progress({.phase = LoadProgress::Phase::Converting,
+        view_.Progress({.phase = LoadProgress::Phase::Converting,
                        .records = so.read,
                        .taken = so.taken,
                        .done = so.read,
                        .total = 0});
     };
     const char* loadPath =
-        ConvertForeignLog(path, convert, settings_.ProgramFile(kConvertedLogFile), LogPath, sizeof LogPath, WorkLog,
+        ConvertForeignLog(path, convert, settings_.ProgramFile(kConvertedLogFile), logPath_, sizeof logPath_, workLog_,
                           messages_, &report_.imported, encoding, converting);
     if (loadPath == nullptr)
         return {};
@@ -139,21 +144,21 @@ RunResult CTotalizer::LoadLog(const char* path, bool convert, TextEncoding encod
     // run that died is made anew instead of stopping every later load. (One
     // we hold open is ours and live: its header reaches the disk at the
     // close.)
-    if (!WorkLog.IsOpen() && FileExists(workPath) && !CLogFile::IsLogFile(workPath))
+    if (!workLog_.IsOpen() && FileExists(workPath) && !CLogFile::IsLogFile(workPath))
         RemoveFile(workPath);
     // A program folder that takes no new file is what the user can act on,
     // not the working log that cannot be made in it.
-    if (!WorkLog.IsOpen() && !FileExists(workPath) && !FolderTakesNewFile(settings_.ProgramFolder.c_str())) {
+    if (!workLog_.IsOpen() && !FileExists(workPath) && !FolderTakesNewFile(settings_.ProgramFolder.c_str())) {
         messages_.push_back(Message::FolderRefused(settings_.ProgramFolder, errno));
         log.CloseLog();
         return {};
     }
-    if (!WorkLog.OpenLog(workPath, true)) {
+    if (!workLog_.OpenLog(workPath, true)) {
         log.CloseLog();
         return {};
     }
 
-    WorkLog.ClearLog();
+    workLog_.ClearLog();
     totals_ = RunTotals{};
 
     const int count = log.RecordCount();
@@ -191,7 +196,7 @@ RunResult CTotalizer::LoadLog(const char* path, bool convert, TextEncoding encod
         if (taken > 0 && CompareDateTime(previous, record) > 0)
             inOrder = false;
         previous = record;
-        if (!WorkLog.WriteRecord(taken, record)) {
+        if (!workLog_.WriteRecord(taken, record)) {
             // The log store's message says why; a working log that cannot
             // be written would only give wrong totals.
             log.CloseLog();
@@ -206,16 +211,16 @@ RunResult CTotalizer::LoadLog(const char* path, bool convert, TextEncoding encod
     if (!inOrder) {
         // The first step of the totalising, and on a large log a long one.
         TellTotalizing(0, taken);
-        WorkLog.SortByDateTime(0, taken - 1);
+        workLog_.SortByDateTime(0, taken - 1);
     }
-    View.SetQsoCount(taken);
+    view_.SetQsoCount(taken);
     if (taken == 0) {
         // Nothing counts (most often the wrong contest year): the documents
         // of the run before stay as they are.
         scored_ = ScoredRun{};
         status_.clear();
         statusBody_.clear();
-        View.SetStatusText("");
+        view_.SetStatusText("");
         RunResult nothing;
         nothing.outcome = RunResult::Outcome::NothingCounted;
         nothing.contestYear = settings_.Entrant.Year;
@@ -230,7 +235,7 @@ RunResult CTotalizer::LoadLog(const char* path, bool convert, TextEncoding encod
 
 void CTotalizer::TellReading(long taken, long count)
 {
-    View.Progress({.phase = LoadProgress::Phase::Reading,
+    view_.Progress({.phase = LoadProgress::Phase::Reading,
                    .records = report_.records,
                    .taken = taken,
                    .done = report_.records,
@@ -239,7 +244,7 @@ void CTotalizer::TellReading(long taken, long count)
 
 void CTotalizer::TellTotalizing(long done, long total)
 {
-    View.Progress({.phase = LoadProgress::Phase::Totalizing,
+    view_.Progress({.phase = LoadProgress::Phase::Totalizing,
                    .records = report_.records,
                    .taken = report_.taken,
                    .done = done,

@@ -90,14 +90,14 @@ public:
     // --- What the front ends show ------------------------------------------
     // The log last loaded (for a foreign log, the log converted from it);
     // empty before the first load.
-    const char* LoadedLog() const { return LogPath; }
+    const char* LoadedLog() const { return logPath_; }
     // The foreign log that the loaded log was converted from, as a full
     // path (the key of its hand corrections); empty for an own-format log.
     const std::string& ForeignLog() const { return foreignLog_; }
     // A log is loaded and its working log is open.
     bool HasLoadedLog() const;
     // Corrected (or the settings changed) since the last run.
-    bool CanRetotalize() const { return Modified && LogPath[0] != '\0'; }
+    bool CanRetotalize() const { return modified_ && logPath_[0] != '\0'; }
     // The number of QSOs in the working log.
     int32_t QsoCount() const;
     // The working-log record `n` as stored; false when it cannot be read.
@@ -191,7 +191,7 @@ private:
     void TellReading(long taken, long count);
     void TellTotalizing(long done, long total);
 
-    TotalizerView& View;
+    TotalizerView& view_;
     const RunSettings& settings_;
     // What the operation under way has to tell the user, in the order met;
     // declared before the logs that add to it.
@@ -199,10 +199,10 @@ private:
     std::size_t messagesBeforeStatus_ = 0;
     // "KIRPA.$$$" in the program folder. Reading a record goes through the
     // log's cache, which changes nothing a reader can see.
-    mutable CLogFile WorkLog;
-    char LogPath[kLogPathMax + 1] = {}; // the loaded log
-    std::string foreignLog_;            // what it was converted from
-    bool Modified = false;              // re-totalising is worthwhile
+    mutable CLogFile workLog_;
+    char logPath_[kLogPathMax + 1] = {}; // the loaded log
+    std::string foreignLog_;             // what it was converted from
+    bool modified_ = false;              // re-totalising is worthwhile
     LoadReport report_;
     RunTotals totals_;
     ScoredRun scored_; // of the last run; its warnings are the status text's

@@ -94,13 +94,13 @@ int32_t CTotalizer::StatusLineRecord(int32_t line) const
     if (shown >= listed)
         return -1;
     const int32_t record = scored_.warnings[shown].record;
-    return record < WorkLog.RecordCount() ? record : -1;
+    return record < workLog_.RecordCount() ? record : -1;
 }
 
 bool CTotalizer::QsoRowTexts(int32_t record, QsoRowText& texts) const
 {
     QSOREC r;
-    if (!WorkLog.IsOpen() || record < 0 || record >= WorkLog.RecordCount() || !WorkLog.ReadRecord(record, r))
+    if (!workLog_.IsOpen() || record < 0 || record >= workLog_.RecordCount() || !workLog_.ReadRecord(record, r))
         return false;
     TerminateSlots(r);
     char text[16];
@@ -120,11 +120,11 @@ bool CTotalizer::QsoRowTexts(int32_t record, QsoRowText& texts) const
 
 bool CTotalizer::ReadForEdit(int32_t n, QSOREC& record)
 {
-    if (LogPath[0] == '\0' || !WorkLog.IsOpen())
+    if (logPath_[0] == '\0' || !workLog_.IsOpen())
         return false;
-    if (n < 0 || n >= WorkLog.RecordCount())
+    if (n < 0 || n >= workLog_.RecordCount())
         return false;
-    if (!WorkLog.ReadRecord(n, record))
+    if (!workLog_.ReadRecord(n, record))
         return false;
     TerminateSlots(record);
     return true;
@@ -167,7 +167,7 @@ CTotalizer::CorrectionResult CTotalizer::WriteCorrection(const QSOREC& before, Q
     TrimRight(edited.opt2);
     if (std::strncmp(edited.opt1, before.opt1, sizeof edited.opt1) == 0 &&
         std::strncmp(edited.opt2, before.opt2, sizeof edited.opt2) == 0) {
-        View.RedrawGrid();
+        view_.RedrawGrid();
         result.outcome = Correction::Unchanged;
         Append(result.messages, std::move(messages_));
         return result;
@@ -189,7 +189,7 @@ CTotalizer::CorrectionResult CTotalizer::WriteCorrection(const QSOREC& before, Q
                                     HandCorrections::Now()};
     std::optional<HandCorrection> replaced;
     if (keep && !KeepHandCorrection(correction, replaced)) {
-        View.RedrawGrid();
+        view_.RedrawGrid();
         result.outcome = Correction::Failed;
         Append(result.messages, std::move(messages_));
         return result;
@@ -202,10 +202,10 @@ CTotalizer::CorrectionResult CTotalizer::WriteCorrection(const QSOREC& before, Q
         messages_.push_back(
             Message::Info(TextId::CorrectionKept, Cp932Arg(call), settings_.ProgramFile(kCorrectionsFile), foreignLog_));
     if (written) {
-        Modified = true;
-        CorrectCall(WorkLog, call, edited);
+        modified_ = true;
+        CorrectCall(workLog_, call, edited);
     }
-    View.RedrawGrid();
+    view_.RedrawGrid();
     result.outcome = written ? Correction::Written : Correction::Failed;
     Append(result.messages, std::move(messages_));
     return result;
@@ -218,16 +218,16 @@ bool CTotalizer::CorrectLoadedLog(const char* call, const QSOREC& edited)
     CLogFile loaded(&messages_);
     // A missing log is not made anew, a read-only one not touched: the
     // open says why.
-    if (!FileExists(LogPath) || IsReadOnlyFile(LogPath)) {
-        loaded.OpenLog(LogPath, FileExists(LogPath));
+    if (!FileExists(logPath_) || IsReadOnlyFile(logPath_)) {
+        loaded.OpenLog(logPath_, FileExists(logPath_));
         return false;
     }
-    CFileReplace replace(LogPath);
+    CFileReplace replace(logPath_);
     if (!replace.Begin(true)) {
         messages_.push_back(Message::UpdateFailed(replace.Error()));
         return false;
     }
-    if (!loaded.OpenLog(replace.NewPath(), true, LogPath))
+    if (!loaded.OpenLog(replace.NewPath(), true, logPath_))
         return false;
     const bool written = CorrectCall(loaded, call, edited);
     if (!loaded.CloseLog() || !written)
@@ -298,7 +298,7 @@ bool CTotalizer::ApplyHandCorrections(const char* convertedPath)
 
 RunResult CTotalizer::Retotalize()
 {
-    if (!Modified)
+    if (!modified_)
         return Finish({});
-    return Finish(LoadLog(LogPath, false, TextEncoding::Auto));
+    return Finish(LoadLog(logPath_, false, TextEncoding::Auto));
 }

@@ -45,7 +45,7 @@ std::string LoadReport::Text(int year, Language language) const
     const bool english = IsEnglish(language);
     // A foreign log counts the records of its file when it was read now;
     // loaded again without a conversion, those of the converted log.
-    const bool converted = TextsReadAs() != TextEncoding::Auto;
+    const bool converted = foreign && imported.encoding != TextEncoding::Auto;
     const long total = converted ? imported.read : records;
     std::string text =
         FillNumbered(TextUtf8(total == 1 ? TextId::ReportRecord : TextId::ReportRecords, english), {std::to_string(total)});
@@ -72,11 +72,10 @@ std::string LoadReport::Text(int year, Language language) const
             calls += (calls.empty() ? "" : " ") + Cp932ToUtf8(call.c_str());
         text += FillNumbered(TextUtf8(TextId::ReportCorrectionsMissing, english), {calls});
     }
-    if (converted) {
+    if (TextsReadAs() != TextEncoding::Auto)
         text += FillNumbered(TextUtf8(TextId::ReportTextsReadAs, english), {EncodingName(TextsReadAs())});
-        if (imported.encodingAsked)
-            text += TextUtf8(TextId::ReportAsAsked, english);
-    }
+    if (converted && imported.encodingAsked)
+        text += TextUtf8(TextId::ReportAsAsked, english);
     return text;
 }
 

@@ -37,10 +37,14 @@ struct LoadReport {
     // out, and the encoding is said for a foreign log that was read. `year`
     // is the contest year.
     std::string Text(int year, Language language = Language::English) const;
-    // The encoding the texts of a foreign log were read in by this load;
-    // Auto when no foreign file was read (an own log, or a converted log
-    // loaded again).
-    TextEncoding TextsReadAs() const { return foreign ? imported.encoding : TextEncoding::Auto; }
+    // A converted log loaded again (Re-totalize): the encoding its
+    // conversion read the foreign log's texts in.
+    TextEncoding convertedFrom = TextEncoding::Auto;
+
+    // The encoding the texts of the log were read in: by this load's
+    // conversion, or by the one that made the converted log loaded again;
+    // Auto for an own log.
+    TextEncoding TextsReadAs() const { return foreign ? imported.encoding : convertedFrom; }
     // The months of sstvMonths, oldest first, e.g. "July 2025, August 2025"
     // (at most six, then how many more); empty when there are none.
     std::string MonthsText() const;

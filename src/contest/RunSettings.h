@@ -36,6 +36,9 @@ struct RunSettings {
     // The DXCC entity list, loaded once at start-up; copies of the settings
     // share it.
     std::shared_ptr<CCountry> Dxcc = std::make_shared<CCountry>();
+    // The installed DXCC list that the program folder's ARRL.DX, changed by
+    // the user, was kept over at start-up (empty: none); DxListNote says so.
+    std::string NewerDxList;
 
     bool English() const { return Interface == Language::English; }
     // The path of the file `name` in ProgramFolder.

@@ -235,8 +235,16 @@ ProgramFolderFound StartUpSettings(RunSettings& settings, const char* exePath, c
             settings.ProgramFolder += kPathSeparator;
     } else {
         char path[1024];
-        found = FindProgramFolder(exePath ? exePath : ExecutablePath(path, sizeof path), settings.ProgramFolder);
+        found = FindProgramFolder(exePath ? exePath : ExecutablePath(path, sizeof path), settings.ProgramFolder,
+                                  &settings.NewerDxList);
     }
     ReadSettings(settings);
     return found;
+}
+
+MessageList DxListNote(const RunSettings& settings)
+{
+    if (settings.NewerDxList.empty())
+        return {};
+    return {Message::Info(TextId::OwnDxListKept, settings.ProgramFile(kArrlDxFile), settings.NewerDxList)};
 }

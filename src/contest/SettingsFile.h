@@ -69,3 +69,7 @@ SettingsImport ImportSettings(RunSettings& settings, const std::string& path, co
 // of FindProgramFolder (Beside for a given folder).
 ProgramFolderFound StartUpSettings(RunSettings& settings, const char* exePath, const char* folder = nullptr,
                     const LOCALTIME* now = nullptr);
+// Where start-up kept the user's own ARRL.DX over a newer installed list
+// (RunSettings::NewerDxList): the one note that says which list is used;
+// else nothing. Each program says it once, with its start-up.
+MessageList DxListNote(const RunSettings& settings);

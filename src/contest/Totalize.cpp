@@ -28,12 +28,12 @@ bool MovesGrid(QsoVerdict kind)
 
 std::vector<QSOREC> CTotalizer::ScoreWorkLog()
 {
-    const int count = WorkLog.RecordCount();
+    const int count = workLog_.RecordCount();
     std::vector<QSOREC> records(static_cast<size_t>(count));
     TellTotalizing(0, count);
     for (int i = 0; i < count; ++i) {
         QSOREC& record = records[static_cast<size_t>(i)];
-        WorkLog.ReadRecord(i, record);
+        workLog_.ReadRecord(i, record);
         TerminateSlots(record);
     }
     // The marks counted while loading carry over into the run.
@@ -44,11 +44,11 @@ std::vector<QSOREC> CTotalizer::ScoreWorkLog()
         const QsoVerdict verdict = scored_.qsos[static_cast<size_t>(i)].verdict;
         ApplyVerdict(records[static_cast<size_t>(i)], verdict);
         if (verdict == QsoVerdict::Duplicate)
-            WorkLog.WriteRecord(i, records[static_cast<size_t>(i)]);
+            workLog_.WriteRecord(i, records[static_cast<size_t>(i)]);
     }
     for (const ScoredWarning& warning : scored_.warnings) {
         if (MovesGrid(warning.kind)) {
-            View.SelectQso(warning.record);
+            view_.SelectQso(warning.record);
             break;
         }
     }
@@ -59,7 +59,7 @@ void CTotalizer::ShowStatus(const std::vector<QSOREC>& records)
 {
     statusBody_ = StatusBodyText(records, scored_);
     status_ = statusBody_ + "\r\nOutput\t" + totals_.LogSheetPath + "   " + totals_.SummaryPath;
-    View.SetStatusText(status_.c_str());
+    view_.SetStatusText(status_.c_str());
     messagesBeforeStatus_ = messages_.size();
 }
 
@@ -91,7 +91,7 @@ RunResult CTotalizer::TotalizeWorkLog(const char* baseName)
         ShowStatus(records);
     });
     WriteSummary(settings_, t, documents);
-    WriteAnalysis(settings_, t, WorkLog, documents);
+    WriteAnalysis(settings_, t, workLog_, documents);
     const bool replaced = !documents.Commit().empty();
     t.WriteFailures = documents.Failures();
 

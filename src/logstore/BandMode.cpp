@@ -189,8 +189,3 @@ BandModeVerdict ContestBandModeOf(const QSOREC& record)
         return BelowContestBands;
     return ContestBandMode;
 }
-
-bool IsContestBandMode(const QSOREC& record)
-{
-    return ContestBandModeOf(record) == ContestBandMode;
-}

@@ -44,9 +44,7 @@ int ReportDigits(int mode);
 
 // The contest's QSOs by band and mode: SSTV on 3.5 MHz and up (band codes
 // 0 and 1, none and 1.9 MHz, do not count). A conversion keeps only these,
-// and a load takes only these.
-bool IsContestBandMode(const QSOREC& record);
-// The same rule with the reason a record fails it, for reports of what a
-// conversion or a load passed over.
+// and a load takes only these; the reason a record fails, for reports of
+// what a conversion or a load passed over.
 enum BandModeVerdict { ContestBandMode, NotSstv, NoBand, BelowContestBands };
 BandModeVerdict ContestBandModeOf(const QSOREC& record);

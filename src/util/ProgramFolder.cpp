@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "util/ProgramFolder.h"
+#include "util/CFileReplace.h"
 #include "util/FileSystem.h"
 #include "util/PathUtil.h"
 #include "util/WideText.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,7 +22,10 @@
 namespace {
 
 // The files the program reads beside itself; a per-user folder gets a copy.
-const char* const kSeedFiles[] = {kArrlDxFile, kHelpTextJa, kHelpTextEn, kSettingsFile};
+// ARRL.DX is seeded apart (SeedDxList): it follows the installed list.
+const char* const kSeedFiles[] = {kHelpTextJa, kHelpTextEn, kSettingsFile};
+
+enum class DxListSeed { Kept, Copied, Replaced, OwnKept };
 
 bool IsFolder(const char* path)
 {
@@ -64,6 +69,70 @@ bool CopyOneFile(const std::string& from, const std::string& to)
     if (!ok)
         RemoveFile(to.c_str());
     return ok;
+}
+
+// What the per-user ARRL.DX was made from: its size and a 64-bit FNV-1a
+// hash of its bytes, as one line. A copy whose own record still matches
+// is the one the program put there, unchanged by the user.
+std::string ContentRecord(const std::string& bytes)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : bytes) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    char line[64];
+    std::snprintf(line, sizeof line, "%zu %016llx\n", bytes.size(), static_cast<unsigned long long>(hash));
+    return line;
+}
+
+bool WriteRecord(const std::string& path, const std::string& record)
+{
+    std::FILE* out = OpenFile(path.c_str(), "wb");
+    if (!out)
+        return false;
+    const bool written = std::fwrite(record.data(), 1, record.size(), out) == record.size();
+    return std::fclose(out) == 0 && written;
+}
+
+// The per-user ARRL.DX follows the installed one (`source`) while the user
+// leaves it as it was copied: the list has no date of its own, so any
+// installed list that differs from the recorded copy counts as newer. A
+// copy the user changed, or one made before copies were recorded, is kept.
+// The copy is replaced whole or not at all, then its record is written: a
+// run that dies between the two finds the lists equal and writes the
+// record then.
+DxListSeed SeedDxList(const std::string& source, const std::string& target)
+{
+    std::string installed;
+    if (!ReadWholeFile(source.c_str(), installed))
+        return DxListSeed::Kept;
+    const std::string record = target + kDxListRecordSuffix;
+    if (!FileExists(target.c_str())) {
+        if (!CopyOneFile(source, target))
+            return DxListSeed::Kept;
+        WriteRecord(record, ContentRecord(installed));
+        return DxListSeed::Copied;
+    }
+    std::string own;
+    if (!ReadWholeFile(target.c_str(), own))
+        return DxListSeed::Kept;
+    std::string recorded;
+    const bool haveRecord = ReadWholeFile(record.c_str(), recorded);
+    if (own == installed) {
+        if (!haveRecord || recorded != ContentRecord(installed))
+            WriteRecord(record, ContentRecord(installed));
+        return DxListSeed::Kept;
+    }
+    if (haveRecord && recorded == ContentRecord(installed))
+        return DxListSeed::Kept; // the user's own list; nothing newer came
+    if (!haveRecord || recorded != ContentRecord(own))
+        return DxListSeed::OwnKept;
+    CFileReplace replace(target.c_str());
+    if (!replace.Begin(false) || !CopyOneFile(source, replace.NewPath()) || !replace.Commit())
+        return DxListSeed::Kept; // the old list still works; next run tries again
+    WriteRecord(record, ContentRecord(installed));
+    return DxListSeed::Replaced;
 }
 
 // The data folder of an installed program, <prefix>/share/velkora/ beside
@@ -139,9 +208,11 @@ bool UserDataFolder(char* out, int size)
     return true;
 }
 
-ProgramFolderFound FindProgramFolder(const char* exePath, std::string& folder)
+ProgramFolderFound FindProgramFolder(const char* exePath, std::string& folder, std::string* newerDxList)
 {
     folder.clear();
+    if (newerDxList)
+        newerDxList->clear();
     // The whole folder, not cut to a field: a cut folder is another folder.
     std::string exeFolder;
     if (exePath) {
@@ -166,6 +237,10 @@ ProgramFolderFound FindProgramFolder(const char* exePath, std::string& folder)
     char user[256];
     if (UserDataFolder(user, sizeof user) && MakeFolders(user)) {
         bool carried = false;
+        const std::string dxSource = seeds + kArrlDxFile;
+        if (FileExists(dxSource.c_str()) &&
+            SeedDxList(dxSource, std::string(user) + kArrlDxFile) == DxListSeed::OwnKept && newerDxList)
+            *newerDxList = Utf8Path(FsPath(dxSource).lexically_normal()); // named to the user
         for (const char* name : kSeedFiles) {
             std::string target = std::string(user) + name;
             std::string source = seeds + name;

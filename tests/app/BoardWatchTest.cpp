@@ -29,6 +29,7 @@ private slots:
     void boardOfTheSample();
     void watchedLogIsTotalisedAgain();
     void watchWaitsWhileABoxIsOpen();
+    void cancelledWatchRunIsSaid();
 };
 
 void BoardWatchTest::boardOfTheSample_data()
@@ -44,9 +45,9 @@ void BoardWatchTest::boardOfTheSample()
     MainWndFixture f(std::string("[Language]\r\nEnglish=") + (english ? "1" : "0") + "\r\n[Define]\r\nCall=JA1ZZZ\r\n");
     TMainWnd& w = *f.window;
     f.Load(kSample);
-    w.KVClick();
-    QVERIFY(w.KVB->isEnabled());
-    w.KVBClick();
+    OpenMenu(w, "KV");
+    QVERIFY(Command(w, "KVB")->isEnabled());
+    Command(w, "KVB")->trigger();
     QVERIFY(w.BoardWnd != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(w.BoardWnd));
     QCOMPARE(w.BoardWnd->windowTitle(), english ? QStringLiteral("Multiplier board") : QStringLiteral("マルチ表"));
@@ -65,9 +66,9 @@ void BoardWatchTest::watchedLogIsTotalisedAgain()
 {
     MainWndFixture f;
     TMainWnd& w = *f.window;
-    w.KFClick();
-    QVERIFY(!w.KFW->isEnabled()); // nothing loaded, nothing to watch
-    QVERIFY(!w.KFW->isChecked());
+    OpenMenu(w, "KF");
+    QVERIFY(!Command(w, "KFW")->isEnabled()); // nothing loaded, nothing to watch
+    QVERIFY(!Command(w, "KFW")->isChecked());
     const std::string log = f.dir / "log.adi";
     WriteFile(log, Adif("JA1AAA", 3));
     f.Load(log, 2);
@@ -78,10 +79,10 @@ void BoardWatchTest::watchedLogIsTotalisedAgain()
              qPrintable(w.ScoreLine->toolTip()));
     TFileEdit* const summary = w.SummaryEdit;
     QVERIFY(summary != nullptr);
-    w.KVBClick();
-    w.KFClick();
-    QVERIFY(w.KFW->isEnabled());
-    w.KFW->setChecked(true);
+    Command(w, "KVB")->trigger();
+    OpenMenu(w, "KF");
+    QVERIFY(Command(w, "KFW")->isEnabled());
+    Command(w, "KFW")->setChecked(true);
 
     // Saved beside and renamed over the log.
     WriteFile(f.dir / "log.adi.tmp", Adif("JA1AAA", 3) + Adif("JA2BBB", 4));
@@ -99,7 +100,7 @@ void BoardWatchTest::watchedLogIsTotalisedAgain()
     QVERIFY(f.boxes.Empty());
 
     // Off: a further save changes nothing.
-    w.KFW->setChecked(false);
+    Command(w, "KFW")->setChecked(false);
     WriteFile(log, Adif("JA3CCC", 6));
     QTest::qWait(1600);
     QVERIFY(w.Memo->toPlainText().contains(QStringLiteral("Total\t3 x 6 = 18")));
@@ -116,7 +117,7 @@ void BoardWatchTest::watchWaitsWhileABoxIsOpen()
     WriteFile(log, Adif("JA1AAA", 3));
     f.Load(log, 2);
     QVERIFY(w.Memo->toPlainText().contains(QStringLiteral("Total\t1 x 2 = 2")));
-    w.KFW->setChecked(true);
+    Command(w, "KFW")->setChecked(true);
 
     QDialog box(&w);
     box.setModal(true);
@@ -127,6 +128,35 @@ void BoardWatchTest::watchWaitsWhileABoxIsOpen()
     QVERIFY(w.Memo->toPlainText().contains(QStringLiteral("Total\t1 x 2 = 2")));
     box.close();
     QTRY_VERIFY_WITH_TIMEOUT(w.Memo->toPlainText().contains(QStringLiteral("Total\t2 x 4 = 8")), 5000);
+}
+
+// Cancel at a viewer's question skips a watched run: the grid is older than
+// the log, and the status bar says so until a later save is totalised.
+void BoardWatchTest::cancelledWatchRunIsSaid()
+{
+    MainWndFixture f;
+    TMainWnd& w = *f.window;
+    const std::string log = f.dir / "log.adi";
+    WriteFile(log, Adif("JA1AAA", 3));
+    f.Load(log, 2);
+    QVERIFY(w.SummaryEdit != nullptr);
+    Command(w, "KFW")->setChecked(true);
+    auto* note = w.findChild<QLabel*>(QStringLiteral("WatchNote"));
+    QVERIFY(note != nullptr);
+    QVERIFY(!note->isVisible());
+
+    w.SummaryEdit->REdit->appendPlainText(QStringLiteral("my remark"));
+    f.boxes.Answer(IdCancel);
+    WriteFile(log, Adif("JA1AAA", 3) + Adif("JA2BBB", 4));
+    QTRY_VERIFY_WITH_TIMEOUT(note->isVisible(), 5000);
+    QVERIFY(w.Memo->toPlainText().contains(QStringLiteral("Total\t1 x 2 = 2")));
+    QVERIFY2(note->text().contains(QStringLiteral("not totalized")), qPrintable(note->text()));
+
+    // The next save, the edits discarded this time, catches up.
+    f.boxes.Answer(IdNo);
+    WriteFile(log, Adif("JA1AAA", 3) + Adif("JA2BBB", 4) + Adif("JA3CCC", 6));
+    QTRY_VERIFY_WITH_TIMEOUT(w.Memo->toPlainText().contains(QStringLiteral("Total\t3 x 6 = 18")), 5000);
+    QVERIFY(!note->isVisible());
 }
 
 QTEST_MAIN(BoardWatchTest)

@@ -128,8 +128,8 @@ void EdgeTest::messageBoxesHaveTheirTitlesIconsAndButtons_data()
     QTest::newRow("error") << int(MbError) << int(QMessageBox::Warning) << int(QMessageBox::Ok);
     QTest::newRow("warning") << int(MbWarning) << int(QMessageBox::Warning) << int(QMessageBox::Ok);
     QTest::newRow("yes/no") << int(MbYesNo) << int(QMessageBox::Question) << int(QMessageBox::Yes | QMessageBox::No);
-    QTest::newRow("yes/no/cancel") << int(MbYesNoCancel) << int(QMessageBox::Question)
-                                   << int(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QTest::newRow("save/discard/cancel") << int(MbSaveDiscardCancel) << int(QMessageBox::Question)
+                                         << int(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
 }
 
 void EdgeTest::messageBoxesHaveTheirTitlesIconsAndButtons()

@@ -3,6 +3,7 @@
 #include "GuiDriver.h"
 #include "app/DesktopOpener.h"
 #include "app/FileChooser.h"
+#include "app/QtMessageBoxes.h"
 #include "app/TFileEdit.h"
 #include "app/TFindDlg.h"
 #include "support/RecordedMessages.h"
@@ -18,6 +19,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QtTest>
 
@@ -27,6 +30,29 @@ namespace {
 
 // "JA1ABC 東京\r\n" and a second line, in CP932 with CR LF.
 const std::string kDocument = "JA1ABC \x93\x8c\x8b\x9e\r\nja1abc JA1 JA1X\r\n";
+
+// A command or menu of the viewer by its menu code.
+QAction* Command(const TFileEdit& viewer, const char* code)
+{
+    QAction* action = viewer.findChild<QAction*>(QLatin1String(code));
+    if (!action)
+        qFatal("no command %s", code);
+    return action;
+}
+
+QMenu* MenuOf(const TFileEdit& viewer, const char* code)
+{
+    QMenu* menu = viewer.findChild<QMenu*>(QLatin1String(code));
+    if (!menu)
+        qFatal("no menu %s", code);
+    return menu;
+}
+
+// What opening the menu does before it shows.
+void OpenMenu(const TFileEdit& viewer, const char* code)
+{
+    Q_EMIT MenuOf(viewer, code)->aboutToShow();
+}
 
 void Edit(TFileEdit& viewer, const QString& text)
 {
@@ -55,6 +81,10 @@ private slots:
     void findAndFindNext();
     void editMenuFollowsSelectionAndClipboard();
     void textEditorGetsTheFileWhateverTheAnswer();
+    void viewerStaysWhenNoEditorCanStart_data();
+    void viewerStaysWhenNoEditorCanStart();
+    void questionSpeaksTheViewersLanguage_data();
+    void questionSpeaksTheViewersLanguage();
     void languageIsFixedWhenTheViewerIsMade();
     void findSaysWhenItWrapsOrFindsNothingAndKeepsTheHitInView();
 
@@ -79,8 +109,8 @@ void FileEditTest::closeQuestionSavesDropsOrStays_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("visible");
     QTest::addColumn<bool>("written");
-    QTest::newRow("yes") << IdYes << false << true;
-    QTest::newRow("no") << IdNo << false << false;
+    QTest::newRow("save") << IdSave << false << true;
+    QTest::newRow("discard") << IdDiscard << false << false;
     QTest::newRow("cancel") << IdCancel << true << false;
 }
 
@@ -100,8 +130,9 @@ void FileEditTest::closeQuestionSavesDropsOrStays()
     boxes.Answer(answer);
     viewer.close();
     QCOMPARE(boxes.Count(), 1u);
-    QCOMPARE(boxes[0].kind, MbYesNoCancel);
+    QCOMPARE(boxes[0].kind, MbSaveDiscardCancel);
     QCOMPARE(boxes[0].text, "Overwrite to the file (" + path + ") ?");
+    QCOMPARE(boxes[0].buttons, (std::vector<std::string>{"&Save", "&Discard", "Cancel"}));
     QCOMPARE(viewer.isVisible(), visible);
     QCOMPARE(ReadFile(path), written ? kDocument + "\x91\xe5\x8d\xe3" : kDocument);
     QVERIFY(viewer.REdit->toPlainText().endsWith(QString::fromUtf8("大阪")));
@@ -125,7 +156,7 @@ void FileEditTest::failedSaveKeepsWindowAndEdits()
     Edit(viewer, QStringLiteral("more"));
 
     RecordedMessages boxes;
-    boxes.Answer(IdYes);
+    boxes.Answer(IdSave);
     viewer.close();
     QVERIFY(viewer.isVisible());
     QVERIFY(viewer.REdit->toPlainText().endsWith(QStringLiteral("more")));
@@ -148,7 +179,7 @@ void FileEditTest::everyFailingWriteStepLeavesTheDocumentWhole()
         QVERIFY(viewer.OpenFile(path.c_str()));
         Edit(viewer, QStringLiteral("more"));
         RecordedMessages boxes;
-        boxes.Answer(IdYes);
+        boxes.Answer(IdSave);
         ArmIoFault(step, false);
         viewer.close();
         const long counted = IoStepsCounted();
@@ -180,7 +211,7 @@ void FileEditTest::characterCp932CannotHoldIsNotWritten()
     Edit(viewer, QString::fromUtf8("73 😀"));
 
     RecordedMessages boxes;
-    boxes.Answer(IdYes);
+    boxes.Answer(IdSave);
     viewer.close();
     QVERIFY(viewer.isVisible());
     QCOMPARE(ReadFile(path), kDocument);
@@ -217,7 +248,7 @@ void FileEditTest::saveAsOffersTheDocumentsFilter()
         asked = request;
         return FileChooser::Answer{};
     });
-    viewer.KFAClick();
+    Command(viewer, "KFA")->trigger();
     FileChooser::SetHandler(previous);
     QVERIFY(asked.save);
     QCOMPARE(asked.fileName, QString::fromStdString(dir / "JA1ABC"));
@@ -240,7 +271,7 @@ void FileEditTest::saveAsMovesLaterSavesToTheNewName()
     auto previous = FileChooser::SetHandler([&](const FileChooser::Request&) {
         return FileChooser::Answer{true, QString::fromStdString(copy), 3};
     });
-    viewer.KFAClick();
+    Command(viewer, "KFA")->trigger();
     QCOMPARE(ReadFile(copy), kDocument + "A");
     QCOMPARE(ReadFile(path), kDocument);
     QVERIFY(!viewer.REdit->document()->isModified());
@@ -254,13 +285,13 @@ void FileEditTest::saveAsMovesLaterSavesToTheNewName()
         asked = request;
         return FileChooser::Answer{};
     });
-    viewer.KFAClick();
+    Command(viewer, "KFA")->trigger();
     QCOMPARE(asked.filterIndex, 2); // .sum again
     FileChooser::SetHandler(previous);
 
     Edit(viewer, QStringLiteral("B"));
     RecordedMessages boxes;
-    boxes.Answer(IdYes);
+    boxes.Answer(IdSave);
     viewer.close();
     QCOMPARE(boxes[0].text, "Overwrite to the file (" + copy + ") ?");
     QCOMPARE(ReadFile(copy), kDocument + "AB");
@@ -292,15 +323,15 @@ void FileEditTest::findAndFindNext()
     TFileEdit viewer(nullptr, true);
     QVERIFY(viewer.OpenFile((dir / "JA1ABC.txt").c_str()));
 
-    viewer.KSClick();
-    QVERIFY(!viewer.KSN->isEnabled());
+    OpenMenu(viewer, "KS");
+    QVERIFY(!Command(viewer, "KSN")->isEnabled());
     viewer.FindDialog->EditFind->setText(what);
     viewer.FindDialog->CBCase->setChecked(matchCase);
     viewer.FindDialog->CBWhole->setChecked(wholeWords);
-    viewer.KSClick();
-    QVERIFY(viewer.KSN->isEnabled());
+    OpenMenu(viewer, "KS");
+    QVERIFY(Command(viewer, "KSN")->isEnabled());
     for (int hit : hits) {
-        viewer.KSN->trigger();
+        Command(viewer, "KSN")->trigger();
         QCOMPARE(viewer.REdit->textCursor().selectionStart(), hit);
         QCOMPARE(viewer.REdit->textCursor().selectedText(), viewer.REdit->toPlainText().mid(hit, what.size()));
     }
@@ -315,8 +346,8 @@ void FileEditTest::findAndFindNext()
     QTest::keyClick(viewer.REdit, Qt::Key_F3);
     QCOMPARE(viewer.REdit->textCursor().selectionStart(), hits.first());
 
-    // Find shows the dialog, which kept its text.
-    viewer.KSSClick();
+    // Find (Ctrl+F) shows the dialog, which kept its text.
+    QTest::keyClick(viewer.REdit, Qt::Key_F, Qt::ControlModifier);
     QVERIFY(viewer.FindDialog->isVisible());
     QCOMPARE(viewer.FindDialog->FindText(), what);
 }
@@ -336,26 +367,30 @@ void FileEditTest::editMenuFollowsSelectionAndClipboard()
                 enabled << a->isEnabled();
         return enabled;
     };
+    QMenu* popup = MenuOf(viewer, "PopupMenu");
+    auto contextMenu = [&] { Q_EMIT viewer.REdit->customContextMenuRequested(QPoint(5, 5)); };
     // Undo, Cut, Copy, Paste, Select all.
-    viewer.KEClick();
-    QCOMPARE(states(viewer.KE), (QList<bool>{false, false, false, false, true}));
-    viewer.PopupMenuPopup(QPoint(5, 5));
-    QCOMPARE(states(viewer.PopupMenu), (QList<bool>{false, false, false, false, true}));
-    viewer.PopupMenu->hide();
+    OpenMenu(viewer, "KE");
+    QCOMPARE(states(MenuOf(viewer, "KE")), (QList<bool>{false, false, false, false, true}));
+    contextMenu();
+    QCOMPARE(states(popup), (QList<bool>{false, false, false, false, true}));
+    popup->hide();
 
-    viewer.KEAClick();
-    viewer.KECPClick();
+    // As a user copies: the menu opens on the selection, then Copy.
+    Command(viewer, "KEA")->trigger();
+    OpenMenu(viewer, "KE");
+    Command(viewer, "KECP")->trigger();
     Edit(viewer, QStringLiteral("x"));
-    viewer.KEClick();
-    QCOMPARE(states(viewer.KE), (QList<bool>{true, false, false, true, true}));
-    viewer.KEAClick();
-    viewer.PopupMenuPopup(QPoint(5, 5));
-    QCOMPARE(states(viewer.PopupMenu), (QList<bool>{true, true, true, true, true}));
-    viewer.PopupMenu->hide();
+    OpenMenu(viewer, "KE");
+    QCOMPARE(states(MenuOf(viewer, "KE")), (QList<bool>{true, false, false, true, true}));
+    Command(viewer, "KEA")->trigger();
+    contextMenu();
+    QCOMPARE(states(popup), (QList<bool>{true, true, true, true, true}));
+    popup->hide();
     // The context menu's items run the Edit menu's commands, without
     // shortcuts of their own.
-    QVERIFY(viewer.PopupMenu->actions().first()->shortcut().isEmpty());
-    viewer.PopupMenu->actions().first()->trigger();
+    QVERIFY(popup->actions().first()->shortcut().isEmpty());
+    popup->actions().first()->trigger();
     QCOMPARE(viewer.REdit->toPlainText(), QString::fromUtf8("JA1ABC 東京\nja1abc JA1 JA1X\n"));
 }
 
@@ -375,21 +410,117 @@ void FileEditTest::textEditorGetsTheFileWhateverTheAnswer()
     });
     RecordedMessages boxes;
     boxes.Answer(IdCancel);
-    viewer.KFN->trigger();
+    Command(viewer, "KFN")->trigger();
     DesktopOpener::SetHandler(previous);
     QVERIFY(viewer.isVisible());
     QCOMPARE(opened, QStringList{QString::fromStdString(path)});
     QCOMPARE(ReadFile(path), kDocument);
 }
 
+void FileEditTest::viewerStaysWhenNoEditorCanStart_data()
+{
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("written");    // the edits are in the file
+    QTest::addColumn<bool>("editsShown"); // and in the viewer
+    QTest::newRow("nothing unsaved") << false << 0 << false << false;
+    QTest::newRow("saved") << true << IdSave << true << true;
+    QTest::newRow("discarded: the file as it is") << true << IdDiscard << false << false;
+    QTest::newRow("cancelled: the edits kept") << true << IdCancel << false << true;
+}
+
+// With nothing to open the file with, the viewer stays on show, whatever
+// became of its edits, and says what would open it.
+void FileEditTest::viewerStaysWhenNoEditorCanStart()
+{
+    QFETCH(bool, edited);
+    QFETCH(int, answer);
+    QFETCH(bool, written);
+    QFETCH(bool, editsShown);
+    TempDir dir;
+    const std::string path = dir / "JA1ABC.sum";
+    WriteFile(path, kDocument);
+    TFileEdit viewer(nullptr, true);
+    QVERIFY(viewer.OpenFile(path.c_str()));
+    if (edited)
+        Edit(viewer, QStringLiteral("73"));
+
+    auto previous = DesktopOpener::SetHandler([](const QString&) { return false; });
+    RecordedMessages boxes;
+    boxes.Answer(answer);
+    Command(viewer, "KFN")->trigger();
+    DesktopOpener::SetHandler(previous);
+    QVERIFY(viewer.isVisible());
+    QCOMPARE(ReadFile(path), written ? kDocument + "73" : kDocument);
+    QCOMPARE(viewer.REdit->toPlainText().endsWith(QStringLiteral("73")), editsShown);
+    QCOMPARE(viewer.REdit->document()->isModified(), answer == IdCancel);
+    QCOMPARE(boxes.Count(), edited ? 2u : 1u);
+    QCOMPARE(boxes.Boxes().back().kind, MbError);
+    QVERIFY(boxes.Boxes().back().text.rfind("No program to open '" + path + "' was found", 0) == 0);
+}
+
+void FileEditTest::questionSpeaksTheViewersLanguage_data()
+{
+    QTest::addColumn<bool>("viewerEnglish");
+    QTest::addColumn<bool>("boxesEnglish"); // what the main window speaks now
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("buttons");
+    const QString english = QStringLiteral("Overwrite to the file (%1) ?");
+    const QString japanese = QString::fromUtf8("ファイル (%1) に上書きしますか?");
+    const QStringList englishButtons{"&Save", "&Discard", "Cancel"};
+    const QStringList japaneseButtons{QString::fromUtf8("保存(&S)"), QString::fromUtf8("破棄(&D)"),
+                                      QString::fromUtf8("キャンセル")};
+    QTest::newRow("Japanese viewer, English since") << false << true << japanese << japaneseButtons;
+    QTest::newRow("English viewer, Japanese since") << true << false << english << englishButtons;
+    QTest::newRow("Japanese throughout") << false << false << japanese << japaneseButtons;
+}
+
+// A viewer keeps the language it was made in: its question speaks it in
+// text and buttons alike, and each button does what it says.
+void FileEditTest::questionSpeaksTheViewersLanguage()
+{
+    QFETCH(bool, viewerEnglish);
+    QFETCH(bool, boxesEnglish);
+    QFETCH(QString, text);
+    QFETCH(QStringList, buttons);
+    TempDir dir;
+    const std::string path = dir / "JA1ABC.sum";
+    WriteFile(path, kDocument);
+    TFileEdit viewer(nullptr, viewerEnglish);
+    language.Set(boxesEnglish);
+    QVERIFY(viewer.OpenFile(path.c_str()));
+    Edit(viewer, QStringLiteral("73"));
+
+    RecordedMessages boxes;
+    boxes.Answer(IdSave);
+    viewer.close();
+    QCOMPARE(boxes.Count(), 1u);
+    QCOMPARE(QString::fromStdString(boxes[0].utf8), text.arg(QString::fromStdString(path)));
+    QStringList shown;
+    for (const std::string& caption : boxes[0].buttons)
+        shown << QString::fromStdString(caption);
+    QCOMPARE(shown, buttons);
+    QCOMPARE(boxes[0].english, viewerEnglish);
+    // Save wrote the file.
+    QCOMPARE(ReadFile(path), kDocument + "73");
+
+    // The real box shows those captions on the buttons that answer so.
+    MessageBoxRequest request{MbSaveDiscardCancel, viewerEnglish, "VELKORA", boxes[0].utf8, boxes[0].buttons};
+    auto box = QtMessageBoxes::Make(request, nullptr);
+    QCOMPARE(box->button(QMessageBox::Save)->text(), buttons[0]);
+    QCOMPARE(box->button(QMessageBox::Discard)->text(), buttons[1]);
+    QCOMPARE(box->button(QMessageBox::Cancel)->text(), buttons[2]);
+    QCOMPARE(box->defaultButton(), box->button(QMessageBox::Save));
+}
+
 void FileEditTest::languageIsFixedWhenTheViewerIsMade()
 {
     TFileEdit japanese(nullptr, false);
     TFileEdit english(nullptr, true);
-    QCOMPARE(japanese.KF->title(), QString::fromUtf8("ファイル(&F)"));
-    QCOMPARE(japanese.KSN->text(), QString::fromUtf8("次を検索(&N)"));
-    QCOMPARE(english.KF->title(), QStringLiteral("&File"));
-    QCOMPARE(english.KEC->text(), QStringLiteral("Cu&T"));
+    QCOMPARE(MenuOf(japanese, "KF")->title(), QString::fromUtf8("ファイル(&F)"));
+    QCOMPARE(Command(japanese, "KSN")->text(), QString::fromUtf8("次を検索(&N)"));
+    QCOMPARE(MenuOf(english, "KF")->title(), QStringLiteral("&File"));
+    QCOMPARE(Command(english, "KEC")->text(), QStringLiteral("Cu&T"));
 }
 
 void FileEditTest::findSaysWhenItWrapsOrFindsNothingAndKeepsTheHitInView()
@@ -403,12 +534,12 @@ void FileEditTest::findSaysWhenItWrapsOrFindsNothingAndKeepsTheHitInView()
     QVERIFY(viewer.OpenFile((dir / "JA1ABC.txt").c_str()));
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));
     // The find dialog right over the text, as it first comes up.
-    viewer.KSSClick();
+    Command(viewer, "KSS")->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(viewer.FindDialog));
     viewer.FindDialog->move(viewer.REdit->mapToGlobal(QPoint(0, 0)));
     viewer.FindDialog->EditFind->setText(QStringLiteral("KIRPA"));
 
-    viewer.KSN->trigger();
+    Command(viewer, "KSN")->trigger();
     QCOMPARE(viewer.REdit->textCursor().selectedText(), QStringLiteral("KIRPA"));
     QVERIFY(viewer.FindDialog->Note->isHidden());
     const QRect hit(viewer.REdit->viewport()->mapToGlobal(viewer.REdit->cursorRect().topLeft()),
@@ -416,13 +547,13 @@ void FileEditTest::findSaysWhenItWrapsOrFindsNothingAndKeepsTheHitInView()
     QVERIFY(!viewer.FindDialog->frameGeometry().intersects(hit));
 
     // The one hit again, from the top.
-    viewer.KSN->trigger();
+    Command(viewer, "KSN")->trigger();
     QCOMPARE(viewer.REdit->textCursor().selectedText(), QStringLiteral("KIRPA"));
     QCOMPARE(viewer.FindDialog->Note->text(), QStringLiteral("Went on from the top."));
 
     viewer.FindDialog->EditFind->setText(QStringLiteral("JA9"));
     QVERIFY(viewer.FindDialog->Note->isHidden());
-    viewer.KSN->trigger();
+    Command(viewer, "KSN")->trigger();
     QCOMPARE(viewer.FindDialog->Note->text(), QStringLiteral("\"JA9\" was not found."));
     QVERIFY(viewer.FindDialog->Note->isVisible());
     // The selection stays where it was.

@@ -77,7 +77,7 @@ void OpenList(TMainWnd& w, std::function<void(ListDialog&)> action)
         QVERIFY(d.list && d.remove && d.note && Child<QPushButton>(d.dialog, "CloseBtn"));
         action(d);
     });
-    w.KVH->trigger();
+    Command(w, "KVH")->trigger();
 }
 
 QStringList Rows(const QTreeWidget* list)
@@ -119,7 +119,7 @@ void HandCorrectionsTest::correctionOutlivesTheLoggersSave()
     QCOMPARE(Cell(w, RowOf(w, "W1AW"), QsoColumn::Multi), QStringLiteral("K"));
     Correct(w, "W1AW", "kh6", "oc");
     QCOMPARE(Cell(w, RowOf(w, "W1AW"), QsoColumn::Multi), QStringLiteral("KH6"));
-    w.KFW->setChecked(true);
+    Command(w, "KFW")->setChecked(true);
     f.boxes.Clear();
 
     WriteFile(log, kLogOfTwo + Adif("JA2BBB", 5));

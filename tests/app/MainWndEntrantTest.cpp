@@ -10,6 +10,7 @@
 #include "app/LogFilters.h"
 #include "app/QsoGridModel.h"
 #include "app/StatusPane.h"
+#include "app/TDocumentWnd.h"
 #include "app/TFileEdit.h"
 #include "app/TOptDlgBox.h"
 #include "util/Globals.h"
@@ -96,13 +97,13 @@ void MainWndEntrantTest::viewerEditsAreAskedForOnEveryWayOut()
 
     bool closed = false;
     switch (way) {
-    case ViewAgain: w.KVSClick(); break;
+    case ViewAgain: Command(w, "KVS")->trigger(); break;
     case CloseProgram: closed = w.close(); break;
     case LoadAnother: f.Load(kSample); break;
     }
 
     QCOMPARE(f.boxes.Count(), 1u);
-    QCOMPARE(f.boxes[0].kind, MbYesNoCancel);
+    QCOMPARE(f.boxes[0].kind, MbSaveDiscardCancel);
     QCOMPARE(f.boxes[0].text, "Overwrite to the file (" + summary + ") ?");
     if (answer == IdCancel) {
         // Everything stays: the viewer with its edits, the program, the run.
@@ -178,6 +179,8 @@ void MainWndEntrantTest::scoreLineSplitterAndColumnsFollowTheWindow()
     QVERIFY(w.ScoreLine->text().startsWith(QStringLiteral("26 QSOs   Points 30 x Multipliers 28 = Score 840")));
 
     // The divider moves; the pane keeps its height when the window grows.
+    // (Without the documents, which a small screen docks below the pane.)
+    w.DocumentWnd->close();
     const int paneBefore = w.Memo->height();
     w.Splitter->setSizes({100, 200});
     QTRY_VERIFY(w.Memo->height() > paneBefore);
@@ -248,12 +251,12 @@ void MainWndEntrantTest::setupIsKeptWhenConfirmed()
         Child<QLineEdit>(modal, "EditName")->setText(QStringLiteral("Taro"));
         static_cast<QDialog*>(modal)->accept();
     });
-    f.window->KFSClick();
+    Command(*f.window, "KFS")->trigger();
     // Written now, before any exit: a killed program keeps it.
     QVERIFY(ReadFile(f.dir / "VELKORA.ini").find("Name=Taro\r\n") != std::string::npos);
     const std::string before = ReadFile(f.dir / "VELKORA.ini");
     RejectModal();
-    f.window->KFSClick();
+    Command(*f.window, "KFS")->trigger();
     QCOMPARE(ReadFile(f.dir / "VELKORA.ini"), before);
 }
 
@@ -290,7 +293,7 @@ void MainWndEntrantTest::firstLoadSaysTheCallSignIsNeeded()
         noteHidden = !Child<QLabel>(modal, "CallNote")->isVisible();
         static_cast<QDialog*>(modal)->reject();
     });
-    f.window->KFSClick();
+    Command(*f.window, "KFS")->trigger();
     QVERIFY(noteHidden);
 }
 
@@ -300,8 +303,11 @@ void MainWndEntrantTest::missingTextEditorIsReported()
     f.Load(kSample);
     auto previous = DesktopOpener::SetHandler([](const QString&) { return false; });
     f.boxes.Clear();
-    f.window->SummaryEdit->KFNClick();
+    TFileEdit* viewer = f.window->SummaryEdit;
+    viewer->findChild<QAction*>(QStringLiteral("KFN"))->trigger();
     DesktopOpener::SetHandler(previous);
+    // The viewer stays: nothing else would show the document.
+    QVERIFY(f.window->DocumentWnd->Holds(viewer) && viewer->isVisible());
     QCOMPARE(f.boxes.Count(), 1u);
     QCOMPARE(f.boxes[0].kind, MbError);
     QVERIFY(f.boxes[0].text.find("No program to open '" + std::string(f.dir / "JA1ZZZ.sum") + "'") == 0);
@@ -360,13 +366,13 @@ void MainWndEntrantTest::quitAndAbout()
 {
     MainWndFixture f;
     TMainWnd& w = *f.window;
-    w.KHAClick();
+    Command(w, "KHA")->trigger();
     QCOMPARE(f.boxes.Count(), 1u);
     QCOMPARE(f.boxes[0].kind, MbInfo);
     QVERIFY(f.boxes[0].text.rfind(std::string("VELKORA ") + VELKORA_VERSION + "\r\n", 0) == 0);
     QVERIFY(f.boxes[0].text.find("GPL-3.0-or-later") != std::string::npos);
-    QCOMPARE(w.KFX->shortcut(), QKeySequence(QKeySequence::Quit));
-    w.KFX->trigger();
+    QCOMPARE(Command(w, "KFX")->shortcut(), QKeySequence(QKeySequence::Quit));
+    Command(w, "KFX")->trigger();
     QVERIFY(!w.isVisible());
 }
 

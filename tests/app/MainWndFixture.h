@@ -14,6 +14,8 @@
 #include "support/MessageLanguage.h"
 #include "support/TempDir.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QTest>
 
 #include <cstdio>
@@ -72,6 +74,29 @@ inline std::vector<FixtureQso> UnknownEntityLog()
             {"JA1MMM", 811, 6}, {"JA1NNN", 812, 6}, {"JA1OOO", 813, 6}, {"JA1PPP", 814, 6}, {"JA1QQQ", 815, 6}};
 }
 
+// A menu or command of the main window by its menu code (its objectName).
+inline QMenu* MenuOf(const TMainWnd& w, const char* code)
+{
+    QMenu* menu = w.findChild<QMenu*>(QLatin1String(code));
+    if (!menu)
+        qFatal("no menu %s", code);
+    return menu;
+}
+
+inline QAction* Command(const TMainWnd& w, const char* code)
+{
+    QAction* action = w.findChild<QAction*>(QLatin1String(code));
+    if (!action)
+        qFatal("no command %s", code);
+    return action;
+}
+
+// What opening the menu does before it shows: its items enabled or not.
+inline void OpenMenu(const TMainWnd& w, const char* code)
+{
+    Q_EMIT MenuOf(w, code)->aboutToShow();
+}
+
 class MainWndFixture {
 public:
     // `settings`: the body of VELKORA.ini ("" for none).
@@ -113,7 +138,7 @@ public:
     {
         answerPath = path;
         answerFilter = filter;
-        window->KFLClick();
+        Command(*window, "KFL")->trigger();
     }
 
     MessageLanguage language{false};

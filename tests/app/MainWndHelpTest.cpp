@@ -96,8 +96,8 @@ void MainWndHelpTest::helpTextOfTheLanguage()
     for (const char* name : {"VELKORA.TXT", "EVELKORA.TXT"})
         std::filesystem::copy_file(std::string(VELKORA_BIN_DIR) + "/" + name, f.dir / name);
     TMainWnd& w = *f.window;
-    QCOMPARE(w.KHT->text(), QStringLiteral("VELKORA.TXT"));
-    QVERIFY(w.KHT->isEnabled());
+    QCOMPARE(Command(w, "KHT")->text(), QStringLiteral("VELKORA.TXT"));
+    QVERIFY(Command(w, "KHT")->isEnabled());
 
     bool seen = false;
     WhenModal([&](QWidget* modal) {
@@ -110,7 +110,7 @@ void MainWndHelpTest::helpTextOfTheLanguage()
         // The buttons take the main window's language through its font.
         QCOMPARE(dialog->font().families().value(0), w.font().families().value(0));
     });
-    w.KHTClick();
+    Command(w, "KHT")->trigger();
     QVERIFY(seen);
     QVERIFY(f.boxes.Empty());
 }
@@ -121,8 +121,9 @@ void MainWndHelpTest::webPagesFollowTheWebSection()
     ScopedEnv browser("BROWSER", "touch");
     MainWndFixture f("[Language]\r\nEnglish=1\r\n[Define]\r\nCall=JA1ZZZ\r\n");
     TMainWnd& w = *f.window;
-    w.KHClick();
-    QVERIFY(!w.KHM->isEnabled() && !w.KHR->isEnabled() && !w.KHW->isEnabled());
+    OpenMenu(w, "KH");
+    for (const char* code : {"KHM", "KHR", "KHW"})
+        QVERIFY2(!Command(w, code)->isEnabled(), code);
 
     const std::string home = f.dir / "home page";
     const std::string japanese = f.dir / "reflector ja";
@@ -130,17 +131,17 @@ void MainWndHelpTest::webPagesFollowTheWebSection()
               "[Language]\r\nEnglish=1\r\n[Web]\r\nHome=" + home + "\r\nReflectorJapanese=" + japanese + "\r\n");
     f.Start();
     TMainWnd& again = *f.window;
-    again.KHClick();
-    QVERIFY(again.KHW->isEnabled());
+    OpenMenu(again, "KH");
+    QVERIFY(Command(again, "KHW")->isEnabled());
     // The reflector has an address only in Japanese.
-    QVERIFY(!again.KHR->isEnabled());
+    QVERIFY(!Command(again, "KHR")->isEnabled());
     again.Settings.Interface = Language::Japanese;
-    again.KHClick();
-    QVERIFY(again.KHR->isEnabled());
-    QVERIFY(!again.KHM->isEnabled());
+    OpenMenu(again, "KH");
+    QVERIFY(Command(again, "KHR")->isEnabled());
+    QVERIFY(!Command(again, "KHM")->isEnabled());
 
-    again.KHWClick();
-    again.KHRClick();
+    Command(again, "KHW")->trigger();
+    Command(again, "KHR")->trigger();
     QTRY_VERIFY(QFileInfo::exists(QString::fromStdString(home)));
     QTRY_VERIFY(QFileInfo::exists(QString::fromStdString(japanese)));
     QVERIFY(f.boxes.Empty());
@@ -150,17 +151,17 @@ void MainWndHelpTest::chartsFollowEveryRun()
 {
     MainWndFixture f;
     TMainWnd& w = *f.window;
-    w.KVClick();
-    QVERIFY(!w.KVG->isEnabled());
-    QCOMPARE(w.KVG->text(), QStringLiteral("Charts..."));
+    OpenMenu(w, "KV");
+    QVERIFY(!Command(w, "KVG")->isEnabled());
+    QCOMPARE(Command(w, "KVG")->text(), QStringLiteral("Charts..."));
 
     // Q1ABC's entity is unknown: its QSO counts but is no multiplier, and
     // no document opens.
     WriteLog(f.dir / "u.lgd", UnknownEntityLog());
     f.Load(f.dir / "u.lgd");
-    w.KVClick();
-    QVERIFY(w.KVG->isEnabled());
-    w.KVGClick();
+    OpenMenu(w, "KV");
+    QVERIFY(Command(w, "KVG")->isEnabled());
+    Command(w, "KVG")->trigger();
     QVERIFY(w.ChartWnd && w.ChartWnd->isVisible());
     const auto title = [&w](QChartView* view) { return view->chart()->title(); };
     // 20 QSOs, K1ABC once a day on two days; DX: K only.
@@ -175,7 +176,7 @@ void MainWndHelpTest::chartsFollowEveryRun()
     const QSOREC before = record;
     CTotalizer::StoreEditTexts(record, "DL", "EU");
     QCOMPARE(w.Totalizer.WriteCorrection(before, record).outcome, CTotalizer::Correction::Written);
-    w.KFRClick();
+    Command(w, "KFR")->trigger();
     QCOMPARE(w.RunCharts.steps.back().dxEntities, 2u);
     QCOMPARE(w.RunCharts.steps.back().multiplier, multiplierBefore + 1);
     QCOMPARE(w.RunCharts.steps.back().multiplier, w.Totalizer.Totals().Multiplier);

@@ -103,8 +103,8 @@ void MainWndRunTest::runThatCountsNothingSaysWhyAndKeepsTheDocuments()
     QCOMPARE(w.GridModel->index(0, QsoColumn::Call).data().toString(), QString());
     QVERIFY(w.Memo->toPlainText().startsWith(QStringLiteral("No QSO of this log counts")));
     QVERIFY(w.ScoreLine->text().startsWith(QStringLiteral("0 QSOs   Points 0 x Multipliers 0 = Score 0")));
-    w.KVClick();
-    QVERIFY(!w.KVS->isEnabled());
+    OpenMenu(w, "KV");
+    QVERIFY(!Command(w, "KVS")->isEnabled());
 }
 
 void MainWndRunTest::failedImportKeepsTheConvertedLogAndItsCorrections()
@@ -151,7 +151,7 @@ void MainWndRunTest::failedImportKeepsTheConvertedLogAndItsCorrections()
     QVERIFY(opened);
     QVERIFY(f.boxes.Empty());
     // Re-totalize counts the correction.
-    w.KFRClick();
+    Command(w, "KFR")->trigger();
     QVERIFY(f.boxes.Empty());
     QCOMPARE(w.GridModel->index(1, QsoColumn::Multi).data().toString(), QStringLiteral("VE"));
 }
@@ -177,7 +177,7 @@ void MainWndRunTest::newRunLeavesNoViewerOfTheOldOne()
     QCOMPARE(f.boxes[0].kind, MbWarning);
     QVERIFY(summary.isNull() && sheet.isNull());
     QVERIFY(!w.SummaryEdit && !w.LogSheetEdit && !w.AnalysisEdit);
-    w.KVSClick();
+    Command(w, "KVS")->trigger();
     QVERIFY(w.SummaryEdit != nullptr);
     const QString written =
         Cp932Edge::ToQt(ReadFile(f.dir / "JA1ZZZ.sum").c_str()).replace(QLatin1String("\r\n"), QLatin1String("\n"));

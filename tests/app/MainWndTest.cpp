@@ -102,7 +102,7 @@ void MainWndTest::loadsTheSampleIntoTheGridAndOpensTheDocuments()
     MainWndFixture f;
     TMainWnd& w = *f.window;
     QCOMPARE(w.windowTitle(), QStringLiteral("VELKORA Ver " VELKORA_VERSION));
-    QCOMPARE(w.KF->title(), QStringLiteral("&File"));
+    QCOMPARE(MenuOf(w, "KF")->title(), QStringLiteral("&File"));
     f.Load(kSample, 2);
 
     QCOMPARE(f.asked.size(), size_t(1));
@@ -166,10 +166,12 @@ void MainWndTest::fileAndViewMenusFollowTheRun()
     MainWndFixture f;
     TMainWnd& w = *f.window;
     auto states = [&] {
-        w.KFClick();
-        w.KVClick();
-        return QList<bool>{w.KFS->isEnabled(), w.KFL->isEnabled(), w.KFR->isEnabled(),
-                           w.KVL->isEnabled(), w.KVS->isEnabled(), w.KVA->isEnabled()};
+        OpenMenu(w, "KF");
+        OpenMenu(w, "KV");
+        QList<bool> enabled;
+        for (const char* code : {"KFS", "KFL", "KFR", "KVL", "KVS", "KVA"})
+            enabled.append(Command(w, code)->isEnabled());
+        return enabled;
     };
     QCOMPARE(states(), (QList<bool>{true, true, false, false, false, false}));
     f.Load(kSample);
@@ -180,17 +182,17 @@ void MainWndTest::fileAndViewMenusFollowTheRun()
 
     // Viewing a document twice replaces the viewer; its edits go only when
     // the user says so.
-    w.KVLClick();
+    Command(w, "KVL")->trigger();
     TFileEdit* first = w.LogSheetEdit;
     QVERIFY(first != nullptr);
     QPointer<TFileEdit> watch(first);
     first->REdit->appendPlainText(QStringLiteral("edit"));
     f.boxes.Answer(IdNo);
-    w.KVLClick();
+    Command(w, "KVL")->trigger();
     QVERIFY(watch.isNull());
     QVERIFY(!w.LogSheetEdit->REdit->toPlainText().contains(QStringLiteral("edit")));
     QCOMPARE(f.boxes.Count(), 1u);
-    QCOMPARE(f.boxes[0].kind, MbYesNoCancel);
+    QCOMPARE(f.boxes[0].kind, MbSaveDiscardCancel);
 }
 
 void MainWndTest::warningLineLeadsToItsQsoAndItsCorrection()
@@ -240,8 +242,8 @@ void MainWndTest::warningLineLeadsToItsQsoAndItsCorrection()
     QCOMPARE(shown, QStringLiteral("14  8/07 0300 Q1ABC 595031"));
     QCOMPARE(Cell(w, 11, 7), QStringLiteral("VE"));
     QCOMPARE(MultiOf(log, 11), std::make_pair(std::string("VE"), true));
-    w.KFClick();
-    QVERIFY(w.KFR->isEnabled());
+    OpenMenu(w, "KF");
+    QVERIFY(Command(w, "KFR")->isEnabled());
 
     // Correcting K1ABC changes both of its QSOs, in both logs.
     WhenEditMulti([&](EditMulti& d) {
@@ -258,13 +260,13 @@ void MainWndTest::warningLineLeadsToItsQsoAndItsCorrection()
     // Re-totalize counts the corrections: no unknown entity is left, the
     // documents open, and the command is disabled again.
     f.boxes.Clear();
-    w.KFR->trigger();
+    Command(w, "KFR")->trigger();
     QVERIFY(f.boxes.Empty());
     QVERIFY(w.SummaryEdit != nullptr);
     QCOMPARE(Cell(w, 2, 7), QStringLiteral("W"));
     QCOMPARE(Cell(w, 11, 7), QStringLiteral("VE"));
-    w.KFClick();
-    QVERIFY(!w.KFR->isEnabled());
+    OpenMenu(w, "KF");
+    QVERIFY(!Command(w, "KFR")->isEnabled());
 }
 
 void MainWndTest::correctionChangesNothingWhenCancelledOrUnchanged()
@@ -464,9 +466,9 @@ void MainWndTest::setupRoundTripThroughTheSettingsFile()
         QCOMPARE(dialog->windowTitle(), QString::fromUtf8("セットアップ"));
         dialog->reject();
     });
-    w->KFSClick();
+    Command(*w, "KFS")->trigger();
     QCOMPARE(w->Settings.English(), true);
-    QCOMPARE(w->KF->title(), QStringLiteral("&File"));
+    QCOMPARE(MenuOf(*w, "KF")->title(), QStringLiteral("&File"));
 
     WhenModal([](QWidget* modal) {
         auto* dialog = qobject_cast<TOptDlgBox*>(modal);
@@ -476,14 +478,14 @@ void MainWndTest::setupRoundTripThroughTheSettingsFile()
         Child<QComboBox>(dialog, "CBTSize")->setCurrentIndex(0);
         dialog->accept();
     });
-    w->KFSClick();
+    Command(*w, "KFS")->trigger();
     // The menus follow at once; no question without a loaded log.
     QCOMPARE(w->Settings.English(), false);
-    QCOMPARE(w->KF->title(), QString::fromUtf8("ファイル(&F)"));
-    QCOMPARE(w->KFR->text(), QString::fromUtf8("再集計(&R)"));
+    QCOMPARE(MenuOf(*w, "KF")->title(), QString::fromUtf8("ファイル(&F)"));
+    QCOMPARE(Command(*w, "KFR")->text(), QString::fromUtf8("再集計(&R)"));
     QVERIFY(f.boxes.Empty());
-    w->KFClick();
-    QVERIFY(!w->KFR->isEnabled());
+    OpenMenu(*w, "KF");
+    QVERIFY(!Command(*w, "KFR")->isEnabled());
 
     w->close();
     const std::string ini = ReadFile(f.dir / "VELKORA.ini");
@@ -495,7 +497,7 @@ void MainWndTest::setupRoundTripThroughTheSettingsFile()
     f.Start();
     QCOMPARE(f.window->Settings.English(), false);
     QCOMPARE(f.window->Settings.Entrant.TSize, 0);
-    QCOMPARE(f.window->KV->title(), QString::fromUtf8("表示(&V)"));
+    QCOMPARE(MenuOf(*f.window, "KV")->title(), QString::fromUtf8("表示(&V)"));
     QCOMPARE(QByteArray::fromStdString(f.window->Settings.Entrant.Name),
              QByteArray("\x8e\x52\x93\x63 \x91\xbe\x98\x59"));
 }
@@ -523,12 +525,12 @@ void MainWndTest::setupAfterALoadOffersToTotalizeAgain()
         QVERIFY(dialog != nullptr);
         dialog->accept();
     });
-    w.KFSClick();
+    Command(w, "KFS")->trigger();
     QCOMPARE(f.boxes.Count(), 1u);
     QCOMPARE(f.boxes[0].kind, MbYesNo);
     QCOMPARE(f.boxes[0].text, std::string("Does totalize once again?"));
-    w.KFClick();
-    QCOMPARE(w.KFR->isEnabled(), retotalizeEnabled);
+    OpenMenu(w, "KF");
+    QCOMPARE(Command(w, "KFR")->isEnabled(), retotalizeEnabled);
     // Yes runs the load again, which writes the documents again.
     QCOMPARE(std::filesystem::exists(f.dir / "JA1ZZZ.sum"), answer == IdYes);
 }
@@ -547,7 +549,7 @@ void MainWndTest::closingAsksForViewerEditsAndDeletesTheWorkingLog()
 
     QVERIFY(w.close());
     QCOMPARE(f.boxes.Count(), 1u);
-    QCOMPARE(f.boxes[0].kind, MbYesNoCancel);
+    QCOMPARE(f.boxes[0].kind, MbSaveDiscardCancel);
     QVERIFY(w.SummaryEdit == nullptr);
     QCOMPARE(ReadFile(summary), saved);
     QVERIFY(!std::filesystem::exists(f.dir / "KIRPA.$$$"));

@@ -58,7 +58,7 @@ void SetYear(MainWndFixture& f, int year)
         QTest::mouseClick(Child<QPushButton>(modal, "OKBtn"), Qt::LeftButton);
         confirmed = !modal->isVisible();
     });
-    f.window->KFSClick();
+    Command(*f.window, "KFS")->trigger();
     QVERIFY(confirmed);
     QCOMPARE(f.window->Settings.Entrant.Year, year);
 }
@@ -129,7 +129,7 @@ void Correct(MainWndFixture& f, const Scenario& s, const std::string& log, Outco
     QVERIFY2(outcome.note.isEmpty() == okEnabled, qPrintable(outcome.note));
     outcome.carriedOut = accepted && w.GridModel->index(row, QsoColumn::Multi).data().toString().trimmed() == multi;
     if (outcome.carriedOut)
-        w.KFRClick();
+        Command(w, "KFR")->trigger();
 }
 
 // setup FIELD=TEXT: File > Setup..., the text put in the field's edit, OK;
@@ -153,7 +153,7 @@ void Setup(MainWndFixture& f, const Scenario& s, Outcome& outcome)
         if (!outcome.carriedOut)
             QTest::mouseClick(Child<QPushButton>(modal, "CancelBtn"), Qt::LeftButton);
     });
-    f.window->KFSClick();
+    Command(*f.window, "KFS")->trigger();
 }
 
 } // namespace

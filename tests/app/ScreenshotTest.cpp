@@ -6,6 +6,7 @@
 #include "app/Screenshot.h"
 #include "app/ShowHelpText.h"
 #include "app/TChartWnd.h"
+#include "app/TDocumentWnd.h"
 #include "app/TTextEditDlg.h"
 #include "app/Cp932Edge.h"
 #include "app/QtMessageBoxes.h"
@@ -18,11 +19,13 @@
 #include "util/SYSSET.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
+#include <QTabWidget>
 #include <QtTest>
 
 namespace {
@@ -73,19 +76,19 @@ void ScreenshotTest::everyWindow()
     SaveScreenshot(&w, QStringLiteral("main-sample-maximised-") + lang);
     w.showNormal();
     QTest::qWait(50);
-    w.KFClick();
-    SaveMenuScreenshot(w.KF, QStringLiteral("menu-file-") + lang);
-    w.KVClick();
-    SaveMenuScreenshot(w.KV, QStringLiteral("menu-view-") + lang);
-    SaveMenuScreenshot(w.KH, QStringLiteral("menu-help-") + lang);
+    OpenMenu(w, "KF");
+    SaveMenuScreenshot(MenuOf(w, "KF"), QStringLiteral("menu-file-") + lang);
+    OpenMenu(w, "KV");
+    SaveMenuScreenshot(MenuOf(w, "KV"), QStringLiteral("menu-view-") + lang);
+    SaveMenuScreenshot(MenuOf(w, "KH"), QStringLiteral("menu-help-") + lang);
 
     WhenModal([&](QWidget* modal) {
         modal->grab(); // the first paint puts the text in
         SaveScreenshot(modal, QStringLiteral("help-text-") + lang);
         static_cast<QDialog*>(modal)->reject();
     });
-    w.KHTClick();
-    w.KVGClick();
+    Command(w, "KHT")->trigger();
+    Command(w, "KVG")->trigger();
     for (int tab = 0; tab < w.ChartWnd->Tabs->count(); ++tab) {
         w.ChartWnd->Tabs->setCurrentIndex(tab);
         SaveScreenshot(w.ChartWnd, QStringLiteral("charts-%1-").arg(tab + 1) + lang);
@@ -93,20 +96,32 @@ void ScreenshotTest::everyWindow()
     w.ChartWnd->close();
 
     QVERIFY(w.SummaryEdit != nullptr);
-    SaveScreenshot(w.SummaryEdit, QStringLiteral("viewer-summary-") + lang);
-    w.SummaryEdit->KEClick();
-    SaveMenuScreenshot(w.SummaryEdit->KE, QStringLiteral("viewer-menu-edit-") + lang);
-    SaveMenuScreenshot(w.SummaryEdit->KF, QStringLiteral("viewer-menu-file-") + lang);
+    // The document window with the summary's tab on show, then the log
+    // sheet's; and the screen with the main window beside it.
+    TDocumentWnd* documents = w.DocumentWnd;
+    documents->Tabs->setCurrentWidget(w.SummaryEdit);
+    SaveScreenshot(documents->Docked() ? static_cast<QWidget*>(&w) : documents,
+                   QStringLiteral("viewer-summary-") + lang);
+    Q_EMIT w.SummaryEdit->findChild<QMenu*>(QStringLiteral("KE"))->aboutToShow();
+    SaveMenuScreenshot(w.SummaryEdit->findChild<QMenu*>(QStringLiteral("KE")), QStringLiteral("viewer-menu-edit-") + lang);
+    SaveMenuScreenshot(w.SummaryEdit->findChild<QMenu*>(QStringLiteral("KF")), QStringLiteral("viewer-menu-file-") + lang);
     w.SummaryEdit->FindDialog->EditFind->setText(QStringLiteral("JA1"));
-    w.SummaryEdit->KSSClick();
+    w.SummaryEdit->findChild<QAction*>(QStringLiteral("KSS"))->trigger();
     SaveScreenshot(w.SummaryEdit->FindDialog, QStringLiteral("viewer-find-") + lang);
-    SaveScreenshot(w.LogSheetEdit, QStringLiteral("viewer-logsheet-") + lang);
+    documents->Tabs->setCurrentWidget(w.LogSheetEdit);
+    SaveScreenshot(documents->Docked() ? static_cast<QWidget*>(&w) : documents,
+                   QStringLiteral("viewer-logsheet-") + lang);
+    // The whole screen, where a user sees whether the documents cover the
+    // grid and the score line.
+    QTest::qWait(30);
+    QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(ShotFolder() + QStringLiteral("/screen-documents-") +
+                                                                 lang + QStringLiteral(".png")));
 
     WhenModal([&](QWidget* modal) {
         SaveScreenshot(modal, QStringLiteral("setup-") + lang);
         static_cast<QDialog*>(modal)->reject();
     });
-    w.KFSClick();
+    Command(w, "KFS")->trigger();
 
     WhenModal([&](QWidget* modal) {
         SaveScreenshot(modal, QStringLiteral("editmulti-") + lang);
@@ -140,13 +155,13 @@ void ScreenshotTest::everyWindow()
     }
     // The About box and the find dialog's note, as the user gets them.
     f.boxes.Clear();
-    w.KHAClick();
+    Command(w, "KHA")->trigger();
     QCOMPARE(f.boxes.Count(), 1u);
     auto about = QtMessageBoxes::Make(MbInfo, "VELKORA", f.boxes[0].utf8.c_str(), &w);
     about->show();
     SaveScreenshot(about.get(), QStringLiteral("message-about-") + lang);
     w.SummaryEdit->FindDialog->EditFind->setText(QStringLiteral("NOT THERE"));
-    w.SummaryEdit->FindDialogFind();
+    w.SummaryEdit->findChild<QAction*>(QStringLiteral("KSN"))->trigger();
     SaveScreenshot(w.SummaryEdit->FindDialog, QStringLiteral("viewer-find-not-found-") + lang);
     w.SummaryEdit->FindDialog->hide();
 
@@ -166,7 +181,7 @@ void ScreenshotTest::everyWindow()
         english
             ? QStringLiteral("Overwrite to the file (%1) ?").arg(QString::fromStdString(f.dir / "JA1ZZZ.sum"))
             : QString::fromUtf8("ファイル (%1) に上書きしますか?").arg(QString::fromStdString(f.dir / "JA1ZZZ.sum"))).toStdString();
-    auto box = QtMessageBoxes::Make(MbYesNoCancel, "VELKORA", question.c_str(), &w);
+    auto box = QtMessageBoxes::Make(MbSaveDiscardCancel, "VELKORA", question.c_str(), &w);
     box->show();
     SaveScreenshot(box.get(), QStringLiteral("message-question-") + lang);
     auto warning = QtMessageBoxes::Make(MbWarning, TextUtf8(TextId::BoxTitleWarning, english),

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CAlignList.h"
 #include "app/ShowHelpText.h"
 #include "app/TTextEditDlg.h"
 #include "util/CWaitCursor.h"
@@ -12,6 +11,7 @@
 #include "support/TempDir.h"
 
 #include <QApplication>
+#include <QFontDialog>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -58,8 +58,8 @@ private slots:
     void helpTextIsShownUnderItsName();
     void missingHelpTextNamesItsFullPath_data();
     void missingHelpTextNamesItsFullPath();
-    void relayoutScalesFromTheDesign_data();
-    void relayoutScalesFromTheDesign();
+    void controlsGrowWithTheDialog_data();
+    void controlsGrowWithTheDialog();
     void chosenFontSurvivesResizing();
     void dialogFollowsItsOwner();
     void shippedHelpTextsReadCleanly_data();
@@ -186,52 +186,59 @@ void TextEditDlgTest::missingHelpTextNamesItsFullPath()
     QCOMPARE(boxes[0].text, "'" + dir.Path() + file.toStdString() + after);
 }
 
-void TextEditDlgTest::relayoutScalesFromTheDesign_data()
+void TextEditDlgTest::controlsGrowWithTheDialog_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::addColumn<double>("sx");
-    QTest::addColumn<double>("sy");
-    QTest::newRow("twice as wide and high") << 1584 << 1144 << 2.0 << 2.0;
-    QTest::newRow("twice as wide") << 1584 << 572 << 2.0 << 1.0;
-    QTest::newRow("twice as high") << 792 << 1144 << 1.0 << 2.0;
-    QTest::newRow("smaller, truncated") << 500 << 400 << 500.0 / 792 << 400.0 / 572;
+    QTest::addColumn<double>("scale"); // the smaller of the two factors
+    QTest::newRow("twice as wide and high") << 1584 << 1144 << 2.0;
+    QTest::newRow("twice as wide") << 1584 << 572 << 1.0;
+    QTest::newRow("twice as high") << 792 << 1144 << 1.0;
+    QTest::newRow("half as large: readable") << 396 << 286 << 0.5;
+    QTest::newRow("smaller, truncated") << 500 << 400 << 500.0 / 792;
 }
 
-void TextEditDlgTest::relayoutScalesFromTheDesign()
+// The dialog lays its controls out: at any size each lies inside it, none
+// over another, and a larger dialog shows larger text and buttons (the
+// buttons growing with their captions' font). Back at the first size
+// everything is as it was, however often it was resized.
+void TextEditDlgTest::controlsGrowWithTheDialog()
 {
     QFETCH(int, width);
     QFETCH(int, height);
-    QFETCH(double, sx);
-    QFETCH(double, sy);
+    QFETCH(double, scale);
     TTextEditDlg dialog(nullptr, true);
+    dialog.resize(TTextEditDlg::kDesignWidth, TTextEditDlg::kDesignHeight);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QList<QWidget*> controls{dialog.Memo, dialog.OKBtn, dialog.CancelBtn, dialog.FontBtn};
+    QList<QRect> first;
+    for (QWidget* control : controls)
+        first << control->geometry();
 
-    struct Design {
-        QWidget* control;
-        QRect bounds;
-    };
-    const Design designs[] = {{dialog.Memo, {0, 0, 792, 530}},
-                              {dialog.OKBtn, {595, 537, 94, 31}},
-                              {dialog.CancelBtn, {695, 537, 94, 31}},
-                              {dialog.FontBtn, {8, 537, 94, 31}}};
-    // Resizing there and back again more than once must not drift.
     for (int round = 0; round < 2; ++round) {
         dialog.resize(width, height);
+        QCoreApplication::sendPostedEvents(); // the layout follows the fonts
         QCOMPARE(dialog.size(), QSize(width, height));
-        const double s = sx < sy ? sx : sy;
-        for (const Design& d : designs) {
-            const QRect expected(int(d.bounds.left() * sx), int(d.bounds.top() * sy), int(d.bounds.width() * sx),
-                                 int(d.bounds.height() * sy));
-            QCOMPARE(d.control->geometry(), expected);
-            // Smaller text stays readable.
-            QCOMPARE(d.control->font().pixelSize(), std::max(int(18 * s), int(CAlignList::kReadablePixels)));
+        const int expected = std::max(int(18 * scale), int(TTextEditDlg::kReadablePixels));
+        for (int i = 0; i < controls.size(); ++i) {
+            QWidget* control = controls[i];
+            QVERIFY2(dialog.rect().contains(control->geometry()), control->objectName().toLatin1());
+            QCOMPARE(control->font().pixelSize(), expected);
+            for (int j = i + 1; j < controls.size(); ++j)
+                QVERIFY(!control->geometry().intersects(controls[j]->geometry()));
+        }
+        // The text takes what the buttons leave.
+        QVERIFY(dialog.Memo->height() > dialog.height() / 2);
+        if (scale >= 2) {
+            QVERIFY(dialog.CancelBtn->height() > first[2].height() * 3 / 2);
+            QVERIFY(dialog.CancelBtn->width() > first[2].width() * 3 / 2);
         }
         dialog.resize(TTextEditDlg::kDesignWidth, TTextEditDlg::kDesignHeight);
-        for (const Design& d : designs) {
-            QCOMPARE(d.control->geometry(), d.bounds);
-            QCOMPARE(d.control->font().pixelSize(), 18);
+        QCoreApplication::sendPostedEvents();
+        for (int i = 0; i < controls.size(); ++i) {
+            QCOMPARE(controls[i]->geometry(), first[i]);
+            QCOMPARE(controls[i]->font().pixelSize(), 18);
         }
     }
     if (width == 1584 && height == 1144) {
@@ -242,34 +249,30 @@ void TextEditDlgTest::relayoutScalesFromTheDesign()
 
 void TextEditDlgTest::chosenFontSurvivesResizing()
 {
-    // A form twice the design size; the user picks a 24-pixel font there.
-    QWidget form;
-    form.resize(200, 100);
-    auto* control = new QWidget(&form);
-    control->setGeometry(10, 10, 50, 20);
-    QFont font = control->font();
-    font.setPixelSize(18);
-    control->setFont(font);
-    CAlignList align;
-    align.Add(control, QRect(0, 0, 100, 50), true);
-    // More entries than the first capacity: the array grows and keeps them.
-    for (int i = 0; i < 16; ++i)
-        align.Add(new QWidget(&form), QRect(0, 0, 100, 50), false);
-    QCOMPARE(align.Count(), 17);
-    QCOMPARE(align.Capacity(), 32);
+    // Twice the design size; the user picks a 24-pixel font there (as the
+    // font dialog gives it, in points).
+    TTextEditDlg dialog(nullptr, true);
+    dialog.resize(2 * TTextEditDlg::kDesignWidth, 2 * TTextEditDlg::kDesignHeight);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.Memo->font().pixelSize(), 36);
+    QFont chosen(QStringLiteral("Liberation Serif"));
+    chosen.setPixelSize(24);
+    QTimer::singleShot(0, [&] {
+        auto* fonts = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        QVERIFY(fonts);
+        fonts->setCurrentFont(chosen);
+        fonts->accept();
+    });
+    dialog.FontBtn->click();
+    QCOMPARE(dialog.Memo->font().pixelSize(), 24);
+    QCOMPARE(dialog.Memo->font().family(), chosen.family());
 
-    align.Resize(&form);
-    QCOMPARE(control->font().pixelSize(), 36);
-    font.setPixelSize(24);
-    control->setFont(font);
-    align.Rebase(control, &form);
-    form.resize(100, 50);
-    align.Resize(&form);
-    QCOMPARE(control->geometry(), QRect(10, 10, 50, 20));
-    QCOMPARE(control->font().pixelSize(), 12);
-    form.resize(200, 100);
-    align.Resize(&form);
-    QCOMPARE(control->font().pixelSize(), 24);
+    dialog.resize(TTextEditDlg::kDesignWidth, TTextEditDlg::kDesignHeight);
+    QCOMPARE(dialog.Memo->font().pixelSize(), 12);
+    QCOMPARE(dialog.Memo->font().family(), chosen.family());
+    dialog.resize(2 * TTextEditDlg::kDesignWidth, 2 * TTextEditDlg::kDesignHeight);
+    QCOMPARE(dialog.Memo->font().pixelSize(), 24);
 }
 
 void TextEditDlgTest::dialogFollowsItsOwner()
@@ -286,9 +289,15 @@ void TextEditDlgTest::dialogFollowsItsOwner()
     normal.show();
     TTextEditDlg centred(&normal, false);
     QVERIFY(!centred.windowState().testFlag(Qt::WindowMaximized));
+    // Within the screen, over its owner as far as the screen lets it.
     const QRect area = normal.screen()->availableGeometry();
-    QCOMPARE(centred.pos(), QPoint(area.left() + std::max(0, (area.width() - centred.width()) / 2),
-                                   area.top() + std::max(0, (area.height() - centred.height()) / 2)));
+    QVERIFY(area.contains(centred.geometry()));
+    const QPoint wanted = normal.frameGeometry().center();
+    const QPoint centre = centred.geometry().center();
+    QVERIFY(std::abs(centre.x() - wanted.x()) <= 1 || centred.x() == area.left() ||
+            centred.geometry().right() == area.right());
+    QVERIFY(std::abs(centre.y() - wanted.y()) <= 1 || centred.y() == area.top() ||
+            centred.geometry().bottom() == area.bottom());
 }
 
 void TextEditDlgTest::shippedHelpTextsReadCleanly_data()
@@ -324,6 +333,9 @@ void TextEditDlgTest::shippedHelpTextsReadCleanly()
             QVERIFY(text.contains("ARRL.DX"));
             QVERIFY(text.contains("CALL.ana"));
             QVERIFY(text.contains("~/.local/share/velkora/"));
+            // Every ADIF extension the load-log dialog takes.
+            for (const char* extension : {".adi", ".adif", ".adx"})
+                QVERIFY2(text.contains(QLatin1String(extension)), extension);
             // Lines fit the dialog's width unwrapped: 70 columns, a
             // full-width character taking two.
             for (const QString& line : text.split('\n')) {

@@ -285,6 +285,41 @@ TEST_F(SettingsFileTest, StartUpReadsTheFileBesideTheProgram)
     EXPECT_EQ(settings.FilterIndex, 1);
 }
 
+// An installed program whose user changed their ARRL.DX: after an upgrade
+// brought another list, start-up keeps theirs and the note names both.
+TEST_F(SettingsFileTest, StartUpNotesAnOwnDxListKeptOverTheInstalledOne)
+{
+    SKIP_ON_WINDOWS("the per-user folder is under %APPDATA%");
+    const std::string share = dir / "usr/share/velkora/";
+    std::filesystem::create_directories(share);
+    std::filesystem::create_directories(dir / "usr/bin");
+    WriteFile(share + "ARRL.DX", "list 1");
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::string savedValue = saved ? saved : "";
+    setenv("XDG_DATA_HOME", (dir / "xdg").c_str(), 1);
+    const std::string exe = dir / "usr/bin/velkora";
+
+    RunSettings first;
+    StartUpSettings(first, exe.c_str());
+    EXPECT_TRUE(DxListNote(first).empty());
+    WriteFile(first.ProgramFile("ARRL.DX"), "my list");
+    WriteFile(share + "ARRL.DX", "list 2");
+    RunSettings second;
+    StartUpSettings(second, exe.c_str());
+    const MessageList note = DxListNote(second);
+    ASSERT_EQ(note.size(), 1u);
+    EXPECT_EQ(note[0].kind, MessageKind::Info);
+    ASSERT_EQ(note[0].args.size(), 2u);
+    EXPECT_EQ(note[0].args[0].text, second.ProgramFile("ARRL.DX"));
+    EXPECT_EQ(note[0].args[1].text, share + "ARRL.DX");
+    EXPECT_EQ(ReadFile(second.ProgramFile("ARRL.DX")), "my list");
+
+    if (saved)
+        setenv("XDG_DATA_HOME", savedValue.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+}
+
 // A folder given (velkora-cli --folder) is the program folder, ending in the
 // separator whether or not it was given with one; its settings file is read.
 TEST_F(SettingsFileTest, StartUpInAGivenFolder)

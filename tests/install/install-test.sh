@@ -15,11 +15,11 @@ prefix=$work/prefix
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/velkora-cli share/velkora/ARRL.DX share/velkora/VELKORA.TXT share/velkora/EVELKORA.TXT \
-         share/doc/velkora/copyright share/doc/velkora/changelog.gz share/man/man1/velkora-cli.1.gz; do
+         share/doc/velkora-cli/copyright share/doc/velkora-cli/changelog.gz share/man/man1/velkora-cli.1.gz; do
     [ -f "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 if [ -f "$build/bin/velkora" ]; then
-    for f in bin/velkora share/man/man1/velkora.1.gz share/applications/org.velkora.velkora.desktop \
+    for f in bin/velkora share/man/man1/velkora.1.gz share/doc/velkora/copyright share/applications/org.velkora.velkora.desktop \
              share/metainfo/org.velkora.velkora.metainfo.xml share/icons/hicolor/scalable/apps/velkora.svg \
              share/icons/hicolor/48x48/apps/velkora.png; do
         [ -f "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }

@@ -29,22 +29,23 @@ public:
         std::string title; // CP932
         std::string text;  // CP932 ('?' for what it cannot hold)
         std::string utf8;  // the text as shown
+        std::vector<std::string> buttons; // captions as shown (UTF-8)
+        bool english = false;             // the language of text and buttons
     };
 
     RecordedMessages()
     {
-        previous_ = SetMessageBoxHandler(
-            [this](MessageBoxKind kind, const char* title, const char* text) { return Show(kind, title, text); });
+        previous_ = SetMessageBoxHandler([this](const MessageBoxRequest& box) { return Show(box); });
     }
     ~RecordedMessages() { SetMessageBoxHandler(previous_); }
     RecordedMessages(const RecordedMessages&) = delete;
     RecordedMessages& operator=(const RecordedMessages&) = delete;
 
-    // Queues the button for the next question (YesNoBox, YesNoCancelBox);
+    // Queues the button for the next question (YesNoBox, SaveDiscardCancelBox);
     // plain boxes in between do not take from the queue.
     void Answer(int button) { answers_.push_back(button); }
     // Button for questions when the queue is empty; by default No (YesNoBox)
-    // and Cancel (YesNoCancelBox).
+    // and Cancel (SaveDiscardCancelBox).
     void AnswerAlways(int button) { fallback_ = button; }
     // Runs inside the handler, while the box is "showing" (e.g. to ask for
     // another box and see it refused).
@@ -57,15 +58,17 @@ public:
     void Clear() { boxes_.clear(); }
 
 private:
-    int Show(MessageBoxKind kind, const char* title, const char* text)
+    int Show(const MessageBoxRequest& box)
     {
-        boxes_.push_back(Box{kind, Utf8ToCp932(title ? title : ""), Utf8ToCp932(text ? text : ""), text ? text : ""});
+        const MessageBoxKind kind = box.kind;
+        boxes_.push_back(Box{kind, Utf8ToCp932(box.title.c_str()), Utf8ToCp932(box.text.c_str()), box.text, box.buttons,
+                             box.english});
         if (onShow_) {
             auto action = std::move(onShow_);
             onShow_ = nullptr;
             action();
         }
-        if (kind != MbYesNo && kind != MbYesNoCancel)
+        if (kind != MbYesNo && kind != MbSaveDiscardCancel)
             return IdOk;
         if (!answers_.empty()) {
             int button = answers_.front();

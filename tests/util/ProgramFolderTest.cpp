@@ -177,6 +177,84 @@ TEST_F(ProgramFolderTest, InstalledProgramNeverWritesIntoItsPrefix)
     EXPECT_EQ(folder, prefix + "bin/");
 }
 
+// The per-user ARRL.DX follows the installed list while the user leaves it
+// alone; one that the user changed is kept, and said so while the installed
+// list is another. Each step is one start after the one before.
+TEST_F(ProgramFolderTest, PerUserDxListFollowsTheInstalledOneUnlessChanged)
+{
+    const std::string prefix = dir / "usr/";
+    const std::string share = prefix + "share/velkora/";
+    for (const std::string& d : {prefix, prefix + "bin", prefix + "share", share})
+        ASSERT_EQ(mkdir(d.c_str(), 0755), 0) << d;
+    const std::string exe = prefix + "bin/velkora";
+    ScopedEnv xdg(kUserBase, dataHome.c_str());
+    const std::string own = UserFolderIn(dataHome) + "ARRL.DX";
+
+    constexpr const char* kAsBefore = nullptr; // the user's copy is left as it is
+    constexpr const char* kDeleted = "";
+    struct Step {
+        const char* what;
+        const char* installed; // the installed list at this start
+        const char* userCopy;  // what the user did to the copy before it
+        const char* expected;  // the per-user list after the start
+        bool reported;         // the installed list is named as not taken
+    };
+    const Step steps[] = {
+        {"first start copies", "list 1", kAsBefore, "list 1", false},
+        {"same installed list: kept", "list 1", kAsBefore, "list 1", false},
+        {"newer installed, copy untouched: replaced", "list 2\nmore", kAsBefore, "list 2\nmore", false},
+        {"user's own list, nothing newer: kept quietly", "list 2\nmore", "my list", "my list", false},
+        {"user's own list, newer installed: kept and said", "list 3", kAsBefore, "my list", true},
+        {"said again at the next start", "list 3", kAsBefore, "my list", true},
+        {"user's copy is the installed one again", "list 3", "list 3", "list 3", false},
+        {"so the next installed list replaces it", "list 4", kAsBefore, "list 4", false},
+        {"user deleted it: copied again", "list 5", kDeleted, "list 5", false},
+        {"same size, other bytes: replaced", "list 6", kAsBefore, "list 6", false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        WriteFile(share + "ARRL.DX", step.installed);
+        if (step.userCopy == kDeleted)
+            ASSERT_EQ(std::remove(own.c_str()), 0);
+        else if (step.userCopy)
+            WriteFile(own, step.userCopy);
+        std::string newer = "stale";
+        EXPECT_EQ(FindProgramFolder(exe.c_str(), folder, &newer), ProgramFolderFound::PerUser);
+        EXPECT_EQ(ReadOrMissing(own), step.expected);
+        EXPECT_EQ(newer, step.reported ? share + "ARRL.DX" : "");
+    }
+}
+
+// A copy made before copies were recorded may hold the user's changes: it
+// is kept while the installed list differs, and followed once they agree.
+TEST_F(ProgramFolderTest, UnrecordedDxListIsKeptUntilItMatches)
+{
+    SKIP_ON_WINDOWS(kNoFolderWriteBit);
+    ScopedEnv xdg(kUserBase, dataHome.c_str());
+    const std::string user = UserFolderIn(dataHome);
+    ASSERT_EQ(mkdir(dataHome.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(user.c_str(), 0755), 0);
+    WriteFile(user + "ARRL.DX", "old copy");
+    ASSERT_EQ(chmod(exeFolder.c_str(), 0555), 0);
+
+    std::string newer;
+    EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str(), folder, &newer), ProgramFolderFound::PerUser);
+    EXPECT_EQ(ReadOrMissing(user + "ARRL.DX"), "old copy");
+    EXPECT_EQ(newer, exeFolder + "ARRL.DX");
+    EXPECT_EQ(ReadOrMissing(user + "ARRL.DX.installed"), "<missing>");
+
+    WriteFile(user + "ARRL.DX", "dx list");
+    EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str(), folder, &newer), ProgramFolderFound::PerUser);
+    EXPECT_EQ(newer, "");
+    EXPECT_NE(ReadOrMissing(user + "ARRL.DX.installed"), "<missing>");
+    // Recorded now: the next installed list reaches the user.
+    ASSERT_EQ(chmod(exeFolder.c_str(), 0755), 0);
+    WriteFile(exeFolder + "ARRL.DX", "dx list 2");
+    ASSERT_EQ(chmod(exeFolder.c_str(), 0555), 0);
+    EXPECT_EQ(FindProgramFolder((exeFolder + "velkora-cli").c_str(), folder, &newer), ProgramFolderFound::PerUser);
+    EXPECT_EQ(ReadOrMissing(user + "ARRL.DX"), "dx list 2");
+}
+
 // A folder name has no length limit: a long one is kept whole, never cut
 // into the name of another folder.
 TEST_F(ProgramFolderTest, LongFolderIsNotCut)

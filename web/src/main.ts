@@ -32,6 +32,8 @@ import { WatchLog, type LoadAnswer, type WatchedFile } from './WatchLog';
 
 declare const HELP_EN: string;
 declare const HELP_JA: string;
+declare const VERSION: string;
+declare const NOTICES: string;
 
 const INI_KEY = 'velkora.ini';
 const COR_KEY = 'velkora.cor';
@@ -251,6 +253,7 @@ async function applyLanguage(): Promise<void> {
   const corrected = $<HTMLAnchorElement>('correctedLink');
   if (corrected.download) corrected.textContent = `${t('download')} ${corrected.download}`;
   $('helpText').textContent = isEnglish() ? HELP_EN : HELP_JA;
+  $('aboutVersion').textContent = t('aboutVersion', VERSION);
   if ($<HTMLDialogElement>('chartDialog').open) drawCharts($('chartArea'), charts);
   showBoard();
   corrections.redraw();
@@ -535,6 +538,7 @@ function wire(): void {
     void openDialog('boardDialog');
   });
   $('help').addEventListener('click', () => void openDialog('helpDialog'));
+  $('about').addEventListener('click', () => void openDialog('aboutDialog'));
   $('langEn').addEventListener('click', () => void setLanguage(true));
   $('langJa').addEventListener('click', () => void setLanguage(false));
   $('correctedLink').addEventListener('click', () => (correctedSaved = true));
@@ -563,6 +567,8 @@ function wire(): void {
 }
 
 async function start(): Promise<void> {
+  // The notices' own words, in English whatever the page's language.
+  $('aboutText').textContent = NOTICES;
   wire();
   const answer = await ask(startRequest(null));
   keep(answer);

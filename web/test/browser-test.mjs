@@ -14,6 +14,7 @@ import { definitions, readTexts } from '../texts.mjs';
 import { makeAdifLog } from './AdifLog.mjs';
 import { pageUseTests } from './PageUseTests.mjs';
 import { correctionTests } from './CorrectionTests.mjs';
+import { aboutTests } from './AboutTests.mjs';
 import {
   open as openPage,
   check,
@@ -549,6 +550,7 @@ function tests(name) {
     }]),
     ...pageUseTests(name, { root, out, open, year }),
     ...correctionTests(name, { root, out, open }),
+    ...aboutTests(name, { root, out, page: pagePath }),
     ['no request leaves the page', async (ctx) => {
       check(ctx.requests.length === 0, `requests: ${ctx.requests.join(', ')}`);
     }],
