@@ -26,6 +26,15 @@ int Within(int wanted, int length, int low, int high)
     return std::max(low, std::min(wanted, high - length + 1));
 }
 
+// The title bar and borders the window manager gives `window`.
+QMargins FrameMarginsOf(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                    frame.bottom() - inner.bottom());
+}
+
 } // namespace
 
 TDocumentWnd::TDocumentWnd(QWidget* owner, QSplitter* dock)
@@ -50,6 +59,12 @@ TDocumentWnd::TDocumentWnd(QWidget* owner, QSplitter* dock)
         if (isWindow())
             close();
     });
+    // The status bar holds a viewer's notes only: shown while it has one,
+    // so that docked it takes no line from the documents.
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->hide();
+    connect(statusBar(), &QStatusBar::messageChanged, statusBar(),
+            [bar = statusBar()](const QString& message) { bar->setVisible(!message.isEmpty()); });
 }
 
 TFileEdit* TDocumentWnd::Open(const std::string& path, bool english, Slot slot)
@@ -143,6 +158,11 @@ void TDocumentWnd::Present()
             // status pane keeps its height.
             dock_->setStretchFactor(dock_->indexOf(this), 1);
         }
+        // The main window gives the documents the screen's whole height.
+        if (!owner_->isMaximized() && !owner_->isFullScreen() && !area.isEmpty()) {
+            const QRect tall(mainFrame.left(), area.top(), mainFrame.width(), area.height());
+            owner_->setGeometry(tall.marginsRemoved(FrameMarginsOf(owner_)));
+        }
         show();
         const int total = std::max(0, dock_->height());
         QList<int> sizes = dock_->sizes();
@@ -160,10 +180,7 @@ void TDocumentWnd::Present()
     if (!isWindow())
         setParent(owner_, Qt::Window);
     // The frame the window manager adds is taken to be the main window's.
-    const QMargins margins(owner_->geometry().left() - mainFrame.left(), owner_->geometry().top() - mainFrame.top(),
-                           mainFrame.right() - owner_->geometry().right(),
-                           mainFrame.bottom() - owner_->geometry().bottom());
-    setGeometry(frame.marginsRemoved(margins));
+    setGeometry(frame.marginsRemoved(FrameMarginsOf(owner_)));
     show();
     raise();
     activateWindow();

@@ -205,12 +205,12 @@ private:
     // user kept one (Cancel, or its save failed).
     bool ConfirmViewersClose();
     void DestroyViewers();
+    // After a watched run: the open viewers show the new documents.
+    void RefreshViewers();
     // After a load that totalised: the figures of the new run, shown at once
     // when the charts window is open. Taken right after the run, so a
     // correction made later shows only after Re-totalize, as in the
     // documents.
-    // After a watched run: the open viewers show the new documents.
-    void RefreshViewers();
     void UpdateCharts();
     // What a correction from the grid says: its information in the status
     // bar (the Edit multi dialog said it before), the rest in boxes.
