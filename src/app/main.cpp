@@ -92,7 +92,7 @@ int main(int argc, char** argv)
         return 0;
     }
     if (argc == 2 && (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h"))) {
-        std::printf("usage: velkora [LOG]\n       velkora --version\n");
+        std::printf("usage: velkora [LOG]\n       velkora --version\n       velkora -h|--help\n");
         return 0;
     }
     if (!HasDisplay() && !PlatformChosen(argc, argv))
