@@ -1,11 +1,11 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs every test: the page is built first (the package
-# test packs it), then the tests, the page in Chromium and Firefox beside
-# velkora-cli, the Windows build of the core, velkora-cli and their tests
-# under wine (scripts/test-windows.sh), and last the core, velkora-cli and
-# their tests again with AddressSanitizer and UndefinedBehaviorSanitizer.
-# Each stage prints its time.
+# test packs it), then the tests and the page in Chromium and Firefox beside
+# velkora-cli, while the Windows build of the core, velkora-cli and their
+# tests runs under wine beside them (scripts/test-windows.sh), and last the
+# core, velkora-cli and their tests again with AddressSanitizer and
+# UndefinedBehaviorSanitizer. Each stage prints its time.
 #   scripts/test.sh                 all of it (what CI runs)
 #   scripts/test.sh --no-sanitize   without the sanitizer run
 #   scripts/test.sh --sanitize      the sanitizer run alone, in build-sanitize/;
@@ -86,9 +86,17 @@ fi
 start=$(date +%s)
 timed build main_build
 timed page ./scripts/build-web.sh
+# The Windows stage compiles while the tests below mostly wait (on files
+# settling, on the browsers); its report follows theirs.
+windows_log="$BUILD_DIR/windows-stage.log"
+timed windows ./scripts/test-windows.sh >"$windows_log" 2>&1 &
+windows_pid=$!
 timed tests ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)"
 timed browsers browser_tests
-timed windows ./scripts/test-windows.sh
+windows_rc=0
+wait "$windows_pid" || windows_rc=$?
+cat "$windows_log"
+[ "$windows_rc" -eq 0 ] || { echo "the Windows stage failed ($windows_rc)"; exit 1; }
 echo "ordinary run: $(($(date +%s) - start)) s"
 
 if [ "$stages" = all ]; then

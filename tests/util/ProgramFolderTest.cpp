@@ -7,6 +7,7 @@
 #include "support/Files.h"
 #include "support/Portable.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -221,7 +222,11 @@ TEST_F(ProgramFolderTest, PerUserDxListFollowsTheInstalledOneUnlessChanged)
         std::string newer = "stale";
         EXPECT_EQ(FindProgramFolder(exe.c_str(), folder, &newer), ProgramFolderFound::PerUser);
         EXPECT_EQ(ReadOrMissing(own), step.expected);
-        EXPECT_EQ(newer, step.reported ? share + "ARRL.DX" : "");
+        // Windows names the installed list with its own separator.
+        std::string expected = step.reported ? share + "ARRL.DX" : "";
+        std::replace(newer.begin(), newer.end(), '\\', '/');
+        std::replace(expected.begin(), expected.end(), '\\', '/');
+        EXPECT_EQ(newer, expected);
     }
 }
 
