@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TDocumentWnd.h"
+#include "app/ScreenFit.h"
 
 #include "app/AppFonts.h"
 #include "app/TFileEdit.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
@@ -24,15 +23,6 @@ namespace {
 int Within(int wanted, int length, int low, int high)
 {
     return std::max(low, std::min(wanted, high - length + 1));
-}
-
-// The title bar and borders the window manager gives `window`.
-QMargins FrameMarginsOf(const QWidget* window)
-{
-    const QRect frame = window->frameGeometry();
-    const QRect inner = window->geometry();
-    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-                    frame.bottom() - inner.bottom());
 }
 
 } // namespace
@@ -144,8 +134,7 @@ void TDocumentWnd::Present()
         }
         return;
     }
-    const QScreen* screen = owner_->screen() ? owner_->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect();
+    const QRect area = ScreenFit::Area(owner_);
     const QRect mainFrame = owner_->frameGeometry();
     const QRect frame = PlaceBeside(mainFrame, area, kWanted);
     if (frame.isEmpty()) {
@@ -161,7 +150,7 @@ void TDocumentWnd::Present()
         // The main window gives the documents the screen's whole height.
         if (!owner_->isMaximized() && !owner_->isFullScreen() && !area.isEmpty()) {
             const QRect tall(mainFrame.left(), area.top(), mainFrame.width(), area.height());
-            owner_->setGeometry(tall.marginsRemoved(FrameMarginsOf(owner_)));
+            owner_->setGeometry(tall.marginsRemoved(ScreenFit::FrameMargins(owner_)));
         }
         show();
         const int total = std::max(0, dock_->height());
@@ -180,7 +169,7 @@ void TDocumentWnd::Present()
     if (!isWindow())
         setParent(owner_, Qt::Window);
     // The frame the window manager adds is taken to be the main window's.
-    setGeometry(frame.marginsRemoved(FrameMarginsOf(owner_)));
+    setGeometry(frame.marginsRemoved(ScreenFit::FrameMargins(owner_)));
     show();
     raise();
     activateWindow();
